@@ -1,0 +1,15 @@
+#include "commonhelper.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFile>
+
+void CommonHelper::setStyle(const QString& style)
+{
+    QFile qss(style);
+    if (!qss.open(QFile::ReadOnly))
+        qDebug().noquote() << "setStyle file open failed!!! " + style;
+    const QString sheet = QString::fromUtf8(qss.readAll());
+    qApp->setStyleSheet(sheet);
+    qss.close();
+}

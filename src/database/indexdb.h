@@ -1,0 +1,158 @@
+#ifndef INDEXDB_H
+#define INDEXDB_H
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+// One test record: one panel run on one patient sample.
+// Every field but the six unpacked patient fields and m_testType is kept in
+// the table PanelChkResult of the local store.
+struct PanelChkResult
+{
+    enum testType { ndefault = 0, nQC = 1 };
+
+    int id = 0;
+    QDateTime chkdatetime;
+    QString machineid;
+    int panelid = 0;
+    int panelindex = 0;
+    int panellot = 0;
+    QString patientinfo;
+    // Unpacked from patientinfo on every read; never stored.
+    QString patientinfoage;
+    QString patientinfoname;
+    QString patientinfodivision;
+    QString patientinfoid;
+    QString patientinfonumber;
+    QString patientinfosex;
+    QString testresults;
+    QString mastername;
+    QString speciesname;
+    QString animalsexname;
+    QString sampletypename;
+    QString sendinspectorname;
+    QDateTime sendinspectordate;
+    QString inspectorname;
+    QString reviewername;
+    QString clinicalinformation;
+    QString remark;
+    int state = 0;   // 1 listed, 0 in the recycle bin
+    QString Errcode; // quality flags as base-2 digits
+    int status = 0;  // 1 with results, 0 without; written, never read back
+    testType m_testType = ndefault;
+};
+Q_DECLARE_METATYPE(PanelChkResult)
+
+// Search criteria of the record list. Empty texts and null date-times set no
+// criterion; state is carried only.
+struct QueryFilter
+{
+    QDateTime startchkdate;
+    QDateTime endchkdate;
+    QString mastername;
+    QString patientinfoname;
+    QString speciesname;
+    QString patientinfoid;
+    QString projectname;
+    QString machineid;
+    int state = 0;
+};
+Q_DECLARE_METATYPE(QueryFilter)
+
+// ---- Record texts ---------------------------------------------------------
+
+// Fills the six patientinfo* fields from record.patientinfo. A text that is
+// not JSON logs "数据解析有误" and leaves the six fields empty; a JSON array
+// leaves them empty silently; a value that is not a JSON string reads empty.
+// Returns false only for the text that is not JSON.
+bool unpackPatientInfo(PanelChkResult &record);
+
+// The patient text as the patient editor writes it: a JSON object with the
+// six string members "age", "id", "division", "sex", "name", "number" taken
+// from the record's patientinfo* fields, in Qt's indented JSON form. Members
+// of previousText that are not among the six are kept unchanged.
+QString packPatientInfo(const PanelChkResult &record, const QString &previousText = QString());
+
+// One item of a results text: "N", "I" (result, lower and upper reference
+// bound, lower and upper measuring limit, unit) and the optional "addType".
+struct TestResultItem
+{
+    QString name;              // "N"
+    double result = -1000;     // "I"[0]
+    double down = -1000;       // "I"[1]
+    double up = -1000;         // "I"[2]
+    double downLimit = -1000;  // "I"[3]
+    double upLimit = -1000;    // "I"[4]
+    QString unit;              // "I"[5]
+    int addType = 0;           // "addType", 0 when absent
+};
+
+// Reads a results text. A text that is not a JSON array gives no items and
+// *ok false (when ok is given); an empty text gives no items and *ok true.
+QVector<TestResultItem> readTestResults(const QString &testresults, bool *ok = nullptr);
+
+// Writes items as a results text with "N" and "I" only, Qt's indented form;
+// no items give the empty text.
+QString writeTestResults(const QVector<TestResultItem> &items);
+
+// The quality-flags text: the low 9 bits of code in base 2 when
+// "0.0.5.2b8" <= softversion in plain text order, else the low 3 bits.
+QString makeErrcode(qint64 code, const QString &softversion);
+
+// ---- Test-record store ----------------------------------------------------
+
+// Data access of the table PanelChkResult on the application's default SQLite
+// connection (the store of the current mode). Every criterion is a bound
+// parameter. Reads append to the caller's vector and never clear it; every
+// read returns false (and logs the driver error) when its statement fails;
+// writes return the statement's real result and log the driver error.
+class Indexdb : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Indexdb(QObject *parent = nullptr);
+    ~Indexdb() override;
+
+    // Listed record (state 1, status 1) with that id; a text that is no
+    // number finds nothing.
+    bool queryById(QString id, QVector<PanelChkResult> &resultVec);
+    // Listed records meeting every criterion of the filter, newest first.
+    // The end date includes the whole end day.
+    bool conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec);
+    // Record list: state 1, status 1, newest first.
+    bool queryAll(QVector<PanelChkResult> &resultVec);
+    // Recycle bin: state 0, status 1, newest first.
+    bool queryHistory(QVector<PanelChkResult> &resultVec);
+    // status 1 whatever the state, of filter.machineid when it is not empty.
+    bool queryByMachineidAll(const QueryFilter &filter, QVector<PanelChkResult> &resultVec);
+    // Every row whatever state and status, of filter.machineid when not empty.
+    bool queryForWeb(const QueryFilter &filter, QVector<PanelChkResult> &resultVec);
+    // One record per distinct machineid among rows with status 1 (only
+    // machineid set).
+    bool queryAllMachineid(QVector<PanelChkResult> &resultVec);
+
+    // The number of records queryByMachineidAll / queryForWeb would return,
+    // counted by SELECT COUNT(*) with the same conditions. False (count
+    // untouched) when the statement fails.
+    bool countByMachineidAll(const QueryFilter &filter, int &count);
+    bool countForWeb(const QueryFilter &filter, int &count);
+
+    // Adds one row from every stored field (not id).
+    bool insert(PanelChkResult panelChkResult);
+    // Rewrites the row of panelChkResult.id; machineid, panelid, panelindex,
+    // panellot and status keep their stored values. False also when no row
+    // has that id.
+    bool update(PanelChkResult panelChkResult);
+    // Sets state 1 on the row with that id (restore from the recycle bin).
+    bool recoveryByid(QString m_filter);
+    bool deletebyid(int id);
+
+private:
+    QSqlDatabase m_DataBase; // never assigned: queries run on the default connection
+};
+
+#endif // INDEXDB_H

@@ -1,0 +1,33 @@
+#include "index.h"
+#include "log.h"
+#include "singleinstance.h"
+#include "tools.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    log::registerLog();
+    QApplication a(argc, argv);
+
+    qDebug("启动");
+
+    // The seed stores come out of the resources only where no store exists yet.
+    Tools::copyFiletoPath(":/DB/Chinese/database.db2", QDir::currentPath() + "/database.db2");
+    Tools::copyFiletoPath(":/DB/Chinese/database.db3", QDir::currentPath() + "/database.db3");
+
+    SingleInstance instance;
+    if (!instance.tryAcquire()) {
+        if (SingleInstance::handOver())
+            return 0;
+        std::fputs("无法打开事件对象\n", stderr);
+        return 1;
+    }
+
+    Index w;
+    w.show();
+    return a.exec();
+}
