@@ -1,0 +1,122 @@
+// Starts the real program to check the single-instance hand-over.
+#include "testdir.h"
+
+#include <QLockFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <signal.h>
+#include <unistd.h>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void secondStartHandsOver();
+    void guardWithoutListenerFails();
+    void killedCopyDoesNotBlock();
+
+private:
+    QProcess* start();
+    QString serverPath() const { return m_runtime->path() + QStringLiteral("/QuibTeskD%1").arg(getuid()); }
+    QString lockPath() const { return m_runtime->path() + QStringLiteral("/vetchemdesk-%1.lock").arg(getuid()); }
+    bool waitForListener(QProcess* p);
+
+    std::unique_ptr<TestDir> m_work;
+    std::unique_ptr<QTemporaryDir> m_runtime;
+    QList<QProcess*> m_procs;
+};
+
+void TestStartup::init()
+{
+    m_work = std::make_unique<TestDir>();
+    m_runtime = std::make_unique<QTemporaryDir>();
+    QFile::setPermissions(m_runtime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestStartup::cleanup()
+{
+    for (QProcess* p : m_procs) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        delete p;
+    }
+    m_procs.clear();
+    m_runtime.reset();
+    m_work.reset();
+}
+
+QProcess* TestStartup::start()
+{
+    auto* p = new QProcess;
+    m_procs << p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", m_runtime->path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(m_work->path());
+    p->start(qEnvironmentVariable("VCD_BIN_DIR") + "/vetchemdesk", {});
+    return p;
+}
+
+bool TestStartup::waitForListener(QProcess* p)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (QFile::exists(serverPath()))
+            return true;
+        if (p->waitForFinished(50))
+            return false;
+    }
+    return false;
+}
+
+void TestStartup::secondStartHandsOver()
+{
+    QProcess* first = start();
+    QVERIFY(first->waitForStarted());
+    QVERIFY2(waitForListener(first), first->readAllStandardError().constData());
+
+    QProcess* second = start();
+    QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+
+    // The running copy is brought to the front.
+    QByteArray firstLog;
+    QTRY_VERIFY2_WITH_TIMEOUT((firstLog += first->readAllStandardError()).contains("reopen requested"), firstLog.constData(), 30000);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestStartup::guardWithoutListenerFails()
+{
+    QLockFile guard(lockPath());
+    QVERIFY(guard.tryLock(0));
+    QProcess* p = start();
+    QVERIFY(p->waitForFinished(30000));
+    QCOMPARE(p->exitCode(), 1);
+    QVERIFY(QString::fromUtf8(p->readAllStandardError()).contains(QStringLiteral("无法打开事件对象")));
+}
+
+void TestStartup::killedCopyDoesNotBlock()
+{
+    QProcess* first = start();
+    QVERIFY(waitForListener(first));
+    ::kill(pid_t(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished(5000));
+
+    QProcess* next = start();
+    QVERIFY(next->waitForStarted());
+    // It runs as the first copy: it keeps running and listens for later starts.
+    QVERIFY(!next->waitForFinished(1500));
+    QVERIFY(waitForListener(next));
+    QProcess* third = start();
+    QVERIFY(third->waitForFinished(30000));
+    QCOMPARE(third->exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
