@@ -1,0 +1,199 @@
+#include "currentlanguage.h"
+#include "testdir.h"
+#include "translate.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+static QString resourceText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+static QString highWord()
+{
+    return QCoreApplication::translate("T", "高");
+}
+
+// Counts the language-change events that reach the application's objects.
+class LanguageChangeCounter : public QObject
+{
+public:
+    LanguageChangeCounter() { qApp->installEventFilter(this); }
+    ~LanguageChangeCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            ++count;
+        return false;
+    }
+};
+
+class TestCurrentLanguage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void settingsRoundTrip();
+    void legacySpanishName_data();
+    void legacySpanishName();
+    void loadsStyleSheetAndTranslation_data();
+    void loadsStyleSheetAndTranslation();
+    void sameLanguageReloadsNothing();
+    void languageWithoutFilesEmptiesTranslator_data();
+    void languageWithoutFilesEmptiesTranslator();
+    void regionChangeReachesHandlerAfterStoring();
+};
+
+void TestCurrentLanguage::settingsRoundTrip()
+{
+    TestDir dir;
+    QCOMPARE(CurrentLanguage::getLanguage(), QString());
+    QCOMPARE(CurrentLanguage::getDbsource(), QString());
+
+    CurrentLanguage::setDbsource("cn");
+    CurrentLanguage::setLanguage("Chinese");
+    QVERIFY(QFile::exists(dir.filePath("saveFile/systemsetting.ini")));
+    QCOMPARE(CurrentLanguage::getLanguage(), QString("Chinese"));
+    QCOMPARE(CurrentLanguage::getDbsource(), QString("cn"));
+
+    // Read afresh at every access: an edit made meanwhile is seen at once.
+    QVERIFY(dir.writeFile("saveFile/systemsetting.ini",
+                          "[ChangeLanguage]\nLanguage=Vietnamese\nDbsource=en\n"));
+    QCOMPARE(CurrentLanguage::getLanguage(), QString("Vietnamese"));
+    QCOMPARE(CurrentLanguage::getDbsource(), QString("en"));
+
+    // Names other than the nine are stored as given.
+    CurrentLanguage::setLanguage("Turkish");
+    QCOMPARE(CurrentLanguage::getLanguage(), QString("Turkish"));
+}
+
+void TestCurrentLanguage::legacySpanishName_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::newRow("utf-8 text") << QByteArray("[ChangeLanguage]\nLanguage=Español.\n");
+    QTest::newRow("escaped text") << QByteArray("[ChangeLanguage]\nLanguage=Espa\\xf1ol.\n");
+}
+
+void TestCurrentLanguage::legacySpanishName()
+{
+    QFETCH(QByteArray, ini);
+    TestDir dir;
+    QVERIFY(dir.writeFile("saveFile/systemsetting.ini", ini));
+    QCOMPARE(CurrentLanguage::getLanguage(), QString("Spanish"));
+
+    // Writing the language back, as every start does, stores the plain name.
+    CurrentLanguage::setLanguage(CurrentLanguage::getLanguage());
+    QSettings settings(dir.filePath("saveFile/systemsetting.ini"), QSettings::IniFormat);
+    QCOMPARE(settings.value("ChangeLanguage/Language").toString(), QString("Spanish"));
+    QCOMPARE(qApp->styleSheet(), resourceText(":/style_sp.qss"));
+    QCOMPARE(highWord(), QString("Alto"));
+}
+
+void TestCurrentLanguage::loadsStyleSheetAndTranslation_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("low");
+    // Consecutive rows differ, so each one loads.
+    QTest::newRow("English") << "English" << ":/style_en.qss" << "High" << "Low";
+    QTest::newRow("Chinese") << "Chinese" << ":/style.qss" << "高" << "低";
+    QTest::newRow("French") << "French" << ":/style_fr.qss" << "Élevé" << "Faible";
+    QTest::newRow("Spanish") << "Spanish" << ":/style_sp.qss" << "Alto" << "Bajo";
+    QTest::newRow("Russian") << "Russian" << ":/style_ru.qss" << "Высокие показатели" << "Низкие показатели";
+    QTest::newRow("Italian") << "Italian" << ":/style_sp.qss" << "Alto" << "Basso";
+    QTest::newRow("Vietnamese") << "Vietnamese" << ":/style_sp.qss" << "Cao" << "Thấp";
+    QTest::newRow("Portuguese") << "Portuguese" << ":/style_po.qss" << "Alto" << "Baixo";
+    QTest::newRow("Ukrainian") << "Ukrainian" << ":/style_ru.qss" << "Високий" << "Низький";
+}
+
+void TestCurrentLanguage::loadsStyleSheetAndTranslation()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, styleSheet);
+    QFETCH(QString, high);
+    QFETCH(QString, low);
+    TestDir dir;
+    LanguageChangeCounter events;
+
+    CurrentLanguage::setLanguage(language);
+
+    const QString sheet = resourceText(styleSheet);
+    QVERIFY(!sheet.isEmpty());
+    QCOMPARE(qApp->styleSheet(), sheet);
+    QCOMPARE(highWord(), high);
+    QCOMPARE(QCoreApplication::translate("T", "低"), low);
+    QVERIFY(events.count > 0);
+}
+
+void TestCurrentLanguage::sameLanguageReloadsNothing()
+{
+    TestDir dir;
+    CurrentLanguage::setLanguage("English");
+    qApp->setStyleSheet("QWidget { color: red; }");
+    LanguageChangeCounter events;
+
+    CurrentLanguage::setLanguage("English");
+
+    QCOMPARE(events.count, 0);
+    QCOMPARE(qApp->styleSheet(), QString("QWidget { color: red; }"));
+    QCOMPARE(highWord(), QString("High"));
+}
+
+void TestCurrentLanguage::languageWithoutFilesEmptiesTranslator_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Turkish") << "Turkish";
+    QTest::newRow("empty") << "";
+    QTest::newRow("unknown name") << "Klingon";
+    QTest::newRow("wrong case") << "english";
+}
+
+void TestCurrentLanguage::languageWithoutFilesEmptiesTranslator()
+{
+    QFETCH(QString, language);
+    TestDir dir;
+    CurrentLanguage::setLanguage("Russian");
+    QCOMPARE(highWord(), QString("Высокие показатели"));
+
+    CurrentLanguage::setLanguage(language);
+
+    // The interface falls back to its Chinese source texts; the style sheet
+    // in force stays.
+    QCOMPARE(highWord(), QString("高"));
+    QCOMPARE(qApp->styleSheet(), resourceText(":/style_ru.qss"));
+    QCOMPARE(CurrentLanguage::getLanguage(), language);
+
+    // A later known language loads again into the same translator.
+    CurrentLanguage::setLanguage("English");
+    QCOMPARE(highWord(), QString("High"));
+}
+
+void TestCurrentLanguage::regionChangeReachesHandlerAfterStoring()
+{
+    TestDir dir;
+    CurrentLanguage::setDbsource("en"); // no handler connected: only stored
+    QCOMPARE(CurrentLanguage::getDbsource(), QString("en"));
+
+    QStringList received;
+    QStringList storedWhenCalled;
+    CurrentLanguage::setDbsourceHandler([&](const QString& region) {
+        received << region;
+        storedWhenCalled << CurrentLanguage::getDbsource();
+    });
+    CurrentLanguage::setDbsource("cn");
+    CurrentLanguage::setDbsource("");
+    CurrentLanguage::setDbsourceHandler(nullptr);
+
+    QCOMPARE(received, QStringList({"cn", ""}));
+    QCOMPARE(storedWhenCalled, QStringList({"cn", ""}));
+}
+
+QTEST_MAIN(TestCurrentLanguage)
+#include "tst_currentlanguage.moc"
