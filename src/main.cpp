@@ -1,7 +1,9 @@
+#include "currentlanguage.h"
 #include "index.h"
 #include "log.h"
 #include "singleinstance.h"
 #include "tools.h"
+#include "translate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,12 +14,17 @@ int main(int argc, char* argv[])
 {
     log::registerLog();
     QApplication a(argc, argv);
+    translate::getTranslate();
 
     qDebug("启动");
 
     // The seed stores come out of the resources only where no store exists yet.
     Tools::copyFiletoPath(":/DB/Chinese/database.db2", QDir::currentPath() + "/database.db2");
     Tools::copyFiletoPath(":/DB/Chinese/database.db3", QDir::currentPath() + "/database.db3");
+
+    // The stored language and region are written back and applied.
+    CurrentLanguage::setLanguage(CurrentLanguage::getLanguage());
+    CurrentLanguage::setDbsource(CurrentLanguage::getDbsource());
 
     SingleInstance instance;
     if (!instance.tryAcquire()) {
