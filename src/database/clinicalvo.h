@@ -1,0 +1,15 @@
+#ifndef CLINICALVO_H
+#define CLINICALVO_H
+
+#include <QString>
+
+// One clinical-significance text of a test item for High or Low.
+struct Clinicalvo
+{
+    int id = 0;           // assigned by the store
+    QString projectname;  // test-item abbreviation, e.g. "ALT"
+    QString projectvalue; // the table language's word for High or Low
+    QString remark;       // the text
+};
+
+#endif // CLINICALVO_H

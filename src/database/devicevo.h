@@ -1,0 +1,16 @@
+#ifndef DEVICEVO_H
+#define DEVICEVO_H
+
+#include <QString>
+
+// One local device account. devicepassword holds what the store keeps: a
+// salted hash (see passwordhash.h) once stored, or a clear password handed to
+// Userdb::insert, which hashes it.
+struct DeviceVo
+{
+    int id = 0; // assigned by the store
+    QString devicename;
+    QString devicepassword;
+};
+
+#endif // DEVICEVO_H

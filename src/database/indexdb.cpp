@@ -1,0 +1,391 @@
+#include "indexdb.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <utility>
+
+#include "localtable.h"
+
+// ---- Record texts ---------------------------------------------------------
+
+namespace {
+
+const QLatin1String kAge("age");
+const QLatin1String kId("id");
+const QLatin1String kDivision("division");
+const QLatin1String kSex("sex");
+const QLatin1String kName("name");
+const QLatin1String kNumber("number");
+
+} // namespace
+
+bool unpackPatientInfo(PanelChkResult &record)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(record.patientinfo.toUtf8(), &error);
+    const bool parsed = !document.isNull();
+    if (!parsed)
+        qDebug() << "数据解析有误";
+    // An array (or no document) reads as an empty object; toString() of a
+    // missing or non-string member is empty.
+    const QJsonObject object = document.object();
+    record.patientinfoage = object.value(kAge).toString();
+    record.patientinfoname = object.value(kName).toString();
+    record.patientinfodivision = object.value(kDivision).toString();
+    record.patientinfoid = object.value(kId).toString();
+    record.patientinfonumber = object.value(kNumber).toString();
+    record.patientinfosex = object.value(kSex).toString();
+    return parsed;
+}
+
+QString packPatientInfo(const PanelChkResult &record, const QString &previousText)
+{
+    QJsonObject object = QJsonDocument::fromJson(previousText.toUtf8()).object();
+    object.insert(kAge, record.patientinfoage);
+    object.insert(kId, record.patientinfoid);
+    object.insert(kDivision, record.patientinfodivision);
+    object.insert(kSex, record.patientinfosex);
+    object.insert(kName, record.patientinfoname);
+    object.insert(kNumber, record.patientinfonumber);
+    return QString::fromUtf8(QJsonDocument(object).toJson());
+}
+
+QVector<TestResultItem> readTestResults(const QString &testresults, bool *ok)
+{
+    QVector<TestResultItem> items;
+    if (testresults.isEmpty()) {
+        if (ok)
+            *ok = true;
+        return items;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(testresults.toUtf8());
+    if (ok)
+        *ok = document.isArray();
+    const QJsonArray array = document.array();
+    items.reserve(array.size());
+    for (const QJsonValue &value : array) {
+        const QJsonObject object = value.toObject();
+        const QJsonArray values = object.value(QLatin1String("I")).toArray();
+        TestResultItem item;
+        item.name = object.value(QLatin1String("N")).toString();
+        item.result = values.at(0).toDouble();
+        item.down = values.at(1).toDouble();
+        item.up = values.at(2).toDouble();
+        item.downLimit = values.at(3).toDouble();
+        item.upLimit = values.at(4).toDouble();
+        item.unit = values.at(5).toString();
+        item.addType = object.value(QLatin1String("addType")).toInt(0);
+        items.append(item);
+    }
+    return items;
+}
+
+QString writeTestResults(const QVector<TestResultItem> &items)
+{
+    if (items.isEmpty())
+        return QString();
+    QJsonArray array;
+    for (const TestResultItem &item : items) {
+        QJsonObject object;
+        object.insert(QLatin1String("N"), item.name);
+        object.insert(QLatin1String("I"), QJsonArray{item.result, item.down, item.up, item.downLimit,
+                                                     item.upLimit, item.unit});
+        array.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson());
+}
+
+QString makeErrcode(qint64 code, const QString &softversion)
+{
+    // Plain text order on UTF-16 code units, case-sensitive: 0.0.6 and 1.0
+    // count as new, 0.0.5.10 and the empty text as old.
+    const bool newVersion = QString::compare(QStringLiteral("0.0.5.2b8"), softversion, Qt::CaseSensitive) <= 0;
+    const int digits = newVersion ? 9 : 3;
+    const quint64 bits = quint64(code) & ((quint64(1) << digits) - 1);
+    return QString::number(bits, 2).rightJustified(digits, QLatin1Char('0'));
+}
+
+// ---- Test-record store ----------------------------------------------------
+
+namespace {
+
+// Column positions are part of the contract of every whole-record read.
+const QString kColumns = QStringLiteral(
+    "id, chkdatetime, machineid, panelid, panelindex, panellot, patientinfo, testresults, mastername, "
+    "speciesname, animalsexname, sampletypename, sendinspectorname, sendinspectordate, inspectorname, "
+    "reviewername, clinicalinformation, remark, state, Errcode");
+
+QString selectRecords(const QString &where)
+{
+    return QStringLiteral("SELECT %1 FROM PanelChkResult WHERE %2").arg(kColumns, where);
+}
+
+QDateTime readDateTime(const QVariant &value)
+{
+    if (value.isNull())
+        return QDateTime();
+    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+}
+
+// Runs a prepared whole-record read and appends its rows; false (nothing
+// appended) when the statement fails.
+bool readRecords(QSqlQuery &query, const char *context, QVector<PanelChkResult> &resultVec)
+{
+    query.setForwardOnly(true);
+    if (!LocalTable::exec(query, context))
+        return false;
+    QVector<PanelChkResult> rows;
+    while (query.next()) {
+        PanelChkResult record;
+        record.id = query.value(0).toInt();
+        record.chkdatetime = readDateTime(query.value(1));
+        record.machineid = query.value(2).toString();
+        record.panelid = query.value(3).toInt();
+        record.panelindex = query.value(4).toInt();
+        record.panellot = query.value(5).toInt();
+        record.patientinfo = query.value(6).toString();
+        record.testresults = query.value(7).toString();
+        record.mastername = query.value(8).toString();
+        record.speciesname = query.value(9).toString();
+        record.animalsexname = query.value(10).toString();
+        record.sampletypename = query.value(11).toString();
+        record.sendinspectorname = query.value(12).toString();
+        record.sendinspectordate = readDateTime(query.value(13));
+        record.inspectorname = query.value(14).toString();
+        record.reviewername = query.value(15).toString();
+        record.clinicalinformation = query.value(16).toString();
+        record.remark = query.value(17).toString();
+        record.state = query.value(18).toInt();
+        record.Errcode = query.value(19).toString();
+        unpackPatientInfo(record);
+        rows.append(std::move(record));
+    }
+    if (query.lastError().isValid()) {
+        qWarning().noquote() << context << "failed:" << query.lastError().text();
+        return false;
+    }
+    if (resultVec.isEmpty())
+        resultVec = std::move(rows);
+    else
+        resultVec += rows;
+    return true;
+}
+
+bool readRecords(const QString &sql, const QVariantList &values, const char *context,
+                 QVector<PanelChkResult> &resultVec)
+{
+    QSqlQuery query(LocalTable::connection());
+    if (!LocalTable::prepare(query, sql, context))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return readRecords(query, context, resultVec);
+}
+
+bool readCount(const QString &sql, const QVariantList &values, const char *context, int &count)
+{
+    QSqlQuery query(LocalTable::connection());
+    if (!LocalTable::run(query, sql, values, context))
+        return false;
+    if (!query.next()) {
+        qWarning().noquote() << context << "gave no row:" << query.lastError().text();
+        return false;
+    }
+    count = query.value(0).toInt();
+    return true;
+}
+
+// A write that must change exactly the row it names.
+bool writeRow(const QString &sql, const QVariantList &values, const char *context)
+{
+    QSqlQuery query(LocalTable::connection());
+    if (!LocalTable::run(query, sql, values, context))
+        return false;
+    if (query.numRowsAffected() < 1) {
+        qWarning().noquote() << context << "changed no row";
+        return false;
+    }
+    return true;
+}
+
+// The device criterion of the counting reads, with its bound value.
+QString deviceCondition(const QueryFilter &filter, QVariantList &values)
+{
+    if (filter.machineid.isEmpty())
+        return QString();
+    values.append(filter.machineid);
+    return QStringLiteral("machineid = ?");
+}
+
+QString joinConditions(const QStringList &conditions)
+{
+    return conditions.isEmpty() ? QStringLiteral("1") : conditions.join(QLatin1String(" AND "));
+}
+
+QString likeValue(const QString &text)
+{
+    return QLatin1Char('%') + text + QLatin1Char('%');
+}
+
+} // namespace
+
+Indexdb::Indexdb(QObject *parent) : QObject(parent) {}
+
+Indexdb::~Indexdb() = default;
+
+bool Indexdb::queryById(QString id, QVector<PanelChkResult> &resultVec)
+{
+    return readRecords(selectRecords(QStringLiteral("id = ? AND state = 1 AND status = 1")), {id},
+                       "Indexdb::queryById", resultVec);
+}
+
+bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
+{
+    QStringList conditions{QStringLiteral("status = 1"), QStringLiteral("state = 1")};
+    QVariantList values;
+    auto add = [&](bool set, const char *condition, const QVariant &value) {
+        if (!set)
+            return;
+        conditions.append(QLatin1String(condition));
+        values.append(value);
+    };
+    add(!filter.machineid.isEmpty(), "machineid = ?", filter.machineid);
+    add(!filter.mastername.isEmpty(), "mastername = ?", filter.mastername);
+    add(!filter.patientinfoname.isEmpty(), "patientinfo LIKE ?", likeValue(filter.patientinfoname));
+    add(!filter.speciesname.isEmpty(), "speciesname = ?", filter.speciesname);
+    add(!filter.patientinfoid.isEmpty(), "patientinfo LIKE ?", likeValue(filter.patientinfoid));
+    add(!filter.projectname.isEmpty(), "testresults LIKE ?", likeValue(filter.projectname));
+    // The stored test time is ISO text with milliseconds; the bounds compare
+    // as text. The end bound's time 24:59:59 sorts after every time of its
+    // day, so the whole end day is included.
+    add(!filter.startchkdate.isNull(), "chkdatetime >= ?",
+        filter.startchkdate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.000")));
+    add(!filter.endchkdate.isNull(), "chkdatetime <= ?",
+        filter.endchkdate.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String("T24:59:59.000"));
+
+    const QString sql = selectRecords(conditions.join(QLatin1String(" AND ")))
+        + QLatin1String(" ORDER BY chkdatetime DESC");
+    qDebug().noquote() << sql << values;
+    return readRecords(sql, values, "Indexdb::conditionsfind", resultVec);
+}
+
+bool Indexdb::queryAll(QVector<PanelChkResult> &resultVec)
+{
+    return readRecords(selectRecords(QStringLiteral("state = 1 AND status = 1 ORDER BY chkdatetime DESC")), {},
+                       "Indexdb::queryAll", resultVec);
+}
+
+bool Indexdb::queryHistory(QVector<PanelChkResult> &resultVec)
+{
+    return readRecords(selectRecords(QStringLiteral("state = 0 AND status = 1 ORDER BY chkdatetime DESC")), {},
+                       "Indexdb::queryHistory", resultVec);
+}
+
+bool Indexdb::queryByMachineidAll(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
+{
+    QVariantList values;
+    const QString device = deviceCondition(filter, values);
+    const QString sql = selectRecords(joinConditions(device.isEmpty() ? QStringList{QStringLiteral("status = 1")}
+                                                                      : QStringList{device, QStringLiteral("status = 1")}));
+    qDebug().noquote() << sql << filter.machineid;
+    return readRecords(sql, values, "Indexdb::queryByMachineidAll", resultVec);
+}
+
+bool Indexdb::queryForWeb(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
+{
+    QVariantList values;
+    const QString device = deviceCondition(filter, values);
+    const QString sql = selectRecords(joinConditions(device.isEmpty() ? QStringList() : QStringList{device}));
+    qDebug().noquote() << sql << filter.machineid;
+    return readRecords(sql, values, "Indexdb::queryForWeb", resultVec);
+}
+
+bool Indexdb::countByMachineidAll(const QueryFilter &filter, int &count)
+{
+    QVariantList values;
+    const QString device = deviceCondition(filter, values);
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM PanelChkResult WHERE %1")
+                            .arg(joinConditions(device.isEmpty() ? QStringList{QStringLiteral("status = 1")}
+                                                                 : QStringList{device, QStringLiteral("status = 1")}));
+    qDebug().noquote() << sql << filter.machineid;
+    return readCount(sql, values, "Indexdb::countByMachineidAll", count);
+}
+
+bool Indexdb::countForWeb(const QueryFilter &filter, int &count)
+{
+    QVariantList values;
+    const QString device = deviceCondition(filter, values);
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM PanelChkResult WHERE %1")
+                            .arg(joinConditions(device.isEmpty() ? QStringList() : QStringList{device}));
+    qDebug().noquote() << sql << filter.machineid;
+    return readCount(sql, values, "Indexdb::countForWeb", count);
+}
+
+bool Indexdb::queryAllMachineid(QVector<PanelChkResult> &resultVec)
+{
+    QSqlQuery query(LocalTable::connection());
+    if (!LocalTable::run(query, QStringLiteral("SELECT DISTINCT machineid FROM PanelChkResult WHERE status = 1"),
+                         {}, "Indexdb::queryAllMachineid"))
+        return false;
+    QVector<PanelChkResult> rows;
+    while (query.next()) {
+        PanelChkResult record;
+        record.machineid = query.value(0).toString();
+        rows.append(record);
+    }
+    if (query.lastError().isValid())
+        return false;
+    resultVec += rows;
+    return true;
+}
+
+bool Indexdb::insert(PanelChkResult panelChkResult)
+{
+    const PanelChkResult &r = panelChkResult;
+    QSqlQuery query(LocalTable::connection());
+    return LocalTable::run(
+        query,
+        QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, panelindex, panellot, "
+                       "patientinfo, testresults, mastername, speciesname, animalsexname, sampletypename, "
+                       "sendinspectorname, sendinspectordate, inspectorname, reviewername, clinicalinformation, "
+                       "remark, state, Errcode, status) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {r.chkdatetime, r.machineid, r.panelid, r.panelindex, r.panellot, r.patientinfo, r.testresults,
+         r.mastername, r.speciesname, r.animalsexname, r.sampletypename, r.sendinspectorname,
+         r.sendinspectordate, r.inspectorname, r.reviewername, r.clinicalinformation, r.remark, r.state,
+         r.Errcode, r.status},
+        "Indexdb::insert");
+}
+
+bool Indexdb::update(PanelChkResult panelChkResult)
+{
+    const PanelChkResult &r = panelChkResult;
+    return writeRow(
+        QStringLiteral("UPDATE PanelChkResult SET chkdatetime = ?, patientinfo = ?, mastername = ?, "
+                       "speciesname = ?, animalsexname = ?, sampletypename = ?, sendinspectorname = ?, "
+                       "sendinspectordate = ?, inspectorname = ?, reviewername = ?, clinicalinformation = ?, "
+                       "remark = ?, testresults = ?, state = ?, Errcode = ? WHERE id = ?"),
+        {r.chkdatetime, r.patientinfo, r.mastername, r.speciesname, r.animalsexname, r.sampletypename,
+         r.sendinspectorname, r.sendinspectordate, r.inspectorname, r.reviewername, r.clinicalinformation,
+         r.remark, r.testresults, r.state, r.Errcode, r.id},
+        "Indexdb::update");
+}
+
+bool Indexdb::recoveryByid(QString m_filter)
+{
+    return writeRow(QStringLiteral("UPDATE PanelChkResult SET state = 1 WHERE id = ?"), {m_filter},
+                    "Indexdb::recoveryByid");
+}
+
+bool Indexdb::deletebyid(int id)
+{
+    const QString sql = QStringLiteral("DELETE FROM PanelChkResult WHERE id = ?");
+    qDebug().noquote() << sql << id;
+    return writeRow(sql, {id}, "Indexdb::deletebyid");
+}

@@ -1,0 +1,13 @@
+#ifndef INSPECTORVO_H
+#define INSPECTORVO_H
+
+#include <QString>
+
+// One entry of a dictionary list.
+struct Inspectorvo
+{
+    int inspectorid = 0; // assigned by the store
+    QString inspectorname;
+};
+
+#endif // INSPECTORVO_H

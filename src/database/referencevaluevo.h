@@ -1,0 +1,14 @@
+#ifndef REFERENCEVALUEVO_H
+#define REFERENCEVALUEVO_H
+
+#include <QString>
+
+// One test item: abbreviation and its Chinese name.
+struct Referencevaluevo
+{
+    int projectid = 0; // assigned by the store
+    QString projectname;
+    QString projectchnname;
+};
+
+#endif // REFERENCEVALUEVO_H
