@@ -1,0 +1,408 @@
+#include "printreport.h"
+
+#include "commonfunc.h"
+#include "printtool.h"
+
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+const QString kBorder = QStringLiteral("border-top: 1px solid black; border-bottom: 1px solid black;");
+}
+
+const headList s_mapheadChart = {
+    {Project, headInfo(20, true, QStringLiteral("left"))},
+    {ProjectFull, headInfo(30, true, QStringLiteral("left"))},
+    {Result, headInfo(21, true, QStringLiteral("left"))},
+    {Target, headInfo(16, true, QStringLiteral("left"))},
+    {Range, headInfo(20, true, QStringLiteral("left"))},
+    {End1, headInfo(12, true, QStringLiteral("left"))},
+    {End2, headInfo(12, true, QStringLiteral("center"))},
+    {End3, headInfo(12, true, QStringLiteral("right"))},
+    {organ, headInfo(20, true, QStringLiteral("left"))},
+};
+
+const headList s_mapheadArrow = {
+    {Project, headInfo(20, true, QStringLiteral("left"))},
+    {ProjectFull, headInfo(40, true, QStringLiteral("left"))},
+    {Result, headInfo(16, true, QStringLiteral("left"))},
+    {End4, headInfo(10, true, QStringLiteral("left"))},
+    {Target, headInfo(16, true, QStringLiteral("left"))},
+    {Range, headInfo(15, true, QStringLiteral("left"))},
+    {organ, headInfo(15, true, QStringLiteral("left"))},
+};
+
+int getRatio(int _index, const headList& _maphead)
+{
+    auto found = std::find_if(_maphead.cbegin(), _maphead.cend(),
+                              [_index](const QPair<int, headInfo>& row) { return row.first == _index; });
+    if (found == _maphead.cend())
+        return 0;
+    int sum = 0;
+    for (const auto& row : _maphead)
+        if (row.second.show)
+            sum += row.second.ratio;
+    return sum == 0 ? 0 : found->second.ratio * 100 / sum;
+}
+
+hospitalInfo hospitalInfo::read()
+{
+    QSettings settings(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
+    settings.setIniCodec("UTF8");
+    settings.beginGroup(QStringLiteral("systemCfg"));
+    hospitalInfo info;
+    info.hospital = settings.value(QStringLiteral("hospital")).toString();
+    info.address = settings.value(QStringLiteral("address")).toString();
+    info.phone = settings.value(QStringLiteral("phone")).toString();
+    info.email = settings.value(QStringLiteral("email")).toString();
+    settings.endGroup();
+    return info;
+}
+
+namespace {
+QString headingText(int _type)
+{
+    switch (_type) {
+    case ProjectFull: return QStringLiteral(QT_TRANSLATE_NOOP("T", "全称"));
+    case Project: return QStringLiteral(QT_TRANSLATE_NOOP("T", "项目缩写"));
+    case Result: return QStringLiteral(QT_TRANSLATE_NOOP("T", "检验结果"));
+    case Range: return QStringLiteral(QT_TRANSLATE_NOOP("T", "参考范围"));
+    case End1: return QStringLiteral(QT_TRANSLATE_NOOP("T", "低"));
+    case End2: return QStringLiteral(QT_TRANSLATE_NOOP("T", "中"));
+    case End3: return QStringLiteral(QT_TRANSLATE_NOOP("T", "高"));
+    case End4: return QStringLiteral(QT_TRANSLATE_NOOP("T", "提示"));
+    default: return QString();
+    }
+}
+
+// The 30-cell bar with one filled cell.
+QString barHtml(int _ipos, const QString& _color)
+{
+    QMap<QString, QString> tableAttr;
+    tableAttr[QStringLiteral("style")] = QStringLiteral("'border-collapse: collapse;'");
+    tableAttr[QStringLiteral("width")] = QStringLiteral("'100%'");
+    elementBase* table = reportHtml::createElement<elementBase>(QStringLiteral("table"), tableAttr);
+    elementBase* row = table->add(reportHtml::createElement<elementBase>(QStringLiteral("tr"), {}));
+    const QString width = QStringLiteral("'%1%'").arg(100.0 / 30, 0, 'g', 6);
+    for (int q = 0; q < 30; ++q) {
+        QString rule = kBorder;
+        if (q % 10 == 0)
+            rule += QStringLiteral(" border-left: 1px solid black;");
+        else if ((q + 1) % 10 == 0)
+            rule += QStringLiteral(" border-right: 1px solid black;");
+        if (q == _ipos)
+            rule += QStringLiteral("background-color:") + _color + QStringLiteral(";");
+        QMap<QString, QString> attr;
+        attr[QStringLiteral("style")] = QStringLiteral("'") + rule + QStringLiteral("'");
+        attr[QStringLiteral("width")] = width;
+        row->add(reportHtml::createElement<elementBase>(QStringLiteral("td"), attr));
+    }
+    const QString html = table->getLabelEx();
+    delete table;
+    return html;
+}
+} // namespace
+
+template <typename T>
+printReport<T>::printReport(QObject* parent)
+    : QObject(parent)
+{
+}
+
+template <typename T>
+printReport<T>::~printReport()
+{
+    delete m_pPt;
+}
+
+template <typename T>
+void printReport<T>::setPrintTool(printTool* _pt)
+{
+    delete m_pPt;
+    m_pPt = _pt;
+}
+
+template <typename T>
+void printReport<T>::setPrintResult(const QVector<printResult>& _printResults)
+{
+    m_printResults = _printResults;
+    std::stable_sort(m_printResults.begin(), m_printResults.end(),
+                     [](const printResult& a, const printResult& b) {
+                         return commonFunc::m_mapProject.value(a.m_projectName, 0)
+                                < commonFunc::m_mapProject.value(b.m_projectName, 0);
+                     });
+}
+
+template <typename T>
+void printReport<T>::setAge(const QString& _age, const QString& _month)
+{
+    m_age = _age + tr(QT_TRANSLATE_NOOP("T", "年"));
+    if (!_month.isEmpty())
+        m_age += _month + tr(QT_TRANSLATE_NOOP("T", "月"));
+}
+
+template <typename T>
+void printReport<T>::setHighProjectHide(QSet<QString> _set)
+{
+    m_setHighProject = std::move(_set);
+    m_blClinicalMem = true;
+}
+
+template <typename T>
+void printReport<T>::setLowProjectHide(QSet<QString> _set)
+{
+    m_setLowProject = std::move(_set);
+    m_blClinicalMem = true;
+}
+
+template <typename T>
+bool printReport<T>::getEnable(reportOption _opt) const
+{
+    const unsigned shift = static_cast<unsigned>(_opt) & 31u;
+    return ((m_enable >> shift) & 1) == 0;
+}
+
+template <typename T>
+elementBase* printReport<T>::createTable(QVector<itemInfo> _vecInfo, int _columnMax, int _imaxWidth)
+{
+    QMap<QString, QString> tableAttr;
+    tableAttr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg(_imaxWidth);
+    elementBase* table = reportHtml::createElement<elementBase>(QStringLiteral("table"), tableAttr);
+    if (_vecInfo.isEmpty())
+        return table;
+
+    const int columnWidth = 100 / _columnMax;
+    int column = 0;
+    elementBase* row = table->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
+    for (itemInfo item : _vecInfo) {
+        if (column >= _columnMax) {
+            row = table->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
+            column = 0;
+        }
+        item.m_attr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg(columnWidth);
+        elementBase* cell = row->add(reportHtml::createElement<T>(QStringLiteral("td"), item.m_text, item.m_attr));
+        if (item.m_pItem) {
+            cell->add(item.m_pItem);
+            ++column;
+            continue;
+        }
+        bool shown = true;
+        if (item.m_opt != ndefault) {
+            shown = getEnable(item.m_opt);
+            cell->setTemplateId(getIndex());
+        }
+        cell->enable(shown, QString());
+        if (shown || cell->getType() != nBase)
+            ++column;
+    }
+    return table;
+}
+
+template <typename T>
+elementBase* printReport<T>::createFixTable(QVector<itemInfo> _vecInfo, int _columnMax)
+{
+    QMap<QString, QString> tableAttr;
+    tableAttr[QStringLiteral("width")] = QStringLiteral("'100%'");
+    elementBase* table = reportHtml::createElement<T>(QStringLiteral("table"), tableAttr);
+    if (_vecInfo.isEmpty())
+        return table;
+
+    const int columnWidth = 100 / _columnMax;
+    int column = 0;
+    elementBase* row = table->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
+    for (itemInfo item : _vecInfo) {
+        if (column >= _columnMax) {
+            row = table->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
+            column = 0;
+        }
+        item.m_attr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg(columnWidth);
+        elementBase* cell = row->add(reportHtml::createElement<T>(QStringLiteral("td"), item.m_attr));
+        if (item.m_pItem) {
+            cell->add(item.m_pItem);
+        } else {
+            elementBase* p = cell->add(reportHtml::createElement<T>(QStringLiteral("p"), item.m_text, {}));
+            if (item.m_opt != ndefault) {
+                p->enable(getEnable(item.m_opt), QString());
+                p->setTemplateId(getIndex());
+            }
+        }
+        ++column;
+    }
+    return table;
+}
+
+template <typename T>
+elementBase* printReport<T>::createDivText(reportOption _opt, const QString& _text, QMap<QString, QString> _mapAttr)
+{
+    elementBase* div = reportHtml::createElement<T>(QStringLiteral("div"), _text, _mapAttr);
+    div->setTemplateId(getIndex());
+    div->enable(getEnable(_opt), QString());
+    return div;
+}
+
+template <typename T>
+elementBase* printReport<T>::getResultHead(bool _blChart)
+{
+    elementBase* row = reportHtml::createElement<T>(QStringLiteral("tr"), {});
+    headList columns = _blChart ? s_mapheadChart : s_mapheadArrow;
+    for (auto& column : columns) {
+        if (column.first == organ) {
+            if (m_lang != QLatin1String("Chinese"))
+                column.second.show = false;
+            else if (row->getType() == ntemplate)
+                column.second.ratio += 2;
+            else if (!getEnable(nOrgans))
+                column.second.show = false;
+        } else if (column.first == Target) {
+            column.second.show = m_reportMainInfo.m_testType == 1;
+        }
+    }
+
+    int residueWidth = 100;
+    int imaxWidth = 0;
+    int imaxWidthIndex = 0;
+    QVector<int> vecWidth;
+    for (const auto& column : qAsConst(columns)) {
+        if (!column.second.show)
+            continue;
+        const int width = getRatio(column.first, columns);
+        vecWidth.append(width);
+        residueWidth -= width;
+        if (imaxWidth < width) {
+            imaxWidth = width;
+            imaxWidthIndex = vecWidth.size() - 1;
+        }
+    }
+    if (!vecWidth.isEmpty())
+        vecWidth[imaxWidthIndex] += residueWidth;
+
+    int position = 0;
+    for (const auto& column : qAsConst(columns)) {
+        if (!column.second.show)
+            continue;
+        const QString heading = headingText(column.first);
+        QMap<QString, QString> attr;
+        attr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg(vecWidth.at(position++));
+        attr[QStringLiteral("style")] =
+            QStringLiteral("'vertical-align: middle;        text-align:%1;        padding-bottom: 2;        "
+                           "border-bottom: 1px solid black;'")
+                .arg(column.second.textAlign);
+        row->add(reportHtml::createElement<elementBase>(
+            QStringLiteral("td"), heading.isEmpty() ? QString() : tr(heading.toUtf8().constData()), attr));
+    }
+    return row;
+}
+
+template <typename T>
+QString printReport<T>::getResultStyleAsChart(double _result, double _down, double _up, QString& _image,
+                                              QString& _arrow)
+{
+    QString color;
+    // No range, or no value (-1000): no mark at all.
+    if ((_up == 0 && _down == 0) || _result == -1000) {
+        _image.clear();
+        _arrow.clear();
+        return color;
+    }
+    int ipos = 0;
+    if (_result > _up) {
+        _arrow = QStringLiteral("↑");
+        color = QStringLiteral("#ff0000");
+        ipos = 29;
+        for (int i = 0; i <= 9; ++i) {
+            if ((i + 11) * _up / 10 >= _result) {
+                ipos = 20 + i;
+                break;
+            }
+        }
+    } else if (_result < _down) {
+        _arrow = QStringLiteral("↓");
+        color = QStringLiteral("#0db9ef");
+        ipos = 0;
+        for (int e = 9; e >= 0; --e) {
+            if (_result >= e * _down / 10) {
+                ipos = e;
+                break;
+            }
+        }
+    } else {
+        color = QStringLiteral("#000000");
+        ipos = 19;
+        for (int i = 0; i <= 9; ++i) {
+            if (_down + (_up - _down) * (i + 1) / 10 >= _result) {
+                ipos = 10 + i;
+                break;
+            }
+        }
+    }
+    _image = barHtml(ipos, color);
+    return color;
+}
+
+template <typename T>
+QString printReport<T>::getResultStyleAsChartEx(double _result, double _down, double _up, double _upEx,
+                                                QString& _image, QString& _arrow)
+{
+    if ((_up == 0 && _down == 0) || _result == -1000 || _result <= _up)
+        return getResultStyleAsChart(_result, _down, _up, _image, _arrow);
+
+    _arrow = QStringLiteral("↑");
+    const QString color = QStringLiteral("#ff0000");
+    int ipos = 20;
+    const int distance = static_cast<int>(2 * _upEx - _up);
+    const int step = distance / 10;
+    for (int f = 0; f <= 9; ++f) {
+        if (distance <= 0) {
+            if ((f + 11) * _up / 10 >= _result) {
+                ipos = 20 + f;
+                break;
+            }
+        } else if (_result >= _up + (distance - f * step)) {
+            ipos = 29 - f;
+            break;
+        }
+    }
+    _image = barHtml(ipos, color);
+    return color;
+}
+
+template <typename T>
+void printReport<T>::getIcteruss(const QString& _errcode, QVector<itemInfo>& _vecInfo)
+{
+    int code = 0;
+    for (const QChar c : _errcode.left(9))
+        code = code * 2 + (c == QLatin1Char('1') ? 1 : 0);
+
+    auto grade = [code](int p2, int p1, int p0) -> QString {
+        if (code & p2)
+            return QStringLiteral("+++");
+        if (code & p1)
+            return QStringLiteral("++");
+        if (code & p0)
+            return QStringLiteral("+");
+        return QString();
+    };
+    const QString icterus = grade(IcterusP2, IcterusP1, Icterus);
+    const QString hemolysis = grade(HemolysisP2, HemolysisP1, Hemolysis);
+    const QString turbidity = grade(TurbidityP2, TurbidityP1, Turbidity);
+    if (!icterus.isEmpty())
+        _vecInfo.append(itemInfo(ndefault, QStringLiteral("Icterus:") + tr(QT_TRANSLATE_NOOP("T", "黄疸")) + icterus));
+    if (!hemolysis.isEmpty())
+        _vecInfo.append(
+            itemInfo(ndefault, QStringLiteral("Hemolysis:") + tr(QT_TRANSLATE_NOOP("T", "溶血")) + hemolysis));
+    if (!turbidity.isEmpty())
+        _vecInfo.append(
+            itemInfo(ndefault, QStringLiteral("Turbidity:") + tr(QT_TRANSLATE_NOOP("T", "脂血")) + turbidity));
+}
+
+template <typename T>
+elementBase* printReport<T>::getIcteruss(const QString& _errcode)
+{
+    QVector<itemInfo> items;
+    getIcteruss(_errcode, items);
+    return createTable(items, 3, 100);
+}
+
+template class printReport<elementBase>;
+template class printReport<elementTemplate>;

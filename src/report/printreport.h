@@ -1,0 +1,146 @@
+#pragma once
+
+#include "elementhtml.h"
+#include "reporthtml.h"
+#include "reporttypes.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+class QWidget;
+class printTool;
+
+using headList = QVector<QPair<int, headInfo>>;
+
+// Column tables of the result table, bar style and arrow style, in paper order.
+extern const headList s_mapheadChart;
+extern const headList s_mapheadArrow;
+
+// Printed width in percent of one column of a column list.
+int getRatio(int _index, const headList& _maphead);
+
+// Clinic data of "./saveFile/hospital.ini", read afresh at each build.
+struct hospitalInfo
+{
+    QString hospital;
+    QString address;
+    QString phone;
+    QString email;
+
+    static hospitalInfo read();
+};
+
+// A report: the data of one record, the print settings, and the builders
+// that turn them into HTML (T = elementBase for real reports, T =
+// elementTemplate for the print-settings sample).
+template <typename T>
+class printReport : public QObject
+{
+public:
+    enum reportType {
+        nFull = 0,
+        nFixed = 1,
+        nAdapt = 2,
+    };
+
+    explicit printReport(QObject* parent = nullptr);
+    ~printReport() override;
+
+    // Single-document outputs of the whole report in one flow.
+    virtual void exec();
+    virtual void show(QWidget* _parent);
+    virtual void exec(int _split);
+    virtual void pdf(const QString& _pdfPath);
+    virtual void pdf(const QString& _pdfPath, int _split);
+    virtual void print();
+    virtual void print(int _split);
+    // The report as an .xlsx workbook.
+    virtual void excel(const QString& _path);
+
+    void setEnable(int _enable) { m_enable = _enable; }
+    void setLang(const QString& _lang) { m_lang = _lang; }
+    void setChart(bool _blchart) { m_blchart = _blchart; }
+    void setPlateType(int _type) { m_plateType = _type; }
+    // Format 0 (A5 landscape) has no room for clinical texts.
+    void setClinicalType(printClinicalType _type) { m_clinicalType = m_plateType == 0 ? nNone : _type; }
+    void enableAdaptFont(bool _enable) { m_adaptFont = _enable; }
+    void setErrcode(const QString& _errcode) { m_errcode = _errcode; }
+    void setPrintResult(const QVector<printResult>& _printResults);
+    void setReportMainInfo(const reportMainInfo& _reportMainInfo) { m_reportMainInfo = _reportMainInfo; }
+    void setAge(const QString& _age, const QString& _month);
+    void setHighProjectHide(QSet<QString> _set);
+    void setLowProjectHide(QSet<QString> _set);
+
+    bool getEnable(reportOption _opt) const;
+    int getIndex() { return ++m_index; }
+    void iniIndex() { m_index = 0; }
+
+    static QString tr(const char* s) { return QCoreApplication::translate("T", s, nullptr, -1); }
+
+    // Read access for tests and the windows that show the state.
+    const QVector<printResult>& printResults() const { return m_printResults; }
+    QString age() const { return m_age; }
+    printClinicalType clinicalType() const { return m_clinicalType; }
+    int plateType() const { return m_plateType; }
+
+    // Result table pieces (also used by the spreadsheet export).
+    elementBase* getResultHead(bool _blChart);
+    QString getResultStyleAsChart(double _result, double _down, double _up, QString& _image, QString& _arrow);
+    QString getResultStyleAsChartEx(double _result, double _down, double _up, double _upEx, QString& _image,
+                                    QString& _arrow);
+    void getIcteruss(const QString& _errcode, QVector<itemInfo>& _vecInfo);
+    elementBase* getIcteruss(const QString& _errcode);
+
+    // Clinical-significance section.
+    elementBase* getClinicals(const QVector<printResult>& _results);
+    elementBase* getClinical(const QString& _name, const QString& _fullName, bool& _high, bool& _low);
+    elementBase* getClinical(const QString& _name, const QString& _fullName, double _result, double _up,
+                             double _down);
+    elementBase* addClinical(const QString& _name, const QString& _value, const QString& _remark, int _rows);
+
+    // Single-document report.
+    QString getHtmlText(const QVector<printResult>& _results, reportType _type);
+    QString splitHtml(int _istart, const QVector<printResult>& _results, int _freeSpace, int _pageHeight,
+                      int _count);
+
+    // Table builders.
+    elementBase* createTable(QVector<itemInfo> _vecInfo, int _columnMax, int _imaxWidth);
+    elementBase* createFixTable(QVector<itemInfo> _vecInfo, int _columnMax);
+    elementBase* createDivText(reportOption _opt, const QString& _text, QMap<QString, QString> _mapAttr = {});
+
+protected:
+    virtual elementBase* getClinicalHead();
+
+    // Replaces the owned page-layout object.
+    void setPrintTool(printTool* _pt);
+    // Runs one single-document output, splitting it into pieces when needed.
+    enum class outputKind { Preview, Printer, Pdf };
+    void outputSplit(outputKind _kind, const QString& _pdfPath, int _split);
+    void outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html, bool _adaptFont);
+
+    bool m_blchart = true;
+    QVector<printResult> m_printResults;
+    QString m_errcode;
+    bool m_blclinical = false;
+    QString m_age;
+    int m_plateType = 0;
+    reportMainInfo m_reportMainInfo;
+    printTool* m_pPt = nullptr;
+    QString m_lang;
+    int m_enable = 0;
+    int m_index = 0;
+    int m_indexStartResult = -1;
+    QString m_pathBk;
+    bool m_adaptFont = false;
+    printClinicalType m_clinicalType = nNone;
+    QSet<QString> m_setHighProject;
+    QSet<QString> m_setLowProject;
+    bool m_blClinicalMem = false;
+};
+
+extern template class printReport<elementBase>;
+extern template class printReport<elementTemplate>;

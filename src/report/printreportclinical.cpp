@@ -1,0 +1,247 @@
+// The clinical-significance section: stored texts of abnormal or all items.
+#include "printreport.h"
+
+#include "clinicaldb.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMap>
+#include <QSettings>
+
+namespace {
+bool isRatioItem(const QString& _name)
+{
+    return _name.contains(QLatin1Char('/')) || _name.contains(QLatin1Char('*'));
+}
+
+QStringList ratioComponents(const QString& _name)
+{
+    if (_name == QLatin1String("A/G"))
+        return {QStringLiteral("ALB"), QStringLiteral("GLOB")};
+    const QChar separator = _name.contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('*');
+    return _name.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+QString displayName(const QString& _name, const QString& _fullName)
+{
+    return _fullName.isEmpty() ? _name : _fullName + QStringLiteral("(") + _name + QStringLiteral(")");
+}
+
+// The first stored text of an item for a value word, or false when none.
+bool findClinical(const QString& _name, const QString& _value, Clinicalvo& _found)
+{
+    Clinicaldb db(nullptr);
+    Clinicalvo key;
+    key.projectname = _name;
+    key.projectvalue = _value;
+    QVector<Clinicalvo> rows;
+    if (!db.findByName(key, rows) || rows.isEmpty())
+        return false;
+    _found = rows.first();
+    return true;
+}
+
+// The missing value is never high or low.
+bool isMissing(double _value)
+{
+    return _value == -1000;
+}
+} // namespace
+
+template <typename T>
+elementBase* printReport<T>::getClinicals(const QVector<printResult>& _results)
+{
+    if (m_clinicalType == nNone)
+        return nullptr;
+    elementBase* root = reportHtml::createElement<T>(QString(), {});
+
+    if (!m_blClinicalMem) {
+        QSettings settings(QStringLiteral("./saveFile/printsetting.ini"), QSettings::IniFormat);
+        settings.setIniCodec("UTF8");
+        settings.beginGroup(QStringLiteral("/systemCfg"));
+        auto load = [&settings](const QString& key, QSet<QString>& set) {
+            const QVariant value = settings.value(key);
+            QJsonArray array;
+            if (value.canConvert<QJsonArray>() && value.userType() == qMetaTypeId<QJsonArray>())
+                array = value.toJsonArray();
+            else if (value.type() == QVariant::List)
+                array = QJsonArray::fromVariantList(value.toList());
+            else
+                array = QJsonDocument::fromJson(value.toString().toUtf8()).array();
+            for (const QJsonValue& element : qAsConst(array))
+                if (element.isString())
+                    set.insert(element.toString());
+        };
+        load(QStringLiteral("clinicalUpDis"), m_setHighProject);
+        load(QStringLiteral("clinicalDownDis"), m_setLowProject);
+        settings.endGroup();
+    }
+
+    QMap<QString, HighLow> mapDuplicate;
+    if (m_clinicalType == nAbNormal) {
+        for (const printResult& r : _results) {
+            const QString& n = r.m_projectName;
+            QString fullName = r.m_projectFullName;
+            const bool wantHigh = !m_setHighProject.contains(n);
+            const bool wantLow = !m_setLowProject.contains(n);
+            const bool missing = isMissing(r.m_dbresult);
+            if ((!wantHigh && !wantLow) || isRatioItem(n)) {
+                mapDuplicate[n] = HighLow(fullName, wantHigh, wantLow);
+            } else if (!mapDuplicate.contains(n)) {
+                if (r.m_up <= 0 && r.m_down <= 0) {
+                    mapDuplicate[n] = HighLow(fullName, false, false);
+                } else {
+                    const bool high = wantHigh && !missing && r.m_dbresult > r.m_up;
+                    const bool low = wantLow && !missing && r.m_dbresult < r.m_down;
+                    mapDuplicate[n] = HighLow(fullName, high, low);
+                }
+            } else if ((r.m_up > 0 || r.m_down > 0) && !missing) {
+                HighLow& record = mapDuplicate[n];
+                if (!record.m_blHigh && wantHigh && r.m_dbresult > r.m_up)
+                    record.m_blHigh = true;
+                if (!record.m_blLow && wantLow && r.m_dbresult < r.m_down)
+                    record.m_blLow = true;
+            }
+        }
+        for (const printResult& r : _results) {
+            if (!isRatioItem(r.m_projectName))
+                continue;
+            bool flagged = false;
+            for (const QString& component : ratioComponents(r.m_projectName)) {
+                const auto it = mapDuplicate.constFind(component);
+                if (it != mapDuplicate.cend() && (it->m_blHigh || it->m_blLow)) {
+                    flagged = true;
+                    break;
+                }
+            }
+            if (!flagged) {
+                HighLow& record = mapDuplicate[r.m_projectName];
+                record.m_blHigh = false;
+                record.m_blLow = false;
+            }
+        }
+    } else if (m_clinicalType == nAll) {
+        for (const printResult& r : _results) {
+            if (mapDuplicate.contains(r.m_projectName))
+                continue;
+            QString fullName = r.m_projectFullName;
+            mapDuplicate[r.m_projectName] = HighLow(fullName, !m_setHighProject.contains(r.m_projectName),
+                                                    !m_setLowProject.contains(r.m_projectName));
+        }
+    }
+
+    QString prev;
+    for (const printResult& r : _results) {
+        if (r.m_projectName == prev)
+            continue;
+        prev = r.m_projectName;
+        const HighLow record = mapDuplicate.value(r.m_projectName);
+        bool high = record.m_blHigh;
+        bool low = record.m_blLow;
+        root->add(getClinical(r.m_projectName, record.m_projectFullName, high, low));
+    }
+    return root;
+}
+
+template <typename T>
+elementBase* printReport<T>::getClinical(const QString& _name, const QString& _fullName, bool& _high, bool& _low)
+{
+    const bool wantHigh = _high;
+    const bool wantLow = _low;
+    _high = false;
+    _low = false;
+    if (!wantHigh && !wantLow)
+        return nullptr;
+
+    Clinicalvo highRow;
+    Clinicalvo lowRow;
+    if (!findClinical(_name, tr(QT_TRANSLATE_NOOP("T", "高")), highRow))
+        return nullptr;
+    if (!findClinical(_name, tr(QT_TRANSLATE_NOOP("T", "低")), lowRow))
+        return nullptr;
+
+    const QString name = displayName(_name, _fullName);
+    elementBase* container = nullptr;
+    if (wantHigh) {
+        container = reportHtml::createElement<T>(QString(), {});
+        container->add(addClinical(name, highRow.projectvalue, highRow.remark, wantLow ? 2 : 1));
+        _high = true;
+    }
+    if (wantLow) {
+        if (!container)
+            container = reportHtml::createElement<T>(QString(), {});
+        container->add(addClinical(wantHigh ? QString() : name, lowRow.projectvalue, lowRow.remark, 1));
+        _low = true;
+    }
+    return container;
+}
+
+template <typename T>
+elementBase* printReport<T>::getClinical(const QString& _name, const QString& _fullName, double _result,
+                                         double _up, double _down)
+{
+    if ((_down <= _result && _result <= _up) || isMissing(_result))
+        return nullptr;
+    Clinicalvo highRow;
+    Clinicalvo lowRow;
+    if (!findClinical(_name, tr(QT_TRANSLATE_NOOP("T", "高")), highRow))
+        return nullptr;
+    if (!findClinical(_name, tr(QT_TRANSLATE_NOOP("T", "低")), lowRow))
+        return nullptr;
+
+    const QString name = displayName(_name, _fullName);
+    elementBase* container = reportHtml::createElement<T>(QString(), {});
+    if (isRatioItem(_name)) {
+        container->add(addClinical(name, highRow.projectvalue, highRow.remark, 2));
+        container->add(addClinical(QString(), lowRow.projectvalue, lowRow.remark, 1));
+    } else if (_result > _up) {
+        container->add(addClinical(name, highRow.projectvalue, highRow.remark, 1));
+    } else {
+        container->add(addClinical(name, lowRow.projectvalue, lowRow.remark, 1));
+    }
+    return container;
+}
+
+template <typename T>
+elementBase* printReport<T>::addClinical(const QString& _name, const QString& _value, const QString& _remark,
+                                         int _rows)
+{
+    elementBase* row = reportHtml::createElement<T>(QStringLiteral("tr"), {});
+    if (!_name.isEmpty()) {
+        QMap<QString, QString> attr;
+        attr[QStringLiteral("width")] = QStringLiteral("15%");
+        if (_rows > 1)
+            attr[QStringLiteral("rowspan")] = QStringLiteral("'%1'").arg(_rows);
+        row->add(reportHtml::createElement<T>(QStringLiteral("td"), _name, attr));
+    }
+    QMap<QString, QString> valueAttr;
+    valueAttr[QStringLiteral("width")] = QStringLiteral("10%");
+    valueAttr[QStringLiteral("align")] = QStringLiteral("center");
+    row->add(reportHtml::createElement<T>(QStringLiteral("td"), _value, valueAttr));
+    QMap<QString, QString> remarkAttr;
+    remarkAttr[QStringLiteral("width")] = QStringLiteral("75%");
+    row->add(reportHtml::createElement<T>(QStringLiteral("td"), _remark, remarkAttr));
+    return row;
+}
+
+template <typename T>
+elementBase* printReport<T>::getClinicalHead()
+{
+    elementBase* row = reportHtml::createElement<T>(QStringLiteral("tr"), {});
+    if (m_blclinical) {
+        const struct { const char* width; const char* text; } cells[] = {
+            {"15%", QT_TRANSLATE_NOOP("T", "项目名称")},
+            {"10%", QT_TRANSLATE_NOOP("T", "值(高/低)")},
+            {"75%", QT_TRANSLATE_NOOP("T", "临床意义")},
+        };
+        for (const auto& cell : cells) {
+            QMap<QString, QString> attr;
+            attr[QStringLiteral("width")] = QString::fromLatin1(cell.width);
+            row->add(reportHtml::createElement<T>(QStringLiteral("td"), tr(cell.text), attr));
+        }
+    }
+    return row;
+}
+
+template class printReport<elementBase>;
+template class printReport<elementTemplate>;

@@ -1,0 +1,328 @@
+// The single-document report: the whole report in one flowing document with
+// no page header or footer, optionally divided into pieces of a page share.
+#include "printreport.h"
+
+#include "concurrenttool.h"
+#include "printtool.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QImage>
+
+#include <memory>
+
+namespace {
+QMap<QString, QString> attrs(std::initializer_list<std::pair<const char*, QString>> list)
+{
+    QMap<QString, QString> map;
+    for (const auto& entry : list)
+        map.insert(QString::fromLatin1(entry.first), entry.second);
+    return map;
+}
+
+QString singleRowStyle(int _row, int _count)
+{
+    const QString sep(24, QLatin1Char(' '));
+    const QString top = QStringLiteral("border-top: 1px solid transparent;");
+    const QString valign = QStringLiteral("vertical-align: top;");
+    if (_row == _count - 1)
+        return top + sep + QStringLiteral("border-bottom: 1px solid black;") + sep + valign + sep
+               + QStringLiteral("padding-bottom:5px;");
+    if (_row == 0)
+        return top + sep + QStringLiteral("border-bottom: 1px solid transparent;") + sep + valign + sep
+               + QStringLiteral("padding-top:5px;");
+    return top + sep + QStringLiteral("border-bottom: 1px solid transparent;") + sep + valign;
+}
+} // namespace
+
+template <typename T>
+QString printReport<T>::getHtmlText(const QVector<printResult>& _results, reportType _type)
+{
+    iniIndex();
+    const hospitalInfo clinic = hospitalInfo::read();
+    const QString colon = QStringLiteral(":");
+    const reportMainInfo& info = m_reportMainInfo;
+    const bool chinese = m_lang == QLatin1String("Chinese");
+
+    std::unique_ptr<elementBase> root(reportHtml::createElement<T>(
+        QStringLiteral("body"),
+        attrs({{"style", chinese ? QStringLiteral("'font-family: 宋体,SimSun;'")
+                                 : QStringLiteral("'font-family: Times New Roman;'")}})));
+
+    if (_type == nFull || _type == nFixed) {
+        elementBase* title = root->add(reportHtml::createElement<T>(
+            QStringLiteral("table"),
+            attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("'text-align: center;'")}})));
+        elementBase* row1 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
+        elementBase* logoCell = row1->add(reportHtml::createElement<T>(
+            QStringLiteral("td"), attrs({{"width", QStringLiteral("'20%'")}, {"rowspan", QStringLiteral("'2'")}})));
+        elementBase* logoHolder = logoCell->add(reportHtml::createElement<T>(QString(), {}));
+        elementBase* logo = logoHolder->add(reportHtml::createElement<T>(QStringLiteral("img"), {}));
+        if (QFile::exists(QStringLiteral("./print_logoo.png"))) {
+            const QImage image =
+                QImage(QStringLiteral("./print_logoo.png")).scaled(120, 80, Qt::KeepAspectRatio, Qt::FastTransformation);
+            logo->m_mapAttr = attrs({{"src", QStringLiteral("'./print_logoo.png'")},
+                                     {"width", QStringLiteral("%1").arg(image.width())}});
+        } else {
+            logo->m_mapAttr = attrs({{"src", QStringLiteral("'./print_logo.png'")}, {"width", QStringLiteral("120")}});
+        }
+        logoHolder->setTemplateId(getIndex());
+        logoHolder->enable(getEnable(nlogo), QString());
+        logo->enable(getEnable(nlogo), QStringLiteral("logo"));
+
+        elementBase* nameCell = row1->add(reportHtml::createElement<T>(
+            QStringLiteral("td"),
+            attrs({{"width", QStringLiteral("'60%'")},
+                   {"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold;'")}})));
+        nameCell->add(reportHtml::createElement<T>(QStringLiteral("p"), clinic.hospital,
+                                                   attrs({{"style", QStringLiteral("'font-size: 18pt;'")}})));
+        row1->add(reportHtml::createElement<T>(QStringLiteral("td"), attrs({{"width", QStringLiteral("'20%'")}})));
+
+        elementBase* row2 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
+        elementBase* titleCell = row2->add(reportHtml::createElement<T>(
+            QStringLiteral("td"),
+            attrs({{"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold;'")}})));
+        titleCell->add(reportHtml::createElement<T>(QStringLiteral("p"),
+                                                    tr(QT_TRANSLATE_NOOP("T", "生化检验报告单")),
+                                                    attrs({{"style", QStringLiteral("'width:100%;font-size: 14pt;'")}})));
+        elementBase* petCell = row2->add(reportHtml::createElement<T>(
+            QStringLiteral("td"), attrs({{"rowspan", QStringLiteral("'2'")},
+                                         {"style", QStringLiteral("'text-align: center; vertical-align: middle;'")}})));
+        m_pathBk = QStringLiteral(":/images/petlogo/%1.png").arg(info.m_petLogo);
+        elementBase* petHolder = petCell->add(reportHtml::createElement<T>(QString(), {}));
+        elementBase* pet = petHolder->add(reportHtml::createElement<T>(
+            QStringLiteral("img"), attrs({{"width", QStringLiteral("60")}, {"src", m_pathBk}})));
+        petHolder->setTemplateId(getIndex());
+        const bool petShown = QFile::exists(m_pathBk) && getEnable(nPetLogo);
+        petHolder->enable(petShown, QString());
+        pet->enable(petShown, tr(QT_TRANSLATE_NOOP("T", "动物种类")) + QStringLiteral("logo"));
+
+        elementBase* row3 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
+        elementBase* infoCell = row3->add(reportHtml::createElement<T>(
+            QStringLiteral("td"), attrs({{"width", QStringLiteral("'80%'")},
+                                         {"colspan", QStringLiteral("'2'")},
+                                         {"style", QStringLiteral("'vertical-align: bottom; text-align:left;'")}})));
+        elementBase* infoTable = infoCell->add(createTable(
+            {itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "宠物昵称")) + colon + info.m_petName),
+             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "主人姓名")) + colon + info.m_masterName),
+             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "宠物ID")) + colon + info.m_petId),
+             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "动物种类")) + colon + info.m_species),
+             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "宠物畜别")) + colon + info.m_gender),
+             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "宠物年龄")) + colon + m_age),
+             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "样本编号")) + colon + info.m_patientInfoNumber),
+             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "样本类型")) + colon + info.m_samPletypeName),
+             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "检验时间")) + colon + info.m_chkDateTime)},
+            3, 100));
+        infoTable->m_mapAttr.insert(QStringLiteral("style"), QStringLiteral("'vertical-align: top; text-align:left;'"));
+    }
+
+    elementBase* table = root->add(reportHtml::createElement<T>(
+        QStringLiteral("table"),
+        attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("' border-collapse: collapse;'")}})));
+    if (_type == nFull || _type == nFixed)
+        table->add(getResultHead(m_blchart));
+    if (_type == nFixed) {
+        const QString html = root->getLabelEx();
+        qDebug().noquote() << html;
+        return html;
+    }
+
+    std::unique_ptr<elementBase> clinicalRoot(reportHtml::createElement<T>(QString(), {}));
+    const int noIndex = getIndex();
+    for (int r = 0; r < _results.size(); ++r) {
+        const printResult& result = _results.at(r);
+        QString image;
+        QString arrow;
+        const QString color = getResultStyleAsChart(result.m_dbresult, result.m_down, result.m_up, image, arrow);
+        elementBase* row = table->add(reportHtml::createElement<T>(
+            QStringLiteral("tr"),
+            color.isEmpty() ? QMap<QString, QString>() : attrs({{"style", QStringLiteral("'color: %1;'").arg(color)}})));
+        const QString tdStyle = singleRowStyle(r, _results.size());
+        const QMap<QString, QString> cellAttr = attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral("'")}});
+        auto cell = [&](const QString& text) {
+            return row->add(reportHtml::createElement<T>(QStringLiteral("td"), text, cellAttr));
+        };
+        cell(result.m_projectName);
+        cell(result.m_projectFullName);
+        cell(result.m_result + result.m_unit);
+        if (!m_blchart)
+            cell(arrow);
+        if (info.m_testType == 1)
+            cell(result.m_target);
+        cell(result.m_up != 0 || result.m_down != 0 ? result.m_range : QString());
+        if (m_blchart) {
+            QMap<QString, QString> barAttr = cellAttr;
+            barAttr.insert(QStringLiteral("colspan"), QStringLiteral("'3'"));
+            row->add(reportHtml::createElement<T>(QStringLiteral("td"), image, barAttr))->setRawHtml(true);
+        }
+        if (chinese) {
+            elementBase* organCell = row->add(reportHtml::createElement<T>(
+                QStringLiteral("td"), result.m_organ,
+                attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral(" text-align:right; '")}})));
+            organCell->setTemplateId(noIndex);
+            organCell->enable(getEnable(nOrgans), QString());
+        }
+        if (m_blclinical)
+            clinicalRoot->add(getClinical(result.m_projectName, result.m_projectFullName, result.m_dbresult,
+                                          result.m_up, result.m_down));
+    }
+
+    root->add(getIcteruss(m_errcode));
+    root->add(createTable(
+        {itemInfo(nOperator, tr(QT_TRANSLATE_NOOP("T", "检验者")) + colon + info.m_inspectorName),
+         itemInfo(nsubmitter, tr(QT_TRANSLATE_NOOP("T", "送检者")) + colon + info.m_sendInspectorName),
+         itemInfo(nPrintTime, tr(QT_TRANSLATE_NOOP("T", "打印时间")) + colon
+                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")))},
+        3, 100));
+    root->add(createDivText(nDiagnosis, tr(QT_TRANSLATE_NOOP("T", "临床诊断")) + colon + info.m_clinicalInformation));
+    root->add(createDivText(nRemark, tr(QT_TRANSLATE_NOOP("T", "诊断备注")) + colon + info.m_remarks));
+    if (m_blclinical && !clinicalRoot->isEmpty()) {
+        elementBase* clinicalTable = root->add(
+            reportHtml::createElement<T>(QStringLiteral("table"), attrs({{"width", QStringLiteral("'100%'")}})));
+        clinicalTable->add(getClinicalHead());
+        clinicalTable->add(clinicalRoot.release());
+        root->add(reportHtml::createElement<T>(
+            QStringLiteral("p"),
+            tr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
+            attrs({{"style", QStringLiteral("'font-style: italic;border: 2px solid black;'")}})));
+        root->add(reportHtml::createElement<T>(QStringLiteral("hr"), {}));
+    }
+    root->add(createFixTable(
+        {itemInfo(nDevSN, tr(QT_TRANSLATE_NOOP("T", "序列号")) + colon + info.m_machineid),
+         itemInfo(nResponsible, tr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")),
+                  attrs({{"style", QStringLiteral("'font-style:italic;'")}, {"align", QStringLiteral("right")}}))},
+        2));
+    root->add(createFixTable({itemInfo(ndefault, QString()),
+                              itemInfo(nphone, tr(QT_TRANSLATE_NOOP("T", "电话")) + colon + clinic.phone),
+                              itemInfo(nemail, tr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + clinic.email),
+                              itemInfo(ndefault, QString()), itemInfo(ndefault, QString()),
+                              itemInfo(naddress, tr(QT_TRANSLATE_NOOP("T", "地址")) + colon + clinic.address,
+                                       attrs({{"colspan", QStringLiteral("'2'")}})),
+                              itemInfo(ndefault, QString()), itemInfo(ndefault, QString())},
+                             4));
+
+    const QString html = root->getLabelEx();
+    qDebug().noquote() << html;
+    return html;
+}
+
+template <typename T>
+QString printReport<T>::splitHtml(int _istart, const QVector<printResult>& _results, int _freeSpace,
+                                  int _pageHeight, int _count)
+{
+    if (_istart >= _results.size())
+        return QString();
+    QVector<printResult> before;
+    QVector<printResult> current;
+    for (int i = _istart;; ++i) {
+        if (i >= _results.size())
+            return getHtmlText(current, nFull);
+        current.append(_results.at(i));
+        printTool tool(getHtmlText(current, nAdapt), m_plateType);
+        if (tool.calcHeight(_pageHeight) > _freeSpace) {
+            // A result that does not fit even alone becomes a piece of its
+            // own, so the division always moves on.
+            int next = i;
+            if (before.isEmpty()) {
+                before = current;
+                next = i + 1;
+            }
+            QString separator;
+            if (_count != -1) {
+                if (_count % 2 == 1)
+                    separator = QStringLiteral("<p></p>");
+                ++_count;
+            }
+            return getHtmlText(before, nFull) + separator + splitHtml(next, _results, _freeSpace, _pageHeight, _count);
+        }
+        before.append(_results.at(i));
+    }
+}
+
+template <typename T>
+void printReport<T>::outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html, bool _adaptFont)
+{
+    printTool tool(_html, m_plateType);
+    tool.appendBk(m_pathBk);
+    tool.enableAdaptFont(_adaptFont);
+    switch (_kind) {
+    case outputKind::Preview: tool.exec(); break;
+    case outputKind::Printer: tool.print(); break;
+    case outputKind::Pdf: tool.pdf(_pdfPath); break;
+    }
+}
+
+template <typename T>
+void printReport<T>::outputSplit(outputKind _kind, const QString& _pdfPath, int _split)
+{
+    if (_split < 1)
+        _split = 1;
+    printTool tool(getHtmlText(m_printResults, nFull), m_plateType);
+    tool.appendBk(m_pathBk);
+    int pageHeight = 0;
+    const int fullHeight = tool.calcHeight(pageHeight);
+    if (fullHeight > pageHeight / _split) {
+        tool.updatePrintText(getHtmlText(m_printResults, nFixed));
+        const int fixedHeight = tool.calcHeight(pageHeight);
+        const int freeSpace = pageHeight / _split - fixedHeight;
+        const int count = _split == 1 ? -1 : 0;
+        const QVector<printResult> results = m_printResults;
+        tool.updatePrintText(concurrentTool::run<QString>(
+            [this, results, freeSpace, pageHeight, count]() { return splitHtml(0, results, freeSpace, pageHeight, count); }));
+    }
+    switch (_kind) {
+    case outputKind::Preview: tool.exec(); break;
+    case outputKind::Printer: tool.print(); break;
+    case outputKind::Pdf: tool.pdf(_pdfPath); break;
+    }
+}
+
+template <typename T>
+void printReport<T>::exec()
+{
+    outputOnce(outputKind::Preview, QString(), getHtmlText(m_printResults, nFull), m_adaptFont);
+}
+
+template <typename T>
+void printReport<T>::print()
+{
+    outputOnce(outputKind::Printer, QString(), getHtmlText(m_printResults, nFull), m_adaptFont);
+}
+
+template <typename T>
+void printReport<T>::pdf(const QString& _pdfPath)
+{
+    outputOnce(outputKind::Pdf, _pdfPath, getHtmlText(m_printResults, nFull), false);
+}
+
+template <typename T>
+void printReport<T>::show(QWidget* _parent)
+{
+    if (!m_pPt) {
+        m_pPt = new printTool(getHtmlText(m_printResults, nFull), m_plateType);
+        m_pPt->appendBk(m_pathBk);
+    }
+    m_pPt->show(_parent);
+}
+
+template <typename T>
+void printReport<T>::exec(int _split)
+{
+    outputSplit(outputKind::Preview, QString(), _split);
+}
+
+template <typename T>
+void printReport<T>::print(int _split)
+{
+    outputSplit(outputKind::Printer, QString(), _split);
+}
+
+template <typename T>
+void printReport<T>::pdf(const QString& _pdfPath, int _split)
+{
+    outputSplit(outputKind::Pdf, _pdfPath, _split);
+}
+
+template class printReport<elementBase>;
+template class printReport<elementTemplate>;

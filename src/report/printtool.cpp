@@ -1,0 +1,359 @@
+#include "printtool.h"
+
+#include "elementhtml.h"
+#include "reporterror.h"
+#include "reporthtml.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPainter>
+#include <QPolygon>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+QString T(const char* s)
+{
+    return QCoreApplication::translate("T", s);
+}
+
+void clearLayout(QLayout* layout)
+{
+    if (!layout)
+        return;
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            widget->deleteLater();
+        if (QLayout* inner = item->layout())
+            clearLayout(inner);
+        delete item;
+    }
+}
+} // namespace
+
+printTool::printTool(int _plateType, QObject* parent)
+    : QObject(parent), m_plateType(_plateType)
+{
+}
+
+printTool::printTool(const QString& _printText, int _plateType, QObject* parent)
+    : QObject(parent), m_plateType(_plateType)
+{
+    setMainBody(_printText);
+}
+
+printTool::~printTool()
+{
+    delete m_printer;
+}
+
+void printTool::setPageHeader(const QString& _header)
+{
+    m_pageHeader = m_srcPageHeader = _header;
+}
+
+void printTool::setPageFooter(const QString& _footer)
+{
+    m_pageFooter = m_srcPageFooter = _footer;
+}
+
+void printTool::setMainBody(const QString& _body)
+{
+    m_mainBody = m_srcMainBody = _body;
+}
+
+QPrinter* printTool::getPrinter()
+{
+    return m_printer ? m_printer : createPrinter();
+}
+
+QPrinter* printTool::createPrinter()
+{
+    delete m_printer;
+    m_printer = new QPrinter(QPrinter::ScreenResolution);
+    m_marginsEnlarged = false;
+    if (m_plateType == 0) {
+        m_printer->setPageOrientation(QPageLayout::Landscape);
+        m_printer->setPageSize(QPageSize(QPageSize::A5));
+    } else {
+        m_printer->setPageOrientation(QPageLayout::Portrait);
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
+    }
+    return m_printer;
+}
+
+void printTool::exec()
+{
+    QPrinter* printer = getPrinter();
+    QPrintPreviewDialog dialog(printer, nullptr);
+    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &printTool::slotPrintPreview);
+    if (QScreen* screen = dialog.screen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.resize(area.width() / 2, area.height() * 9 / 10);
+    }
+    dialog.exec();
+}
+
+void printTool::show(QWidget* _parent)
+{
+    if (!_parent)
+        return;
+    QLayout* layout = _parent->layout();
+    if (layout)
+        clearLayout(layout);
+    else
+        layout = new QVBoxLayout(_parent);
+    auto* preview = new QPrintPreviewWidget(getPrinter(), _parent);
+    preview->setZoomMode(QPrintPreviewWidget::FitInView);
+    layout->addWidget(preview);
+    connect(preview, &QPrintPreviewWidget::paintRequested, this, &printTool::slotPrintPreview);
+    preview->updatePreview();
+}
+
+bool printTool::print()
+{
+    // Without a default printer Qt would quietly turn the job into a PDF with
+    // no file name: nothing would come out and nobody would know.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        reportError::show(T(QT_TRANSLATE_NOOP("T", "打印失败：没有可用的打印机。")));
+        return false;
+    }
+    QPrinter* printer = getPrinter();
+    if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName().isEmpty()) {
+        reportError::show(T(QT_TRANSLATE_NOOP("T", "打印失败：没有可用的打印机。")));
+        return false;
+    }
+    m_lastPassOk = true;
+    {
+        QPrintPreviewWidget preview(printer);
+        preview.setZoomMode(QPrintPreviewWidget::FitInView);
+        connect(&preview, &QPrintPreviewWidget::paintRequested, this, &printTool::slotPrintPreview);
+        preview.print();
+    }
+    if (!m_lastPassOk) {
+        reportError::show(T(QT_TRANSLATE_NOOP("T", "打印失败：打印机无法开始打印。")));
+        return false;
+    }
+    return true;
+}
+
+bool printTool::pdf(const QString& _pdfPath)
+{
+    QPrinter* printer = getPrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(_pdfPath);
+    if (!printOut(printer)) {
+        reportError::show(T(QT_TRANSLATE_NOOP("T", "无法写入文件：")) + QDir::toNativeSeparators(_pdfPath));
+        return false;
+    }
+    return true;
+}
+
+void printTool::slotPrintPreview(QPrinter* _printer)
+{
+    if (!printOut(_printer))
+        m_lastPassOk = false;
+}
+
+void printTool::enlargeMargins(QPrinter* _printer)
+{
+    // Once per printer: a repaint of the preview and the print started from
+    // it must break the pages where the first pass did.
+    if (m_marginsEnlarged && _printer == m_printer)
+        return;
+    const QMarginsF margins = _printer->pageLayout().margins(QPageLayout::Millimeter);
+    _printer->setPageMargins(margins + QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    if (_printer == m_printer)
+        m_marginsEnlarged = true;
+}
+
+bool printTool::printOut(QPrinter* _printer)
+{
+    enlargeMargins(_printer);
+    const qreal W = _printer->width();
+    const qreal H = _printer->height();
+
+    // Fitting starts again from the texts as handed over, so a second pass
+    // measures what the first one measured.
+    m_pageHeader = m_srcPageHeader;
+    m_pageFooter = m_srcPageFooter;
+    m_mainBody = m_srcMainBody;
+    if (m_adaptFont)
+        adapteFontSize(12, int(W), int(H));
+
+    const qreal hdrH = calcHeight(m_pageHeader);
+    const qreal ftrH = calcHeight(m_pageFooter);
+    qreal bodyH = H;
+    if (hdrH != 0)
+        bodyH -= hdrH + 10;
+    if (ftrH != 0)
+        bodyH -= ftrH + 10;
+    bodyH -= 20;
+
+    QPainter painter;
+    if (!painter.begin(_printer)) {
+        qWarning() << "printTool: the painter cannot begin on" << _printer->outputFileName();
+        return false;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+
+    // Header and footer leave no room for the body: one flowing document
+    // rather than a page without the results.
+    if (bodyH <= 0) {
+        const bool ok = drawFlowing(painter, W, H);
+        return painter.end() && ok;
+    }
+    m_lastFlowing = false;
+
+    QTextDocument header;
+    QTextDocument footer;
+    QTextDocument body;
+    header.setPageSize(QSizeF(W, hdrH));
+    footer.setPageSize(QSizeF(W, ftrH));
+    body.setPageSize(QSizeF(W, bodyH));
+    header.setHtml(m_pageHeader);
+    footer.setHtml(m_pageFooter);
+    body.setHtml(m_mainBody);
+
+    m_lastPageCount = body.pageCount();
+    for (int i = 0; i < body.pageCount(); ++i) {
+        if (i > 0 && !_printer->newPage())
+            qWarning() << "newPage print fail " << i;
+        painter.save();
+        if (hdrH != 0) {
+            header.drawContents(&painter, QRectF(0, 0, W, hdrH));
+            drawPageLine(painter, int(hdrH), int(W));
+            painter.translate(0, hdrH + 10);
+        }
+        painter.save();
+        painter.translate(0, -i * bodyH);
+        body.drawContents(&painter, QRectF(0, i * bodyH, W, bodyH));
+        painter.restore();
+        if (ftrH != 0) {
+            drawPageLine(painter, int(bodyH), int(W));
+            painter.translate(0, bodyH + 10);
+            footer.drawContents(&painter, QRectF(0, 0, W, ftrH));
+            painter.translate(0, ftrH);
+        } else {
+            painter.translate(0, bodyH);
+        }
+        painter.drawText(QRectF(0, 0, W, 10), Qt::AlignCenter,
+                         QStringLiteral("%1 / %2").arg(i + 1).arg(body.pageCount()));
+        painter.restore();
+    }
+    return painter.end();
+}
+
+bool printTool::drawFlowing(QPainter& painter, qreal _w, qreal _h)
+{
+    qWarning() << "printTool: header and footer leave no room for the body; printing one flowing document";
+    m_lastFlowing = true;
+    QTextDocument document;
+    const qreal pageH = _h - 20;
+    document.setPageSize(QSizeF(_w, pageH));
+    document.setHtml(m_pageHeader + m_mainBody + m_pageFooter);
+    auto* printer = static_cast<QPrinter*>(painter.device());
+    m_lastPageCount = document.pageCount();
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (i > 0 && !printer->newPage())
+            qWarning() << "newPage print fail " << i;
+        painter.save();
+        painter.translate(0, -i * pageH);
+        document.drawContents(&painter, QRectF(0, i * pageH, _w, pageH));
+        painter.restore();
+        painter.drawText(QRectF(0, pageH, _w, 10), Qt::AlignCenter,
+                         QStringLiteral("%1 / %2").arg(i + 1).arg(document.pageCount()));
+    }
+    return true;
+}
+
+void printTool::drawPageLine(QPainter& painter, int _startY, int _lineWidth)
+{
+    painter.save();
+    painter.setPen(QColor(Qt::transparent));
+    painter.setBrush(QColor(73, 150, 170));
+    const int top = _startY;
+    const int bottom = _startY + 10;
+    const int middle = (2 * _lineWidth) / 5;
+    painter.drawPolygon(QPolygon({QPoint(0, top), QPoint(middle - 5, top), QPoint(middle, bottom), QPoint(0, bottom)}),
+                        Qt::OddEvenFill);
+    painter.setBrush(QColor(128, 128, 128));
+    painter.drawPolygon(QPolygon({QPoint(middle, top), QPoint(_lineWidth, top), QPoint(_lineWidth, bottom),
+                                  QPoint(middle + 5, bottom)}),
+                        Qt::OddEvenFill);
+    painter.restore();
+}
+
+bool printTool::adapteFontSize(int _fontSize, int _w, int _h)
+{
+    Q_UNUSED(_w)
+    QMap<QString, QString> attr;
+    attr[QStringLiteral("style")] = QStringLiteral("'font-size: %1px;'").arg(_fontSize);
+    auto wrap = [&attr](const QString& text) {
+        std::unique_ptr<elementBase> div(reportHtml::createElement<elementBase>(QStringLiteral("div"), text, attr));
+        div->setRawHtml(true);
+        return div->getLabelEx();
+    };
+    const QString header = wrap(m_srcPageHeader);
+    const QString footer = wrap(m_srcPageFooter);
+    const QString body = wrap(m_srcMainBody);
+    const int hH = int(calcHeight(header));
+    const int fH = int(calcHeight(footer));
+    const int bH = int(calcHeight(body));
+
+    if (_fontSize > 7) {
+        int total = bH;
+        if (hH != 0)
+            total += hH + 10;
+        if (fH != 0)
+            total += fH + 10;
+        total += 20;
+        if (_h < total)
+            return adapteFontSize(_fontSize - 1, _w, _h);
+        m_pageHeader = header;
+        m_pageFooter = footer;
+        m_mainBody = body;
+        return true;
+    }
+    qDebug() << "already min font size " << 8;
+    return false;
+}
+
+qreal printTool::calcHeight(const QString& _html)
+{
+    if (_html.isEmpty())
+        return 0;
+    QPrinter* printer = getPrinter();
+    QTextDocument document;
+    document.setPageSize(QSizeF(printer->width(), printer->height()));
+    document.setHtml(_html);
+    return document.documentLayout()->documentSize().height();
+}
+
+int printTool::calcHeight(int& _pageHeight)
+{
+    QPrinter* printer = getPrinter();
+    QTextDocument document;
+    document.setPageSize(QSizeF(printer->width(), printer->height()));
+    document.setHtml(m_mainBody);
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    const QRectF rect = document.documentLayout()->blockBoundingRect(cursor.block());
+    _pageHeight = printer->height();
+    return int(rect.top() + rect.height());
+}

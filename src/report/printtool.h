@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLayout;
+class QPainter;
+class QPrinter;
+class QWidget;
+
+// Puts one report on printer pages: the page header, a band, the page's slice
+// of the body, a band, the page footer and "k / N" on every page, on A5
+// landscape (format 0) or A4 portrait. Outputs: modal preview, embedded
+// preview, the default printer, a PDF file.
+class printTool : public QObject
+{
+    Q_OBJECT
+public:
+    explicit printTool(int _plateType, QObject* parent = nullptr);
+    printTool(const QString& _printText, int _plateType, QObject* parent = nullptr);
+    ~printTool() override;
+
+    void setPageHeader(const QString& _header);
+    void setPageFooter(const QString& _footer);
+    void setMainBody(const QString& _body);
+    void updatePrintText(const QString& _printText) { setMainBody(_printText); }
+    void appendBk(const QString& _path) { m_pathBk = _path; }
+    void enableAdaptFont(bool _enable) { m_adaptFont = _enable; }
+
+    QPrinter* getPrinter();
+    QPrinter* createPrinter();
+
+    void exec();
+    void show(QWidget* _parent);
+    // Both return false, after telling the user, when nothing could be written.
+    bool print();
+    bool pdf(const QString& _pdfPath);
+
+    // One drawing pass of all pages; false when the painter could not begin.
+    bool printOut(QPrinter* _printer);
+    void drawPageLine(QPainter& painter, int _startY, int _lineWidth);
+    bool adapteFontSize(int _fontSize, int _w, int _h);
+    qreal calcHeight(const QString& _html);
+    int calcHeight(int& _pageHeight);
+
+    // What the last pass drew, for the windows and tests that check it.
+    int lastPageCount() const { return m_lastPageCount; }
+    bool lastPassFlowing() const { return m_lastFlowing; }
+    QString mainBody() const { return m_mainBody; }
+    QString pageHeader() const { return m_pageHeader; }
+    QString pageFooter() const { return m_pageFooter; }
+
+private slots:
+    void slotPrintPreview(QPrinter* _printer);
+
+private:
+    void enlargeMargins(QPrinter* _printer);
+    bool drawFlowing(QPainter& painter, qreal _w, qreal _h);
+
+    int m_plateType = 0;
+    QPrinter* m_printer = nullptr;
+    QString m_pathBk;
+    bool m_adaptFont = false;
+    QString m_mainBody;
+    QString m_pageHeader;
+    QString m_pageFooter;
+    // The texts as handed over: font fitting starts from these on every pass.
+    QString m_srcMainBody;
+    QString m_srcPageHeader;
+    QString m_srcPageFooter;
+    bool m_marginsEnlarged = false;
+    bool m_lastPassOk = true;
+    int m_lastPageCount = 0;
+    bool m_lastFlowing = false;
+};

@@ -1,0 +1,216 @@
+#include "xlsxsheet.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+#include <memory>
+
+QString xlsxFormat::key() const
+{
+    auto color = [](const QColor& c) { return c.isValid() ? c.name() : QStringLiteral("-"); };
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12|%13|%14")
+        .arg(hAlign)
+        .arg(vTop)
+        .arg(wrap)
+        .arg(fontSize)
+        .arg(fontName)
+        .arg(bold)
+        .arg(italic)
+        .arg(color(fontColor))
+        .arg(color(fillColor))
+        .arg(color(leftBorderColor))
+        .arg(leftBorderThick)
+        .arg(topBorderThin)
+        .arg(bottomBorderThin)
+        .arg(0);
+}
+
+void xlsxSheet::write(int _row, int _col, const QString& _text, const xlsxFormat* _format)
+{
+    Cell& cell = m_cells[{_row, _col}];
+    cell.text = _text;
+    cell.hasText = true;
+    if (_format) {
+        cell.format = *_format;
+        cell.hasFormat = true;
+    }
+}
+
+void xlsxSheet::mergeCells(char _x, int _y, int _w, int _h, const xlsxFormat& _format)
+{
+    const int col1 = _x - 'A';
+    const int col2 = col1 + _w - 1;
+    const int row2 = _y + _h - 1;
+    if (col1 == col2 && _y == row2)
+        return; // one cell: no merge, nothing changes
+    for (int r = _y; r <= row2; ++r) {
+        for (int c = col1; c <= col2; ++c) {
+            Cell& cell = m_cells[{r, c}];
+            cell.format = _format;
+            cell.hasFormat = true;
+        }
+    }
+    m_merges.append({_y, col1, row2, col2});
+}
+
+void xlsxSheet::setRowHeight(int _row, double _height)
+{
+    m_rowHeights[_row] = _height;
+}
+
+void xlsxSheet::setColumns(int _first, int _last, double _width, const xlsxFormat& _format)
+{
+    m_colFirst = _first;
+    m_colLast = _last;
+    m_colWidth = _width;
+    m_colFormat = _format;
+}
+
+void xlsxSheet::insertImage(int _row, int _col, const QImage& _image)
+{
+    QImage image = _image;
+    // 96 dpi: the picture keeps its pixel size on the sheet.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return;
+    m_images.append({_row, _col, png});
+}
+
+namespace {
+class formatCache
+{
+public:
+    explicit formatCache(lxw_workbook* _workbook) : m_workbook(_workbook) {}
+
+    lxw_format* get(const xlsxFormat& _f)
+    {
+        const QString key = _f.key();
+        if (lxw_format* found = m_formats.value(key, nullptr))
+            return found;
+        lxw_format* format = workbook_add_format(m_workbook);
+        switch (_f.hAlign) {
+        case xlsxFormat::AlignLeft: format_set_align(format, LXW_ALIGN_LEFT); break;
+        case xlsxFormat::AlignCenter: format_set_align(format, LXW_ALIGN_CENTER); break;
+        case xlsxFormat::AlignRight: format_set_align(format, LXW_ALIGN_RIGHT); break;
+        case xlsxFormat::AlignNone: break;
+        }
+        if (_f.vTop)
+            format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+        if (_f.wrap)
+            format_set_text_wrap(format);
+        if (_f.fontSize > 0)
+            format_set_font_size(format, _f.fontSize);
+        if (!_f.fontName.isEmpty()) {
+            m_strings.append(_f.fontName.toUtf8());
+            format_set_font_name(format, m_strings.last().constData());
+        }
+        if (_f.bold)
+            format_set_bold(format);
+        if (_f.italic)
+            format_set_italic(format);
+        if (_f.fontColor.isValid())
+            format_set_font_color(format, _f.fontColor.rgb() & 0xFFFFFF);
+        if (_f.fillColor.isValid()) {
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+            format_set_bg_color(format, _f.fillColor.rgb() & 0xFFFFFF);
+        }
+        if (_f.leftBorderThick)
+            format_set_left(format, LXW_BORDER_THICK);
+        if (_f.leftBorderColor.isValid())
+            format_set_left_color(format, _f.leftBorderColor.rgb() & 0xFFFFFF);
+        if (_f.topBorderThin)
+            format_set_top(format, LXW_BORDER_THIN);
+        if (_f.bottomBorderThin)
+            format_set_bottom(format, LXW_BORDER_THIN);
+        m_formats.insert(key, format);
+        return format;
+    }
+
+private:
+    lxw_workbook* m_workbook;
+    QMap<QString, lxw_format*> m_formats;
+    QVector<QByteArray> m_strings;
+};
+} // namespace
+
+bool xlsxSheet::saveAs(const QString& _path, QString* _error) const
+{
+    const QByteArray path = QFile::encodeName(_path);
+    lxw_workbook* workbook = workbook_new(path.constData());
+    if (!workbook) {
+        if (_error)
+            *_error = QStringLiteral("cannot create the workbook");
+        return false;
+    }
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
+    formatCache formats(workbook);
+    QVector<QByteArray> keep; // texts stay alive until the workbook is closed
+
+    if (m_colFirst >= 0)
+        worksheet_set_column(sheet, lxw_col_t(m_colFirst), lxw_col_t(m_colLast), m_colWidth, formats.get(m_colFormat));
+    for (auto it = m_rowHeights.cbegin(); it != m_rowHeights.cend(); ++it)
+        worksheet_set_row(sheet, lxw_row_t(it.key() - 1), it.value(), nullptr);
+
+    auto isCovered = [this](int row, int col) {
+        for (const Merge& m : m_merges)
+            if (row >= m.row1 && row <= m.row2 && col >= m.col1 && col <= m.col2)
+                return true;
+        return false;
+    };
+
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+        const int row = it.key().first;
+        const int col = it.key().second;
+        if (isCovered(row, col))
+            continue;
+        const Cell& cell = it.value();
+        lxw_format* format = cell.hasFormat ? formats.get(cell.format) : nullptr;
+        if (cell.hasText && !cell.text.isEmpty()) {
+            keep.append(cell.text.toUtf8());
+            worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(col), keep.last().constData(), format);
+        } else if (format) {
+            worksheet_write_blank(sheet, lxw_row_t(row - 1), lxw_col_t(col), format);
+        }
+    }
+
+    for (const Merge& m : m_merges) {
+        const Cell first = m_cells.value({m.row1, m.col1});
+        lxw_format* firstFormat = first.hasFormat ? formats.get(first.format) : nullptr;
+        keep.append(first.text.toUtf8());
+        worksheet_merge_range(sheet, lxw_row_t(m.row1 - 1), lxw_col_t(m.col1), lxw_row_t(m.row2 - 1),
+                              lxw_col_t(m.col2), keep.last().constData(), firstFormat);
+        // The other cells of the range keep their own formats (the border of
+        // a heading line runs under every cell of the range).
+        for (int r = m.row1; r <= m.row2; ++r) {
+            for (int c = m.col1; c <= m.col2; ++c) {
+                if (r == m.row1 && c == m.col1)
+                    continue;
+                const Cell cell = m_cells.value({r, c});
+                if (cell.hasFormat)
+                    worksheet_write_blank(sheet, lxw_row_t(r - 1), lxw_col_t(c), formats.get(cell.format));
+            }
+        }
+    }
+
+    for (const Image& image : m_images) {
+        lxw_image_options options = {};
+        worksheet_insert_image_buffer_opt(sheet, lxw_row_t(image.row), lxw_col_t(image.col),
+                                          reinterpret_cast<const unsigned char*>(image.png.constData()),
+                                          size_t(image.png.size()), &options);
+    }
+
+    const lxw_error result = workbook_close(workbook);
+    if (result != LXW_NO_ERROR) {
+        if (_error)
+            *_error = QString::fromUtf8(lxw_strerror(result));
+        return false;
+    }
+    return true;
+}
