@@ -1,0 +1,13 @@
+#ifndef TYPE_H
+#define TYPE_H
+
+// Columns of a results table (name, full name, result, range, unit).
+enum resultCols {
+    nName = 0,
+    nFullName = 1,
+    nResult = 2,
+    nRange = 3,
+    nUnit = 4
+};
+
+#endif // TYPE_H
