@@ -1,0 +1,131 @@
+#include "framecodec.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <cstring>
+
+namespace {
+const char Header[4] = {char(FrameCodec::HEAD_CODE0), char(FrameCodec::HEAD_CODE1),
+                        char(FrameCodec::HEAD_CODE2), char(FrameCodec::HEAD_CODE3)};
+
+quint32 readLength(const char* p)
+{
+    const auto* u = reinterpret_cast<const uchar*>(p);
+    return (quint32(u[0]) << 24) | (quint32(u[1]) << 16) | (quint32(u[2]) << 8) | quint32(u[3]);
+}
+} // namespace
+
+uchar FrameCodec::GetCK(const char* data, int size)
+{
+    uchar ck = 0;
+    for (int i = 0; i < size; ++i)
+        ck ^= uchar(data[i]);
+    return ck;
+}
+
+uchar FrameCodec::GetCK(const QByteArray& data)
+{
+    return GetCK(data.constData(), data.size());
+}
+
+QByteArray FrameCodec::pack(const QByteArray& payload)
+{
+    const quint32 n = quint32(payload.size());
+    QByteArray frame;
+    frame.reserve(PrefixSize + payload.size() + 1);
+    frame.append(Header, 4);
+    frame.append(char(n >> 24));
+    frame.append(char(n >> 16));
+    frame.append(char(n >> 8));
+    frame.append(char(n));
+    frame.append(payload);
+    frame.append(char(GetCK(frame)));
+    return frame;
+}
+
+void FrameCodec::unpack(const QByteArray& data, QVector<QString>& completed)
+{
+    m_leavedata.append(data);
+    const char* buf = m_leavedata.constData();
+    const int size = m_leavedata.size();
+    int pos = 0;
+    while (pos < size) {
+        // Bytes that cannot begin a header are stepped over.
+        const void* head = std::memchr(buf + pos, HEAD_CODE0, size_t(size - pos));
+        if (!head) {
+            pos = size;
+            break;
+        }
+        pos = int(static_cast<const char*>(head) - buf);
+        const int avail = size - pos;
+        if (std::memcmp(buf + pos, Header, size_t(qMin(avail, 4))) != 0) {
+            ++pos;
+            continue;
+        }
+        // A header, or its start at the end of the read: wait for the rest.
+        if (avail < PrefixSize)
+            break;
+        const quint32 n = readLength(buf + pos + 4);
+        if (n > MaxPayload) {
+            qDebug() << "帧长度超出上限，跳过帧头:" << n;
+            ++pos;
+            continue;
+        }
+        const int frameSize = PrefixSize + int(n) + 1;
+        if (avail < frameSize)
+            break;
+        const uchar expected = GetCK(buf + pos, frameSize - 1);
+        const uchar got = uchar(buf[pos + frameSize - 1]);
+        if (expected == got) {
+            const QString json = QString::fromUtf8(buf + pos + PrefixSize, int(n));
+            qDebug().noquote() << "获取到的json为：" + json;
+            completed.append(json);
+        } else {
+            qDebug("DATA_CRC 失败: %02x != %02x", got, expected);
+        }
+        pos += frameSize;
+    }
+    m_leavedata.remove(0, pos);
+    if (!m_leavedata.isEmpty())
+        qDebug() << "重新运行读取";
+}
+
+ComReply ComReply::decode(const QString& json)
+{
+    ComReply reply;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug() << "JSON格式错误" << error.errorString();
+        return reply;
+    }
+    const QJsonObject obj = doc.object();
+    const QJsonValue cmd = obj.value(QStringLiteral("CMD"));
+    if (!cmd.isString())
+        return reply;
+    const QString name = cmd.toString();
+    if (name == QLatin1String("ReMachineID")) {
+        reply.kind = MachineId;
+        reply.machineid = obj.value(QStringLiteral("MachineID")).toString();
+    } else if (name == QLatin1String("ReResultSize")) {
+        reply.kind = ResultSize;
+        reply.resultSize = obj.value(QStringLiteral("ResultSize")).toInt();
+    } else if (name == QLatin1String("ReResultQuery")) {
+        reply.kind = ResultQuery;
+        static const char* const members[] = {"rowid", "KBWay", "chkdatetime", "errcode",
+                                              "MachineID", "panelid", "panelindex", "panellot",
+                                              "patientinfo", "softversion", "summary",
+                                              "testresults", "zipname"};
+        for (const char* member : members) {
+            const QString key = QLatin1String(member);
+            const auto it = obj.constFind(key);
+            if (it == obj.constEnd())
+                continue;
+            reply.record.insert(key == QLatin1String("MachineID") ? QStringLiteral("machineid") : key,
+                                it.value());
+        }
+    }
+    return reply;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <QVector>
+
+// The analyzer's frame: AD 7C EF FD, the payload length as four bytes (most
+// significant first), the payload, and a check byte that is the XOR of every
+// byte before it. Used in both directions.
+//
+// No widgets and no port here: the link feeds it what it reads, and tests
+// and the fuzzer feed it bytes directly.
+class FrameCodec
+{
+public:
+    static constexpr uchar HEAD_CODE0 = 0xAD;
+    static constexpr uchar HEAD_CODE1 = 0x7C;
+    static constexpr uchar HEAD_CODE2 = 0xEF;
+    static constexpr uchar HEAD_CODE3 = 0xFD;
+    // Header and length field.
+    static constexpr int PrefixSize = 8;
+    // A length above this is no frame of the analyzer's: the four header
+    // bytes were noise.
+    static constexpr quint32 MaxPayload = 1024 * 1024;
+
+    // The whole frame carrying payload.
+    static QByteArray pack(const QByteArray& payload);
+    // XOR of every byte.
+    static uchar GetCK(const QByteArray& data);
+    static uchar GetCK(const char* data, int size);
+
+    // One parse pass over newly read bytes, after the bytes kept from the last
+    // pass. Each complete frame whose check byte matches adds its payload,
+    // decoded from UTF-8, to completed; a started frame, or up to three bytes
+    // that may begin a header, are kept for the next pass.
+    void unpack(const QByteArray& data, QVector<QString>& completed);
+
+    // Drops the kept bytes.
+    void clear() { m_leavedata.clear(); }
+    const QByteArray& leaveData() const { return m_leavedata; }
+
+private:
+    QByteArray m_leavedata;
+};
+
+// One decoded reply of the analyzer.
+struct ComReply
+{
+    enum Kind { None, MachineId, ResultSize, ResultQuery };
+    Kind kind = None;
+    QString machineid;    // ReMachineID
+    int resultSize = 0;   // ReResultSize
+    QJsonObject record;   // ReResultQuery, members renamed and filtered
+
+    // Decodes one payload text. A text that is no JSON logs "JSON格式错误";
+    // a "CMD" that is not a string or not one of the three replies gives None.
+    static ComReply decode(const QString& json);
+};

@@ -1,0 +1,284 @@
+#include "framecodec.h"
+#include "pccomdata.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+QMutex logMutex;
+QStringList logLines;
+
+void captureLog(QtMsgType, const QMessageLogContext&, const QString& msg)
+{
+    QMutexLocker locker(&logMutex);
+    logLines << msg;
+}
+
+bool logged(const QString& text)
+{
+    QMutexLocker locker(&logMutex);
+    for (const QString& line : qAsConst(logLines))
+        if (line.contains(text))
+            return true;
+    return false;
+}
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QByteArray withBadCheck(QByteArray frame)
+{
+    frame[frame.size() - 1] = char(frame.at(frame.size() - 1) ^ 0x01);
+    return frame;
+}
+
+// Splits bytes into pieces of the given sizes; the last piece takes the rest.
+QList<QByteArray> cut(const QByteArray& bytes, const QList<int>& sizes)
+{
+    QList<QByteArray> chunks;
+    int at = 0;
+    for (int size : sizes) {
+        chunks << bytes.mid(at, size);
+        at += size;
+    }
+    chunks << bytes.mid(at);
+    return chunks;
+}
+} // namespace
+
+class TestFrameCodec : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanupTestCase();
+    void packBytes_data();
+    void packBytes();
+    void unpack_data();
+    void unpack();
+    void largestPayloadInPieces();
+    void decode_data();
+    void decode();
+    void resultQueryMembers();
+    void parseJsonEmits();
+};
+
+void TestFrameCodec::init()
+{
+    QMutexLocker locker(&logMutex);
+    logLines.clear();
+    qInstallMessageHandler(captureLog);
+}
+
+void TestFrameCodec::cleanupTestCase()
+{
+    qInstallMessageHandler(nullptr);
+}
+
+void TestFrameCodec::packBytes_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("machine id request")
+        << QByteArray(R"({"CMD":"MachineID"})")
+        << hex("AD7CEFFD00000013") + QByteArray(R"({"CMD":"MachineID"})") + hex("EE");
+    QTest::newRow("acknowledgement") << QByteArray("**AA##") << hex("AD7CEFFD000000062A2A41412323C5");
+    QTest::newRow("empty") << QByteArray() << hex("AD7CEFFD00000000") + char(0xAD ^ 0x7C ^ 0xEF ^ 0xFD);
+    // Length 0x0001012C, most significant byte first.
+    const QByteArray big(0x1012C, 'x');
+    QByteArray bigFrame = hex("AD7CEFFD0001012C") + big;
+    bigFrame.append(char(FrameCodec::GetCK(bigFrame)));
+    QTest::newRow("length over two bytes") << big << bigFrame;
+}
+
+void TestFrameCodec::packBytes()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QByteArray, frame);
+    QCOMPARE(FrameCodec::pack(payload).toHex(' '), frame.toHex(' '));
+}
+
+void TestFrameCodec::unpack_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<QStringList>("payloads");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::addColumn<QString>("logLine");
+
+    const QByteArray a = FrameCodec::pack(R"({"CMD":"ReMachineID","MachineID":"A-1"})");
+    const QByteArray b = FrameCodec::pack(R"({"CMD":"ReResultSize","ResultSize":12})");
+    const QString pa = R"({"CMD":"ReMachineID","MachineID":"A-1"})";
+    const QString pb = R"({"CMD":"ReResultSize","ResultSize":12})";
+    const QByteArray head = hex("AD7CEFFD");
+
+    QTest::newRow("one frame") << QList<QByteArray>{a} << QStringList{pa} << QByteArray() << QString();
+    QTest::newRow("split in the payload") << cut(a, {20}) << QStringList{pa} << QByteArray()
+                                          << "重新运行读取";
+    QTest::newRow("split in the length") << cut(a, {6}) << QStringList{pa} << QByteArray() << QString();
+    QList<QByteArray> bytewise;
+    for (char c : a)
+        bytewise << QByteArray(1, c);
+    QTest::newRow("one byte per read") << bytewise << QStringList{pa} << QByteArray() << QString();
+    QTest::newRow("two frames in one read")
+        << QList<QByteArray>{a + b} << QStringList{pa, pb} << QByteArray() << QString();
+    QTest::newRow("second frame split") << cut(a + b, {a.size() + 5}) << QStringList{pa, pb}
+                                        << QByteArray() << QString();
+    QTest::newRow("bad check, good frame behind")
+        << QList<QByteArray>{withBadCheck(a) + b} << QStringList{pb} << QByteArray() << "DATA_CRC 失败:";
+    QTest::newRow("noise before the header")
+        << QList<QByteArray>{hex("00FF7CEFFDADAD7CEF00") + a} << QStringList{pa} << QByteArray()
+        << QString();
+    QTest::newRow("header split across reads") << cut(a, {2}) << QStringList{pa} << QByteArray()
+                                               << QString();
+    QTest::newRow("header split after noise")
+        << QList<QByteArray>{hex("0102") + a.left(3), a.mid(3)} << QStringList{pa} << QByteArray()
+        << QString();
+    QTest::newRow("false header start at the end")
+        << QList<QByteArray>{hex("AD7C"), hex("00") + a} << QStringList{pa} << QByteArray() << QString();
+    QTest::newRow("zero length")
+        << QList<QByteArray>{FrameCodec::pack(QByteArray()) + a} << QStringList{QString(), pa}
+        << QByteArray() << QString();
+    QTest::newRow("huge length is noise")
+        << QList<QByteArray>{head + hex("00100001") + a} << QStringList{pa} << QByteArray()
+        << "帧长度超出上限";
+    // The false header's length field itself starts the real frame.
+    QTest::newRow("real header inside a false one")
+        << QList<QByteArray>{hex("AD7CEFFDAD") + a} << QStringList{pa} << QByteArray() << QString();
+    QTest::newRow("unfinished frame kept") << QList<QByteArray>{a.left(15)} << QStringList()
+                                           << a.left(15) << "重新运行读取";
+    QTest::newRow("header start kept") << QList<QByteArray>{hex("0000AD7CEF")} << QStringList()
+                                       << hex("AD7CEF") << QString();
+    QTest::newRow("noise only") << QList<QByteArray>{hex("0011223344AD7C00")} << QStringList()
+                                << QByteArray() << QString();
+    const QString chinese = R"({"CMD":"ReMachineID","MachineID":"犬-猫"})";
+    QTest::newRow("utf-8 payload") << cut(FrameCodec::pack(chinese.toUtf8()), {11})
+                                   << QStringList{chinese} << QByteArray() << QString();
+}
+
+void TestFrameCodec::unpack()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(QStringList, payloads);
+    QFETCH(QByteArray, kept);
+    QFETCH(QString, logLine);
+
+    FrameCodec codec;
+    QVector<QString> completed;
+    for (const QByteArray& chunk : qAsConst(chunks))
+        codec.unpack(chunk, completed);
+    QCOMPARE(QStringList(completed.toList()), payloads);
+    QCOMPARE(codec.leaveData().toHex(' '), kept.toHex(' '));
+    if (!logLine.isEmpty())
+        QVERIFY2(logged(logLine), qPrintable(logLine));
+}
+
+void TestFrameCodec::largestPayloadInPieces()
+{
+    const QByteArray payload(int(FrameCodec::MaxPayload), 'p');
+    const QByteArray frame = FrameCodec::pack(payload);
+    FrameCodec codec;
+    QVector<QString> completed;
+    for (int at = 0; at < frame.size(); at += 100000)
+        codec.unpack(frame.mid(at, 100000), completed);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(completed.first().size(), payload.size());
+    QVERIFY(codec.leaveData().isEmpty());
+}
+
+void TestFrameCodec::decode_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("machineid");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("machine id") << R"({"CMD":"ReMachineID","MachineID":"VET-1"})" << int(ComReply::MachineId)
+                                << "VET-1" << 0;
+    QTest::newRow("machine id missing") << R"({"CMD":"ReMachineID"})" << int(ComReply::MachineId) << ""
+                                        << 0;
+    QTest::newRow("result size") << R"({"CMD":"ReResultSize","ResultSize":250})" << int(ComReply::ResultSize)
+                                 << "" << 250;
+    QTest::newRow("result size as text") << R"({"CMD":"ReResultSize","ResultSize":"250"})"
+                                         << int(ComReply::ResultSize) << "" << 0;
+    QTest::newRow("acknowledgement text") << "**AA##" << int(ComReply::None) << "" << 0;
+    QTest::newRow("empty payload") << "" << int(ComReply::None) << "" << 0;
+    QTest::newRow("unknown command") << R"({"CMD":"ReOther","MachineID":"X"})" << int(ComReply::None) << ""
+                                     << 0;
+    QTest::newRow("command not a string") << R"({"CMD":1})" << int(ComReply::None) << "" << 0;
+    QTest::newRow("array") << R"([{"CMD":"ReMachineID"}])" << int(ComReply::None) << "" << 0;
+}
+
+void TestFrameCodec::decode()
+{
+    QFETCH(QString, json);
+    QFETCH(int, kind);
+    QFETCH(QString, machineid);
+    QFETCH(int, size);
+    const ComReply reply = ComReply::decode(json);
+    QCOMPARE(int(reply.kind), kind);
+    QCOMPARE(reply.machineid, machineid);
+    QCOMPARE(reply.resultSize, size);
+    const bool notJson = json == "**AA##" || json.isEmpty();
+    QCOMPARE(logged("JSON格式错误"), notJson);
+}
+
+void TestFrameCodec::resultQueryMembers()
+{
+    const QJsonObject patient{{"age", "400"}, {"name", "Bobby"}};
+    const QJsonArray results{QJsonObject{{"N", "ALB"}, {"I", QJsonArray{30.5, 25, 40, 0, 60, "g/L"}}}};
+    const QJsonObject reply{{"CMD", "ReResultQuery"}, {"rowid", 7},          {"KBWay", 1},
+                            {"chkdatetime", "20240102-030405"},          {"errcode", 5},
+                            {"MachineID", "VET-1"},                      {"panelid", 3},
+                            {"panelindex", 2},                           {"panellot", "12"},
+                            {"patientinfo", patient},                    {"softversion", "0.0.5.2b8"},
+                            {"summary", ""},                             {"testresults", results},
+                            {"zipname", "z.zip"},                        {"unknown", "dropped"}};
+    QJsonObject expected = reply;
+    expected.remove("CMD");
+    expected.remove("unknown");
+    expected.remove("MachineID");
+    expected.insert("machineid", "VET-1");
+
+    ComReply decoded = ComReply::decode(QJsonDocument(reply).toJson());
+    QCOMPARE(int(decoded.kind), int(ComReply::ResultQuery));
+    QCOMPARE(decoded.record, expected);
+
+    QJsonObject noZip = reply;
+    noZip.remove("zipname");
+    decoded = ComReply::decode(QJsonDocument(noZip).toJson());
+    QVERIFY(!decoded.record.contains("zipname"));
+    QCOMPARE(decoded.record.size(), expected.size() - 1);
+}
+
+void TestFrameCodec::parseJsonEmits()
+{
+    PcComData link;
+    QSignalSpy ids(&link, &PcComData::sendmachineid);
+    QSignalSpy sizes(&link, &PcComData::sendresultSize);
+    QSignalSpy rows(&link, &PcComData::sendresultQuery);
+
+    // Frames through the link's own parser step, then decoded as the reader does.
+    link.unpack(FrameCodec::pack(R"({"CMD":"ReMachineID","MachineID":"M1"})")
+                + FrameCodec::pack(R"({"CMD":"ReResultSize","ResultSize":3})")
+                + FrameCodec::pack("**AA##")
+                + FrameCodec::pack(R"({"CMD":"ReResultQuery","rowid":1,"MachineID":"M1"})"));
+    QCOMPARE(link.completedPayloads().size(), 4);
+    QList<bool> known;
+    for (const QString& json : link.completedPayloads())
+        known << link.parseJSON(json);
+    QCOMPARE(known, (QList<bool>{true, true, false, true}));
+    QCOMPARE(ids.size(), 1);
+    QCOMPARE(ids.at(0).at(0).toString(), QString("M1"));
+    QCOMPARE(sizes.size(), 1);
+    QCOMPARE(sizes.at(0).at(0).toInt(), 3);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).at(0).toJsonObject(), (QJsonObject{{"rowid", 1}, {"machineid", "M1"}}));
+}
+
+QTEST_GUILESS_MAIN(TestFrameCodec)
+#include "tst_framecodec.moc"
