@@ -126,7 +126,7 @@ bool SeedTable::insertInto(QSqlDatabase db, QString* error) const
     return insertInto(db, table, error);
 }
 
-bool SeedTable::insertInto(QSqlDatabase db, const QString& targetTable, QString* error) const
+QString SeedTable::insertStatement(const QString& targetTable) const
 {
     QStringList names;
     QStringList marks;
@@ -134,10 +134,14 @@ bool SeedTable::insertInto(QSqlDatabase db, const QString& targetTable, QString*
         names.append(quotedName(column));
         marks.append(QStringLiteral("?"));
     }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(quotedName(targetTable), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+bool SeedTable::insertInto(QSqlDatabase db, const QString& targetTable, QString* error) const
+{
     QSqlQuery query(db);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quotedName(targetTable), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    if (!query.prepare(sql)) {
+    if (!query.prepare(insertStatement(targetTable))) {
         *error = QStringLiteral("%1: %2").arg(targetTable, query.lastError().text());
         return false;
     }

@@ -28,4 +28,8 @@ public:
     bool insertInto(QSqlDatabase db, QString* error) const;
     // The same into another table of the same columns.
     bool insertInto(QSqlDatabase db, const QString& targetTable, QString* error) const;
+
+    // "INSERT INTO <table> (<columns>) VALUES (?, ...)", names quoted, for
+    // callers that run the rows one by one.
+    QString insertStatement(const QString& targetTable) const;
 };

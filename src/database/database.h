@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The two local record stores ("database.db2" for serial mode, "database.db3"
+// for network mode, both in the working directory): the start-up upgrade of
+// both, and the application's default connection to the store of the current
+// mode. A process-wide singleton, used from the GUI thread only.
+class DataBase
+{
+public:
+    static DataBase* Instance();
+
+    // Opens the store that "./saveFile/database.ini" (systemCfg/get) names as
+    // the default connection; a missing store is first copied from its seed.
+    bool openDatabase();
+    void closeDatabase();
+
+    // Upgrades both stores in place on the "init" connection. A missing store
+    // is skipped, never created empty.
+    bool initTable();
+    bool isExistTable(QString table);
+    // Creates and fills "sampletype_en" or "clinical_en" in one transaction.
+    bool createTable(QString table);
+    // The content upgrade of the store the handle is on.
+    bool updateDB();
+
+    // The store file of a mode setting: "database.db3" for "3", else "database.db2".
+    static QString storeFileName(const QString& mode);
+    // The value of systemCfg/get in "./saveFile/database.ini", as text.
+    static QString storeMode();
+
+private:
+    DataBase() = default;
+    bool ensureOpen();
+    bool exec(const QString& sql);
+    bool insertAll(const QString& resource);
+    bool insertEach(const QString& resource);
+    bool correctClinical();
+    bool addCaRows(const QString& table, const QString& logLine);
+
+    QSqlDatabase m_DataBase;
+    static DataBase* _instance;
+};
