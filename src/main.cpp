@@ -1,4 +1,5 @@
 #include "currentlanguage.h"
+#include "database.h"
 #include "index.h"
 #include "log.h"
 #include "singleinstance.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     // The seed stores come out of the resources only where no store exists yet.
     Tools::copyFiletoPath(":/DB/Chinese/database.db2", QDir::currentPath() + "/database.db2");
     Tools::copyFiletoPath(":/DB/Chinese/database.db3", QDir::currentPath() + "/database.db3");
+    DataBase::Instance()->initTable();
 
     // The stored language and region are written back and applied.
     CurrentLanguage::setLanguage(CurrentLanguage::getLanguage());
@@ -34,6 +36,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    DataBase::Instance()->openDatabase();
     Index w;
     w.show();
     return a.exec();
