@@ -1,0 +1,37 @@
+#ifndef MYSQLDATADB_H
+#define MYSQLDATADB_H
+
+#include "indexdb.h"
+#include "uservo.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QVector>
+
+// The three operations on the cloud database of the current region. Each
+// opens the connection "quib" afresh, binds every value, and closes the
+// connection again whatever the outcome. They append to the caller's vector
+// and never clear it; they show no message.
+class MysqlDatadb : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MysqlDatadb(QObject *parent = nullptr);
+    ~MysqlDatadb() override;
+
+    // Active registrations (state 1) of the device: serial and password.
+    bool findUser(QString name, QVector<UserVo> &resultVec);
+    // The device's reports with resultserr 0 in key order, skipping the first
+    // sum, at most 100000, as test records (status left to the caller).
+    bool findReport(QString devicename, int sum, QVector<PanelChkResult> &resultVec);
+    // Writes the clinic's data into the device's row of deviceinfomation.
+    bool updateInfomation(QString hospital, QString phone, QString address, QString devicename);
+
+private:
+    bool open();
+    void close();
+
+    QSqlDatabase n_DataBase;
+};
+
+#endif // MYSQLDATADB_H

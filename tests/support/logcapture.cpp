@@ -1,0 +1,58 @@
+#include "logcapture.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+QMutex g_mutex;
+QStringList g_lines;
+QtMessageHandler g_previous = nullptr;
+} // namespace
+
+LogCapture::LogCapture()
+{
+    QMutexLocker lock(&g_mutex);
+    g_lines.clear();
+    m_previous = qInstallMessageHandler(&LogCapture::handler);
+    g_previous = m_previous;
+}
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(m_previous);
+    QMutexLocker lock(&g_mutex);
+    g_previous = nullptr;
+}
+
+void LogCapture::handler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+{
+    QtMessageHandler previous;
+    {
+        QMutexLocker lock(&g_mutex);
+        g_lines.append(msg);
+        previous = g_previous;
+    }
+    if (previous)
+        previous(type, context, msg);
+}
+
+QStringList LogCapture::lines() const
+{
+    QMutexLocker lock(&g_mutex);
+    return g_lines;
+}
+
+bool LogCapture::contains(const QString &text) const
+{
+    for (const QString &l : lines()) {
+        if (l.contains(text))
+            return true;
+    }
+    return false;
+}
+
+void LogCapture::clear()
+{
+    QMutexLocker lock(&g_mutex);
+    g_lines.clear();
+}
