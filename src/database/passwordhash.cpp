@@ -8,7 +8,7 @@
 namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
-constexpr int kIterations = 20000;
+constexpr int kIterations = 100000;
 constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
 // Bounds on a stored iteration count, so a damaged row cannot stall a check.

@@ -1,0 +1,634 @@
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+#include "indexdb.h"
+#include "localstorefixture.h"
+#include "testdir.h"
+
+namespace Fx = LocalStoreFixture;
+
+namespace {
+
+PanelChkResult makeRecord(const QString &machine, const QString &owner, const QDateTime &when,
+                          int state = 1, int status = 1)
+{
+    PanelChkResult r;
+    r.chkdatetime = when;
+    r.machineid = machine;
+    r.panelid = 3;
+    r.panelindex = 7;
+    r.panellot = 2024;
+    r.patientinfo = QStringLiteral(R"({"age":"395","id":"P-12","division":"犬","sex":"公","name":"Rex","number":"5"})");
+    r.testresults = QStringLiteral(R"([{"N":"ALT","I":[40,10,100,5,1000,"U/L"]}])");
+    r.mastername = owner;
+    r.speciesname = QStringLiteral("犬");
+    r.animalsexname = QStringLiteral("公");
+    r.sampletypename = QStringLiteral("血清");
+    r.sendinspectorname = QStringLiteral("Dr. O'Hara");
+    r.sendinspectordate = QDateTime(QDate(2024, 3, 4), QTime(9, 30, 0));
+    r.inspectorname = QStringLiteral("op");
+    r.reviewername = QStringLiteral("rev");
+    r.clinicalinformation = QStringLiteral("diag; more");
+    r.remark = QStringLiteral("remark");
+    r.state = state;
+    r.Errcode = QStringLiteral("000000101");
+    r.status = status;
+    return r;
+}
+
+QDateTime at(int day, int h, int m, int s)
+{
+    return QDateTime(QDate(2024, 3, day), QTime(h, m, s));
+}
+
+QList<int> ids(const QVector<PanelChkResult> &records)
+{
+    QList<int> out;
+    for (const auto &r : records)
+        out << r.id;
+    return out;
+}
+
+int lastId()
+{
+    const QVariantList v = Fx::column(QStringLiteral("SELECT max(id) FROM PanelChkResult"));
+    return v.isEmpty() ? 0 : v.first().toInt();
+}
+
+} // namespace
+
+class TestIndexdb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void insertStoresEveryFieldAndReadsItBack();
+    void textsThatLookLikeSqlAreStoredAndMatchedExactly_data();
+    void textsThatLookLikeSqlAreStoredAndMatchedExactly();
+    void searchByEachCriterion_data();
+    void searchByEachCriterion();
+    void emptyFilterListsWhatQueryAllLists();
+    void recycleAndRestore();
+    void updateKeepsInsertFields();
+    void writesToAMissingRowReportFailure();
+    void countsMatchTheirRecordReads();
+    void deviceListIsDistinctAndSkipsRecordsWithoutResults();
+    void failuresReturnFalseAndLog_data();
+    void failuresReturnFalseAndLog();
+    void failingInsertReturnsFalseAndLogs();
+
+    void patientTextUnpacking_data();
+    void patientTextUnpacking();
+    void packingKeepsUnknownKeys();
+    void qualityFlags_data();
+    void qualityFlags();
+    void resultsTextRoundTrip();
+
+private:
+    std::unique_ptr<TestDir> m_dir;
+    Indexdb m_db;
+};
+
+void TestIndexdb::init()
+{
+    m_dir = std::make_unique<TestDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(Fx::open());
+}
+
+void TestIndexdb::cleanup()
+{
+    Fx::close();
+    m_dir.reset();
+}
+
+void TestIndexdb::insertStoresEveryFieldAndReadsItBack()
+{
+    const PanelChkResult in = makeRecord(QStringLiteral("M1"), QStringLiteral("Ann"), at(5, 14, 7, 9));
+    QVERIFY(m_db.insert(in));
+    QVERIFY(m_db.insert(in));
+    const int second = lastId();
+
+    // Test times are kept as ISO text with milliseconds; the date bounds rely on it.
+    QCOMPARE(Fx::column(QStringLiteral("SELECT chkdatetime FROM PanelChkResult WHERE id = ?"), {second}).value(0).toString(),
+             QStringLiteral("2024-03-05T14:07:09.000"));
+    QCOMPARE(Fx::column(QStringLiteral("SELECT status FROM PanelChkResult WHERE id = ?"), {second}).value(0).toInt(), 1);
+
+    QVector<PanelChkResult> out;
+    QVERIFY(m_db.queryById(QString::number(second), out));
+    QCOMPARE(out.size(), 1);
+    const PanelChkResult &r = out.first();
+    QCOMPARE(r.id, second);
+    QCOMPARE(r.chkdatetime, in.chkdatetime);
+    QCOMPARE(r.machineid, in.machineid);
+    QCOMPARE(r.panelid, 3);
+    QCOMPARE(r.panelindex, 7);
+    QCOMPARE(r.panellot, 2024);
+    QCOMPARE(r.patientinfo, in.patientinfo);
+    QCOMPARE(r.testresults, in.testresults);
+    QCOMPARE(r.mastername, in.mastername);
+    QCOMPARE(r.speciesname, in.speciesname);
+    QCOMPARE(r.animalsexname, in.animalsexname);
+    QCOMPARE(r.sampletypename, in.sampletypename);
+    QCOMPARE(r.sendinspectorname, in.sendinspectorname);
+    QCOMPARE(r.sendinspectordate, in.sendinspectordate);
+    QCOMPARE(r.inspectorname, in.inspectorname);
+    QCOMPARE(r.reviewername, in.reviewername);
+    QCOMPARE(r.clinicalinformation, in.clinicalinformation);
+    QCOMPARE(r.remark, in.remark);
+    QCOMPARE(r.state, 1);
+    QCOMPARE(r.Errcode, in.Errcode);
+    QCOMPARE(r.m_testType, PanelChkResult::ndefault);
+    QCOMPARE(r.patientinfoage, QStringLiteral("395"));
+    QCOMPARE(r.patientinfoid, QStringLiteral("P-12"));
+    QCOMPARE(r.patientinfodivision, QStringLiteral("犬"));
+    QCOMPARE(r.patientinfosex, QStringLiteral("公"));
+    QCOMPARE(r.patientinfoname, QStringLiteral("Rex"));
+    QCOMPARE(r.patientinfonumber, QStringLiteral("5"));
+
+    // Two identical records are two rows with consecutive ids; reads append.
+    QVERIFY(m_db.queryAll(out));
+    QCOMPARE(out.size(), 3);
+    QCOMPARE(out.at(1).id + out.at(2).id, 2 * second - 1);
+
+    // No test time is stored as NULL and reads back null.
+    PanelChkResult noTime = in;
+    noTime.chkdatetime = QDateTime();
+    noTime.sendinspectordate = QDateTime();
+    QVERIFY(m_db.insert(noTime));
+    out.clear();
+    QVERIFY(m_db.queryById(QString::number(lastId()), out));
+    QVERIFY(out.first().chkdatetime.isNull());
+    QVERIFY(out.first().sendinspectordate.isNull());
+    QVERIFY(Fx::column(QStringLiteral("SELECT chkdatetime FROM PanelChkResult WHERE id = ?"), {lastId()}).value(0).isNull());
+}
+
+void TestIndexdb::textsThatLookLikeSqlAreStoredAndMatchedExactly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("apostrophe") << QStringLiteral("O'Brien");
+    QTest::newRow("always-true") << QStringLiteral("x' OR '1'='1");
+    QTest::newRow("statement") << QStringLiteral("a'; DROP TABLE PanelChkResult; --");
+    QTest::newRow("semicolons") << QStringLiteral("SN;01;'x'");
+    QTest::newRow("quote-only") << QStringLiteral("'");
+}
+
+void TestIndexdb::textsThatLookLikeSqlAreStoredAndMatchedExactly()
+{
+    QFETCH(QString, text);
+    // The text as owner and as device name, beside ordinary records.
+    QVERIFY(m_db.insert(makeRecord(text, text, at(5, 10, 0, 0))));
+    const int hostile = lastId();
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("Ann"), at(5, 11, 0, 0))));
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("x"), QStringLiteral("x"), at(5, 12, 0, 0))));
+
+    QueryFilter byOwner;
+    byOwner.mastername = text;
+    QVector<PanelChkResult> out;
+    QVERIFY(m_db.conditionsfind(byOwner, out));
+    QCOMPARE(ids(out), QList<int>{hostile});
+    QCOMPARE(out.first().mastername, text);
+    QCOMPARE(out.first().machineid, text);
+
+    QueryFilter byDevice;
+    byDevice.machineid = text;
+    out.clear();
+    QVERIFY(m_db.conditionsfind(byDevice, out));
+    QCOMPARE(ids(out), QList<int>{hostile});
+
+    out.clear();
+    QVERIFY(m_db.queryByMachineidAll(byDevice, out));
+    QCOMPARE(ids(out), QList<int>{hostile});
+    out.clear();
+    QVERIFY(m_db.queryForWeb(byDevice, out));
+    QCOMPARE(ids(out), QList<int>{hostile});
+    int count = -1;
+    QVERIFY(m_db.countByMachineidAll(byDevice, count));
+    QCOMPARE(count, 1);
+    QVERIFY(m_db.countForWeb(byDevice, count));
+    QCOMPARE(count, 1);
+
+    out.clear();
+    QVERIFY(m_db.queryAllMachineid(out));
+    QStringList devices;
+    for (const auto &r : out)
+        devices << r.machineid;
+    QVERIFY(devices.contains(text));
+
+    // The table is intact.
+    out.clear();
+    QVERIFY(m_db.queryAll(out));
+    QCOMPARE(out.size(), 3);
+}
+
+void TestIndexdb::searchByEachCriterion_data()
+{
+    QTest::addColumn<QueryFilter>("filter");
+    QTest::addColumn<QList<int>>("expected"); // record numbers below, newest first
+
+    // Records (number: device, owner, pet name/id, species, item, time):
+    // 1: M1 Ann   Rex/P-12   犬 ALT     2024-03-05 23:59:59
+    // 2: M2 Bob   Tom/P-7    猫 AST/ALT 2024-03-06 00:00:00
+    // 3: M1 Ann   Max/Q-1    猫 GLU     2024-03-05 07:59:59
+    // 4: M1 Cid   Rex/P-12   犬 GLU     2024-03-05 08:00:00
+    // 5: M2 Ann   Bo/Z-9     犬 TP      no test time
+    QueryFilter f;
+    QTest::newRow("none") << f << QList<int>{2, 1, 4, 3, 5};
+    f = {};
+    f.machineid = QStringLiteral("M1");
+    QTest::newRow("device") << f << QList<int>{1, 4, 3};
+    f = {};
+    f.mastername = QStringLiteral("Ann");
+    QTest::newRow("owner") << f << QList<int>{1, 3, 5};
+    f = {};
+    f.mastername = QStringLiteral("ann");
+    QTest::newRow("owner is exact") << f << QList<int>{};
+    f = {};
+    f.patientinfoname = QStringLiteral("rex");
+    QTest::newRow("pet name anywhere, any case") << f << QList<int>{1, 4};
+    f = {};
+    f.speciesname = QStringLiteral("猫");
+    QTest::newRow("species") << f << QList<int>{2, 3};
+    f = {};
+    f.patientinfoid = QStringLiteral("P-");
+    QTest::newRow("pet id anywhere") << f << QList<int>{2, 1, 4};
+    f = {};
+    f.projectname = QStringLiteral("ALT");
+    QTest::newRow("item, also inside AST/ALT") << f << QList<int>{2, 1};
+    f = {};
+    f.startchkdate = at(5, 8, 0, 0);
+    QTest::newRow("start bound inclusive") << f << QList<int>{2, 1, 4};
+    f = {};
+    f.endchkdate = at(5, 0, 0, 0);
+    QTest::newRow("end date is the whole day") << f << QList<int>{1, 4, 3};
+    f = {};
+    f.startchkdate = at(5, 8, 0, 0);
+    f.endchkdate = at(5, 12, 0, 0);
+    f.mastername = QStringLiteral("Ann");
+    QTest::newRow("range and owner") << f << QList<int>{1};
+    f = {};
+    f.machineid = QStringLiteral("M1");
+    f.speciesname = QStringLiteral("犬");
+    f.projectname = QStringLiteral("GLU");
+    QTest::newRow("all must hold") << f << QList<int>{4};
+}
+
+void TestIndexdb::searchByEachCriterion()
+{
+    QFETCH(QueryFilter, filter);
+    QFETCH(QList<int>, expected);
+
+    struct Row { const char *dev, *owner, *name, *pid, *species, *item; QDateTime when; };
+    const Row rows[] = {
+        {"M1", "Ann", "Rex", "P-12", "犬", "ALT", at(5, 23, 59, 59)},
+        {"M2", "Bob", "Tom", "P-7", "猫", "AST/ALT", at(6, 0, 0, 0)},
+        {"M1", "Ann", "Max", "Q-1", "猫", "GLU", at(5, 7, 59, 59)},
+        {"M1", "Cid", "Rex", "P-12", "犬", "GLU", at(5, 8, 0, 0)},
+        {"M2", "Ann", "Bo", "Z-9", "犬", "TP", QDateTime()},
+    };
+    QMap<int, int> numberOfId;
+    int number = 0;
+    for (const Row &row : rows) {
+        PanelChkResult r = makeRecord(QString::fromUtf8(row.dev), QString::fromUtf8(row.owner), row.when);
+        r.patientinfo = QStringLiteral(R"({"age":"30","id":"%1","name":"%2"})")
+                            .arg(QString::fromUtf8(row.pid), QString::fromUtf8(row.name));
+        r.speciesname = QString::fromUtf8(row.species);
+        r.testresults = QStringLiteral(R"([{"N":"%1","I":[1,0,2,0,9,"u"]}])").arg(QString::fromUtf8(row.item));
+        QVERIFY(m_db.insert(r));
+        numberOfId[lastId()] = ++number;
+    }
+    // Neither the recycle bin nor a record without results is ever found.
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("Ann"), at(5, 12, 0, 0), 0, 1)));
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("Ann"), at(5, 12, 0, 0), 1, 0)));
+
+    QVector<PanelChkResult> out;
+    QVERIFY(m_db.conditionsfind(filter, out));
+    QList<int> found;
+    for (const auto &r : out)
+        found << numberOfId.value(r.id, -r.id);
+    QCOMPARE(found, expected);
+}
+
+void TestIndexdb::emptyFilterListsWhatQueryAllLists()
+{
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), QDateTime())));
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("B"), at(1, 1, 0, 0))));
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("C"), at(9, 1, 0, 0))));
+    QVector<PanelChkResult> all, found;
+    QVERIFY(m_db.queryAll(all));
+    QVERIFY(m_db.conditionsfind(QueryFilter(), found));
+    QCOMPARE(ids(found), ids(all));
+    QCOMPARE(all.first().mastername, QStringLiteral("C"));
+    QCOMPARE(all.last().mastername, QStringLiteral("A")); // no test time lists last
+}
+
+void TestIndexdb::recycleAndRestore()
+{
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 1, 0, 0))));
+    const QString id = QString::number(lastId());
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("B"), at(2, 1, 0, 0))));
+
+    QVector<PanelChkResult> out;
+    QVERIFY(m_db.queryById(id, out));
+    PanelChkResult r = out.first();
+    r.state = 0; // the delete action
+    QVERIFY(m_db.update(r));
+
+    QVector<PanelChkResult> listed, bin, byId;
+    QVERIFY(m_db.queryAll(listed));
+    QVERIFY(m_db.queryHistory(bin));
+    QVERIFY(m_db.queryById(id, byId));
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(ids(bin), QList<int>{id.toInt()});
+    QVERIFY(byId.isEmpty());
+
+    QVERIFY(m_db.recoveryByid(id));
+    listed.clear();
+    bin.clear();
+    QVERIFY(m_db.queryAll(listed));
+    QVERIFY(m_db.queryHistory(bin));
+    QCOMPARE(listed.size(), 2);
+    QVERIFY(bin.isEmpty());
+
+    // An id text that is no number finds nothing and restores nothing.
+    byId.clear();
+    QVERIFY(m_db.queryById(QStringLiteral("abc"), byId));
+    QVERIFY(byId.isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("recoveryByid"));
+    QVERIFY(!m_db.recoveryByid(QStringLiteral("abc")));
+}
+
+void TestIndexdb::updateKeepsInsertFields()
+{
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 1, 0, 0), 1, 1)));
+    QVector<PanelChkResult> out;
+    QVERIFY(m_db.queryById(QString::number(lastId()), out));
+    PanelChkResult r = out.first();
+    r.machineid = QStringLiteral("OTHER");
+    r.panelid = 99;
+    r.panelindex = 99;
+    r.panellot = 99;
+    r.status = 0;
+    r.mastername = QStringLiteral("O'Neil");
+    r.testresults = QString();
+    r.Errcode = QStringLiteral("111");
+    r.chkdatetime = at(2, 2, 0, 0);
+    QVERIFY(m_db.update(r));
+
+    out.clear();
+    QVERIFY(m_db.queryById(QString::number(r.id), out));
+    QCOMPARE(out.size(), 1);
+    QCOMPARE(out.first().machineid, QStringLiteral("M1"));
+    QCOMPARE(out.first().panelid, 3);
+    QCOMPARE(out.first().panelindex, 7);
+    QCOMPARE(out.first().panellot, 2024);
+    QCOMPARE(out.first().mastername, QStringLiteral("O'Neil"));
+    QCOMPARE(out.first().testresults, QString());
+    QCOMPARE(out.first().Errcode, QStringLiteral("111"));
+    QCOMPARE(out.first().chkdatetime, at(2, 2, 0, 0));
+}
+
+void TestIndexdb::writesToAMissingRowReportFailure()
+{
+    PanelChkResult r = makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 1, 0, 0));
+    r.id = 4242;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Indexdb::update changed no row"));
+    QVERIFY(!m_db.update(r));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Indexdb::deletebyid changed no row"));
+    QVERIFY(!m_db.deletebyid(4242));
+
+    QVERIFY(m_db.insert(r));
+    QVERIFY(m_db.deletebyid(lastId()));
+    QVector<PanelChkResult> out;
+    QVERIFY(m_db.queryForWeb(QueryFilter(), out));
+    QVERIFY(out.isEmpty());
+}
+
+void TestIndexdb::countsMatchTheirRecordReads()
+{
+    // M1: listed, in the bin, without results; M2: listed.
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 1, 0, 0), 1, 1)));
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 2, 0, 0), 0, 1)));
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 3, 0, 0), 1, 0)));
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M2"), QStringLiteral("A"), at(1, 4, 0, 0), 1, 1)));
+
+    struct Case { QString device; int withResults; int all; };
+    for (const Case &c : {Case{"M1", 2, 3}, Case{"M2", 1, 1}, Case{"M3", 0, 0}, Case{"", 3, 4}}) {
+        QueryFilter f;
+        f.machineid = c.device;
+        QVector<PanelChkResult> withResults, all;
+        int countWithResults = -1, countAll = -1;
+        QVERIFY(m_db.queryByMachineidAll(f, withResults));
+        QVERIFY(m_db.queryForWeb(f, all));
+        QVERIFY(m_db.countByMachineidAll(f, countWithResults));
+        QVERIFY(m_db.countForWeb(f, countAll));
+        QCOMPARE(withResults.size(), c.withResults);
+        QCOMPARE(countWithResults, c.withResults);
+        QCOMPARE(all.size(), c.all);
+        QCOMPARE(countAll, c.all);
+    }
+}
+
+void TestIndexdb::deviceListIsDistinctAndSkipsRecordsWithoutResults()
+{
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 1, 0, 0))));
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 2, 0, 0))));
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("BIN"), QStringLiteral("A"), at(1, 3, 0, 0), 0, 1)));
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("EMPTY"), QStringLiteral("A"), at(1, 4, 0, 0), 1, 0)));
+    QVector<PanelChkResult> out;
+    QVERIFY(m_db.queryAllMachineid(out));
+    QStringList devices;
+    for (const auto &r : out)
+        devices << r.machineid;
+    devices.sort();
+    QCOMPARE(devices, (QStringList{"BIN", "M1"}));
+}
+
+void TestIndexdb::failuresReturnFalseAndLog_data()
+{
+    QTest::addColumn<bool>("closed"); // else the table is missing
+    QTest::newRow("store not open") << true;
+    QTest::newRow("table missing") << false;
+}
+
+void TestIndexdb::failuresReturnFalseAndLog()
+{
+    QFETCH(bool, closed);
+    if (closed) {
+        Fx::close();
+        // The default connection exists but its file cannot be opened.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(m_dir->filePath(QStringLiteral("no/such/folder/database.db2")));
+        QVERIFY(!db.open());
+    } else {
+        QVERIFY(Fx::exec(QStringLiteral("DROP TABLE PanelChkResult")));
+    }
+
+    const PanelChkResult marker = makeRecord(QStringLiteral("KEEP"), QStringLiteral("K"), at(1, 1, 0, 0));
+    const QueryFilter filter;
+    const QRegularExpression anyIndexdbLine(QStringLiteral("^Indexdb::"));
+    auto readFails = [&](auto call) {
+        QVector<PanelChkResult> out{marker};
+        QTest::ignoreMessage(QtWarningMsg, anyIndexdbLine);
+        const bool ok = call(out);
+        return !ok && out.size() == 1 && out.first().machineid == QLatin1String("KEEP");
+    };
+    QVERIFY(readFails([&](auto &v) { return m_db.queryAll(v); }));
+    QVERIFY(readFails([&](auto &v) { return m_db.queryHistory(v); }));
+    QVERIFY(readFails([&](auto &v) { return m_db.queryById(QStringLiteral("1"), v); }));
+    QVERIFY(readFails([&](auto &v) { return m_db.conditionsfind(filter, v); }));
+    QVERIFY(readFails([&](auto &v) { return m_db.queryByMachineidAll(filter, v); }));
+    QVERIFY(readFails([&](auto &v) { return m_db.queryForWeb(filter, v); }));
+    QVERIFY(readFails([&](auto &v) { return m_db.queryAllMachineid(v); }));
+
+    int count = 77;
+    QTest::ignoreMessage(QtWarningMsg, anyIndexdbLine);
+    QVERIFY(!m_db.countByMachineidAll(filter, count));
+    QTest::ignoreMessage(QtWarningMsg, anyIndexdbLine);
+    QVERIFY(!m_db.countForWeb(filter, count));
+    QCOMPARE(count, 77);
+
+    QTest::ignoreMessage(QtWarningMsg, anyIndexdbLine);
+    QVERIFY(!m_db.insert(marker));
+    PanelChkResult existing = marker;
+    existing.id = 1;
+    QTest::ignoreMessage(QtWarningMsg, anyIndexdbLine);
+    QVERIFY(!m_db.update(existing));
+    QTest::ignoreMessage(QtWarningMsg, anyIndexdbLine);
+    QVERIFY(!m_db.recoveryByid(QStringLiteral("1")));
+    QTest::ignoreMessage(QtWarningMsg, anyIndexdbLine);
+    QVERIFY(!m_db.deletebyid(1));
+}
+
+void TestIndexdb::failingInsertReturnsFalseAndLogs()
+{
+    QVERIFY(Fx::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON PanelChkResult "
+                                    "BEGIN SELECT RAISE(ABORT, 'disk says no'); END")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Indexdb::insert failed:.*disk says no"));
+    QVERIFY(!m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 1, 0, 0))));
+    QVector<PanelChkResult> out;
+    QVERIFY(m_db.queryForWeb(QueryFilter(), out));
+    QVERIFY(out.isEmpty());
+}
+
+void TestIndexdb::patientTextUnpacking_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("logged");
+    QTest::addColumn<QStringList>("fields"); // age, name, division, id, number, sex
+
+    QTest::newRow("full") << R"({"age":"395","name":"Rex","division":"犬","id":"7","number":"2","sex":"母","x":1})"
+                          << false << QStringList{"395", "Rex", "犬", "7", "2", "母"};
+    QTest::newRow("empty text") << "" << true << QStringList{"", "", "", "", "", ""};
+    QTest::newRow("not json") << "age=3" << true << QStringList{"", "", "", "", "", ""};
+    QTest::newRow("array") << R"(["age","3"])" << false << QStringList{"", "", "", "", "", ""};
+    QTest::newRow("number age") << R"({"age":395,"name":"Rex"})" << false << QStringList{"", "Rex", "", "", "", ""};
+}
+
+void TestIndexdb::patientTextUnpacking()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, logged);
+    QFETCH(QStringList, fields);
+
+    PanelChkResult r = makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 1, 0, 0));
+    r.patientinfo = text;
+    QVERIFY(m_db.insert(r));
+    // A bad patient text never fails the read.
+    if (logged)
+        QTest::ignoreMessage(QtDebugMsg, "数据解析有误");
+    QVector<PanelChkResult> out;
+    QVERIFY(m_db.queryAll(out));
+    QCOMPARE(out.size(), 1);
+    const PanelChkResult &u = out.first();
+    QCOMPARE((QStringList{u.patientinfoage, u.patientinfoname, u.patientinfodivision, u.patientinfoid,
+                          u.patientinfonumber, u.patientinfosex}),
+             fields);
+    QCOMPARE(u.patientinfo, text);
+}
+
+void TestIndexdb::packingKeepsUnknownKeys()
+{
+    PanelChkResult r;
+    r.patientinfoage = QStringLiteral("400");
+    r.patientinfoname = QStringLiteral("Rex \"the\" dog");
+    r.patientinfodivision = QStringLiteral("犬");
+    r.patientinfoid = QStringLiteral("7");
+    r.patientinfonumber = QStringLiteral("2");
+    r.patientinfosex = QStringLiteral("公");
+    const QString packed = packPatientInfo(r, QStringLiteral(R"({"age":"1","owner":"kept","extra":[1,2]})"));
+    const QJsonObject o = QJsonDocument::fromJson(packed.toUtf8()).object();
+    QCOMPARE(o.value("age").toString(), QStringLiteral("400"));
+    QCOMPARE(o.value("owner").toString(), QStringLiteral("kept"));
+    QCOMPARE(o.value("extra").toArray().size(), 2);
+    QVERIFY(packed.contains('\n')); // indented form
+
+    PanelChkResult back;
+    back.patientinfo = packed;
+    QVERIFY(unpackPatientInfo(back));
+    QCOMPARE(back.patientinfoname, r.patientinfoname);
+    QCOMPARE(back.patientinfosex, r.patientinfosex);
+    QCOMPARE(QJsonDocument::fromJson(packPatientInfo(r).toUtf8()).object().keys().size(), 6);
+}
+
+void TestIndexdb::qualityFlags_data()
+{
+    QTest::addColumn<qint64>("code");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first new version") << qint64(5) << "0.0.5.2b8" << "000000101";
+    QTest::newRow("b7 is old") << qint64(5) << "0.0.5.2b7" << "101";
+    QTest::newRow("text order, not numeric") << qint64(5) << "0.0.5.10" << "101";
+    QTest::newRow("empty version") << qint64(5) << "" << "101";
+    QTest::newRow("0.0.6") << qint64(5) << "0.0.6" << "000000101";
+    QTest::newRow("1.0") << qint64(1) << "1.0" << "000000001";
+    QTest::newRow("old keeps low 3 bits") << qint64(9) << "0.0.1" << "001";
+    QTest::newRow("300 new") << qint64(300) << "0.0.5.2b8" << "100101100";
+    QTest::newRow("above 9 bits") << qint64(512 + 3) << "0.0.6" << "000000011";
+    QTest::newRow("negative") << qint64(-1) << "0.0.6" << "111111111";
+    QTest::newRow("case matters") << qint64(5) << "0.0.5.2B8" << "101";
+}
+
+void TestIndexdb::qualityFlags()
+{
+    QFETCH(qint64, code);
+    QFETCH(QString, version);
+    QFETCH(QString, text);
+    QCOMPARE(makeErrcode(code, version), text);
+}
+
+void TestIndexdb::resultsTextRoundTrip()
+{
+    bool ok = false;
+    const auto items = readTestResults(
+        QStringLiteral(R"([{"N":"ALT","I":[-1000,10,100,5,1000,"U/L"]},{"N":"Ca","I":[2.5,2,3,0,5,"mmol/L"],"addType":1}])"),
+        &ok);
+    QVERIFY(ok);
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0).name, QStringLiteral("ALT"));
+    QCOMPARE(items.at(0).result, -1000.0);
+    QCOMPARE(items.at(0).upLimit, 1000.0);
+    QCOMPARE(items.at(0).unit, QStringLiteral("U/L"));
+    QCOMPARE(items.at(0).addType, 0);
+    QCOMPARE(items.at(1).addType, 1);
+
+    const auto again = readTestResults(writeTestResults(items), &ok);
+    QVERIFY(ok);
+    QCOMPARE(again.size(), 2);
+    QCOMPARE(again.at(1).down, 2.0);
+    QCOMPARE(again.at(1).addType, 0); // the writer keeps "N" and "I" only
+
+    QVERIFY(readTestResults(QStringLiteral("{}"), &ok).isEmpty());
+    QVERIFY(!ok);
+    QVERIFY(readTestResults(QString(), &ok).isEmpty());
+    QVERIFY(ok);
+    QCOMPARE(writeTestResults({}), QString());
+}
+
+QTEST_GUILESS_MAIN(TestIndexdb)
+#include "tst_indexdb.moc"

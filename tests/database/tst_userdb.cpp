@@ -1,0 +1,263 @@
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+#include "indexdb.h"
+#include "localstorefixture.h"
+#include "passwordhash.h"
+#include "testdir.h"
+#include "userdb.h"
+
+namespace Fx = LocalStoreFixture;
+
+namespace {
+
+DeviceVo account(const QString &name, const QString &password)
+{
+    DeviceVo vo;
+    vo.devicename = name;
+    vo.devicepassword = password;
+    return vo;
+}
+
+QStringList names(const QVector<DeviceVo> &rows)
+{
+    QStringList out;
+    for (const auto &vo : rows)
+        out << vo.devicename;
+    return out;
+}
+
+// Every log line written while it lives.
+class LogCapture
+{
+public:
+    LogCapture() { s_lines.clear(); s_previous = qInstallMessageHandler(&LogCapture::handle); }
+    ~LogCapture() { qInstallMessageHandler(s_previous); }
+    QString all() const { return s_lines.join(QLatin1Char('\n')); }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &msg) { s_lines << msg; }
+    static QStringList s_lines;
+    static QtMessageHandler s_previous;
+};
+QStringList LogCapture::s_lines;
+QtMessageHandler LogCapture::s_previous = nullptr;
+
+} // namespace
+
+class TestUserdb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void passwordsAreStoredHashedAndChecked();
+    void hashedFormFromTheLegacyFileIsKept();
+    void legacyClearPasswordIsRehashedAtTheCheck();
+    void hashFormat();
+    void namesAreExactBoundTexts();
+    void deleteAndClear();
+    void deleteAllReportEmptiesOnlyTheRecords();
+    void storeFileIsOwnerOnly();
+    void failuresOnAClosedStore();
+
+private:
+    std::unique_ptr<TestDir> m_dir;
+    Userdb m_db;
+};
+
+void TestUserdb::init()
+{
+    m_dir = std::make_unique<TestDir>();
+    QVERIFY(Fx::open());
+}
+
+void TestUserdb::cleanup()
+{
+    Fx::close();
+    m_dir.reset();
+}
+
+void TestUserdb::passwordsAreStoredHashedAndChecked()
+{
+    const QString secret = QStringLiteral("pa'ss;wörd");
+    LogCapture log;
+    QVERIFY(m_db.insert(account(QStringLiteral("SN1"), secret)));
+    QVERIFY(m_db.insert(account(QStringLiteral("SN2"), secret)));
+
+    const QVariantList stored = Fx::column(QStringLiteral("SELECT devicepassword FROM user ORDER BY id"));
+    QCOMPARE(stored.size(), 2);
+    for (const QVariant &v : stored) {
+        QVERIFY(PasswordHash::isHashed(v.toString()));
+        QVERIFY(!v.toString().contains(secret));
+    }
+    QVERIFY(stored.at(0) != stored.at(1)); // a fresh salt per account
+
+    QVector<DeviceVo> rows;
+    QVERIFY(m_db.find(rows));
+    QCOMPARE(names(rows), (QStringList{"SN1", "SN2"}));
+    QVERIFY(m_db.checkPassword(rows.first(), secret));
+    QVERIFY(!m_db.checkPassword(rows.first(), QStringLiteral("pa'ss;word")));
+    QVERIFY(!m_db.checkPassword(rows.first(), QString()));
+    QCOMPARE(m_db.findpwd(QStringLiteral("SN1")), stored.first().toString());
+
+    QVERIFY(log.all().contains(QStringLiteral("data.devicename:")));
+    QVERIFY(!log.all().contains(secret));
+    QVERIFY(!log.all().contains(QStringLiteral("pbkdf2")));
+    QFile file(QStringLiteral("database.db2"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains(QByteArrayLiteral("pa'ss;w")));
+}
+
+void TestUserdb::hashedFormFromTheLegacyFileIsKept()
+{
+    const QString hashed = PasswordHash::hash(QStringLiteral("secret"));
+    QVERIFY(m_db.insert(account(QStringLiteral("SN1"), hashed)));
+    QCOMPARE(m_db.findpwd(QStringLiteral("SN1")), hashed);
+    QVector<DeviceVo> rows;
+    QVERIFY(m_db.find(rows));
+    QVERIFY(m_db.checkPassword(rows.first(), QStringLiteral("secret")));
+}
+
+void TestUserdb::legacyClearPasswordIsRehashedAtTheCheck()
+{
+    // Rows written by an older version hold the clear password.
+    QVERIFY(Fx::exec(QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES ('SN1', 'old-secret')")));
+    QVERIFY(Fx::exec(QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES ('SN2', 'other')")));
+    QVector<DeviceVo> rows;
+    QVERIFY(m_db.find(rows));
+
+    QVERIFY(m_db.checkPassword(rows.at(0), QStringLiteral("old-secret")));
+    QVERIFY(!m_db.checkPassword(rows.at(1), QStringLiteral("wrong")));
+
+    const QVariantList stored = Fx::column(QStringLiteral("SELECT devicepassword FROM user ORDER BY id"));
+    QVERIFY(PasswordHash::isHashed(stored.at(0).toString()));
+    QVERIFY(PasswordHash::isHashed(stored.at(1).toString()));
+
+    // From now on the hash answers; the old clear form is gone.
+    rows.clear();
+    QVERIFY(m_db.find(rows));
+    QVERIFY(m_db.checkPassword(rows.at(0), QStringLiteral("old-secret")));
+    QVERIFY(m_db.checkPassword(rows.at(1), QStringLiteral("other")));
+    QVERIFY(!m_db.checkPassword(rows.at(0), QStringLiteral("other")));
+}
+
+void TestUserdb::hashFormat()
+{
+    const QString h = PasswordHash::hash(QString());
+    QVERIFY(PasswordHash::isHashed(h));
+    QVERIFY(PasswordHash::verify(QString(), h));
+    QVERIFY(!PasswordHash::verify(QStringLiteral(" "), h));
+    QVERIFY(h.size() <= 255);
+
+    // Damaged or foreign texts are clear values, never hashes.
+    QString tampered = h;
+    tampered[tampered.size() - 3] = tampered.at(tampered.size() - 3) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    QVERIFY(PasswordHash::isHashed(tampered));
+    QVERIFY(!PasswordHash::verify(QString(), tampered));
+    for (const QString &text : {QStringLiteral("pbkdf2-sha256$1$AAAA$AAAA"), QStringLiteral("pbkdf2-sha256$20000$$"),
+                                QStringLiteral("pbkdf2-sha256$abc$AAAA$AAAA"), QStringLiteral("secret")})
+        QVERIFY2(!PasswordHash::isHashed(text), qPrintable(text));
+    QVERIFY(PasswordHash::verify(QStringLiteral("secret"), QStringLiteral("secret")));
+    QVERIFY(!PasswordHash::verify(QStringLiteral("secret"), QStringLiteral("secret ")));
+}
+
+void TestUserdb::namesAreExactBoundTexts()
+{
+    const QStringList stored = {QStringLiteral("SN-ABC"), QStringLiteral("O'Brien;1"), QStringLiteral("x' OR '1'='1")};
+    for (const QString &name : stored)
+        QVERIFY(m_db.insert(account(name, QStringLiteral("p"))));
+    QVERIFY(m_db.insert(account(QStringLiteral("O'Brien;1"), QStringLiteral("later"))));
+
+    struct Case { QString name; bool found; };
+    for (const Case &c : {Case{"SN-ABC", true}, Case{"sn-abc", false}, Case{"SN-ABC ", false},
+                          Case{"O'Brien;1", true}, Case{"x' OR '1'='1", true}, Case{"' OR '1'='1", false},
+                          Case{"%", false}, Case{"", false}}) {
+        QCOMPARE(m_db.findByname(c.name), c.found);
+        QCOMPARE(m_db.findpwd(c.name).isEmpty(), !c.found);
+    }
+    // The earlier row of a name stored twice answers.
+    QVERIFY(PasswordHash::verify(QStringLiteral("p"), m_db.findpwd(QStringLiteral("O'Brien;1"))));
+
+    QVector<DeviceVo> rows;
+    QVERIFY(m_db.find(rows));
+    QCOMPARE(names(rows), (QStringList{"SN-ABC", "O'Brien;1", "x' OR '1'='1", "O'Brien;1"}));
+}
+
+void TestUserdb::deleteAndClear()
+{
+    for (const char *name : {"A", "B", "A", "a"})
+        QVERIFY(m_db.insert(account(QString::fromUtf8(name), QStringLiteral("p"))));
+    QVERIFY(m_db.deleteD(QStringLiteral("A")));
+    QVector<DeviceVo> rows;
+    QVERIFY(m_db.find(rows));
+    QCOMPARE(names(rows), (QStringList{"B", "a"}));
+    QVERIFY(m_db.deleteD(QStringLiteral("' OR '1'='1")));
+    QVERIFY(m_db.clear());
+    rows.clear();
+    QVERIFY(m_db.find(rows));
+    QVERIFY(rows.isEmpty());
+}
+
+void TestUserdb::deleteAllReportEmptiesOnlyTheRecords()
+{
+    Indexdb records;
+    PanelChkResult r;
+    r.machineid = QStringLiteral("SN1");
+    r.status = 1;
+    for (int state : {1, 0}) {
+        r.state = state;
+        QVERIFY(records.insert(r));
+    }
+    QVERIFY(m_db.insert(account(QStringLiteral("SN1"), QStringLiteral("p"))));
+    QVERIFY(Fx::exec(QStringLiteral("INSERT INTO species (speciesname) VALUES ('犬')")));
+
+    QVERIFY(m_db.deleteAllReport());
+    int count = -1;
+    QVERIFY(records.countForWeb(QueryFilter(), count));
+    QCOMPARE(count, 0);
+    QVERIFY(m_db.findByname(QStringLiteral("SN1")));
+    QCOMPARE(Fx::column(QStringLiteral("SELECT count(*) FROM species")).value(0).toInt(), 1);
+}
+
+void TestUserdb::storeFileIsOwnerOnly()
+{
+    QVERIFY(QFile::setPermissions(QStringLiteral("database.db2"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::ReadOther));
+    QVERIFY(m_db.insert(account(QStringLiteral("SN1"), QStringLiteral("p"))));
+    QCOMPARE(QFile::permissions(QStringLiteral("database.db2")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TestUserdb::failuresOnAClosedStore()
+{
+    QVERIFY(m_db.insert(account(QStringLiteral("SN1"), QStringLiteral("p"))));
+    QSqlDatabase::database().close();
+
+    QVector<DeviceVo> rows(1);
+    const QRegularExpression anyLine(QStringLiteral("^Userdb::"));
+    QTest::ignoreMessage(QtWarningMsg, anyLine);
+    QVERIFY(!m_db.find(rows));
+    QCOMPARE(rows.size(), 1);
+    QTest::ignoreMessage(QtWarningMsg, anyLine);
+    QVERIFY(!m_db.findByname(QStringLiteral("SN1")));
+    QTest::ignoreMessage(QtWarningMsg, anyLine);
+    QVERIFY(m_db.findpwd(QStringLiteral("SN1")).isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, anyLine);
+    QVERIFY(!m_db.insert(account(QStringLiteral("SN2"), QStringLiteral("p"))));
+    QTest::ignoreMessage(QtWarningMsg, anyLine);
+    QVERIFY(!m_db.deleteD(QStringLiteral("SN1")));
+    QTest::ignoreMessage(QtWarningMsg, anyLine);
+    QVERIFY(!m_db.clear());
+    QTest::ignoreMessage(QtWarningMsg, anyLine);
+    QVERIFY(!m_db.deleteAllReport());
+}
+
+QTEST_GUILESS_MAIN(TestUserdb)
+#include "tst_userdb.moc"
