@@ -1,0 +1,281 @@
+#include "pccomdata.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <chrono>
+
+PcComData* PcComData::_instance = nullptr;
+
+PcComData* PcComData::Instance()
+{
+    if (!_instance) {
+        // A child of the application, so its threads are joined when the
+        // application object goes, never left running at exit.
+        _instance = new PcComData(QCoreApplication::instance());
+        connect(_instance, &QObject::destroyed, [] { _instance = nullptr; });
+    }
+    return _instance;
+}
+
+PcComData::PcComData(QObject* parent)
+    : QThread(parent)
+{
+    m_ioThread.setObjectName(QStringLiteral("serial-io"));
+    m_ioContext = new QObject;
+    m_ioContext->moveToThread(&m_ioThread);
+    connect(&m_ioThread, &QThread::finished, m_ioContext, &QObject::deleteLater);
+    m_ioThread.start();
+}
+
+PcComData::~PcComData()
+{
+    stopCheckCom();
+    m_exitthread = true;
+    wait();
+    QMetaObject::invokeMethod(
+        m_ioContext,
+        [this] {
+            delete MainSerial;
+            MainSerial = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
+    m_ioThread.quit();
+    m_ioThread.wait();
+}
+
+bool PcComData::initComInfo(const portInfo& info)
+{
+    std::lock_guard<std::mutex> lock(m_comPort);
+    m_blcomPortCheck = false;
+    // A reader told to stop closes the port when it ends; let it end first.
+    if (m_exitthread && isRunning())
+        wait();
+    m_lastInfo = info;
+
+    bool opened = false;
+    QMetaObject::invokeMethod(
+        m_ioContext,
+        [this, info] {
+            if (!MainSerial) {
+                MainSerial = new QSerialPort(m_ioContext);
+                connect(MainSerial, &QSerialPort::readyRead, m_ioContext, [this] {
+                    const QByteArray data = MainSerial->readAll();
+                    QMutexLocker locker(&m_rxMutex);
+                    m_rxBuffer.append(data);
+                });
+                connect(MainSerial, &QSerialPort::errorOccurred, m_ioContext,
+                        [this](QSerialPort::SerialPortError error) {
+                            if (error != QSerialPort::NoError)
+                                qDebug() << "串口错误:" << error << MainSerial->errorString();
+                        });
+            }
+            if (MainSerial->isOpen())
+                MainSerial->close();
+            info.applyTo(*MainSerial);
+            if (!MainSerial->open(QIODevice::ReadWrite))
+                return false;
+            // A pseudo-terminal has no modem lines: those errors are not fatal.
+            if (!MainSerial->setDataTerminalReady(info.m_dtr))
+                qDebug() << "DTR 设置失败:" << MainSerial->errorString();
+            if (!MainSerial->setRequestToSend(info.m_rts))
+                qDebug() << "RTS 设置失败:" << MainSerial->errorString();
+            MainSerial->clearError();
+            // What waited in the line before this open belongs to no request.
+            MainSerial->clear(QSerialPort::Input);
+            QMutexLocker locker(&m_rxMutex);
+            m_rxBuffer.clear();
+            return true;
+        },
+        Qt::BlockingQueuedConnection, &opened);
+
+    if (!opened) {
+        qDebug() << "串口打开失败:" << info.m_name;
+        m_blcomPortCheck = true;
+    }
+    return opened;
+}
+
+bool PcComData::reopenCom(const QString& name)
+{
+    portInfo info = m_lastInfo;
+    info.m_name = name;
+    return initComInfo(info);
+}
+
+void PcComData::startCom()
+{
+    m_exitthread = false;
+    qDebug() << "开始PC通讯";
+}
+
+void PcComData::stopCom()
+{
+    m_exitthread = true;
+    qDebug() << "结束PC通讯";
+}
+
+void PcComData::ClearLeaveData()
+{
+    qDebug() << "清除剩余数据";
+    QMutexLocker locker(&m_parseMutex);
+    m_codec.clear();
+}
+
+void PcComData::writeMyCom(const QByteArray& comdata)
+{
+    const QByteArray frame = FrameCodec::pack(comdata);
+    QMetaObject::invokeMethod(
+        m_ioContext,
+        [this, frame] {
+            if (MainSerial && MainSerial->isOpen())
+                MainSerial->write(frame);
+            else
+                qDebug() << "串口未打开，未发送:" << frame.size() << "字节";
+        },
+        Qt::QueuedConnection);
+    QThread::msleep(5);
+}
+
+QByteArray PcComData::readMyCom()
+{
+    QMutexLocker locker(&m_rxMutex);
+    QByteArray data;
+    data.swap(m_rxBuffer);
+    return data;
+}
+
+void PcComData::unpack(const QByteArray& data)
+{
+    QMutexLocker locker(&m_parseMutex);
+    m_codec.unpack(data, vec_resultJson);
+}
+
+bool PcComData::parseJSON(const QString& json)
+{
+    const ComReply reply = ComReply::decode(json);
+    switch (reply.kind) {
+    case ComReply::MachineId:
+        emit sendmachineid(reply.machineid);
+        return true;
+    case ComReply::ResultSize:
+        emit sendresultSize(reply.resultSize);
+        return true;
+    case ComReply::ResultQuery:
+        emit sendresultQuery(reply.record);
+        return true;
+    case ComReply::None:
+        break;
+    }
+    return false;
+}
+
+void PcComData::run()
+{
+    qDebug() << "comData  running";
+    for (;;) {
+        QThread::msleep(100);
+        unpack(readMyCom());
+        ++ReadNum;
+        for (const QString& json : qAsConst(vec_resultJson)) {
+            parseJSON(json);
+            ReadNum = 0;
+        }
+        vec_resultJson.clear();
+        if (ReadNum > IdleReads) {
+            ReadNum = 0;
+            ClearLeaveData();
+        }
+        if (m_exitthread)
+            break;
+    }
+    closeCOM();
+}
+
+void PcComData::closeCOM()
+{
+    QMetaObject::invokeMethod(
+        m_ioContext,
+        [this] {
+            if (MainSerial && MainSerial->isOpen())
+                MainSerial->close();
+        },
+        Qt::BlockingQueuedConnection);
+    m_blcomPortCheck = true;
+}
+
+void PcComData::startCheckCom()
+{
+    std::lock_guard<std::mutex> lock(m_scanControl);
+    if (m_scanFuture.isRunning())
+        return;
+    m_blexitComCheckThr = false;
+    m_scanFuture = QtConcurrent::run([this] { getComPort(); });
+}
+
+void PcComData::stopCheckCom()
+{
+    std::lock_guard<std::mutex> lock(m_scanControl);
+    {
+        std::lock_guard<std::mutex> sleepLock(m_scanSleepMutex);
+        m_blexitComCheckThr = true;
+    }
+    m_scanWake.notify_all();
+    m_scanFuture.waitForFinished();
+}
+
+QStringList PcComData::candidatePorts()
+{
+    QStringList names;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& info : ports)
+        names << info.portName();
+    const QString extra = qEnvironmentVariable("VETCHEMDESK_EXTRA_PORTS");
+    for (const QString& path : extra.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (!names.contains(path))
+            names << path;
+    }
+    return names;
+}
+
+void PcComData::getComPort()
+{
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(m_scanSleepMutex);
+            m_scanWake.wait_for(lock, std::chrono::seconds(1), [this] { return m_blexitComCheckThr.load(); });
+        }
+        if (m_blexitComCheckThr)
+            return;
+        if (!m_blcomPortCheck)
+            continue;
+
+        QStringList found;
+        bool interrupted = false;
+        for (const QString& name : candidatePorts()) {
+            if (m_blexitComCheckThr)
+                return;
+            std::lock_guard<std::mutex> lock(m_comPort);
+            if (!m_blcomPortCheck) {
+                interrupted = true;
+                break;
+            }
+            QSerialPort port(name);
+            if (port.open(QIODevice::ReadWrite)) {
+                found << name;
+                port.close();
+            }
+        }
+        if (interrupted || !m_blcomPortCheck)
+            continue;
+        std::sort(found.begin(), found.end());
+        if (found != m_lstPorts) {
+            m_lstPorts = found;
+            emit slgnalUpdateComItem(QStringList(found));
+        }
+    }
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "framecodec.h"
+#include "portinfo.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QJsonObject>
+#include <QMutex>
+#include <QStringList>
+#include <QThread>
+#include <QVector>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+class QSerialPort;
+
+// The link to the analyzer's serial port.
+//
+// The object is itself the reader thread: run() polls the port every 100 ms,
+// cuts frames out of what arrived and emits the decoded replies. The data
+// port is a QSerialPort owned by a separate I/O thread with an event loop
+// (a QSerialPort must stay in one thread); opening, closing and writing are
+// posted to it, and what it receives is collected there until the next pass
+// of the reader takes it. Beside them, the port scan runs as a task on the
+// global thread pool.
+class PcComData : public QThread
+{
+    Q_OBJECT
+
+public:
+    static PcComData* Instance();
+
+    explicit PcComData(QObject* parent = nullptr);
+    // Stops the scan and the reader, closes the port and joins every thread.
+    ~PcComData() override;
+
+    // Opens the data port with the given settings and pauses the scan while
+    // it is open. A reader that was told to stop is waited for first, so its
+    // closing cannot undo this open. Returns whether the port opened; a failed
+    // open lets the scan run again.
+    bool initComInfo(const portInfo& info);
+    // The same with the settings of the last open and another port name (the
+    // reopen after a reply time-out).
+    bool reopenCom(const QString& name);
+
+    void startCom();
+    void stopCom();
+    void ClearLeaveData();
+    // Writes one frame carrying comdata (posted to the port's thread), then
+    // pauses 5 ms so requests written back to back are paced.
+    void writeMyCom(const QByteArray& comdata);
+
+    void startCheckCom();
+    // Ends the scan and waits for its task; returns within about a second.
+    void stopCheckCom();
+
+    // Parser steps of the reader; public so they can be driven directly.
+    void unpack(const QByteArray& data);
+    static uchar GetCK(const QByteArray& data) { return FrameCodec::GetCK(data); }
+    bool parseJSON(const QString& json);
+    // The payloads completed by the last unpack, in arrival order.
+    const QVector<QString>& completedPayloads() const { return vec_resultJson; }
+
+    static constexpr uchar HEAD_CODE0 = FrameCodec::HEAD_CODE0;
+    static constexpr uchar HEAD_CODE1 = FrameCodec::HEAD_CODE1;
+    static constexpr uchar HEAD_CODE2 = FrameCodec::HEAD_CODE2;
+    static constexpr uchar HEAD_CODE3 = FrameCodec::HEAD_CODE3;
+
+    // Reads without a complete frame after which kept bytes are dropped.
+    static constexpr int IdleReads = 100;
+
+signals:
+    void sendmachineid(QString);
+    void sendresultSize(int);
+    void sendresultQuery(QJsonObject);
+    void slgnalUpdateComItem(QStringList);
+
+protected:
+    void run() override;
+
+private:
+    QByteArray readMyCom();
+    void closeCOM();
+    void getComPort();
+    // Names the scan tries: the system's listing, then VETCHEMDESK_EXTRA_PORTS.
+    static QStringList candidatePorts();
+
+    static PcComData* _instance;
+
+    // I/O thread and the objects living in it.
+    QThread m_ioThread;
+    QObject* m_ioContext = nullptr;
+    QSerialPort* MainSerial = nullptr;   // created and used in m_ioThread only
+    portInfo m_lastInfo;
+
+    // Bytes received since the reader's last pass.
+    QMutex m_rxMutex;
+    QByteArray m_rxBuffer;
+
+    // Parser state; the GUI thread's ClearLeaveData and the reader meet here.
+    QMutex m_parseMutex;
+    FrameCodec m_codec;
+    QVector<QString> vec_resultJson;
+    int ReadNum = 0;
+
+    std::atomic_bool m_exitthread{false};
+    std::atomic_bool m_blcomPortCheck{true};
+    std::atomic_bool m_blexitComCheckThr{false};
+    QStringList m_lstPorts;
+    std::mutex m_comPort;
+
+    // Lets stopCheckCom wake the scan from its one-second pause at once.
+    std::mutex m_scanSleepMutex;
+    std::condition_variable m_scanWake;
+    QFuture<void> m_scanFuture;
+    std::mutex m_scanControl;
+};

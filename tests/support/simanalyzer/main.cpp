@@ -1,0 +1,301 @@
+// A simulated analyzer on one end of a serial line (a pty pair in the tests).
+//
+// It answers the program's requests the way the analyzer does:
+//   {"CMD":"MachineID"}                        -> ReMachineID
+//   {"CMD":"ResultSize",...} and the first form
+//   {"receivemachineidCMD":"ResultSize",...}   -> ReResultSize
+//   {"CMD":"ResultQuery","IDStart":a,"IDEnd":b} -> ReResultQuery for row a, then
+//                                                 row a+1 after each "**AA##", up to b
+// Its frame code is written here on purpose, apart from the program's.
+//
+// Options:
+//   --port PATH          the line to open (required)
+//   --records FILE       JSON {"MachineID": "...", "records": [ {...}, ... ]}
+//   --count N            N generated records instead of a file
+//   --machineid ID       machine ID (default SIM-0001, or the file's)
+//   --misbehave LIST     comma-separated faults, see below
+//   --pause MS           pause inside a split write (default 300)
+// The control request {"CMD":"SimControl","Mode":"LIST"} replaces the faults
+// at run time (it is not answered).
+//
+// Faults, applied to every reply while set:
+//   split      write the frame in two parts, the cut inside the payload
+//   splithead  the same with the cut inside the header
+//   double     a ReResultSize frame follows the reply in the same write
+//   badcheck   a copy with a wrong check byte comes first, in the same write
+//   noise      bytes that only look like a header start come first
+//   zerolen    a frame with an empty payload comes first
+//   hugelen    a header with a length of 1 GiB (and nothing more) comes first
+//   truncate   only the first half of the frame is written
+//   silent     nothing is written
+//   close      the line is closed and the simulator exits
+//
+// Standard output: "READY" once the line is open, "REQ <payload>" for every
+// frame received, "BADCHECK" for a received frame with a wrong check byte.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSerialPort>
+#include <QSet>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+const QByteArray Header("\xAD\x7C\xEF\xFD", 4);
+
+uchar xorOf(const QByteArray& bytes)
+{
+    uchar ck = 0;
+    for (char c : bytes)
+        ck ^= uchar(c);
+    return ck;
+}
+
+QByteArray lengthBytes(quint32 n)
+{
+    QByteArray b;
+    b.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+    return b;
+}
+
+QByteArray frameOf(const QByteArray& payload)
+{
+    QByteArray f = Header + lengthBytes(quint32(payload.size())) + payload;
+    f.append(char(xorOf(f)));
+    return f;
+}
+
+void say(const QByteArray& line)
+{
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QJsonObject generatedRecord(int row)
+{
+    QJsonObject patient{{"age", "400"}, {"id", QString::number(row)}, {"division", "犬"},
+                        {"sex", "雄"}, {"name", QStringLiteral("Pet %1").arg(row)}, {"number", "N1"}};
+    QJsonArray results{QJsonObject{{"N", "ALB"}, {"I", QJsonArray{30.5, 25, 40, 0, 60, "g/L"}}},
+                       QJsonObject{{"N", "GLU"}, {"I", QJsonArray{5.2, 3.9, 6.1, 0, 30, "mmol/L"}}}};
+    return QJsonObject{{"KBWay", 1},
+                       {"chkdatetime", QStringLiteral("202401%1-103000").arg(row % 28 + 1, 2, 10, QChar('0'))},
+                       {"errcode", 5},
+                       {"panelid", 7},
+                       {"panelindex", row},
+                       {"panellot", "12"},
+                       {"patientinfo", patient},
+                       {"softversion", "0.0.5.2b8"},
+                       {"summary", ""},
+                       {"testresults", results},
+                       {"zipname", QStringLiteral("r%1.zip").arg(row)}};
+}
+
+class Analyzer
+{
+public:
+    QSerialPort port;
+    QString machineId = QStringLiteral("SIM-0001");
+    QVector<QJsonObject> records;
+    QSet<QString> faults;
+    int pauseMs = 300;
+
+    void onReadyRead()
+    {
+        m_in.append(port.readAll());
+        for (;;) {
+            const int at = m_in.indexOf(Header);
+            if (at < 0) {
+                // Keep a possible header start.
+                m_in = m_in.right(3);
+                return;
+            }
+            m_in.remove(0, at);
+            if (m_in.size() < 8)
+                return;
+            const auto* u = reinterpret_cast<const uchar*>(m_in.constData());
+            const quint32 n = quint32(u[4]) << 24 | quint32(u[5]) << 16 | quint32(u[6]) << 8 | u[7];
+            if (n > 1024 * 1024) {
+                m_in.remove(0, 1);
+                continue;
+            }
+            if (quint32(m_in.size()) < 9 + n)
+                return;
+            const QByteArray frame = m_in.left(int(8 + n));
+            const uchar ck = uchar(m_in.at(int(8 + n)));
+            m_in.remove(0, int(9 + n));
+            if (xorOf(frame) != ck) {
+                say("BADCHECK");
+                continue;
+            }
+            const QByteArray payload = frame.mid(8);
+            say("REQ " + payload);
+            handle(payload);
+        }
+    }
+
+private:
+    QByteArray m_in;
+    int m_next = 0;   // next row of the running range, 0 when none
+    int m_end = 0;
+
+    void handle(const QByteArray& payload)
+    {
+        if (payload == "**AA##") {
+            if (m_next > 0 && m_next <= m_end)
+                sendRow(m_next);
+            return;
+        }
+        const QJsonObject req = QJsonDocument::fromJson(payload).object();
+        const QString cmd = req.value("CMD").toString();
+        if (cmd == "SimControl") {
+            faults.clear();
+            for (const QString& f : req.value("Mode").toString().split(',', Qt::SkipEmptyParts))
+                faults.insert(f.trimmed());
+        } else if (cmd == "MachineID") {
+            reply(QJsonObject{{"CMD", "ReMachineID"}, {"MachineID", machineId}});
+        } else if (cmd == "ResultSize" || req.value("receivemachineidCMD").toString() == "ResultSize") {
+            reply(sizeReply());
+        } else if (cmd == "ResultQuery") {
+            m_next = qMax(1, req.value("IDStart").toInt());
+            m_end = qMin(int(records.size()), req.value("IDEnd").toInt());
+            if (m_next <= m_end)
+                sendRow(m_next);
+        }
+    }
+
+    QJsonObject sizeReply() const
+    {
+        return QJsonObject{{"CMD", "ReResultSize"}, {"ResultSize", int(records.size())}};
+    }
+
+    void sendRow(int row)
+    {
+        QJsonObject rec = records.at(row - 1);
+        rec.insert("CMD", "ReResultQuery");
+        if (!rec.contains("rowid"))
+            rec.insert("rowid", row);
+        if (!rec.contains("MachineID"))
+            rec.insert("MachineID", machineId);
+        ++m_next;
+        reply(rec);
+    }
+
+    void write(const QByteArray& bytes)
+    {
+        port.write(bytes);
+        port.waitForBytesWritten(1000);
+    }
+
+    void reply(const QJsonObject& obj)
+    {
+        const QByteArray payload = QJsonDocument(obj).toJson(QJsonDocument::Compact);
+        const QByteArray frame = frameOf(payload);
+        if (faults.contains("silent"))
+            return;
+        if (faults.contains("close")) {
+            port.close();
+            say("CLOSED");
+            QCoreApplication::exit(0);
+            return;
+        }
+        if (faults.contains("truncate")) {
+            write(frame.left(frame.size() / 2));
+            return;
+        }
+        QByteArray before;
+        QByteArray after;
+        if (faults.contains("noise"))
+            before += QByteArray("\x00\x11\xAD\x7C\xEF\x00\xAD\xAD\x7C\xEF\x7C\xFD", 12);
+        if (faults.contains("zerolen"))
+            before += frameOf(QByteArray());
+        if (faults.contains("hugelen"))
+            before += Header + lengthBytes(0x40000000u);
+        if (faults.contains("badcheck")) {
+            QByteArray bad = frame;
+            bad[bad.size() - 1] = char(bad.at(bad.size() - 1) ^ 0x5A);
+            before += bad;
+        }
+        if (faults.contains("double"))
+            after += frameOf(QJsonDocument(sizeReply()).toJson(QJsonDocument::Compact));
+
+        int cut = -1;
+        if (faults.contains("split"))
+            cut = 8 + payload.size() / 2;
+        else if (faults.contains("splithead"))
+            cut = 2;
+        if (cut < 0) {
+            write(before + frame + after);
+            return;
+        }
+        write(before + frame.left(cut));
+        QThread::msleep(ulong(pauseMs));
+        write(frame.mid(cut) + after);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser cli;
+    cli.addHelpOption();
+    cli.addOption({"port", "Line to open.", "path"});
+    cli.addOption({"records", "Stored records (JSON file).", "file"});
+    cli.addOption({"count", "Number of generated records.", "n"});
+    cli.addOption({"machineid", "Machine ID.", "id"});
+    cli.addOption({"misbehave", "Faults, comma-separated.", "list"});
+    cli.addOption({"pause", "Pause inside split writes (ms).", "ms"});
+    cli.process(app);
+    if (!cli.isSet("port")) {
+        std::fprintf(stderr, "simanalyzer: --port is required\n");
+        return 2;
+    }
+
+    Analyzer sim;
+    if (cli.isSet("records")) {
+        QFile f(cli.value("records"));
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "simanalyzer: cannot read %s\n", qPrintable(f.fileName()));
+            return 2;
+        }
+        const QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
+        if (doc.contains("MachineID"))
+            sim.machineId = doc.value("MachineID").toString();
+        for (const QJsonValue& v : doc.value("records").toArray())
+            sim.records.append(v.toObject());
+    } else {
+        const int count = cli.value("count").toInt();
+        for (int row = 1; row <= count; ++row)
+            sim.records.append(generatedRecord(row));
+    }
+    if (cli.isSet("machineid"))
+        sim.machineId = cli.value("machineid");
+    for (const QString& f : cli.value("misbehave").split(',', Qt::SkipEmptyParts))
+        sim.faults.insert(f.trimmed());
+    if (cli.isSet("pause"))
+        sim.pauseMs = cli.value("pause").toInt();
+
+    sim.port.setPortName(cli.value("port"));
+    sim.port.setBaudRate(115200);
+    sim.port.setDataBits(QSerialPort::Data8);
+    sim.port.setParity(QSerialPort::NoParity);
+    sim.port.setStopBits(QSerialPort::OneStop);
+    sim.port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!sim.port.open(QIODevice::ReadWrite)) {
+        std::fprintf(stderr, "simanalyzer: cannot open %s: %s\n", qPrintable(cli.value("port")),
+                     qPrintable(sim.port.errorString()));
+        return 2;
+    }
+    // Bytes that waited in the line belong to an earlier session.
+    sim.port.clear(QSerialPort::Input);
+    QObject::connect(&sim.port, &QSerialPort::readyRead, [&sim] { sim.onReadyRead(); });
+    say("READY");
+    return app.exec();
+}
