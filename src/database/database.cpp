@@ -76,6 +76,7 @@ bool DataBase::openDatabase()
     if (m_DataBase.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
         m_DataBase.close();
     m_DataBase = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     m_DataBase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
 
     if (!QFileInfo::exists(file)) {
