@@ -42,17 +42,18 @@ QStringList LogCapture::lines() const
     return g_lines;
 }
 
-bool LogCapture::contains(const QString &text) const
+int LogCapture::mark() const
 {
-    for (const QString &l : lines()) {
-        if (l.contains(text))
+    QMutexLocker lock(&g_mutex);
+    return g_lines.size();
+}
+
+bool LogCapture::contains(const QString &text, int from) const
+{
+    const QStringList all = lines();
+    for (int i = qMax(0, from); i < all.size(); ++i) {
+        if (all[i].contains(text))
             return true;
     }
     return false;
-}
-
-void LogCapture::clear()
-{
-    QMutexLocker lock(&g_mutex);
-    g_lines.clear();
 }

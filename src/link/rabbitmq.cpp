@@ -1,0 +1,498 @@
+#include "rabbitmq.h"
+
+#include "cloudsettings.h"
+#include "currentlanguage.h"
+#include "uuidgene.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QMetaObject>
+
+#include <amqp.h>
+#include <amqp_tcp_socket.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace {
+const timeval kConnectTimeout{5, 0};   // TCP connect
+const timeval kRpcTimeout{10, 0};      // login and every RPC
+const timeval kPollInterval{0, 100000}; // a consume wait; commands are seen in between
+const int kHeartbeatSeconds = 30;       // a silent broker is noticed within a minute
+const int kMaxQueueName = 255;          // AMQP short string
+
+amqp_bytes_t bytesOf(const std::string &s)
+{
+    amqp_bytes_t b;
+    b.len = s.size();
+    b.bytes = const_cast<char *>(s.data());
+    return b;
+}
+
+std::string stringOf(const amqp_bytes_t &b)
+{
+    return std::string(static_cast<const char *>(b.bytes), b.len);
+}
+
+QString describe(const amqp_rpc_reply_t &r)
+{
+    switch (r.reply_type) {
+    case AMQP_RESPONSE_NORMAL:
+        return QStringLiteral("ok");
+    case AMQP_RESPONSE_NONE:
+        return QStringLiteral("no reply");
+    case AMQP_RESPONSE_LIBRARY_EXCEPTION:
+        return QString::fromUtf8(amqp_error_string2(r.library_error));
+    case AMQP_RESPONSE_SERVER_EXCEPTION:
+        if (r.reply.id == AMQP_CONNECTION_CLOSE_METHOD) {
+            const auto *m = static_cast<const amqp_connection_close_t *>(r.reply.decoded);
+            return QStringLiteral("connection closed by the broker: %1 %2")
+                .arg(m->reply_code)
+                .arg(QString::fromStdString(stringOf(m->reply_text)));
+        }
+        if (r.reply.id == AMQP_CHANNEL_CLOSE_METHOD) {
+            const auto *m = static_cast<const amqp_channel_close_t *>(r.reply.decoded);
+            return QStringLiteral("channel closed by the broker: %1 %2")
+                .arg(m->reply_code)
+                .arg(QString::fromStdString(stringOf(m->reply_text)));
+        }
+        return QStringLiteral("broker error, method %1").arg(r.reply.id);
+    }
+    return QStringLiteral("unknown reply");
+}
+} // namespace
+
+// The broker connection on its own thread. Everything named m_conn... is
+// touched by the worker thread only; commands arrive through m_commands.
+class RabbitWorker
+{
+public:
+    struct Broker
+    {
+        std::string host;
+        int port = 0;
+        std::string user;
+        std::string password;
+    };
+
+    explicit RabbitWorker(Rabbitmq *owner)
+        : m_owner(owner)
+    {
+    }
+    ~RabbitWorker() { stop(); }
+
+    void ensureRunning()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_thread.joinable())
+            return;
+        m_stop = false;
+        m_commands.clear();
+        m_thread = std::thread([this] { run(); });
+    }
+
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_thread.joinable())
+                return;
+            m_stop = true;
+        }
+        m_cv.notify_all();
+        m_thread.join();
+    }
+
+    bool running()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_thread.joinable();
+    }
+
+    void connectTo(const Broker &broker) { post(Command{Command::Connect, broker, {}}); }
+    void disconnect() { post(Command{Command::Disconnect, {}, {}}); }
+    void declare(const std::string &queue) { post(Command{Command::Declare, {}, queue}); }
+
+private:
+    struct Command
+    {
+        enum Kind { Connect, Disconnect, Declare } kind;
+        Broker broker;
+        std::string queue;
+    };
+
+    void post(Command c)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_commands.push_back(std::move(c));
+        }
+        m_cv.notify_all();
+    }
+
+    template <typename F>
+    void toOwner(F f)
+    {
+        QMetaObject::invokeMethod(m_owner, std::move(f), Qt::QueuedConnection);
+    }
+
+    void run()
+    {
+        for (;;) {
+            std::deque<Command> commands;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                if (!m_conn)
+                    m_cv.wait_for(lock, std::chrono::seconds(1), [this] { return m_stop || !m_commands.empty(); });
+                if (m_stop)
+                    break;
+                commands.swap(m_commands);
+            }
+            for (const Command &c : commands) {
+                switch (c.kind) {
+                case Command::Connect:
+                    closeConnection(true);
+                    openConnection(c.broker);
+                    break;
+                case Command::Disconnect:
+                    closeConnection(true);
+                    break;
+                case Command::Declare:
+                    declareAndConsume(c.queue);
+                    break;
+                }
+            }
+            if (m_conn)
+                consumeOnce();
+        }
+        closeConnection(true);
+    }
+
+    bool openConnection(const Broker &b)
+    {
+        m_conn = amqp_new_connection();
+        amqp_set_handshake_timeout(m_conn, &kRpcTimeout);
+        amqp_set_rpc_timeout(m_conn, &kRpcTimeout);
+        amqp_socket_t *socket = amqp_tcp_socket_new(m_conn);
+        if (!socket)
+            return failConnection(QStringLiteral("no socket"));
+        const int rc = amqp_socket_open_noblock(socket, b.host.c_str(), b.port, &kConnectTimeout);
+        if (rc != AMQP_STATUS_OK)
+            return failConnection(QString::fromUtf8(amqp_error_string2(rc)));
+        const amqp_rpc_reply_t login = amqp_login(m_conn, "/", 0, AMQP_DEFAULT_FRAME_SIZE, kHeartbeatSeconds,
+                                                  AMQP_SASL_METHOD_PLAIN, b.user.c_str(), b.password.c_str());
+        if (login.reply_type != AMQP_RESPONSE_NORMAL)
+            return failConnection(describe(login));
+        if (!openChannel())
+            return false;
+        toOwner([o = m_owner] { o->onConnected(); });
+        return true;
+    }
+
+    bool failConnection(const QString &why)
+    {
+        qWarning().noquote() << "rabbitmq: connection failed:" << why;
+        destroyConnection();
+        return false;
+    }
+
+    bool openChannel()
+    {
+        ++m_channel;
+        amqp_channel_open(m_conn, m_channel);
+        const amqp_rpc_reply_t r = amqp_get_rpc_reply(m_conn);
+        if (r.reply_type != AMQP_RESPONSE_NORMAL)
+            return failConnection(QStringLiteral("channel: ") + describe(r));
+        return true;
+    }
+
+    void closeConnection(bool graceful)
+    {
+        if (!m_conn)
+            return;
+        if (graceful) {
+            amqp_channel_close(m_conn, m_channel, AMQP_REPLY_SUCCESS);
+            amqp_connection_close(m_conn, AMQP_REPLY_SUCCESS);
+        }
+        destroyConnection();
+        toOwner([o = m_owner] { o->onDisconnected(); });
+    }
+
+    void destroyConnection()
+    {
+        if (m_conn)
+            amqp_destroy_connection(m_conn);
+        m_conn = nullptr;
+        m_channel = 0;
+        m_consumed.clear();
+    }
+
+    void connectionLost(const QString &why)
+    {
+        qWarning().noquote() << "rabbitmq: connection lost:" << why;
+        closeConnection(false);
+    }
+
+    // The broker closed the channel (a refused declaration, say): confirm,
+    // and carry the remaining consumers over to a fresh channel.
+    void channelClosed(const QString &why)
+    {
+        qWarning().noquote() << "rabbitmq:" << why;
+        amqp_channel_close_ok_t ok{};
+        if (amqp_send_method(m_conn, m_channel, AMQP_CHANNEL_CLOSE_OK_METHOD, &ok) != AMQP_STATUS_OK) {
+            connectionLost(QStringLiteral("cannot confirm the channel close"));
+            return;
+        }
+        const std::set<std::string> queues = m_consumed;
+        m_consumed.clear();
+        if (!openChannel()) {
+            toOwner([o = m_owner] { o->onDisconnected(); });
+            return;
+        }
+        for (const std::string &q : queues)
+            declareAndConsume(q);
+    }
+
+    // After an RPC that did not succeed.
+    void rpcFailed(const amqp_rpc_reply_t &r, const QString &what)
+    {
+        if (r.reply_type == AMQP_RESPONSE_SERVER_EXCEPTION && r.reply.id == AMQP_CHANNEL_CLOSE_METHOD) {
+            channelClosed(what + QStringLiteral(": ") + describe(r));
+            return;
+        }
+        if (r.reply_type == AMQP_RESPONSE_SERVER_EXCEPTION && r.reply.id == AMQP_CONNECTION_CLOSE_METHOD) {
+            amqp_connection_close_ok_t ok{};
+            amqp_send_method(m_conn, 0, AMQP_CONNECTION_CLOSE_OK_METHOD, &ok);
+        }
+        connectionLost(what + QStringLiteral(": ") + describe(r));
+    }
+
+    void declareAndConsume(const std::string &queue)
+    {
+        const QString name = QString::fromStdString(queue);
+        if (!m_conn) {
+            qWarning().noquote() << "rabbitmq: not connected, queue not declared:" << name;
+            return;
+        }
+        const amqp_bytes_t q = bytesOf(queue);
+        amqp_queue_declare(m_conn, m_channel, q, /*passive*/ 0, /*durable*/ 1, /*exclusive*/ 0,
+                           /*auto_delete*/ 1, amqp_empty_table);
+        amqp_rpc_reply_t r = amqp_get_rpc_reply(m_conn);
+        if (r.reply_type != AMQP_RESPONSE_NORMAL) {
+            rpcFailed(r, QStringLiteral("declare ") + name);
+            return;
+        }
+        // One consumer per queue and connection (tagged with the queue's
+        // name), however often the queue is asked for again.
+        if (!m_consumed.count(queue)) {
+            amqp_basic_consume(m_conn, m_channel, q, /*consumer tag*/ q, /*no_local*/ 0, /*no_ack*/ 1,
+                               /*exclusive*/ 0, amqp_empty_table);
+            r = amqp_get_rpc_reply(m_conn);
+            if (r.reply_type != AMQP_RESPONSE_NORMAL) {
+                rpcFailed(r, QStringLiteral("consume ") + name);
+                return;
+            }
+            m_consumed.insert(queue);
+        }
+        toOwner([o = m_owner, name] { o->queueDeclared(name); });
+    }
+
+    void consumeOnce()
+    {
+        amqp_maybe_release_buffers(m_conn);
+        amqp_envelope_t envelope;
+        const amqp_rpc_reply_t r = amqp_consume_message(m_conn, &envelope, &kPollInterval, 0);
+        if (r.reply_type == AMQP_RESPONSE_NORMAL) {
+            const QString queue = QString::fromStdString(stringOf(envelope.consumer_tag));
+            const QByteArray body(static_cast<const char *>(envelope.message.body.bytes),
+                                  int(envelope.message.body.len));
+            amqp_destroy_envelope(&envelope);
+            toOwner([o = m_owner, queue, body] { o->messageReceived(queue, body); });
+            return;
+        }
+        if (r.reply_type != AMQP_RESPONSE_LIBRARY_EXCEPTION) {
+            connectionLost(describe(r));
+            return;
+        }
+        if (r.library_error == AMQP_STATUS_TIMEOUT)
+            return;
+        if (r.library_error != AMQP_STATUS_UNEXPECTED_STATE) {
+            connectionLost(describe(r));
+            return;
+        }
+        // A frame other than a delivery: the broker closing something, or a
+        // returned message.
+        amqp_frame_t frame;
+        const int rc = amqp_simple_wait_frame_noblock(m_conn, &frame, &kPollInterval);
+        if (rc == AMQP_STATUS_TIMEOUT)
+            return;
+        if (rc != AMQP_STATUS_OK) {
+            connectionLost(QString::fromUtf8(amqp_error_string2(rc)));
+            return;
+        }
+        if (frame.frame_type != AMQP_FRAME_METHOD)
+            return;
+        switch (frame.payload.method.id) {
+        case AMQP_CHANNEL_CLOSE_METHOD: {
+            const auto *m = static_cast<const amqp_channel_close_t *>(frame.payload.method.decoded);
+            channelClosed(QStringLiteral("channel closed by the broker: %1 %2")
+                              .arg(m->reply_code)
+                              .arg(QString::fromStdString(stringOf(m->reply_text))));
+            break;
+        }
+        case AMQP_CONNECTION_CLOSE_METHOD: {
+            const auto *m = static_cast<const amqp_connection_close_t *>(frame.payload.method.decoded);
+            const QString why = QStringLiteral("closed by the broker: %1 %2")
+                                    .arg(m->reply_code)
+                                    .arg(QString::fromStdString(stringOf(m->reply_text)));
+            amqp_connection_close_ok_t ok{};
+            amqp_send_method(m_conn, 0, AMQP_CONNECTION_CLOSE_OK_METHOD, &ok);
+            connectionLost(why);
+            break;
+        }
+        case AMQP_BASIC_RETURN_METHOD: {
+            amqp_message_t message;
+            const amqp_rpc_reply_t read = amqp_read_message(m_conn, frame.channel, &message, 0);
+            if (read.reply_type != AMQP_RESPONSE_NORMAL) {
+                connectionLost(describe(read));
+                return;
+            }
+            amqp_destroy_message(&message);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    Rabbitmq *const m_owner;
+
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::deque<Command> m_commands;
+    bool m_stop = false;
+    std::thread m_thread;
+
+    amqp_connection_state_t m_conn = nullptr;
+    amqp_channel_t m_channel = 0;
+    std::set<std::string> m_consumed;
+};
+
+Rabbitmq *Rabbitmq::rabbit = nullptr;
+QString Rabbitmq::deviceid = QStringLiteral("0");
+
+Rabbitmq *Rabbitmq::Instance()
+{
+    if (!rabbit) {
+        rabbit = new Rabbitmq;
+        // The worker must be joined before the application object goes.
+        qAddPostRoutine(&Rabbitmq::stopAtExit);
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, rabbit, &Rabbitmq::stop);
+    }
+    return rabbit;
+}
+
+Rabbitmq::Rabbitmq(QObject *parent)
+    : QObject(parent)
+    , m_client(new RabbitWorker(this))
+{
+}
+
+Rabbitmq::~Rabbitmq()
+{
+    delete m_client; // stops and joins the worker first
+    if (rabbit == this)
+        rabbit = nullptr;
+}
+
+void Rabbitmq::start()
+{
+    m_client->ensureRunning();
+    CloudSettings::Endpoint e;
+    QString reason;
+    if (!CloudSettings::endpoint(CloudSettings::Amqp, CurrentLanguage::getDbsource(), &e, &reason)) {
+        qWarning().noquote() << "rabbitmq: no broker configured:" << reason;
+        m_client->disconnect();
+        return;
+    }
+    RabbitWorker::Broker b;
+    b.host = e.host.toStdString();
+    b.port = e.port;
+    b.user = e.user.toStdString();
+    b.password = e.password.toStdString();
+    m_client->connectTo(b);
+}
+
+void Rabbitmq::createQueue(QString msg)
+{
+    deviceid = msg;
+    const QString name = msg + uuidgene::getInstance()->getuuid();
+    const QByteArray utf8 = name.toUtf8();
+    if (utf8.size() > kMaxQueueName) {
+        qWarning() << "rabbitmq: queue name of" << utf8.size() << "bytes is too long, not declared";
+        return;
+    }
+    if (!m_client->running()) {
+        qWarning() << "rabbitmq: client not started, queue not declared";
+        return;
+    }
+    m_client->declare(utf8.toStdString());
+}
+
+void Rabbitmq::stopAtExit()
+{
+    if (rabbit)
+        rabbit->stop();
+}
+
+void Rabbitmq::stop()
+{
+    m_client->stop();
+    // Reports the worker queued before it ended are stale now.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_connected = false;
+    m_consuming.clear();
+}
+
+bool Rabbitmq::isConnected() const
+{
+    return m_connected;
+}
+
+bool Rabbitmq::isConsuming(const QString &queue) const
+{
+    return m_consuming.contains(queue);
+}
+
+void Rabbitmq::queueDeclared(const QString &queue)
+{
+    if (!m_consuming.contains(queue))
+        m_consuming.append(queue);
+    qDebug().noquote() << " 开始监听消息[*]" << queue;
+}
+
+void Rabbitmq::messageReceived(const QString &queue, const QByteArray &body)
+{
+    qDebug().noquote() << queue << "-- 收到消息[x]" << body;
+    emit reciveRabbit();
+}
+
+void Rabbitmq::onConnected()
+{
+    m_connected = true;
+    m_consuming.clear();
+    qDebug() << "已连接至rabbitmq";
+}
+
+void Rabbitmq::onDisconnected()
+{
+    m_connected = false;
+    m_consuming.clear();
+}

@@ -1,0 +1,272 @@
+// The AMQP client against a real RabbitMQ broker (scripts/peers/rabbitmq.sh):
+// queue declaration and consumption, one signal per message, a broker that
+// restarts under it, unreachable brokers and region changes.
+#include "cloudini.h"
+#include "currentlanguage.h"
+#include "logcapture.h"
+#include "rabbitmq.h"
+#include "testdir.h"
+#include "uuidgene.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <memory>
+
+#define QTRY_VERIFY_WITH_TIMEOUT_RETURN(expr, timeout)                                                        \
+    do {                                                                                                      \
+        QElapsedTimer t_;                                                                                     \
+        t_.start();                                                                                           \
+        while (!(expr) && t_.elapsed() < (timeout))                                                           \
+            QTest::qWait(20);                                                                                 \
+        if (!(expr))                                                                                          \
+            return false;                                                                                     \
+    } while (0)
+
+class TstRabbitmq : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestDir> m_dir;
+    std::unique_ptr<LogCapture> m_log;
+    QString m_ini;
+
+    static QString queueOf(const QString &msg) { return msg + uuidgene::getInstance()->getuuid(); }
+
+    // Publishes one message to the queue through the default exchange.
+    static bool publish(const QString &queue, const QByteArray &body = "new report")
+    {
+        const QString url = QStringLiteral("amqp://%1:%2@%3:%4")
+                                .arg(CloudIni::peer("VCD_AMQP_USER"), CloudIni::peer("VCD_AMQP_PASSWORD"),
+                                     CloudIni::peer("VCD_AMQP_HOST"), CloudIni::peer("VCD_AMQP_PORT"));
+        QProcess p;
+        p.start(QStringLiteral("amqp-publish"),
+                {"--url", url, "-r", queue, "-b", QString::fromUtf8(body)});
+        return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    static bool rabbitmqctl(const QString &command)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", CloudIni::peer("VCD_RABBIT_HOME"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("/usr/lib/rabbitmq/bin/rabbitmqctl"),
+                {"-q", "-n", CloudIni::peer("VCD_RABBIT_NODENAME"), command});
+        const bool ok = p.waitForFinished(120000) && p.exitCode() == 0;
+        if (!ok)
+            qWarning() << "rabbitmqctl" << command << p.readAllStandardError();
+        return ok;
+    }
+
+    // Starts the client on the region stored now and waits for the broker
+    // (the connection's own log line: the state before start() is stale).
+    bool startAndWait()
+    {
+        const int mark = m_log->mark();
+        Rabbitmq::Instance()->start();
+        QTRY_VERIFY_WITH_TIMEOUT_RETURN(m_log->contains(QStringLiteral("已连接至rabbitmq"), mark), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT_RETURN(Rabbitmq::Instance()->isConnected(), 1000);
+        return true;
+    }
+
+    // Declares a queue and waits until it is consumed.
+    static bool consume(const QString &msg)
+    {
+        Rabbitmq::Instance()->createQueue(msg);
+        QTRY_VERIFY_WITH_TIMEOUT_RETURN(Rabbitmq::Instance()->isConsuming(queueOf(msg)), 20000);
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString missing;
+        QVERIFY2(CloudIni::havePeers({"VCD_AMQP_HOST", "VCD_AMQP_PORT", "VCD_AMQP_USER", "VCD_AMQP_PASSWORD",
+                                      "VCD_RABBIT_NODENAME", "VCD_RABBIT_HOME"},
+                                     &missing),
+                 qPrintable("RabbitMQ peer not started: " + missing));
+        m_dir = std::make_unique<TestDir>();
+        m_ini = m_dir->filePath("cloud.ini");
+        m_log = std::make_unique<LogCapture>();
+    }
+
+    void init()
+    {
+        CloudIni::write(m_ini);
+        CurrentLanguage::setDbsource("cn");
+    }
+
+    void runUuidIsBracedAndFixed()
+    {
+        const QString uid = uuidgene::getInstance()->getuuid();
+        QVERIFY(QRegularExpression("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$")
+                    .match(uid)
+                    .hasMatch());
+        QCOMPARE(uuidgene::getInstance()->getuuid(), uid);
+        QCOMPARE(uuidgene::uid, uid);
+    }
+
+    void everyMessageEmitsOnce()
+    {
+        QVERIFY(startAndWait());
+        QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
+        const QString msg = QString::fromUtf8("dev&1=a'; b 汉字-");
+        QVERIFY(consume(msg));
+        QCOMPARE(Rabbitmq::deviceid, msg);
+        QVERIFY(m_log->contains(QStringLiteral("开始监听消息[*]")));
+
+        QVERIFY(publish(queueOf(msg), "first"));
+        QVERIFY(publish(queueOf(msg), "second"));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
+        QVERIFY(m_log->contains(QStringLiteral("-- 收到消息[x]")));
+
+        // Asked for again (the next fetch pass): still one signal per message.
+        QVERIFY(consume(msg));
+        QVERIFY(publish(queueOf(msg), "third"));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, 10000);
+        QTest::qWait(500);
+        QCOMPARE(spy.count(), 3);
+
+        // A second device's queue on the same connection.
+        QVERIFY(consume("other-"));
+        QVERIFY(publish(queueOf("other-")));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 4, 10000);
+        // No "msg": the queue is named by the run UUID alone.
+        QVERIFY(consume(QString()));
+        QVERIFY(publish(uuidgene::getInstance()->getuuid()));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 5, 10000);
+    }
+
+    void overLongQueueNameIsRefused()
+    {
+        QVERIFY(startAndWait());
+        const int mark = m_log->mark();
+        const QString msg(300, QLatin1Char('x'));
+        Rabbitmq::Instance()->createQueue(msg);
+        QVERIFY(m_log->contains(QStringLiteral("too long"), mark));
+        QTest::qWait(300);
+        QVERIFY(!Rabbitmq::Instance()->isConsuming(queueOf(msg)));
+        QVERIFY(Rabbitmq::Instance()->isConnected());
+        // The connection still serves the other queues.
+        QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
+        QVERIFY(consume("after-long-"));
+        QVERIFY(publish(queueOf("after-long-")));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+    }
+
+    void brokerRestartWhileConsuming()
+    {
+        QVERIFY(startAndWait());
+        QVERIFY(consume("restart-"));
+        QVERIFY(rabbitmqctl("stop_app"));
+        QTRY_VERIFY_WITH_TIMEOUT(!Rabbitmq::Instance()->isConnected(), 20000);
+        QVERIFY(!Rabbitmq::Instance()->isConsuming(queueOf("restart-")));
+        QVERIFY(m_log->contains(QStringLiteral("rabbitmq: connection lost")));
+        QVERIFY(rabbitmqctl("start_app"));
+
+        // The next start (a region being applied) connects again, and the
+        // next registration consumes again.
+        QVERIFY(startAndWait());
+        QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
+        QVERIFY(consume("restart-"));
+        QVERIFY(publish(queueOf("restart-")));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+    }
+
+    void unreachableBrokerFailsWithinItsTimeOut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("port closed") << "closed";
+        QTest::newRow("broker that never answers") << "silent";
+        QTest::newRow("wrong password") << "password";
+        QTest::newRow("no settings file") << "nofile";
+        QTest::newRow("empty host") << "nohost";
+    }
+    void unreachableBrokerFailsWithinItsTimeOut()
+    {
+        QFETCH(QString, kind);
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const int port = silent.serverPort();
+        if (kind == "closed")
+            silent.close();
+        QVERIFY(startAndWait()); // connected to the real broker first
+
+        QVariantMap o;
+        if (kind == "closed" || kind == "silent")
+            o["cn/amqp_port"] = port;
+        if (kind == "password")
+            o["cn/amqp_password"] = "wrong";
+        if (kind == "nohost")
+            o["cn/amqp_host"] = "";
+        CloudIni::write(m_ini, o);
+        if (kind == "nofile")
+            qputenv("VETCHEMDESK_CLOUD_INI", m_dir->filePath("missing.ini").toLocal8Bit());
+        const int mark = m_log->mark();
+        QElapsedTimer t;
+        t.start();
+        Rabbitmq::Instance()->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!Rabbitmq::Instance()->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("rabbitmq:"), mark), 20000);
+        qInfo() << kind << "failed after" << t.elapsed() << "ms";
+        Rabbitmq::Instance()->createQueue("unreachable-");
+        QTest::qWait(200);
+        QVERIFY(!Rabbitmq::Instance()->isConsuming(queueOf("unreachable-")));
+
+        // The region applied next reaches its broker again.
+        CloudIni::write(m_ini);
+        QVERIFY(startAndWait());
+    }
+
+    void regionChangeReconnectsToTheOtherBroker()
+    {
+        // Only the en region's broker is reachable.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const int closedPort = closed.serverPort();
+        closed.close();
+        CloudIni::write(m_ini, {{"cn/amqp_port", closedPort}});
+        CurrentLanguage::setDbsource("en");
+        QVERIFY(startAndWait());
+        CurrentLanguage::setDbsource("cn");
+        Rabbitmq::Instance()->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!Rabbitmq::Instance()->isConnected(), 10000);
+        QTest::qWait(300);
+        QVERIFY(!Rabbitmq::Instance()->isConnected());
+    }
+
+    void stopJoinsAndStartRunsAgain()
+    {
+        QVERIFY(startAndWait());
+        Rabbitmq::Instance()->stop();
+        QVERIFY(!Rabbitmq::Instance()->isConnected());
+        Rabbitmq::Instance()->createQueue("stopped-");
+        QVERIFY(m_log->contains(QStringLiteral("not started")));
+        QVERIFY(startAndWait());
+    }
+
+    void noSecretIsLogged()
+    {
+        const QStringList secrets{CloudIni::peer("VCD_AMQP_PASSWORD"), CloudIni::peer("VCD_AMQP_USER"),
+                                  CloudIni::peer("VCD_AMQP_HOST")};
+        QVERIFY(!m_log->lines().isEmpty());
+        for (const QString &line : m_log->lines()) {
+            for (const QString &secret : secrets)
+                QVERIFY2(!line.contains(secret), qPrintable(line));
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        Rabbitmq::Instance()->stop();
+        m_log.reset();
+    }
+};
+
+QTEST_GUILESS_MAIN(TstRabbitmq)
+#include "tst_rabbitmq.moc"
