@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>MyMessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>T</name>
     <message>
         <source>高</source>
@@ -10,6 +25,144 @@
     <message>
         <source>低</source>
         <translation>低</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>全称</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>项目缩写</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>检验结果</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>参考范围</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>值(高/低)</source>
+        <translation>值(高/低)</translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation>临床意义</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>宠物昵称</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>主人姓名</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>宠物ID</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>动物种类</translation>
+    </message>
+    <message>
+        <source>宠物畜别</source>
+        <translation>宠物畜别</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>宠物年龄</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>样本编号</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>样本类型</translation>
+    </message>
+    <message>
+        <source>检验时间</source>
+        <translation>检验时间</translation>
+    </message>
+    <message>
+        <source>检验者</source>
+        <translation>检验者</translation>
+    </message>
+    <message>
+        <source>送检者</source>
+        <translation>送检者</translation>
+    </message>
+    <message>
+        <source>打印时间</source>
+        <translation>打印时间</translation>
+    </message>
+    <message>
+        <source>临床诊断</source>
+        <translation>临床诊断</translation>
+    </message>
+    <message>
+        <source>诊断备注</source>
+        <translation>诊断备注</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>打印失败：没有可用的打印机。</source>
+        <translation>打印失败：没有可用的打印机。</translation>
+    </message>
+    <message>
+        <source>打印失败：打印机无法开始打印。</source>
+        <translation>打印失败：打印机无法开始打印。</translation>
+    </message>
+    <message>
+        <source>无法写入文件：</source>
+        <translation>无法写入文件：</translation>
+    </message>
+</context>
+<context>
+    <name>dlgEditText</name>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLoading</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
+    <name>MyMessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>T</name>
     <message>
         <source>高</source>
@@ -10,6 +25,144 @@
     <message>
         <source>低</source>
         <translation>Низкие показатели</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Референсный интервал</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Норма</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Отметка</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Название показателя</translation>
+    </message>
+    <message>
+        <source>值(高/低)</source>
+        <translation>Значение (выс./низк.)</translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation>Клиническое значение</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Кличка</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>ID животного</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>宠物畜别</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>Возраст</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>№ образца</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Тип образца</translation>
+    </message>
+    <message>
+        <source>检验时间</source>
+        <translation>Время анализа</translation>
+    </message>
+    <message>
+        <source>检验者</source>
+        <translation>Исполнитель</translation>
+    </message>
+    <message>
+        <source>送检者</source>
+        <translation>Направил</translation>
+    </message>
+    <message>
+        <source>打印时间</source>
+        <translation>Время печати</translation>
+    </message>
+    <message>
+        <source>临床诊断</source>
+        <translation>Клинический диагноз</translation>
+    </message>
+    <message>
+        <source>诊断备注</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Серийный №</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>打印失败：没有可用的打印机。</source>
+        <translation>Ошибка печати: нет доступного принтера.</translation>
+    </message>
+    <message>
+        <source>打印失败：打印机无法开始打印。</source>
+        <translation>Ошибка печати: принтер не смог начать задание.</translation>
+    </message>
+    <message>
+        <source>无法写入文件：</source>
+        <translation>Не удаётся записать файл: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgEditText</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgLoading</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
