@@ -81,5 +81,5 @@ void translate::loadTranslate()
     // translator out first keeps it in the application's list only once.
     QCoreApplication::removeTranslator(qtTranslate);
     QCoreApplication::installTranslator(qtTranslate);
-    qDebug() << "加载语言：installTranslator " << language;
+    qDebug().noquote() << "加载语言：installTranslator " + language;
 }

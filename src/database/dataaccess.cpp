@@ -46,18 +46,18 @@ bool dataAccess::connectDb(const QString& name)
     db.close();
 
     QFile::remove(target);
-    qDebug() << target;
+    qDebug().noquote() << target;
     Tools::copyFileForce(QStringLiteral(":/DB/Chinese/") + fileName, target);
 
     // SQLite would open a missing file as a new empty database: a copy that
     // failed must fail here, so the next use tries again.
     if (!QFile::exists(target)) {
-        qDebug() << name << "open fail!!! " << "cannot copy to" << target;
+        qDebug().noquote() << name << "open fail!!! " << "cannot copy to" << target;
         return false;
     }
     db.setDatabaseName(target);
     if (!db.open()) {
-        qDebug() << name << "open fail!!! " << db.lastError().text();
+        qDebug().noquote() << name << "open fail!!! " << db.lastError().text();
         return false;
     }
     m_configDbs.insert(name, db);
@@ -73,6 +73,6 @@ QSqlDatabase dataAccess::getDb(const QString& name)
         return m_configDbs.value(name);
     }
     if (!it->isOpen() && !it->open())
-        qDebug() << name << "open fail!!! " << it->lastError().text();
+        qDebug().noquote() << name << "open fail!!! " << it->lastError().text();
     return *it;
 }

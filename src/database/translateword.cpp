@@ -72,7 +72,7 @@ void Translateword::initTrans()
 {
     QSqlQuery query(dataAccess::instance()->getDb(QStringLiteral("configStatic")));
     if (!query.exec(QStringLiteral("SELECT * FROM langs"))) {
-        qDebug() << "Translateword::initTrans exec fail!!! " << query.lastError().text();
+        qDebug().noquote() << "Translateword::initTrans exec fail!!! " + query.lastError().text();
         return;
     }
 
