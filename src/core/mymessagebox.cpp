@@ -1,0 +1,230 @@
+#include "mymessagebox.h"
+#include "ui_mymessagebox.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QPainter>
+#include <QPointer>
+#include <QTextDocument>
+
+MyMessageBox::MyMessageBox(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::MyMessageBox)
+    , m_chooseResult(ID_CANCEL)
+    , m_eventLoop(nullptr)
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
+
+    QFile css(QStringLiteral(":/MessageBox/images/MyMessageBox.css"));
+    if (css.open(QIODevice::ReadOnly)) {
+        const QString sheet = styleSheet() + QString::fromLatin1(css.readAll());
+        // Replacing the form's sheet directly leaves the buttons, made while
+        // it was in force, with their old look; clearing it first restyles them.
+        setStyleSheet(QString());
+        setStyleSheet(sheet);
+    }
+
+    connect(ui->pButtonOk, SIGNAL(clicked()), this, SLOT(onOkClicked()));
+    connect(ui->pButtonCancel, SIGNAL(clicked()), this, SLOT(onCancelClicked()));
+    connect(ui->textBrowser, SIGNAL(textChanged()), this, SLOT(textAreaChanged()));
+
+    ui->textBrowser->setReadOnly(true);
+    ui->textBrowser->setOpenLinks(false);
+    ui->textBrowser->setOpenExternalLinks(false);
+    // The family is named here as well: the box's sheet gives every widget
+    // Microsoft YaHei, which would override the text's SimSun font.
+    ui->textBrowser->setStyleSheet(
+        QStringLiteral("QTextBrowser{border:0px;background: transparent; font-family:SimSun; }"));
+    // Kept by the document across every new text, so each text is centred.
+    QTextOption option = ui->textBrowser->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    ui->textBrowser->document()->setDefaultTextOption(option);
+    ui->textBrowser->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // Resolve the style sheets' fonts now, so that the text is measured with
+    // the font it is shown in (textAreaChanged runs before the first show).
+    ensurePolished();
+}
+
+MyMessageBox::~MyMessageBox()
+{
+    // A box destroyed while a caller waits (its parent went away) ends the wait.
+    endWait();
+    delete ui;
+}
+
+int MyMessageBox::runModal(MyMessageBox* box)
+{
+    QPointer<MyMessageBox> guard(box);
+    const int result = box->exec();
+    delete guard.data();
+    return result;
+}
+
+int MyMessageBox::showMyMessageBox(QWidget* parent, const QString& title, const QString& contentText,
+                                   MessageType messageType, MessageButtonType messageButtonType,
+                                   bool isModelWindow)
+{
+    MyMessageBox* box = new MyMessageBox(parent);
+    box->setWindowTitle(title);
+    box->setContentText(contentText);
+    box->setMessageType(messageType);
+    box->setButtonType(messageButtonType);
+    if (isModelWindow)
+        return runModal(box);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+    return ID_CANCEL;
+}
+
+int MyMessageBox::showMyMessageBox(QWidget* parent, const QString& title, const QString& contentText,
+                                   const QString& OKButtonText, const QString& CANCELText,
+                                   bool isModelWindow)
+{
+    MyMessageBox* box = new MyMessageBox(parent);
+    box->setWindowTitle(title);
+    box->setContentText(contentText);
+    box->setMessageType(MESSAGE_QUESTION);
+    box->ui->pButtonOk->setText(OKButtonText);
+    box->ui->pButtonCancel->setText(CANCELText);
+    if (isModelWindow)
+        return runModal(box);
+    // Nobody could act on the answer, so nothing is asked.
+    delete box;
+    return ID_CANCEL;
+}
+
+void MyMessageBox::setMessageType(MessageType messageType)
+{
+    switch (messageType) {
+    case MESSAGE_INFORMATION:
+        ui->MessageIcon->setStyleSheet(QStringLiteral("image: url(:/MessageBox/images/information.png);"));
+        break;
+    case MESSAGE_WARNNING:
+        ui->MessageIcon->setStyleSheet(QStringLiteral("image: url(:/MessageBox/images/warnning.png);"));
+        break;
+    case MESSAGE_QUESTION:
+        ui->MessageIcon->setStyleSheet(QStringLiteral("image: url(:/MessageBox/images/question.png);"));
+        break;
+    case MESSAGE_INPUT:
+        ui->MessageIcon->hide();
+        break;
+    }
+}
+
+void MyMessageBox::setButtonType(MessageButtonType messageButtonType)
+{
+    ui->pButtonOk->setText(tr("确定"));
+    if (!ui->pButtonCancel)
+        return;
+    switch (messageButtonType) {
+    case BUTTON_OK:
+        ui->pButtonCancel->hide();
+        ui->pButtonCancel->deleteLater();
+        ui->pButtonCancel = nullptr;
+        break;
+    case BUTTON_OK_AND_CANCEL:
+        ui->pButtonCancel->setText(tr("取消"));
+        break;
+    default:
+        ui->pButtonCancel->hide();
+        break;
+    }
+}
+
+void MyMessageBox::setContentText(QString contentText)
+{
+    // Texts come from the network, the analyzer and files as well as from
+    // the program: never interpreted as markup.
+    ui->textBrowser->setPlainText(contentText);
+}
+
+int MyMessageBox::exec()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+
+    // The loop lives on this stack frame, not as a child of the box: the box
+    // may be destroyed while the loop runs (its parent closed meanwhile).
+    QPointer<MyMessageBox> self(this);
+    QEventLoop loop;
+    m_eventLoop = &loop;
+    loop.exec(QEventLoop::AllEvents);
+    if (!self)
+        return ID_CANCEL;
+    m_eventLoop = nullptr;
+    return m_chooseResult;
+}
+
+void MyMessageBox::reject()
+{
+    m_chooseResult = ID_CANCEL;
+    close();
+}
+
+void MyMessageBox::endWait()
+{
+    if (m_eventLoop) {
+        m_eventLoop->exit(0);
+        m_eventLoop = nullptr;
+    }
+}
+
+void MyMessageBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.fillRect(rect(), QColor(255, 255, 255));
+    painter.fillRect(QRect(0, 150, width(), 100), QColor(247, 247, 247));
+    painter.setPen(QColor(204, 204, 204));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+    painter.end();
+    QDialog::paintEvent(event);
+}
+
+void MyMessageBox::closeEvent(QCloseEvent* event)
+{
+    endWait();
+    event->accept();
+}
+
+void MyMessageBox::hideEvent(QHideEvent* event)
+{
+    // Hidden by anything but the window system (minimising): the wait is over.
+    if (!event->spontaneous())
+        endWait();
+    QDialog::hideEvent(event);
+}
+
+void MyMessageBox::onOkClicked()
+{
+    m_chooseResult = ID_OK;
+    close();
+}
+
+void MyMessageBox::onCancelClicked()
+{
+    m_chooseResult = ID_CANCEL;
+    close();
+}
+
+void MyMessageBox::textAreaChanged()
+{
+    QTextBrowser* area = ui->textBrowser;
+    QTextDocument* document = area->document();
+    document->adjustSize();
+    document->setTextWidth(area->width());
+
+    QFont font(QStringLiteral("SimSun"));
+    font.setPixelSize(18);
+    area->setFont(font);
+
+    const int height = int(document->size().height());
+    if (height != area->height()) {
+        area->setFixedHeight(height);
+        // The text area keeps its minimum width of 310; it is centred
+        // vertically on y = 80 of the frame.
+        area->setGeometry(80, (160 - height) / 2, 230, height);
+    }
+}

@@ -1,0 +1,240 @@
+#include "messageboxanswer.h"
+#include "mymessagebox.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QList<MyMessageBox*> liveBoxes()
+{
+    QList<MyMessageBox*> boxes;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* box = qobject_cast<MyMessageBox*>(widget))
+            boxes << box;
+    }
+    return boxes;
+}
+
+QTextBrowser* textArea(MyMessageBox& box)
+{
+    return box.findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+}
+
+} // namespace
+
+class TestMyMessageBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void answers_data();
+    void answers();
+    void icons_data();
+    void icons();
+    void customButtonTexts();
+    void nonModal();
+    void dismissedWithoutClose();
+    void parentDestroyedDuringWait();
+    void textPlacement();
+    void textIsPlain();
+    void buttonsStyled();
+};
+
+void TestMyMessageBox::cleanup()
+{
+    // Every modal box is gone once its call has returned.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(liveBoxes().isEmpty());
+}
+
+void TestMyMessageBox::answers_data()
+{
+    QTest::addColumn<int>("buttonType");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("buttons");
+
+    const QStringList one { "确定" };
+    const QStringList two { "确定", "取消" };
+    QTest::newRow("OK: ok") << int(BUTTON_OK) << "pButtonOk" << int(ID_OK) << one;
+    QTest::newRow("OK: title-bar close") << int(BUTTON_OK) << "close" << int(ID_CANCEL) << one;
+    QTest::newRow("OK: escape") << int(BUTTON_OK) << "escape" << int(ID_CANCEL) << one;
+    QTest::newRow("OK+Cancel: 确定") << int(BUTTON_OK_AND_CANCEL) << "确定" << int(ID_OK) << two;
+    QTest::newRow("OK+Cancel: 取消") << int(BUTTON_OK_AND_CANCEL) << "取消" << int(ID_CANCEL) << two;
+    QTest::newRow("OK+Cancel: close") << int(BUTTON_OK_AND_CANCEL) << "close" << int(ID_CANCEL) << two;
+    QTest::newRow("OK+Cancel: escape") << int(BUTTON_OK_AND_CANCEL) << "escape" << int(ID_CANCEL) << two;
+    QTest::newRow("CLOSE: ok") << int(BUTTON_CLOSE) << "pButtonOk" << int(ID_OK) << one;
+    QTest::newRow("CLOSE: escape") << int(BUTTON_CLOSE) << "escape" << int(ID_CANCEL) << one;
+}
+
+void TestMyMessageBox::answers()
+{
+    QFETCH(int, buttonType);
+    QFETCH(QString, answer);
+    QFETCH(int, result);
+    QFETCH(QStringList, buttons);
+
+    QWidget parent;
+    MessageBoxAnswer answerer({ answer });
+    const int got = MyMessageBox::showMyMessageBox(&parent, "警告", "串口已断开连接,请重新连接！",
+                                                   MESSAGE_WARNNING, MessageButtonType(buttonType), true);
+    QCOMPARE(got, result);
+    QCOMPARE(answerer.count(), 1);
+    const MessageBoxAnswer::Box box = answerer.last();
+    QCOMPARE(box.pressed, answer);
+    QCOMPARE(box.title, QStringLiteral("警告"));
+    QCOMPARE(box.text, QStringLiteral("串口已断开连接,请重新连接！"));
+    QCOMPARE(box.icon, QStringLiteral("warnning"));
+    QCOMPARE(box.buttons, buttons);
+    QVERIFY(parent.findChildren<MyMessageBox*>().isEmpty());
+}
+
+void TestMyMessageBox::icons_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("information") << int(MESSAGE_INFORMATION) << "information";
+    QTest::newRow("warning") << int(MESSAGE_WARNNING) << "warnning";
+    QTest::newRow("question") << int(MESSAGE_QUESTION) << "question";
+    QTest::newRow("input: no icon") << int(MESSAGE_INPUT) << "";
+}
+
+void TestMyMessageBox::icons()
+{
+    QFETCH(int, type);
+    QFETCH(QString, icon);
+
+    MyMessageBox box;
+    box.setMessageType(MessageType(type));
+    QCOMPARE(MessageBoxAnswer::describe(&box).icon, icon);
+    if (!icon.isEmpty())
+        QVERIFY(!QPixmap(":/MessageBox/images/" + icon + ".png").isNull());
+}
+
+void TestMyMessageBox::customButtonTexts()
+{
+    {
+        MessageBoxAnswer answerer({ "去下载" });
+        QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "检查更新", "检测到新版本!", "去下载", "不更新", true),
+                 int(ID_OK));
+        QCOMPARE(answerer.last().icon, QStringLiteral("question"));
+        QCOMPARE(answerer.last().buttons, (QStringList { "去下载", "不更新" }));
+    }
+    {
+        MessageBoxAnswer answerer({ "不更新" });
+        QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "检查更新", "检测到新版本!", "去下载", "不更新", true),
+                 int(ID_CANCEL));
+        QCOMPARE(answerer.count(), 1);
+    }
+    // Not modal: nothing is shown, nothing is left behind.
+    QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "t", "x", "去下载", "不更新", false), int(ID_CANCEL));
+    QVERIFY(liveBoxes().isEmpty());
+}
+
+void TestMyMessageBox::nonModal()
+{
+    QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "成功", "已保存", MESSAGE_INFORMATION, BUTTON_OK, false),
+             int(ID_CANCEL));
+    const QList<MyMessageBox*> boxes = liveBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QPointer<MyMessageBox> box = boxes.first();
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->windowModality(), Qt::NonModal);
+
+    // Closed, it goes away.
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(box.isNull());
+}
+
+void TestMyMessageBox::dismissedWithoutClose()
+{
+    // A hide without a close event (as a dialog's reject does) still ends the wait.
+    QTimer::singleShot(20, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->hide();
+    });
+    QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "t", "x", MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true),
+             int(ID_CANCEL));
+}
+
+void TestMyMessageBox::parentDestroyedDuringWait()
+{
+    QWidget* parent = new QWidget;
+    QTimer::singleShot(20, parent, [parent] { delete parent; });
+    QCOMPARE(MyMessageBox::showMyMessageBox(parent, "t", "x", MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true),
+             int(ID_CANCEL));
+}
+
+void TestMyMessageBox::textPlacement()
+{
+    MyMessageBox box;
+    QTextBrowser* area = textArea(box);
+    QVERIFY(area);
+
+    // One line: centred vertically on y = 80 of the frame, right of the icon.
+    box.setContentText(QStringLiteral("已保存"));
+    const int lineHeight = int(area->document()->size().height());
+    QCOMPARE(area->height(), lineHeight);
+    QCOMPARE(area->geometry(), QRect(80, (160 - lineHeight) / 2, 310, lineHeight));
+    QVERIFY(qAbs(area->y() + area->height() / 2 - 80) <= 1);
+    QCOMPARE(area->font().family(), QStringLiteral("SimSun"));
+    QCOMPARE(area->font().pixelSize(), 18);
+    // Measured in the font it is shown in: showing the box changes nothing.
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(int(area->document()->size().height()), lineHeight);
+    QCOMPARE(area->geometry(), QRect(80, (160 - lineHeight) / 2, 310, lineHeight));
+    QCOMPARE(area->document()->firstBlock().layout()->textOption().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignHCenter);
+
+    // Taller than 160 pixels: starts above the frame's top edge.
+    QStringList lines;
+    for (int i = 0; i < 12; ++i)
+        lines << QStringLiteral("第%1行").arg(i + 1);
+    box.setContentText(lines.join('\n'));
+    const int tallHeight = int(area->document()->size().height());
+    QVERIFY(tallHeight > 160);
+    QCOMPARE(area->geometry(), QRect(80, (160 - tallHeight) / 2, 310, tallHeight));
+    QVERIFY(area->y() < 0);
+    QCOMPARE(area->document()->lastBlock().layout()->textOption().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignHCenter);
+}
+
+void TestMyMessageBox::textIsPlain()
+{
+    // Outside text (a reply, a file) is shown as it is, markup and links included.
+    const QString text = QStringLiteral("<a href=\"file:///etc/passwd\">点击</a> <b>x</b>");
+    MyMessageBox box;
+    box.setContentText(text);
+    QTextBrowser* area = textArea(box);
+    QCOMPARE(area->toPlainText(), text);
+    QVERIFY(!area->openLinks());
+    QVERIFY(!area->openExternalLinks());
+}
+
+void TestMyMessageBox::buttonsStyled()
+{
+    // The style sheet resource reaches the buttons made by the form.
+    MyMessageBox box;
+    box.setButtonType(BUTTON_OK_AND_CANCEL);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (const char* name : { "pButtonOk", "pButtonCancel" }) {
+        QPushButton* button = box.findChild<QPushButton*>(name);
+        QVERIFY(button);
+        const QImage image = button->grab().toImage();
+        QCOMPARE(QColor(image.pixel(image.width() / 2, 5)), QColor(19, 166, 149));
+    }
+}
+
+QTEST_MAIN(TestMyMessageBox)
+#include "tst_mymessagebox.moc"
