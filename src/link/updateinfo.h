@@ -1,0 +1,38 @@
+#ifndef UPDATEINFO_H
+#define UPDATEINFO_H
+
+#include <QString>
+#include <QUrl>
+
+class QNetworkRequest;
+
+// The update description the cloud publishes ("/qt/software_update.json" on
+// the China server): member "Vendabrix" holding the newest version, the
+// download page, the release date and the release notes.
+struct UpdateInfo
+{
+    enum ParseResult { Parsed, NotJson, NotObject };
+
+    QString LatestVerison;
+    QString Url;
+    QString UpdateTime;
+    QString ReleaseNote;
+
+    // Reads the description. A missing member reads as empty; a "Vendabrix"
+    // that is not an object reads as an empty object.
+    static ParseResult parse(const QString &text, UpdateInfo *out);
+
+    // Plain text order of the version texts (code unit by code unit, case
+    // counts, no numeric reading): only a strictly greater text is newer.
+    bool isNewerThan(const QString &currentVersion) const;
+
+    // The download page when it is an http or https address; an empty URL
+    // otherwise (nothing else is handed to the desktop).
+    QUrl downloadUrl() const;
+
+    // The request for the description (User-Agent "RT-Thread ART", 30 s
+    // time-out); false, with a log line, when the update host is not set.
+    static bool makeRequest(QNetworkRequest *request);
+};
+
+#endif // UPDATEINFO_H

@@ -1,0 +1,111 @@
+#include "upgrade.h"
+#include "ui_upgrade.h"
+
+#include "cloudsettings.h"
+#include "mymessagebox.h"
+#include "updateinfo.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+
+Upgrade::Upgrade(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::Upgrade)
+    , CurVerison(QStringLiteral("v2.9c1"))
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("软件信息"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/images/setting.png")));
+    ui->label_2->setText(tr("版本：%1").arg(CurVerison));
+
+    // The information text belongs to the deployment.
+    const QString path = CloudSettings::filePath();
+    if (QFileInfo(path).isFile()) {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        ini.beginGroup(QStringLiteral("info"));
+        for (QLabel *label : {ui->label_3, ui->label_4, ui->label_6, ui->label_7, ui->label_5})
+            label->setText(ini.value(label->objectName()).toString());
+    }
+    setFixedSize(size());
+}
+
+Upgrade::~Upgrade()
+{
+    delete ui;
+}
+
+void Upgrade::on_pushButton_clicked()
+{
+    manager = new QNetworkAccessManager(this);
+    connect(manager, &QNetworkAccessManager::finished, this, &Upgrade::replyFinished);
+    QNetworkRequest request;
+    if (!UpdateInfo::makeRequest(&request)) {
+        MyMessageBox::showMyMessageBox(this, tr("检查失败"), tr("未连接到网络,请检查网络状态"), MESSAGE_WARNNING,
+                                       BUTTON_OK, true);
+        return;
+    }
+    manager->get(request);
+}
+
+void Upgrade::replyFinished(QNetworkReply *reply)
+{
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        const QString error = reply->errorString();
+        const QString text = error == QLatin1String("Host unreachable") ? tr("未连接到网络,请检查网络状态") : error;
+        MyMessageBox::showMyMessageBox(this, tr("检查失败"), text, MESSAGE_WARNNING, BUTTON_OK, true);
+        return;
+    }
+    parse_UpdateJSON(QString::fromUtf8(body));
+}
+
+void Upgrade::parse_UpdateJSON(QString text)
+{
+    UpdateInfo info;
+    switch (UpdateInfo::parse(text, &info)) {
+    case UpdateInfo::NotJson:
+        MyMessageBox::showMyMessageBox(this, tr("检查失败"), tr("JSON格式错误!"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return;
+    case UpdateInfo::NotObject:
+        return;
+    case UpdateInfo::Parsed:
+        break;
+    }
+
+    if (!info.isNewerThan(CurVerison)) {
+        MyMessageBox::showMyMessageBox(this, tr("检查更新"), tr("当前已经是最新版本!"), MESSAGE_INFORMATION,
+                                       BUTTON_CLOSE, true);
+        return;
+    }
+    const QString question = tr("检测到新版本!\n版本号：") + info.LatestVerison + QLatin1Char('\n')
+        + tr("更新时间：") + info.UpdateTime + QLatin1Char('\n') + tr("更新说明：") + info.ReleaseNote;
+    const int answer = MyMessageBox::showMyMessageBox(this, tr("检查更新"), question, tr("去下载"), tr("不更新"), true);
+    if (answer != ID_OK)
+        return;
+    const QUrl url = info.downloadUrl();
+    if (url.isEmpty()) {
+        qWarning() << "update: the download address is not an http or https address, not opened";
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void Upgrade::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setWindowTitle(tr("软件信息"));
+        ui->label_2->setText(tr("版本：%1").arg(CurVerison));
+    } else {
+        QWidget::changeEvent(event);
+    }
+}

@@ -1,0 +1,266 @@
+// The update check: the description model (version order, download address)
+// and the software-information dialog against an HTTP stub, its boxes
+// answered by MessageBoxAnswer and the browser replaced by a URL handler.
+#include "cloudini.h"
+#include "httpstub.h"
+#include "messageboxanswer.h"
+#include "testdir.h"
+#include "updateinfo.h"
+#include "upgrade.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QNetworkRequest>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+class TstUpdateCheck : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    // Stands in for the system browser.
+    void openUrl(const QUrl &url) { m_opened.append(url); }
+
+private:
+    std::unique_ptr<TestDir> m_dir;
+    HttpStub m_stub;
+    QList<QUrl> m_opened;
+
+    static QByteArray description(const QString &version, const QString &url = "http://127.0.0.1/dl",
+                                  const QString &note = "Fixes")
+    {
+        QJsonObject v{{"LatestVerison", version}, {"Url", url}, {"UpdateTime", "2026-12-01"}, {"ReleaseNote", note}};
+        return QJsonDocument(QJsonObject{{"Vendabrix", v}}).toJson();
+    }
+
+    // Presses "检测更新" and waits until n boxes were answered in all.
+    static bool check(Upgrade &dialog, MessageBoxAnswer &answer, int n)
+    {
+        dialog.findChild<QPushButton *>("pushButton")->click();
+        return answer.waitForCount(n, 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_dir = std::make_unique<TestDir>();
+        QVERIFY(m_stub.listen());
+        for (const char *scheme : {"http", "https", "file", "javascript", "ftp"})
+            QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+    }
+
+    void init()
+    {
+        CloudIni::write(m_dir->filePath("cloud.ini"),
+                        {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", m_stub.port()},
+                         {"info/label_3", "<b>Clinic</b> software"}});
+        m_opened.clear();
+    }
+
+    void cleanupTestCase()
+    {
+        for (const char *scheme : {"http", "https", "file", "javascript", "ftp"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void versionOrder_data()
+    {
+        QTest::addColumn<QString>("latest");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("v3.0") << "v3.0" << true;
+        QTest::newRow("v2.9c2") << "v2.9c2" << true;
+        QTest::newRow("v2.10 sorts before") << "v2.10" << false;
+        QTest::newRow("upper case sorts before") << "V3.0" << false;
+        QTest::newRow("same") << "v2.9c1" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void versionOrder()
+    {
+        QFETCH(QString, latest);
+        QFETCH(bool, newer);
+        UpdateInfo info;
+        info.LatestVerison = latest;
+        QCOMPARE(info.isNewerThan("v2.9c1"), newer);
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("latest");
+        QTest::newRow("description") << QString::fromUtf8(description("v3.0")) << int(UpdateInfo::Parsed) << "v3.0";
+        QTest::newRow("empty Vendabrix") << R"({"Vendabrix":{}})" << int(UpdateInfo::Parsed) << "";
+        QTest::newRow("no Vendabrix") << R"({"x":1})" << int(UpdateInfo::Parsed) << "";
+        QTest::newRow("Vendabrix not an object") << R"({"Vendabrix":"v9"})" << int(UpdateInfo::Parsed) << "";
+        QTest::newRow("version not a text") << R"({"Vendabrix":{"LatestVerison":3}})" << int(UpdateInfo::Parsed)
+                                            << "";
+        QTest::newRow("array") << "[1,2]" << int(UpdateInfo::NotObject) << "";
+        QTest::newRow("not JSON") << "<html>" << int(UpdateInfo::NotJson) << "";
+    }
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, result);
+        QFETCH(QString, latest);
+        UpdateInfo info;
+        QCOMPARE(int(UpdateInfo::parse(text, &info)), result);
+        QCOMPARE(info.LatestVerison, latest);
+    }
+
+    void onlyWebAddressesAreOpened_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("http") << "http://example.com/dl?v=3" << true;
+        QTest::newRow("https") << "https://example.com/dl" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("ftp") << "ftp://example.com/x" << false;
+        QTest::newRow("relative") << "setup.exe" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void onlyWebAddressesAreOpened()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, opened);
+        UpdateInfo info;
+        info.Url = url;
+        QCOMPARE(info.downloadUrl().isEmpty(), !opened);
+    }
+
+    void dialogShowsTitleAndVersion()
+    {
+        Upgrade dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("软件信息"));
+        QCOMPARE(dialog.findChild<QLabel *>("label_2")->text(), QStringLiteral("版本：v2.9c1"));
+        QCOMPARE(dialog.findChild<QLabel *>("label")->text(), QStringLiteral("禾岚生化管理平台"));
+        // Information text from the deployment, shown as typed.
+        QLabel *info = dialog.findChild<QLabel *>("label_3");
+        QCOMPARE(info->text(), QStringLiteral("<b>Clinic</b> software"));
+        QCOMPARE(info->textFormat(), Qt::PlainText);
+        QCOMPARE(dialog.size(), QSize(782, 230));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    }
+
+    void newerVersionOffersTheDownload_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("go to download") << "去下载" << "http://127.0.0.1/dl" << true;
+        QTest::newRow("do not update") << "不更新" << "http://127.0.0.1/dl" << false;
+        QTest::newRow("closed by the title bar") << "close" << "http://127.0.0.1/dl" << false;
+        QTest::newRow("file address refused") << "去下载" << "file:///etc/passwd" << false;
+    }
+    void newerVersionOffersTheDownload()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, url);
+        QFETCH(bool, opened);
+        m_stub.setReply(200, description("v3.0", url, "<b>bold</b> & more"));
+        Upgrade dialog;
+        dialog.show();
+        MessageBoxAnswer boxes({answer});
+        const int before = m_stub.requests().size();
+        QVERIFY(check(dialog, boxes, 1));
+
+        const HttpStub::Request r = m_stub.requests().value(before);
+        QCOMPARE(r.method, QByteArray("GET"));
+        QCOMPARE(r.path, QByteArray("/qt/software_update.json"));
+        QCOMPARE(r.headers.value("user-agent"), QByteArray("RT-Thread ART"));
+
+        const MessageBoxAnswer::Box box = boxes.last();
+        QCOMPARE(box.title, QStringLiteral("检查更新"));
+        QCOMPARE(box.text, QStringLiteral("检测到新版本!\n版本号：v3.0\n更新时间：2026-12-01\n更新说明：<b>bold</b> & more"));
+        QCOMPARE(box.buttons, (QStringList{"去下载", "不更新"}));
+        QTest::qWait(50);
+        QCOMPARE(m_opened.size(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(m_opened.first(), QUrl(url));
+    }
+
+    void otherAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not newer") << 200 << description("v2.10") << "检查更新" << "当前已经是最新版本!";
+        QTest::newRow("empty description") << 200 << QByteArray(R"({"Vendabrix":{}})") << "检查更新"
+                                           << "当前已经是最新版本!";
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>") << "检查失败" << "JSON格式错误!";
+        QTest::newRow("array: no box") << 200 << QByteArray("[1]") << "" << "";
+        QTest::newRow("HTTP error shows its text") << 404 << QByteArray("gone") << "检查失败" << "*";
+    }
+    void otherAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        m_stub.setReply(status, body);
+        Upgrade dialog;
+        dialog.show();
+        MessageBoxAnswer boxes;
+        const int before = m_stub.requests().size();
+        if (title.isEmpty()) {
+            dialog.findChild<QPushButton *>("pushButton")->click();
+            QTRY_COMPARE(m_stub.requests().size(), before + 1);
+            QTest::qWait(300);
+            QCOMPARE(boxes.count(), 0);
+            return;
+        }
+        QVERIFY(check(dialog, boxes, 1));
+        QCOMPARE(boxes.last().title, title);
+        if (text != "*")
+            QCOMPARE(boxes.last().text, text);
+        else
+            QVERIFY(!boxes.last().text.isEmpty());
+        QVERIFY(m_opened.isEmpty());
+    }
+
+    void unreachableOrUnconfigured()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const int port = closed.serverPort();
+        closed.close();
+        CloudIni::write(m_dir->filePath("cloud.ini"), {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", port}});
+        {
+            Upgrade dialog;
+            dialog.show();
+            MessageBoxAnswer boxes;
+            QVERIFY(check(dialog, boxes, 1));
+            QCOMPARE(boxes.last().title, QStringLiteral("检查失败"));
+        }
+        CloudIni::write(m_dir->filePath("cloud.ini"), {{"cn/update_host", ""}});
+        {
+            Upgrade dialog;
+            dialog.show();
+            MessageBoxAnswer boxes;
+            QVERIFY(check(dialog, boxes, 1));
+            QCOMPARE(boxes.last().title, QStringLiteral("检查失败"));
+            QCOMPARE(boxes.last().text, QStringLiteral("未连接到网络,请检查网络状态"));
+        }
+    }
+
+    void twoPressesTwoAnswers()
+    {
+        m_stub.setReply(200, description("v2.9c1"));
+        Upgrade dialog;
+        dialog.show();
+        MessageBoxAnswer boxes;
+        const int before = m_stub.requests().size();
+        QPushButton *button = dialog.findChild<QPushButton *>("pushButton");
+        button->click();
+        button->click();
+        QVERIFY(boxes.waitForCount(2, 10000));
+        QCOMPARE(m_stub.requests().size(), before + 2);
+    }
+};
+
+QTEST_MAIN(TstUpdateCheck)
+#include "tst_updatecheck.moc"
