@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kPk = QStringLiteral(" PK");
-
 QStringList dictionary(const QString& key, const QString& text)
 {
     return {key + QStringLiteral(" INTEGER NN PK"), text + QStringLiteral(" varchar")};
@@ -133,7 +131,7 @@ void TestSeeds::schema()
             if (query.value(3).toInt())
                 column += QStringLiteral(" NN");
             if (query.value(5).toInt())
-                column += kPk;
+                column += QStringLiteral(" PK");
             actual << column;
         }
         QVERIFY2(actual == it.value(), qPrintable(it.key() + ": " + actual.join(", ")));
