@@ -146,6 +146,103 @@
         <source>无法写入文件：</source>
         <translation>无法写入文件：</translation>
     </message>
+    <message>
+        <source>年</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>黄疸</source>
+        <translation>黄疸</translation>
+    </message>
+    <message>
+        <source>溶血</source>
+        <translation>溶血</translation>
+    </message>
+    <message>
+        <source>脂血</source>
+        <translation>脂血</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>生化检验报告单</translation>
+    </message>
+    <message>
+        <source>注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！</source>
+        <translation>注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！</translation>
+    </message>
+    <message>
+        <source>本次检验仅对该样本负责!</source>
+        <translation>本次检验仅对该样本负责!</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>禾岚生化管理平台</source>
+        <translation>禾岚生化管理平台</translation>
+    </message>
+    <message>
+        <source>检测更新</source>
+        <translation>检测更新</translation>
+    </message>
+    <message>
+        <source>软件信息</source>
+        <translation>软件信息</translation>
+    </message>
+    <message>
+        <source>版本：%1</source>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>检查失败</translation>
+    </message>
+    <message>
+        <source>未连接到网络,请检查网络状态</source>
+        <translation>未连接到网络,请检查网络状态</translation>
+    </message>
+    <message>
+        <source>JSON格式错误!</source>
+        <translation>JSON格式错误!</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>当前已经是最新版本!</source>
+        <translation>当前已经是最新版本!</translation>
+    </message>
+    <message>
+        <source>检测到新版本!
+版本号：</source>
+        <translation>检测到新版本!
+版本号：</translation>
+    </message>
+    <message>
+        <source>更新时间：</source>
+        <translation>更新时间：</translation>
+    </message>
+    <message>
+        <source>更新说明：</source>
+        <translation>更新说明：</translation>
+    </message>
+    <message>
+        <source>去下载</source>
+        <translation>去下载</translation>
+    </message>
+    <message>
+        <source>不更新</source>
+        <translation>不更新</translation>
+    </message>
 </context>
 <context>
     <name>dlgEditText</name>

@@ -5,15 +5,15 @@
     <name>MyMessageBox</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -146,23 +146,119 @@
         <source>无法写入文件：</source>
         <translation>Não é possível gravar o ficheiro: </translation>
     </message>
+    <message>
+        <source>年</source>
+        <translation> ano(s) </translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation> mês(es)</translation>
+    </message>
+    <message>
+        <source>黄疸</source>
+        <translation>Icterícia</translation>
+    </message>
+    <message>
+        <source>溶血</source>
+        <translation>Hemólise</translation>
+    </message>
+    <message>
+        <source>脂血</source>
+        <translation>Lipemia</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>Relatório de análise bioquímica</translation>
+    </message>
+    <message>
+        <source>注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！</source>
+        <translation>Nota: como o diagnóstico de cada caso é complexo e individual, esta interpretação serve apenas de referência e não constitui por si só a base de um diagnóstico!</translation>
+    </message>
+    <message>
+        <source>本次检验仅对该样本负责!</source>
+        <translation>Esta análise é válida apenas para esta amostra!</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>禾岚生化管理平台</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接到网络,请检查网络状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON格式错误!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前已经是最新版本!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到新版本!
+版本号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新时间：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新说明：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>去下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不更新</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dlgEditText</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>dlgLoading</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 </TS>

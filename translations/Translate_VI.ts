@@ -5,15 +5,15 @@
     <name>MyMessageBox</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu mẫu</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng ý</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -146,23 +146,119 @@
         <source>无法写入文件：</source>
         <translation>Không thể ghi tệp: </translation>
     </message>
+    <message>
+        <source>年</source>
+        <translation> năm </translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation> tháng</translation>
+    </message>
+    <message>
+        <source>黄疸</source>
+        <translation>Vàng da</translation>
+    </message>
+    <message>
+        <source>溶血</source>
+        <translation>Tan máu</translation>
+    </message>
+    <message>
+        <source>脂血</source>
+        <translation>Mỡ máu</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>Phiếu kết quả xét nghiệm sinh hóa</translation>
+    </message>
+    <message>
+        <source>注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！</source>
+        <translation>Lưu ý: chẩn đoán bệnh của từng ca phức tạp và mang tính cá thể, phần diễn giải này chỉ mang tính tham khảo, không phải là căn cứ duy nhất để chẩn đoán bệnh!</translation>
+    </message>
+    <message>
+        <source>本次检验仅对该样本负责!</source>
+        <translation>Kết quả chỉ có giá trị với mẫu này!</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Lỗi</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>禾岚生化管理平台</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接到网络,请检查网络状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON格式错误!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前已经是最新版本!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到新版本!
+版本号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新时间：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新说明：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>去下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不更新</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dlgEditText</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng ý</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
     <name>dlgLoading</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu mẫu</translation>
     </message>
 </context>
 </TS>
