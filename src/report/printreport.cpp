@@ -137,9 +137,9 @@ void printReport<T>::setPrintResult(const QVector<printResult>& _printResults)
 template <typename T>
 void printReport<T>::setAge(const QString& _age, const QString& _month)
 {
-    m_age = _age + tr(QT_TRANSLATE_NOOP("T", "年"));
+    m_age = _age + reportTr(QT_TRANSLATE_NOOP("T", "年"));
     if (!_month.isEmpty())
-        m_age += _month + tr(QT_TRANSLATE_NOOP("T", "月"));
+        m_age += _month + reportTr(QT_TRANSLATE_NOOP("T", "月"));
 }
 
 template <typename T>
@@ -289,7 +289,7 @@ elementBase* printReport<T>::getResultHead(bool _blChart)
                            "border-bottom: 1px solid black;'")
                 .arg(column.second.textAlign);
         row->add(reportHtml::createElement<elementBase>(
-            QStringLiteral("td"), heading.isEmpty() ? QString() : tr(heading.toUtf8().constData()), attr));
+            QStringLiteral("td"), heading.isEmpty() ? QString() : reportTr(heading.toUtf8().constData()), attr));
     }
     return row;
 }
@@ -387,13 +387,13 @@ void printReport<T>::getIcteruss(const QString& _errcode, QVector<itemInfo>& _ve
     const QString hemolysis = grade(HemolysisP2, HemolysisP1, Hemolysis);
     const QString turbidity = grade(TurbidityP2, TurbidityP1, Turbidity);
     if (!icterus.isEmpty())
-        _vecInfo.append(itemInfo(ndefault, QStringLiteral("Icterus:") + tr(QT_TRANSLATE_NOOP("T", "黄疸")) + icterus));
+        _vecInfo.append(itemInfo(ndefault, QStringLiteral("Icterus:") + reportTr(QT_TRANSLATE_NOOP("T", "黄疸")) + icterus));
     if (!hemolysis.isEmpty())
         _vecInfo.append(
-            itemInfo(ndefault, QStringLiteral("Hemolysis:") + tr(QT_TRANSLATE_NOOP("T", "溶血")) + hemolysis));
+            itemInfo(ndefault, QStringLiteral("Hemolysis:") + reportTr(QT_TRANSLATE_NOOP("T", "溶血")) + hemolysis));
     if (!turbidity.isEmpty())
         _vecInfo.append(
-            itemInfo(ndefault, QStringLiteral("Turbidity:") + tr(QT_TRANSLATE_NOOP("T", "脂血")) + turbidity));
+            itemInfo(ndefault, QStringLiteral("Turbidity:") + reportTr(QT_TRANSLATE_NOOP("T", "脂血")) + turbidity));
 }
 
 template <typename T>

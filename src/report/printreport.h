@@ -14,6 +14,12 @@
 class QWidget;
 class printTool;
 
+// A report text in the translation context "T".
+inline QString reportTr(const char* s)
+{
+    return QCoreApplication::translate("T", s, nullptr, -1);
+}
+
 using headList = QVector<QPair<int, headInfo>>;
 
 // Column tables of the result table, bar style and arrow style, in paper order.
@@ -79,7 +85,7 @@ public:
     int getIndex() { return ++m_index; }
     void iniIndex() { m_index = 0; }
 
-    static QString tr(const char* s) { return QCoreApplication::translate("T", s, nullptr, -1); }
+    static QString tr(const char* s) { return reportTr(s); }
 
     // Read access for tests and the windows that show the state.
     const QVector<printResult>& printResults() const { return m_printResults; }

@@ -155,9 +155,9 @@ elementBase* printReport<T>::getClinical(const QString& _name, const QString& _f
 
     Clinicalvo highRow;
     Clinicalvo lowRow;
-    if (!findClinical(_name, tr(QT_TRANSLATE_NOOP("T", "高")), highRow))
+    if (!findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "高")), highRow))
         return nullptr;
-    if (!findClinical(_name, tr(QT_TRANSLATE_NOOP("T", "低")), lowRow))
+    if (!findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "低")), lowRow))
         return nullptr;
 
     const QString name = displayName(_name, _fullName);
@@ -184,9 +184,9 @@ elementBase* printReport<T>::getClinical(const QString& _name, const QString& _f
         return nullptr;
     Clinicalvo highRow;
     Clinicalvo lowRow;
-    if (!findClinical(_name, tr(QT_TRANSLATE_NOOP("T", "高")), highRow))
+    if (!findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "高")), highRow))
         return nullptr;
-    if (!findClinical(_name, tr(QT_TRANSLATE_NOOP("T", "低")), lowRow))
+    if (!findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "低")), lowRow))
         return nullptr;
 
     const QString name = displayName(_name, _fullName);
@@ -237,7 +237,7 @@ elementBase* printReport<T>::getClinicalHead()
         for (const auto& cell : cells) {
             QMap<QString, QString> attr;
             attr[QStringLiteral("width")] = QString::fromLatin1(cell.width);
-            row->add(reportHtml::createElement<T>(QStringLiteral("td"), tr(cell.text), attr));
+            row->add(reportHtml::createElement<T>(QStringLiteral("td"), reportTr(cell.text), attr));
         }
     }
     return row;

@@ -111,7 +111,7 @@ QString printReportEx<T>::getHtmlPageHeader()
     petHolder->setTemplateId(this->getIndex());
     const bool petShown = QFile::exists(this->m_pathBk) && this->getEnable(nPetLogo);
     petHolder->enable(petShown, QString());
-    pet->enable(petShown, this->tr(QT_TRANSLATE_NOOP("T", "动物种类")) + QStringLiteral("logo"));
+    pet->enable(petShown, reportTr(QT_TRANSLATE_NOOP("T", "动物种类")) + QStringLiteral("logo"));
 
     // Report title.
     elementBase* row2 = title->add(reportHtml::createElement<elementBase>(QStringLiteral("tr"), {}));
@@ -119,7 +119,7 @@ QString printReportEx<T>::getHtmlPageHeader()
         QStringLiteral("td"),
         attrs({{"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold;'")}})));
     titleCell->add(reportHtml::createElement<elementBase>(
-        QStringLiteral("p"), this->tr(QT_TRANSLATE_NOOP("T", "生化检验报告单")),
+        QStringLiteral("p"), reportTr(QT_TRANSLATE_NOOP("T", "生化检验报告单")),
         attrs({{"style", QStringLiteral("'width:100%; font-size: 18px; color:%1'").arg(kAccent)}})));
 
     // Patient and sample data.
@@ -130,15 +130,15 @@ QString printReportEx<T>::getHtmlPageHeader()
     const reportMainInfo& info = this->m_reportMainInfo;
     const QString colon = QStringLiteral(":");
     QVector<itemInfo> items = {
-        itemInfo(ndefault, this->tr(QT_TRANSLATE_NOOP("T", "宠物昵称")) + colon + info.m_petName),
-        itemInfo(ndefault, this->tr(QT_TRANSLATE_NOOP("T", "主人姓名")) + colon + info.m_masterName),
-        itemInfo(ndefault, this->tr(QT_TRANSLATE_NOOP("T", "宠物ID")) + colon + info.m_petId),
-        itemInfo(ndefault, this->tr(QT_TRANSLATE_NOOP("T", "动物种类")) + colon + info.m_species),
-        itemInfo(ndefault, this->tr(QT_TRANSLATE_NOOP("T", "宠物畜别")) + colon + info.m_gender),
-        itemInfo(ndefault, this->tr(QT_TRANSLATE_NOOP("T", "宠物年龄")) + colon + this->m_age),
-        itemInfo(ndefault, this->tr(QT_TRANSLATE_NOOP("T", "样本编号")) + colon + info.m_patientInfoNumber),
-        itemInfo(ndefault, this->tr(QT_TRANSLATE_NOOP("T", "样本类型")) + colon + info.m_samPletypeName),
-        itemInfo(ndefault, this->tr(QT_TRANSLATE_NOOP("T", "检验时间")) + colon + info.m_chkDateTime),
+        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物昵称")) + colon + info.m_petName),
+        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "主人姓名")) + colon + info.m_masterName),
+        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物ID")) + colon + info.m_petId),
+        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "动物种类")) + colon + info.m_species),
+        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物畜别")) + colon + info.m_gender),
+        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物年龄")) + colon + this->m_age),
+        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本编号")) + colon + info.m_patientInfoNumber),
+        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本类型")) + colon + info.m_samPletypeName),
+        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "检验时间")) + colon + info.m_chkDateTime),
     };
     elementBase* infoTable = infoCell->add(this->createTable(items, 3, 100));
     infoTable->m_mapAttr.insert(QStringLiteral("style"), QStringLiteral("'vertical-align: top; text-align:left; '"));
@@ -160,13 +160,13 @@ QString printReportEx<T>::getHtmlPageFooter()
         attrs({{"width", QStringLiteral("120")}, {"src", QStringLiteral("'./print_logo_zb.png'")}})));
 
     QVector<itemInfo> items = {
-        itemInfo(nphone, this->tr(QT_TRANSLATE_NOOP("T", "电话")) + colon + clinic.phone, attrs({{"style", style}})),
-        itemInfo(nemail, this->tr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + clinic.email, attrs({{"style", style}})),
+        itemInfo(nphone, reportTr(QT_TRANSLATE_NOOP("T", "电话")) + colon + clinic.phone, attrs({{"style", style}})),
+        itemInfo(nemail, reportTr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + clinic.email, attrs({{"style", style}})),
         itemInfo(ndefault, QString(),
                  attrs({{"rowspan", QStringLiteral("'2'")},
                         {"style", QStringLiteral("'vertical-align: middle; text-align:right;'")}}),
                  makerHolder),
-        itemInfo(naddress, this->tr(QT_TRANSLATE_NOOP("T", "地址")) + colon + clinic.address,
+        itemInfo(naddress, reportTr(QT_TRANSLATE_NOOP("T", "地址")) + colon + clinic.address,
                  attrs({{"style", style}, {"colspan", QStringLiteral("'2'")}})),
         itemInfo(ndefault, QString()),
     };
@@ -229,7 +229,7 @@ QString printReportEx<T>::getHtmlResult(const QVector<printResult>& _printResult
     if (clinical && !clinical->isEmpty()) {
         const QString sep = blanks(37);
         root->add(reportHtml::createElement<elementBase>(
-            QStringLiteral("div"), this->tr(QT_TRANSLATE_NOOP("T", "临床意义")),
+            QStringLiteral("div"), reportTr(QT_TRANSLATE_NOOP("T", "临床意义")),
             attrs({{"style", QStringLiteral("'width:100%;") + sep + QStringLiteral("text-align: center;") + sep
                                  + QStringLiteral("font-size: 18px;") + sep + QStringLiteral("font-weight:bold;") + sep
                                  + QStringLiteral("margin:5px;") + blanks(36) + QStringLiteral("color:%1;'").arg(kAccent)}})));
@@ -245,22 +245,22 @@ QString printReportEx<T>::getHtmlResult(const QVector<printResult>& _printResult
 
     const QString colon = QStringLiteral(":");
     root->add(this->createTable(
-        {itemInfo(nOperator, this->tr(QT_TRANSLATE_NOOP("T", "检验者")) + colon + info.m_inspectorName),
-         itemInfo(nsubmitter, this->tr(QT_TRANSLATE_NOOP("T", "送检者")) + colon + info.m_sendInspectorName),
-         itemInfo(nPrintTime, this->tr(QT_TRANSLATE_NOOP("T", "打印时间")) + colon
+        {itemInfo(nOperator, reportTr(QT_TRANSLATE_NOOP("T", "检验者")) + colon + info.m_inspectorName),
+         itemInfo(nsubmitter, reportTr(QT_TRANSLATE_NOOP("T", "送检者")) + colon + info.m_sendInspectorName),
+         itemInfo(nPrintTime, reportTr(QT_TRANSLATE_NOOP("T", "打印时间")) + colon
                                   + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")))},
         3, 100));
     root->add(this->createDivText(nDiagnosis,
-                                  this->tr(QT_TRANSLATE_NOOP("T", "临床诊断")) + colon + info.m_clinicalInformation));
-    root->add(this->createDivText(nRemark, this->tr(QT_TRANSLATE_NOOP("T", "诊断备注")) + colon + info.m_remarks));
+                                  reportTr(QT_TRANSLATE_NOOP("T", "临床诊断")) + colon + info.m_clinicalInformation));
+    root->add(this->createDivText(nRemark, reportTr(QT_TRANSLATE_NOOP("T", "诊断备注")) + colon + info.m_remarks));
     if (this->m_clinicalType != nNone)
         root->add(reportHtml::createElement<T>(
             QStringLiteral("p"),
-            this->tr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
+            reportTr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
             attrs({{"style", QStringLiteral("'font-style: italic;border: 2px solid black;'")}})));
     root->add(this->createFixTable(
-        {itemInfo(nDevSN, this->tr(QT_TRANSLATE_NOOP("T", "序列号")) + colon + info.m_machineid),
-         itemInfo(nResponsible, this->tr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")),
+        {itemInfo(nDevSN, reportTr(QT_TRANSLATE_NOOP("T", "序列号")) + colon + info.m_machineid),
+         itemInfo(nResponsible, reportTr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")),
                   attrs({{"style", QStringLiteral("'font-style:italic;'")}, {"align", QStringLiteral("right")}}))},
         2));
     return root->getLabelEx();

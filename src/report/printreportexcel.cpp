@@ -23,7 +23,7 @@ void printReport<T>::excel(const QString& _path)
     const hospitalInfo clinic = hospitalInfo::read();
     const QString colon = QStringLiteral(":");
     const reportMainInfo& info = m_reportMainInfo;
-    auto labelled = [colon](const char* label, const QString& value) { return tr(label) + colon + value; };
+    auto labelled = [colon](const char* label, const QString& value) { return reportTr(label) + colon + value; };
 
     xlsxSheet sheet;
 
@@ -78,7 +78,7 @@ void printReport<T>::excel(const QString& _path)
     }
     sheet.write(1, col('C'), clinic.hospital);
     sheet.mergeCells('C', 1, 5, 1, clinicName);
-    sheet.write(2, col('C'), tr(QT_TRANSLATE_NOOP("T", "生化检验报告单")));
+    sheet.write(2, col('C'), reportTr(QT_TRANSLATE_NOOP("T", "生化检验报告单")));
     sheet.mergeCells('C', 2, 5, 1, title);
     iline += 2;
 
@@ -129,15 +129,15 @@ void printReport<T>::excel(const QString& _path)
     }
     for (char c = 'A'; c <= 'I'; ++c)
         sheet.write(iline, col(c), QString(), &headerLine);
-    sheet.write(iline, col('A'), tr(QT_TRANSLATE_NOOP("T", "项目缩写")), &headerLine);
-    sheet.write(iline, col('B'), tr(QT_TRANSLATE_NOOP("T", "全称")), &headerLine);
-    sheet.write(iline, col('E'), tr(QT_TRANSLATE_NOOP("T", "检验结果")), &headerLine);
+    sheet.write(iline, col('A'), reportTr(QT_TRANSLATE_NOOP("T", "项目缩写")), &headerLine);
+    sheet.write(iline, col('B'), reportTr(QT_TRANSLATE_NOOP("T", "全称")), &headerLine);
+    sheet.write(iline, col('E'), reportTr(QT_TRANSLATE_NOOP("T", "检验结果")), &headerLine);
     if (organLayout) {
-        sheet.write(iline, col('F'), tr(QT_TRANSLATE_NOOP("T", "提示")), &headerLine);
-        sheet.write(iline, col('G'), tr(QT_TRANSLATE_NOOP("T", "参考范围")), &headerLine);
+        sheet.write(iline, col('F'), reportTr(QT_TRANSLATE_NOOP("T", "提示")), &headerLine);
+        sheet.write(iline, col('G'), reportTr(QT_TRANSLATE_NOOP("T", "参考范围")), &headerLine);
     } else {
-        sheet.write(iline, col('G'), tr(QT_TRANSLATE_NOOP("T", "提示")), &headerLine);
-        sheet.write(iline, col('H'), tr(QT_TRANSLATE_NOOP("T", "参考范围")), &headerLineRight);
+        sheet.write(iline, col('G'), reportTr(QT_TRANSLATE_NOOP("T", "提示")), &headerLine);
+        sheet.write(iline, col('H'), reportTr(QT_TRANSLATE_NOOP("T", "参考范围")), &headerLineRight);
     }
     ++iline;
     for (const printResult& result : qAsConst(m_printResults)) {
@@ -170,7 +170,7 @@ void printReport<T>::excel(const QString& _path)
     // Clinical block.
     std::unique_ptr<elementBase> clinical(getClinicals(m_printResults));
     if (clinical && !clinical->isEmpty()) {
-        sheet.write(iline, col('A'), tr(QT_TRANSLATE_NOOP("T", "临床意义")));
+        sheet.write(iline, col('A'), reportTr(QT_TRANSLATE_NOOP("T", "临床意义")));
         sheet.mergeCells('A', iline, 9, 1, clinicalTitle);
         ++iline;
         for (elementBase* group : qAsConst(clinical->m_childs)) {
@@ -241,14 +241,14 @@ void printReport<T>::excel(const QString& _path)
     if (m_clinicalType != nNone) {
         xlsxFormat note = base;
         note.italic = true;
-        fullLine(tr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
+        fullLine(reportTr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
                  note);
     }
 
     if (getEnable(nDevSN))
         slot(labelled(QT_TRANSLATE_NOOP("T", "序列号"), info.m_machineid), base);
     if (getEnable(nResponsible)) {
-        sheet.write(iline, col(start), tr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")));
+        sheet.write(iline, col(start), reportTr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")));
         sheet.mergeCells(start, iline, 'J' - start, 1, closingNote);
         start = 'J';
     }
@@ -275,7 +275,7 @@ void printReport<T>::excel(const QString& _path)
     QString error;
     if (!sheet.saveAs(_path, &error)) {
         qWarning() << "excel export failed:" << _path << error;
-        reportError::show(tr(QT_TRANSLATE_NOOP("T", "无法写入文件：")) + QDir::toNativeSeparators(_path));
+        reportError::show(reportTr(QT_TRANSLATE_NOOP("T", "无法写入文件：")) + QDir::toNativeSeparators(_path));
     }
 }
 

@@ -84,7 +84,7 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
             QStringLiteral("td"),
             attrs({{"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold;'")}})));
         titleCell->add(reportHtml::createElement<T>(QStringLiteral("p"),
-                                                    tr(QT_TRANSLATE_NOOP("T", "生化检验报告单")),
+                                                    reportTr(QT_TRANSLATE_NOOP("T", "生化检验报告单")),
                                                     attrs({{"style", QStringLiteral("'width:100%;font-size: 14pt;'")}})));
         elementBase* petCell = row2->add(reportHtml::createElement<T>(
             QStringLiteral("td"), attrs({{"rowspan", QStringLiteral("'2'")},
@@ -96,7 +96,7 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
         petHolder->setTemplateId(getIndex());
         const bool petShown = QFile::exists(m_pathBk) && getEnable(nPetLogo);
         petHolder->enable(petShown, QString());
-        pet->enable(petShown, tr(QT_TRANSLATE_NOOP("T", "动物种类")) + QStringLiteral("logo"));
+        pet->enable(petShown, reportTr(QT_TRANSLATE_NOOP("T", "动物种类")) + QStringLiteral("logo"));
 
         elementBase* row3 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
         elementBase* infoCell = row3->add(reportHtml::createElement<T>(
@@ -104,15 +104,15 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
                                          {"colspan", QStringLiteral("'2'")},
                                          {"style", QStringLiteral("'vertical-align: bottom; text-align:left;'")}})));
         elementBase* infoTable = infoCell->add(createTable(
-            {itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "宠物昵称")) + colon + info.m_petName),
-             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "主人姓名")) + colon + info.m_masterName),
-             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "宠物ID")) + colon + info.m_petId),
-             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "动物种类")) + colon + info.m_species),
-             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "宠物畜别")) + colon + info.m_gender),
-             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "宠物年龄")) + colon + m_age),
-             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "样本编号")) + colon + info.m_patientInfoNumber),
-             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "样本类型")) + colon + info.m_samPletypeName),
-             itemInfo(ndefault, tr(QT_TRANSLATE_NOOP("T", "检验时间")) + colon + info.m_chkDateTime)},
+            {itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物昵称")) + colon + info.m_petName),
+             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "主人姓名")) + colon + info.m_masterName),
+             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物ID")) + colon + info.m_petId),
+             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "动物种类")) + colon + info.m_species),
+             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物畜别")) + colon + info.m_gender),
+             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物年龄")) + colon + m_age),
+             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本编号")) + colon + info.m_patientInfoNumber),
+             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本类型")) + colon + info.m_samPletypeName),
+             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "检验时间")) + colon + info.m_chkDateTime)},
             3, 100));
         infoTable->m_mapAttr.insert(QStringLiteral("style"), QStringLiteral("'vertical-align: top; text-align:left;'"));
     }
@@ -170,13 +170,13 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
 
     root->add(getIcteruss(m_errcode));
     root->add(createTable(
-        {itemInfo(nOperator, tr(QT_TRANSLATE_NOOP("T", "检验者")) + colon + info.m_inspectorName),
-         itemInfo(nsubmitter, tr(QT_TRANSLATE_NOOP("T", "送检者")) + colon + info.m_sendInspectorName),
-         itemInfo(nPrintTime, tr(QT_TRANSLATE_NOOP("T", "打印时间")) + colon
+        {itemInfo(nOperator, reportTr(QT_TRANSLATE_NOOP("T", "检验者")) + colon + info.m_inspectorName),
+         itemInfo(nsubmitter, reportTr(QT_TRANSLATE_NOOP("T", "送检者")) + colon + info.m_sendInspectorName),
+         itemInfo(nPrintTime, reportTr(QT_TRANSLATE_NOOP("T", "打印时间")) + colon
                                   + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")))},
         3, 100));
-    root->add(createDivText(nDiagnosis, tr(QT_TRANSLATE_NOOP("T", "临床诊断")) + colon + info.m_clinicalInformation));
-    root->add(createDivText(nRemark, tr(QT_TRANSLATE_NOOP("T", "诊断备注")) + colon + info.m_remarks));
+    root->add(createDivText(nDiagnosis, reportTr(QT_TRANSLATE_NOOP("T", "临床诊断")) + colon + info.m_clinicalInformation));
+    root->add(createDivText(nRemark, reportTr(QT_TRANSLATE_NOOP("T", "诊断备注")) + colon + info.m_remarks));
     if (m_blclinical && !clinicalRoot->isEmpty()) {
         elementBase* clinicalTable = root->add(
             reportHtml::createElement<T>(QStringLiteral("table"), attrs({{"width", QStringLiteral("'100%'")}})));
@@ -184,20 +184,20 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
         clinicalTable->add(clinicalRoot.release());
         root->add(reportHtml::createElement<T>(
             QStringLiteral("p"),
-            tr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
+            reportTr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
             attrs({{"style", QStringLiteral("'font-style: italic;border: 2px solid black;'")}})));
         root->add(reportHtml::createElement<T>(QStringLiteral("hr"), {}));
     }
     root->add(createFixTable(
-        {itemInfo(nDevSN, tr(QT_TRANSLATE_NOOP("T", "序列号")) + colon + info.m_machineid),
-         itemInfo(nResponsible, tr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")),
+        {itemInfo(nDevSN, reportTr(QT_TRANSLATE_NOOP("T", "序列号")) + colon + info.m_machineid),
+         itemInfo(nResponsible, reportTr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")),
                   attrs({{"style", QStringLiteral("'font-style:italic;'")}, {"align", QStringLiteral("right")}}))},
         2));
     root->add(createFixTable({itemInfo(ndefault, QString()),
-                              itemInfo(nphone, tr(QT_TRANSLATE_NOOP("T", "电话")) + colon + clinic.phone),
-                              itemInfo(nemail, tr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + clinic.email),
+                              itemInfo(nphone, reportTr(QT_TRANSLATE_NOOP("T", "电话")) + colon + clinic.phone),
+                              itemInfo(nemail, reportTr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + clinic.email),
                               itemInfo(ndefault, QString()), itemInfo(ndefault, QString()),
-                              itemInfo(naddress, tr(QT_TRANSLATE_NOOP("T", "地址")) + colon + clinic.address,
+                              itemInfo(naddress, reportTr(QT_TRANSLATE_NOOP("T", "地址")) + colon + clinic.address,
                                        attrs({{"colspan", QStringLiteral("'2'")}})),
                               itemInfo(ndefault, QString()), itemInfo(ndefault, QString())},
                              4));

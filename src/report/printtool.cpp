@@ -252,7 +252,7 @@ bool printTool::printOut(QPrinter* _printer)
         } else {
             painter.translate(0, bodyH);
         }
-        painter.drawText(QRectF(0, 0, W, 10), Qt::AlignCenter,
+        painter.drawText(QRectF(0, 0, W, 10), Qt::AlignCenter | Qt::TextDontClip,
                          QStringLiteral("%1 / %2").arg(i + 1).arg(body.pageCount()));
         painter.restore();
     }
@@ -276,7 +276,7 @@ bool printTool::drawFlowing(QPainter& painter, qreal _w, qreal _h)
         painter.translate(0, -i * pageH);
         document.drawContents(&painter, QRectF(0, i * pageH, _w, pageH));
         painter.restore();
-        painter.drawText(QRectF(0, pageH, _w, 10), Qt::AlignCenter,
+        painter.drawText(QRectF(0, pageH, _w, 10), Qt::AlignCenter | Qt::TextDontClip,
                          QStringLiteral("%1 / %2").arg(i + 1).arg(document.pageCount()));
     }
     return true;

@@ -8,6 +8,7 @@
 void reportError::show(const QString& _text)
 {
     qWarning() << "report output failed:" << _text;
-    MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("T", QT_TRANSLATE_NOOP("T", "错误")),
-                                   _text, MESSAGE_WARNNING, BUTTON_OK, true);
+    static const char* const title = QT_TRANSLATE_NOOP("T", "错误");
+    MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("T", title), _text, MESSAGE_WARNNING,
+                                   BUTTON_OK, true);
 }

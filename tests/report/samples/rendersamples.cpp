@@ -1,0 +1,39 @@
+// Renders the sample report in Chinese and English, A5 and A4, bar and arrow
+// style, as PDF files and one .xlsx, for a person to look at:
+//     report_samples <output folder>
+#include "printreportex.h"
+#include "reportfixture.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+    out.mkpath(QStringLiteral("."));
+    for (const QString lang : {QStringLiteral("Chinese"), QStringLiteral("English")}) {
+        ReportFixture::Env env(lang);
+        for (const int plate : {0, 3}) {
+            for (const bool chart : {true, false}) {
+                printReportEx<elementBase> report;
+                ReportFixture::fill(report, lang, chart, plate, nAbNormal, 0);
+                const QString name = QStringLiteral("%1-%2-%3.pdf")
+                                         .arg(lang, plate == 0 ? QStringLiteral("A5") : QStringLiteral("A4"),
+                                              chart ? QStringLiteral("chart") : QStringLiteral("arrow"));
+                report.pdf(out.filePath(name));
+                std::printf("%s\n", qPrintable(out.filePath(name)));
+            }
+        }
+        printReportEx<elementBase> report;
+        ReportFixture::fill(report, lang, true, 3, nAbNormal, 0);
+        report.excel(out.filePath(lang + QStringLiteral(".xlsx")));
+    }
+    return 0;
+}
