@@ -37,6 +37,7 @@ private slots:
     void cleanup();
     void answers_data();
     void answers();
+    void boxesInSequence();
     void icons_data();
     void icons();
     void customButtonTexts();
@@ -95,6 +96,23 @@ void TestMyMessageBox::answers()
     QCOMPARE(box.icon, QStringLiteral("warnning"));
     QCOMPARE(box.buttons, buttons);
     QVERIFY(parent.findChildren<MyMessageBox*>().isEmpty());
+}
+
+void TestMyMessageBox::boxesInSequence()
+{
+    // A question and then its outcome, each a new box: answered in order.
+    MessageBoxAnswer answerer({ "pButtonOk", "pButtonCancel", "close" });
+    QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "删除", "确认删除吗？", MESSAGE_QUESTION,
+                                            BUTTON_OK_AND_CANCEL, true), int(ID_OK));
+    QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "恢复", "确认恢复该记录？", MESSAGE_QUESTION,
+                                            BUTTON_OK_AND_CANCEL, true), int(ID_CANCEL));
+    QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "成功", "已保存", MESSAGE_INFORMATION, BUTTON_OK, true),
+             int(ID_CANCEL));
+    QCOMPARE(answerer.count(), 3);
+    QCOMPARE(answerer.boxes().at(0).text, QStringLiteral("确认删除吗？"));
+    QCOMPARE(answerer.boxes().at(1).title, QStringLiteral("恢复"));
+    QCOMPARE(answerer.boxes().at(2).icon, QStringLiteral("information"));
+    QCOMPARE(answerer.boxes().at(2).pressed, QStringLiteral("close"));
 }
 
 void TestMyMessageBox::icons_data()

@@ -72,18 +72,7 @@ MyMessageBox* MessageBoxAnswer::findBox() const
 
 void MessageBoxAnswer::poll()
 {
-    // Boxes are deleted after their wait; forget them so a new box at the same
-    // address is answered too.
-    for (auto it = m_seen.begin(); it != m_seen.end();) {
-        bool alive = false;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget == *it && widget->isVisible()) {
-                alive = true;
-                break;
-            }
-        }
-        it = alive ? std::next(it) : m_seen.erase(it);
-    }
+    m_seen.removeAll(QPointer<MyMessageBox>());
     if (MyMessageBox* box = findBox())
         answer(box);
 }
@@ -92,7 +81,7 @@ void MessageBoxAnswer::answer(MyMessageBox* box)
 {
     const QString wanted = m_answers.value(m_boxes.size(), m_answers.last());
     Box info = describe(box);
-    m_seen.insert(box);
+    m_seen.append(box);
 
     if (wanted == QLatin1String("close")) {
         info.pressed = wanted;

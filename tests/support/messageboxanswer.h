@@ -3,7 +3,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -72,7 +71,9 @@ private:
 
     QStringList m_answers;
     QVector<Box> m_boxes;
-    QSet<MyMessageBox*> m_seen;
+    // Boxes already answered; a deleted box drops out by itself, so a new box
+    // made at the same address is answered too.
+    QList<QPointer<MyMessageBox>> m_seen;
     QTimer m_timer;
 };
 
