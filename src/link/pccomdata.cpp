@@ -14,10 +14,14 @@ PcComData* PcComData::_instance = nullptr;
 PcComData* PcComData::Instance()
 {
     if (!_instance) {
-        // A child of the application, so its threads are joined when the
-        // application object goes, never left running at exit.
-        _instance = new PcComData(QCoreApplication::instance());
-        connect(_instance, &QObject::destroyed, [] { _instance = nullptr; });
+        _instance = new PcComData;
+        // Runs first thing in the application object's destructor, before it
+        // waits for the global thread pool: the scan, the reader and the I/O
+        // thread are ended and joined there, whatever the windows did.
+        qAddPostRoutine([] {
+            delete _instance;
+            _instance = nullptr;
+        });
     }
     return _instance;
 }
@@ -70,7 +74,8 @@ bool PcComData::initComInfo(const portInfo& info)
                 });
                 connect(MainSerial, &QSerialPort::errorOccurred, m_ioContext,
                         [this](QSerialPort::SerialPortError error) {
-                            if (error != QSerialPort::NoError)
+                            // Unsupported modem-line requests are logged where they are made.
+                            if (error != QSerialPort::NoError && error != QSerialPort::UnsupportedOperationError)
                                 qDebug() << "串口错误:" << error << MainSerial->errorString();
                         });
             }

@@ -129,6 +129,7 @@ private slots:
     void reopenAfterStopStaysOpen();
     void portScan();
     void destroyWithPortOpen();
+    void applicationExitWithLinkRunning();
 
 private:
     QString m_near1, m_far1, m_near2, m_near3;
@@ -383,12 +384,52 @@ void TestPcComData::destroyWithPortOpen()
     QVERIFY2(again.open(QIODevice::ReadWrite), qPrintable(again.errorString()));
     again.close();
 
-    // The program's one link is a child of the application, so it is joined
-    // when the application object goes.
-    PcComData* one = PcComData::Instance();
-    QCOMPARE(PcComData::Instance(), one);
-    QCOMPARE(one->parent(), QCoreApplication::instance());
+    QCOMPARE(PcComData::Instance(), PcComData::Instance());
 }
 
-QTEST_GUILESS_MAIN(TestPcComData)
+// The program's one link, left with the scan running, the port open and the
+// reader busy when the application object goes: the process must end at
+// once, cleanly. Run in a child process of this test.
+static int exitChild(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    PcComData* link = PcComData::Instance();
+    link->startCheckCom();
+    if (!link->initComInfo(lineTo(qEnvironmentVariable("VCD_PTY_NEAR_1"))))
+        return 3;
+    link->startCom();
+    link->start();
+    link->writeMyCom(MachineIdRequest);
+    QTimer::singleShot(1200, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+void TestPcComData::applicationExitWithLinkRunning()
+{
+    Simulator sim;
+    QVERIFY(sim.start(m_far1, {}));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VCD_LINK_EXIT_CHILD", "1");
+    child.setProcessEnvironment(env);
+    QElapsedTimer t;
+    t.start();
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(10000));
+    const QByteArray err = child.readAllStandardError();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, err.constData());
+    QVERIFY2(!err.contains("Destroyed while thread"), err.constData());
+    QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet("VCD_LINK_EXIT_CHILD"))
+        return exitChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestPcComData tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_pccomdata.moc"
