@@ -2,6 +2,8 @@
 #include "database.h"
 #include "index.h"
 #include "log.h"
+#include "mysqldata.h"
+#include "rabbitmq.h"
 #include "singleinstance.h"
 #include "tools.h"
 #include "translate.h"
@@ -23,6 +25,13 @@ int main(int argc, char* argv[])
     Tools::copyFiletoPath(":/DB/Chinese/database.db2", QDir::currentPath() + "/database.db2");
     Tools::copyFiletoPath(":/DB/Chinese/database.db3", QDir::currentPath() + "/database.db3");
     DataBase::Instance()->initTable();
+
+    // Applying a region points the remote database at it and restarts the
+    // AMQP client there (the data layer cannot reach the link layer itself).
+    CurrentLanguage::setDbsourceHandler([](const QString& region) {
+        MysqlData::Instance()->changeDatabase(region);
+        Rabbitmq::Instance()->start();
+    });
 
     // The stored language and region are written back and applied.
     CurrentLanguage::setLanguage(CurrentLanguage::getLanguage());
