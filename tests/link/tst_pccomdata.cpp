@@ -126,6 +126,7 @@ private slots:
     void faultyLine_data();
     void faultyLine();
     void unfinishedFrameDroppedWhenIdle();
+    void silentThenClosedLine();
     void reopenAfterStopStaysOpen();
     void portScan();
     void destroyWithPortOpen();
@@ -282,6 +283,37 @@ void TestPcComData::unfinishedFrameDroppedWhenIdle()
 
     link.writeMyCom(MachineIdRequest);
     QTRY_COMPARE_WITH_TIMEOUT(got.ids, QStringList{"VET-5"}, 3000);
+}
+
+void TestPcComData::silentThenClosedLine()
+{
+    PcComData link;
+    Recorder got(&link);
+    {
+        Simulator sim;
+        QVERIFY(sim.start(m_far1, {"--machineid", "VET-6", "--misbehave", "silent"}));
+        QVERIFY(link.initComInfo(lineTo(m_near1)));
+        link.startCom();
+        link.start();
+        link.writeMyCom(MachineIdRequest);
+        QTest::qWait(600);
+        QVERIFY(got.ids.isEmpty());
+
+        // The analyzer's end closes the line; the link stays up and quiet.
+        link.writeMyCom(control("close"));
+        link.writeMyCom(MachineIdRequest);
+        QVERIFY(sim.process().waitForFinished(3000));
+        QCOMPARE(sim.process().exitCode(), 0);
+        QTest::qWait(300);
+        QVERIFY(got.ids.isEmpty());
+    }
+    // Another analyzer on the same line is answered.
+    Simulator again;
+    QVERIFY(again.start(m_far1, {"--machineid", "VET-6"}));
+    link.writeMyCom(MachineIdRequest);
+    QTRY_COMPARE_WITH_TIMEOUT(got.ids, QStringList{"VET-6"}, 3000);
+    link.stopCom();
+    QVERIFY(link.wait(2000));
 }
 
 void TestPcComData::reopenAfterStopStaysOpen()
