@@ -187,60 +187,61 @@
     <name>Upgrade</name>
     <message>
         <source>禾岚生化管理平台</source>
-        <translation type="unfinished"></translation>
+        <translation>Piattaforma di gestione biochimica Helan</translation>
     </message>
     <message>
         <source>检测更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul software</translation>
     </message>
     <message>
         <source>版本：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione: %1</translation>
     </message>
     <message>
         <source>检查失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica non riuscita</translation>
     </message>
     <message>
         <source>未连接到网络,请检查网络状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna connessione di rete, verificare lo stato della rete</translation>
     </message>
     <message>
         <source>JSON格式错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di formato JSON!</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <source>当前已经是最新版本!</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione in uso è già la più recente!</translation>
     </message>
     <message>
         <source>检测到新版本!
 版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione!
+Versione: </translation>
     </message>
     <message>
         <source>更新时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di rilascio: </translation>
     </message>
     <message>
         <source>更新说明：</source>
-        <translation type="unfinished"></translation>
+        <translation>Note di rilascio: </translation>
     </message>
     <message>
         <source>去下载</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>不更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
 </context>
 <context>

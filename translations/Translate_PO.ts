@@ -187,60 +187,61 @@
     <name>Upgrade</name>
     <message>
         <source>禾岚生化管理平台</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma de gestão bioquímica Helan</translation>
     </message>
     <message>
         <source>检测更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do software</translation>
     </message>
     <message>
         <source>版本：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão: %1</translation>
     </message>
     <message>
         <source>检查失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação</translation>
     </message>
     <message>
         <source>未连接到网络,请检查网络状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem ligação à rede, verifique o estado da rede</translation>
     </message>
     <message>
         <source>JSON格式错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de formato JSON!</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>当前已经是最新版本!</source>
-        <translation type="unfinished"></translation>
+        <translation>Já tem a versão mais recente!</translation>
     </message>
     <message>
         <source>检测到新版本!
 版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Está disponível uma nova versão!
+Versão: </translation>
     </message>
     <message>
         <source>更新时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de lançamento: </translation>
     </message>
     <message>
         <source>更新说明：</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de lançamento: </translation>
     </message>
     <message>
         <source>去下载</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir</translation>
     </message>
     <message>
         <source>不更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
 </context>
 <context>

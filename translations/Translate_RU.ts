@@ -187,60 +187,61 @@
     <name>Upgrade</name>
     <message>
         <source>禾岚生化管理平台</source>
-        <translation type="unfinished"></translation>
+        <translation>Платформа управления биохимией Helan</translation>
     </message>
     <message>
         <source>检测更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о программе</translation>
     </message>
     <message>
         <source>版本：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия: %1</translation>
     </message>
     <message>
         <source>检查失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка проверки</translation>
     </message>
     <message>
         <source>未连接到网络,请检查网络状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подключения к сети, проверьте состояние сети</translation>
     </message>
     <message>
         <source>JSON格式错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка формата JSON!</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка обновлений</translation>
     </message>
     <message>
         <source>当前已经是最新版本!</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас уже последняя версия!</translation>
     </message>
     <message>
         <source>检测到新版本!
 版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия!
+Версия: </translation>
     </message>
     <message>
         <source>更新时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата выпуска: </translation>
     </message>
     <message>
         <source>更新说明：</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечания к выпуску: </translation>
     </message>
     <message>
         <source>去下载</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>不更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сейчас</translation>
     </message>
 </context>
 <context>

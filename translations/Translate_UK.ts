@@ -187,60 +187,61 @@
     <name>Upgrade</name>
     <message>
         <source>禾岚生化管理平台</source>
-        <translation type="unfinished"></translation>
+        <translation>Платформа керування біохімією Helan</translation>
     </message>
     <message>
         <source>检测更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити оновлення</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Відомості про програму</translation>
     </message>
     <message>
         <source>版本：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія: %1</translation>
     </message>
     <message>
         <source>检查失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка перевірки</translation>
     </message>
     <message>
         <source>未连接到网络,请检查网络状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає підключення до мережі, перевірте стан мережі</translation>
     </message>
     <message>
         <source>JSON格式错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка формату JSON!</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка оновлень</translation>
     </message>
     <message>
         <source>当前已经是最新版本!</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас уже остання версія!</translation>
     </message>
     <message>
         <source>检测到新版本!
 版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна нова версія!
+Версія: </translation>
     </message>
     <message>
         <source>更新时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата випуску: </translation>
     </message>
     <message>
         <source>更新说明：</source>
-        <translation type="unfinished"></translation>
+        <translation>Примітки до випуску: </translation>
     </message>
     <message>
         <source>去下载</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>不更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Не зараз</translation>
     </message>
 </context>
 <context>

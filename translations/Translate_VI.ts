@@ -187,60 +187,61 @@
     <name>Upgrade</name>
     <message>
         <source>禾岚生化管理平台</source>
-        <translation type="unfinished"></translation>
+        <translation>Nền tảng quản lý sinh hóa Helan</translation>
     </message>
     <message>
         <source>检测更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra cập nhật</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin phần mềm</translation>
     </message>
     <message>
         <source>版本：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản: %1</translation>
     </message>
     <message>
         <source>检查失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra thất bại</translation>
     </message>
     <message>
         <source>未连接到网络,请检查网络状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có kết nối mạng, vui lòng kiểm tra trạng thái mạng</translation>
     </message>
     <message>
         <source>JSON格式错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi định dạng JSON!</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra cập nhật</translation>
     </message>
     <message>
         <source>当前已经是最新版本!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đang dùng phiên bản mới nhất!</translation>
     </message>
     <message>
         <source>检测到新版本!
 版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phiên bản mới!
+Phiên bản: </translation>
     </message>
     <message>
         <source>更新时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày phát hành: </translation>
     </message>
     <message>
         <source>更新说明：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú phát hành: </translation>
     </message>
     <message>
         <source>去下载</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <source>不更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
 </context>
 <context>
