@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 
@@ -21,9 +22,15 @@ int main(int argc, char* argv[])
 
     qDebug("启动");
 
-    // The seed stores come out of the resources only where no store exists yet.
-    Tools::copyFiletoPath(":/DB/Chinese/database.db2", QDir::currentPath() + "/database.db2");
-    Tools::copyFiletoPath(":/DB/Chinese/database.db3", QDir::currentPath() + "/database.db3");
+    // The seed stores come out of the resources only where no store exists
+    // yet; a new store is owner-only, as it holds device accounts.
+    for (const char* name : {"database.db2", "database.db3"}) {
+        const QString target = QDir::currentPath() + "/" + name;
+        if (QFile::exists(target))
+            continue;
+        Tools::copyFiletoPath(QStringLiteral(":/DB/Chinese/") + name, target);
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
     DataBase::Instance()->initTable();
 
     // Applying a region points the remote database at it and restarts the

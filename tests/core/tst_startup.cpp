@@ -3,10 +3,17 @@
 
 #include <QLockFile>
 #include <QProcess>
+#include <QSettings>
 #include <QtTest>
 
 #include <signal.h>
 #include <unistd.h>
+
+static QByteArray contentsOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class TestStartup : public QObject
 {
@@ -17,6 +24,7 @@ private slots:
     void secondStartHandsOver();
     void guardWithoutListenerFails();
     void killedCopyDoesNotBlock();
+    void storedLanguageIsWrittenBack();
 
 private:
     QProcess* start();
@@ -80,6 +88,16 @@ void TestStartup::secondStartHandsOver()
     QVERIFY(first->waitForStarted());
     QVERIFY2(waitForListener(first), first->readAllStandardError().constData());
 
+    // The first start in an empty folder made both stores, owner-only.
+    QMap<QString, QByteArray> stores;
+    for (const QString name : {"database.db2", "database.db3"}) {
+        const QString path = m_work->filePath(name);
+        QVERIFY2(QFile::exists(path), qPrintable(name));
+        QCOMPARE(QFile::permissions(path) & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        stores[name] = contentsOf(path);
+    }
+
     QProcess* second = start();
     QVERIFY(second->waitForFinished(30000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
@@ -89,6 +107,21 @@ void TestStartup::secondStartHandsOver()
     QByteArray firstLog;
     QTRY_VERIFY2_WITH_TIMEOUT((firstLog += first->readAllStandardError()).contains("reopen requested"), firstLog.constData(), 30000);
     QCOMPARE(first->state(), QProcess::Running);
+
+    // The second start ran the upgrade too, which leaves upgraded stores as they are.
+    for (auto it = stores.cbegin(); it != stores.cend(); ++it)
+        QVERIFY2(contentsOf(m_work->filePath(it.key())) == it.value(), qPrintable(it.key()));
+}
+
+void TestStartup::storedLanguageIsWrittenBack()
+{
+    QVERIFY(m_work->writeFile("saveFile/systemsetting.ini",
+                              QStringLiteral("[ChangeLanguage]\nLanguage=Español.\n").toUtf8()));
+    QProcess* p = start();
+    QVERIFY(waitForListener(p));
+    QSettings settings(m_work->filePath("saveFile/systemsetting.ini"), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    QCOMPARE(settings.value("ChangeLanguage/Language").toString(), QStringLiteral("Spanish"));
 }
 
 void TestStartup::guardWithoutListenerFails()
