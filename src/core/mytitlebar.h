@@ -28,8 +28,8 @@ public:
     ~MyTitleBar() override;
 
     void setBackgroundColor(int r, int g, int b);
-    void setTitleIcon(QString filePath, QSize IconSize = QSize(25, 25));
-    void setTitleContent(QString titleContent, int titleFontSize = 9);
+    void setTitleIcon(QString filePath, QSize IconSize);
+    void setTitleContent(QString titleContent, int titleFontSize);
     void setTitleWidth(int width);
     void setButtonType(ButtonType buttonType);
     // Scrolls the title one character to the left every 200 ms.

@@ -275,6 +275,16 @@ void TestWidgets::titleBarFollowsParentWidth()
     QCOMPARE(bar.width(), 498);
     QCOMPARE(bar.height(), 30);
     QCOMPARE(QColor(image.pixel(150, 15)), QColor(19, 166, 149));
+
+    // The icon is scaled to the given size, aspect ratio ignored.
+    bar.setTitleIcon(QStringLiteral(":/MessageBox/images/information.png"), QSize(20, 16));
+    QLabel* icon = nullptr;
+    for (QLabel* label : bar.findChildren<QLabel*>()) {
+        if (label->objectName() != QLatin1String("TitleContent"))
+            icon = label;
+    }
+    QVERIFY(icon);
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(20, 16));
 }
 
 void TestWidgets::titleBarRoll()
