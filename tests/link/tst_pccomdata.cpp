@@ -127,6 +127,7 @@ private slots:
     void faultyLine();
     void unfinishedFrameDroppedWhenIdle();
     void silentThenClosedLine();
+    void ignoredCountAndRepeatedRecord();
     void reopenAfterStopStaysOpen();
     void portScan();
     void destroyWithPortOpen();
@@ -312,6 +313,31 @@ void TestPcComData::silentThenClosedLine()
     QVERIFY(again.start(m_far1, {"--machineid", "VET-6"}));
     link.writeMyCom(MachineIdRequest);
     QTRY_COMPARE_WITH_TIMEOUT(got.ids, QStringList{"VET-6"}, 3000);
+    link.stopCom();
+    QVERIFY(link.wait(2000));
+}
+
+// Analyzer behaviours the download exchange has to live with.
+void TestPcComData::ignoredCountAndRepeatedRecord()
+{
+    Simulator sim;
+    QVERIFY(sim.start(m_far1, {"--machineid", "VET-8", "--count", "2", "--misbehave", "nofirstsize,repeat"}));
+    PcComData link;
+    Recorder got(&link);
+    QVERIFY(link.initComInfo(lineTo(m_near1)));
+    link.startCom();
+    link.start();
+
+    link.writeMyCom(R"({"receivemachineidCMD":"ResultSize","MachineID":"VET-8"})");
+    QTest::qWait(500);
+    QVERIFY(got.sizes.isEmpty());
+    link.writeMyCom(R"({"CMD":"ResultSize","MachineID":"VET-8"})");
+    QTRY_COMPARE_WITH_TIMEOUT(got.sizes, QList<int>{2}, 3000);
+
+    link.writeMyCom(R"({"CMD":"ResultQuery","MachineID":"VET-8","IDStart":2,"IDEnd":2})");
+    QTRY_COMPARE_WITH_TIMEOUT(got.rows.size(), 2, 3000);
+    QCOMPARE(got.rows.at(0), got.rows.at(1));
+    QCOMPARE(got.rows.at(0).value("rowid").toInt(), 2);
     link.stopCom();
     QVERIFY(link.wait(2000));
 }

@@ -28,6 +28,9 @@
 //   hugelen    a header with a length of 1 GiB (and nothing more) comes first
 //   truncate   only the first half of the frame is written
 //   silent     nothing is written
+//   nofirstsize  the first record-count request (key "receivemachineidCMD")
+//              goes unanswered
+//   repeat     every record is sent twice, in two writes
 //   close      the line is closed and the simulator exits
 //
 // Standard output: "READY" once the line is open, "REQ <payload>" for every
@@ -159,8 +162,11 @@ private:
                 faults.insert(f.trimmed());
         } else if (cmd == "MachineID") {
             reply(QJsonObject{{"CMD", "ReMachineID"}, {"MachineID", machineId}});
-        } else if (cmd == "ResultSize" || req.value("receivemachineidCMD").toString() == "ResultSize") {
+        } else if (cmd == "ResultSize") {
             reply(sizeReply());
+        } else if (req.value("receivemachineidCMD").toString() == "ResultSize") {
+            if (!faults.contains("nofirstsize"))
+                reply(sizeReply());
         } else if (cmd == "ResultQuery") {
             m_next = qMax(1, req.value("IDStart").toInt());
             m_end = qMin(int(records.size()), req.value("IDEnd").toInt());
@@ -184,6 +190,8 @@ private:
             rec.insert("MachineID", machineId);
         ++m_next;
         reply(rec);
+        if (faults.contains("repeat"))
+            reply(rec);
     }
 
     void write(const QByteArray& bytes)
