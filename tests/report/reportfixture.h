@@ -54,9 +54,12 @@ inline QString run(const QString& program, const QStringList& args, int* exitCod
 }
 
 // Text of a PDF, page by page (pdftotext puts a form feed between pages).
+// NFKC folds the CJK radicals that pdftotext gives for some shared glyphs
+// (⼼ for 心) back into the ideographs.
 inline QStringList pdfPages(const QString& path)
 {
-    QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                       .normalized(QString::NormalizationForm_KC);
     QStringList pages = text.split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
