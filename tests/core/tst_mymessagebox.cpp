@@ -176,10 +176,14 @@ void TestMyMessageBox::nonModal()
 void TestMyMessageBox::dismissedWithoutClose()
 {
     // A hide without a close event (as a dialog's reject does) still ends the wait.
-    QTimer::singleShot(20, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->hide();
+    QTimer hider;
+    connect(&hider, &QTimer::timeout, [] {
+        for (MyMessageBox* box : liveBoxes()) {
+            if (box->isVisible())
+                box->hide();
+        }
     });
+    hider.start(10);
     QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "t", "x", MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true),
              int(ID_CANCEL));
 }
