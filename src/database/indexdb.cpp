@@ -8,7 +8,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "localtable.h"
 
@@ -133,18 +136,77 @@ QDateTime readDateTime(const QVariant &value)
     return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
 }
 
+// Sort key of SQLite's ORDER BY on one value: NULL sorts before numbers,
+// numbers before texts, texts before blobs.
+struct SortKey
+{
+    int storageClass = 0;
+    double number = 0;
+    QString text;
+    QByteArray blob;
+};
+
+SortKey sortKey(const QVariant &value)
+{
+    SortKey key;
+    if (value.isNull())
+        return key;
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        key.storageClass = 1;
+        key.number = value.toDouble();
+        break;
+    case QMetaType::QByteArray:
+        key.storageClass = 3;
+        key.blob = value.toByteArray();
+        break;
+    default:
+        key.storageClass = 2;
+        key.text = value.toString();
+        break;
+    }
+    return key;
+}
+
+bool sortsAfter(const SortKey &a, const SortKey &b)
+{
+    if (a.storageClass != b.storageClass)
+        return a.storageClass > b.storageClass;
+    switch (a.storageClass) {
+    case 1:
+        return a.number > b.number;
+    case 2:
+        return a.text > b.text;
+    case 3:
+        return a.blob > b.blob;
+    default:
+        return false;
+    }
+}
+
+enum class Order { AsStored, NewestFirst };
+
 // Runs a prepared whole-record read and appends its rows; false (nothing
-// appended) when the statement fails.
-bool readRecords(QSqlQuery &query, const char *context, QVector<PanelChkResult> &resultVec)
+// appended) when the statement fails. NewestFirst orders the rows as
+// ORDER BY chkdatetime DESC would; it is done here on the keys alone because
+// SQLite's sorter would copy every whole record (several kB each) first.
+bool readRecords(QSqlQuery &query, const char *context, QVector<PanelChkResult> &resultVec,
+                 Order order = Order::AsStored)
 {
     query.setForwardOnly(true);
     if (!LocalTable::exec(query, context))
         return false;
     QVector<PanelChkResult> rows;
+    std::vector<SortKey> keys;
     while (query.next()) {
         PanelChkResult record;
+        const QVariant time = query.value(1);
+        if (order == Order::NewestFirst)
+            keys.push_back(sortKey(time));
         record.id = query.value(0).toInt();
-        record.chkdatetime = readDateTime(query.value(1));
+        record.chkdatetime = readDateTime(time);
         record.machineid = query.value(2).toString();
         record.panelid = query.value(3).toInt();
         record.panelindex = query.value(4).toInt();
@@ -170,6 +232,16 @@ bool readRecords(QSqlQuery &query, const char *context, QVector<PanelChkResult> 
         qWarning().noquote() << context << "failed:" << query.lastError().text();
         return false;
     }
+    if (order == Order::NewestFirst) {
+        std::vector<int> index(size_t(rows.size()));
+        std::iota(index.begin(), index.end(), 0);
+        std::stable_sort(index.begin(), index.end(),
+                         [&keys](int a, int b) { return sortsAfter(keys[size_t(a)], keys[size_t(b)]); });
+        resultVec.reserve(resultVec.size() + rows.size());
+        for (int i : index)
+            resultVec.append(std::move(rows[i]));
+        return true;
+    }
     if (resultVec.isEmpty())
         resultVec = std::move(rows);
     else
@@ -178,18 +250,31 @@ bool readRecords(QSqlQuery &query, const char *context, QVector<PanelChkResult> 
 }
 
 bool readRecords(const QString &sql, const QVariantList &values, const char *context,
-                 QVector<PanelChkResult> &resultVec)
+                 QVector<PanelChkResult> &resultVec, Order order = Order::AsStored)
 {
     QSqlQuery query(LocalTable::connection());
     if (!LocalTable::prepare(query, sql, context))
         return false;
     for (const QVariant &value : values)
         query.addBindValue(value);
-    return readRecords(query, context, resultVec);
+    return readRecords(query, context, resultVec, order);
+}
+
+// The per-device counts run at every record the analyzer sends and at every
+// cloud fetch; without an index each one reads the whole table (records of
+// several kB each). An index changes no stored row, and older versions of the
+// program read the file as before. Once it exists the statement does nothing.
+void ensureDeviceIndex()
+{
+    QSqlQuery query(LocalTable::connection());
+    if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS PanelChkResult_machineid_status "
+                                   "ON PanelChkResult (machineid, status)")))
+        qDebug().noquote() << "device index not created:" << query.lastError().text();
 }
 
 bool readCount(const QString &sql, const QVariantList &values, const char *context, int &count)
 {
+    ensureDeviceIndex();
     QSqlQuery query(LocalTable::connection());
     if (!LocalTable::run(query, sql, values, context))
         return false;
@@ -269,22 +354,21 @@ bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> 
     add(!filter.endchkdate.isNull(), "chkdatetime <= ?",
         filter.endchkdate.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String("T24:59:59.000"));
 
-    const QString sql = selectRecords(conditions.join(QLatin1String(" AND ")))
-        + QLatin1String(" ORDER BY chkdatetime DESC");
-    qDebug().noquote() << sql << values;
-    return readRecords(sql, values, "Indexdb::conditionsfind", resultVec);
+    const QString sql = selectRecords(conditions.join(QLatin1String(" AND ")));
+    qDebug().noquote() << sql << "ORDER BY chkdatetime DESC" << values;
+    return readRecords(sql, values, "Indexdb::conditionsfind", resultVec, Order::NewestFirst);
 }
 
 bool Indexdb::queryAll(QVector<PanelChkResult> &resultVec)
 {
-    return readRecords(selectRecords(QStringLiteral("state = 1 AND status = 1 ORDER BY chkdatetime DESC")), {},
-                       "Indexdb::queryAll", resultVec);
+    return readRecords(selectRecords(QStringLiteral("state = 1 AND status = 1")), {}, "Indexdb::queryAll",
+                       resultVec, Order::NewestFirst);
 }
 
 bool Indexdb::queryHistory(QVector<PanelChkResult> &resultVec)
 {
-    return readRecords(selectRecords(QStringLiteral("state = 0 AND status = 1 ORDER BY chkdatetime DESC")), {},
-                       "Indexdb::queryHistory", resultVec);
+    return readRecords(selectRecords(QStringLiteral("state = 0 AND status = 1")), {}, "Indexdb::queryHistory",
+                       resultVec, Order::NewestFirst);
 }
 
 bool Indexdb::queryByMachineidAll(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)

@@ -73,6 +73,7 @@ private slots:
     void searchByEachCriterion_data();
     void searchByEachCriterion();
     void emptyFilterListsWhatQueryAllLists();
+    void listOrderIsTheStoreOrderByTestTime();
     void recycleAndRestore();
     void updateKeepsInsertFields();
     void writesToAMissingRowReportFailure();
@@ -325,6 +326,35 @@ void TestIndexdb::emptyFilterListsWhatQueryAllLists()
     QCOMPARE(ids(found), ids(all));
     QCOMPARE(all.first().mastername, QStringLiteral("C"));
     QCOMPARE(all.last().mastername, QStringLiteral("A")); // no test time lists last
+}
+
+void TestIndexdb::listOrderIsTheStoreOrderByTestTime()
+{
+    // Test times as any writer may have left them: ISO text with and without
+    // milliseconds or a zone, a space instead of the T, a number, NULL.
+    const QVariantList times = {QStringLiteral("2024-03-05T14:07:09.000"), QStringLiteral("2024-03-05 14:07:10"),
+                                QStringLiteral("2024-03-05T14:07:09.000Z"), QStringLiteral("2023-12-31T23:59:59.999"),
+                                20240305, QVariant(), 3.5, QStringLiteral("2024-03-06T00:00:00.000"), QStringLiteral("")};
+    for (const QVariant &time : times)
+        QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, state, status) VALUES (?, ?, 1)"),
+                         {time, 1}));
+    for (const QVariant &time : times) // the same again in the recycle bin
+        QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, state, status) VALUES (?, ?, 1)"),
+                         {time, 0}));
+
+    for (int state : {1, 0}) {
+        QList<int> expected;
+        for (const QVariant &id : Fx::column(QStringLiteral("SELECT id FROM PanelChkResult WHERE state = ? AND status = 1 "
+                                                            "ORDER BY chkdatetime DESC"), {state}))
+            expected << id.toInt();
+        QVector<PanelChkResult> listed, found;
+        QVERIFY(state == 1 ? m_db.queryAll(listed) : m_db.queryHistory(listed));
+        QCOMPARE(ids(listed), expected);
+        if (state == 1) {
+            QVERIFY(m_db.conditionsfind(QueryFilter(), found));
+            QCOMPARE(ids(found), expected);
+        }
+    }
 }
 
 void TestIndexdb::recycleAndRestore()
