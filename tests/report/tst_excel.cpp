@@ -1,0 +1,268 @@
+// The .xlsx export, read back from the written package.
+#include "messageboxanswer.h"
+#include "printreportex.h"
+#include "reportfixture.h"
+
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+// The sheet as written: cell texts by reference, merged ranges, row heights.
+struct sheet
+{
+    QMap<QString, QString> cells;
+    QMap<QString, int> styles;
+    QStringList merges;
+    QMap<int, double> heights;
+    bool hasFormula = false;
+    QStringList media;
+
+    QString at(const QString& ref) const { return cells.value(ref); }
+};
+
+sheet readSheet(const QString& path)
+{
+    sheet out;
+    QStringList shared;
+    QXmlStreamReader strings(ReportFixture::xlsxPart(path, "xl/sharedStrings.xml"));
+    QString current;
+    while (!strings.atEnd()) {
+        strings.readNext();
+        if (strings.isStartElement() && strings.name() == QLatin1String("si"))
+            current.clear();
+        else if (strings.isStartElement() && strings.name() == QLatin1String("t"))
+            current += strings.readElementText();
+        else if (strings.isEndElement() && strings.name() == QLatin1String("si"))
+            shared << current;
+    }
+    QXmlStreamReader xml(ReportFixture::xlsxPart(path, "xl/worksheets/sheet1.xml"));
+    QString ref;
+    QString type;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("row") && a.hasAttribute("ht")) {
+            out.heights.insert(a.value("r").toInt(), a.value("ht").toDouble());
+        } else if (xml.name() == QLatin1String("c")) {
+            ref = a.value("r").toString();
+            type = a.value("t").toString();
+            out.styles.insert(ref, a.value("s").toInt());
+        } else if (xml.name() == QLatin1String("v")) {
+            const QString v = xml.readElementText();
+            out.cells.insert(ref, type == QLatin1String("s") ? shared.value(v.toInt()) : v);
+        } else if (xml.name() == QLatin1String("f")) {
+            out.hasFormula = true;
+        } else if (xml.name() == QLatin1String("mergeCell")) {
+            out.merges << a.value("ref").toString();
+        }
+    }
+    const QString list = ReportFixture::run("unzip", {"-Z1", path});
+    for (const QString& member : list.split('\n'))
+        if (member.startsWith("xl/media/"))
+            out.media << member;
+    return out;
+}
+
+sheet exportSheet(ReportFixture::Env& env, printReport<elementBase>& report)
+{
+    const QString path = env.dir().filePath("report.xlsx");
+    QFile::remove(path);
+    report.excel(path);
+    return readSheet(path);
+}
+} // namespace
+
+class tst_excel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chineseOrganLayout();
+    void plainLayoutAndTypedTexts();
+    void noResults();
+    void clinicalBlock();
+    void hiddenItemsMoveUp();
+    void failuresAreReported_data();
+    void failuresAreReported();
+};
+
+void tst_excel::chineseOrganLayout()
+{
+    ReportFixture::Env env;
+    printReport<elementBase> report;
+    ReportFixture::fill(report, "Chinese", true, 2, nNone, 0, 3);
+    QImage(300, 100, QImage::Format_ARGB32).save("print_logoo.png");
+    const sheet s = exportSheet(env, report);
+
+    QVERIFY(s.merges.contains("A1:B2"));
+    QCOMPARE(s.at("C1"), QString("安心宠物医院"));
+    QVERIFY(s.merges.contains("C1:G1") && s.merges.contains("C2:G2"));
+    QCOMPARE(s.at("C2"), QString("生化检验报告单"));
+    QCOMPARE(s.at("A3"), QString("宠物昵称:豆豆"));
+    QCOMPARE(s.at("D4"), QString("宠物畜别:雌性"));
+    QCOMPARE(s.at("G5"), QString("检验时间:2026/12/14 09:31:05"));
+    QVERIFY(s.merges.contains("A3:C3") && s.merges.contains("G5:I5"));
+    // Band, then the heading of the organ layout.
+    QVERIFY(s.merges.contains("A6:C6") && s.merges.contains("D6:I6"));
+    QCOMPARE(s.heights.value(6), 5.0);
+    QCOMPARE(s.at("A7"), QString("项目缩写"));
+    QCOMPARE(s.at("E7"), QString("检验结果"));
+    QCOMPARE(s.at("F7"), QString("提示"));
+    QCOMPARE(s.at("G7"), QString("参考范围"));
+    QVERIFY(s.at("I7").isEmpty());
+    // Results: ALB in range, TP high, GLOB high (sorted by the item order).
+    QCOMPARE(s.at("A8"), QString("ALB"));
+    QCOMPARE(s.at("E8"), QString("32.5g/L"));
+    QCOMPARE(s.at("G8"), QString("22-39"));
+    QCOMPARE(s.at("I8"), QString("肝脏"));
+    QCOMPARE(s.at("F9"), QString("↑"));
+    QVERIFY(s.merges.contains("B8:D8") && s.merges.contains("G8:H8"));
+    // Closing line, serum indices, sign-off, diagnosis, remark, serial and note.
+    QVERIFY(s.merges.contains("A11:I11"));
+    QCOMPARE(s.heights.value(11), 5.0);
+    QCOMPARE(s.at("A12"), QString("Icterus:黄疸++"));
+    QCOMPARE(s.at("D12"), QString("Turbidity:脂血+"));
+    QCOMPARE(s.at("A13"), QString("检验者:李医生"));
+    QVERIFY(s.at("G13").startsWith("打印时间:"));
+    QCOMPARE(s.at("A14"), QString("临床诊断:疑似肝炎"));
+    QCOMPARE(s.at("A15"), QString("诊断备注:空腹采血"));
+    QCOMPARE(s.at("A16"), QString("序列号:VC2026A0017"));
+    QCOMPARE(s.at("D16"), QString("本次检验仅对该样本负责!"));
+    QVERIFY(s.merges.contains("D16:I16"));
+    QVERIFY(s.merges.contains("A17:C17") && s.merges.contains("D17:I17"));
+    QCOMPARE(s.at("A18"), QString("电话:010-12345678"));
+    QCOMPARE(s.at("D18"), QString("邮箱:clinic@example.com"));
+    QCOMPARE(s.at("A19"), QString("地址:北京市朝阳区宠物路8号"));
+    QVERIFY(s.merges.contains("A19:F19"));
+    // The clinic logo and the maker's logo.
+    QCOMPARE(s.media.size(), 2);
+    QVERIFY(!s.hasFormula);
+}
+
+void tst_excel::plainLayoutAndTypedTexts()
+{
+    ReportFixture::Env env("English");
+    printReport<elementBase> report;
+    ReportFixture::fill(report, "English", true, 2, nNone, 4864, 2);
+    reportMainInfo info = ReportFixture::sampleInfo(false);
+    info.m_petName = "<b>Rex & Co</b>";
+    info.m_masterName = "=1+1";
+    report.setReportMainInfo(info);
+    const sheet s = exportSheet(env, report);
+    // As typed, and strings, never formulas.
+    QCOMPARE(s.at("A3"), QString("Pet name:<b>Rex & Co</b>"));
+    QCOMPARE(s.at("D3"), QString("Owner:=1+1"));
+    QVERIFY(!s.hasFormula);
+    // Plain layout: arrow in G, range in H:I, no organ.
+    QCOMPARE(s.at("G7"), QString("Flag"));
+    QCOMPARE(s.at("H7"), QString("Reference range"));
+    QCOMPARE(s.at("H8"), QString("22-39"));
+    QCOMPARE(s.at("G9"), QString("↑"));
+    QVERIFY(s.merges.contains("E8:F8") && s.merges.contains("H8:I8"));
+    QVERIFY(s.at("I8").isEmpty());
+    // Mask 4864: no remark, no serial number (the note spans A:I), no e-mail.
+    QVERIFY(!s.cells.values().join('|').contains("Remarks:"));
+    QVERIFY(!s.cells.values().join('|').contains("E-mail:"));
+    QVERIFY(s.cells.values().contains("This test applies to this sample only!"));
+
+    // The same name literally in the printed PDF.
+    printReportEx<elementBase> printed;
+    ReportFixture::fill(printed, "English", true, 2, nNone, 4864, 2);
+    printed.setReportMainInfo(info);
+    const QString pdf = env.dir().filePath("rex.pdf");
+    printed.pdf(pdf);
+    // The narrow header cell wraps the name after "</"; the clinic name,
+    // in its wide cell, shows the same text on one line.
+    env.setClinic("<b>Rex & Co</b>", QString(), QString(), QString());
+    printed.pdf(pdf);
+    const QString text = ReportFixture::pdfPages(pdf).join('\n');
+    QVERIFY2(text.contains("Pet name:<b>Rex & Co</"), qPrintable(text.left(600)));
+    QVERIFY2(text.contains("<b>Rex & Co</b>\n"), qPrintable(text.left(600)));
+}
+
+void tst_excel::noResults()
+{
+    ReportFixture::Env env;
+    printReport<elementBase> report;
+    ReportFixture::fill(report, "Chinese", true, 2, nAll, 4864, 0);
+    const sheet s = exportSheet(env, report);
+    QCOMPARE(s.at("A7"), QString("项目缩写"));
+    QVERIFY(s.merges.contains("A8:I8"));
+    QCOMPARE(s.heights.value(8), 5.0);
+    QVERIFY(!s.cells.values().contains("临床意义"));
+}
+
+void tst_excel::clinicalBlock()
+{
+    ReportFixture::Env env;
+    printReport<elementBase> report;
+    ReportFixture::fill(report, "Chinese", true, nA4clinical, nAll, 4864, 1); // ALB only, both texts
+    const sheet s = exportSheet(env, report);
+    // Heading 7, ALB 8, closing 9, title 10, high 11, low 12, closing 13.
+    QCOMPARE(s.at("A10"), QString("临床意义"));
+    QVERIFY(s.merges.contains("A10:I10"));
+    QCOMPARE(s.at("A11"), QString("白蛋白(ALB)"));
+    QCOMPARE(s.at("C11"), QString("高"));
+    QVERIFY(!s.at("D11").isEmpty());
+    QVERIFY(s.at("A12").isEmpty());
+    QCOMPARE(s.at("C12"), QString("低"));
+    QVERIFY(s.merges.contains("A12:B12") && s.merges.contains("D12:I12"));
+    QVERIFY(s.merges.contains("A13:I13"));
+}
+
+void tst_excel::hiddenItemsMoveUp()
+{
+    ReportFixture::Env env;
+    printReport<elementBase> report;
+    const int mask = (1 << nOperator) | (1 << nsubmitter) | (1 << nPrintTime) | (1 << nphone) | (1 << nDevSN)
+                     | (1 << nOrgans) | (1 << nlogo);
+    ReportFixture::fill(report, "Chinese", true, 2, nNone, mask, 1);
+    report.setErrcode(QString());
+    QImage(300, 100, QImage::Format_ARGB32).save("print_logoo.png");
+    const sheet s = exportSheet(env, report);
+    // Organ column hidden: the plain layout.
+    QCOMPARE(s.at("H7"), QString("参考范围"));
+    // Closing 9; no serum row, no sign-off: the diagnosis on row 10.
+    QCOMPARE(s.at("A10"), QString("临床诊断:疑似肝炎"));
+    // Serial hidden: the note spans A:I.
+    QVERIFY(s.merges.contains("A12:I12"));
+    // Phone hidden: the e-mail takes A:C.
+    QCOMPARE(s.at("A14"), QString("邮箱:clinic@example.com"));
+    // Logo hidden: only the maker's logo, A1:B2 merged all the same.
+    QCOMPARE(s.media.size(), 1);
+    QVERIFY(s.merges.contains("A1:B2"));
+}
+
+void tst_excel::failuresAreReported_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder cannot hold files") << "under a file";
+    QTest::newRow("path taken by a folder") << "folder";
+}
+
+void tst_excel::failuresAreReported()
+{
+    QFETCH(QString, kind);
+    ReportFixture::Env env;
+    QString path;
+    if (kind == "folder") {
+        path = env.dir().filePath("taken.xlsx");
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QVERIFY(env.dir().writeFile("afile", "x"));
+        path = env.dir().filePath("afile/report.xlsx");
+    }
+    MessageBoxAnswer answer;
+    printReport<elementBase> report;
+    ReportFixture::fill(report, "Chinese", true, 2, nNone, 4864, 2);
+    report.excel(path);
+    QCOMPARE(answer.count(), 1);
+    QCOMPARE(answer.last().title, QString("错误"));
+    QVERIFY(answer.last().text.startsWith("无法写入文件："));
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+QTEST_MAIN(tst_excel)
+#include "tst_excel.moc"
