@@ -137,7 +137,9 @@ QDateTime readDateTime(const QVariant &value)
 }
 
 // Sort key of SQLite's ORDER BY on one value: NULL sorts before numbers,
-// numbers before texts, texts before blobs.
+// numbers before texts, texts before blobs. Texts compare by UTF-16 code
+// unit, which is SQLite's byte order for every text but those mixing
+// characters beyond U+FFFF with U+E000..U+FFFF (never the case for times).
 struct SortKey
 {
     int storageClass = 0;

@@ -111,12 +111,18 @@ bool Userdb::checkPassword(const DeviceVo &account, const QString &password)
     if (!PasswordHash::isHashed(account.devicepassword)) {
         // A clear value left by an older version: compared this once and
         // replaced by its hash (same meaning), only if the row still holds it.
+        // secure_delete zeroes the space the clear value leaves in the file.
         QSqlQuery query(LocalTable::connection());
+        const bool secureBefore = query.exec(QStringLiteral("PRAGMA secure_delete")) && query.next()
+            && query.value(0).toInt() == 1;
+        query.exec(QStringLiteral("PRAGMA secure_delete = 1"));
         if (LocalTable::run(query,
                             QStringLiteral("UPDATE user SET devicepassword = ? WHERE id = ? AND devicepassword = ?"),
                             {PasswordHash::hash(account.devicepassword), account.id, account.devicepassword},
                             "Userdb::checkPassword"))
             restrictStoreFile();
+        if (!secureBefore)
+            query.exec(QStringLiteral("PRAGMA secure_delete = 0"));
     }
     return match;
 }

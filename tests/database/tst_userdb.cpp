@@ -139,6 +139,15 @@ void TestUserdb::legacyClearPasswordIsRehashedAtTheCheck()
     QVERIFY(PasswordHash::isHashed(stored.at(0).toString()));
     QVERIFY(PasswordHash::isHashed(stored.at(1).toString()));
 
+    // Neither clear value is left anywhere in the store file.
+    QSqlDatabase::database().close();
+    QFile file(QStringLiteral("database.db2"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!bytes.contains("old-secret"));
+    QVERIFY(!bytes.contains("other"));
+    QVERIFY(QSqlDatabase::database().open());
+
     // From now on the hash answers; the old clear form is gone.
     rows.clear();
     QVERIFY(m_db.find(rows));
