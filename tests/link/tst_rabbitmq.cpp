@@ -115,6 +115,11 @@ private slots:
     {
         QVERIFY(startAndWait());
         QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
+        // Emitted in the GUI thread: the main window's slot runs its fetch there.
+        QList<QThread *> threads;
+        QMetaObject::Connection c = connect(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit, this,
+                                            [&threads] { threads << QThread::currentThread(); },
+                                            Qt::DirectConnection);
         const QString msg = QString::fromUtf8("dev&1=a'; b 汉字-");
         QVERIFY(consume(msg));
         QCOMPARE(Rabbitmq::deviceid, msg);
@@ -124,6 +129,8 @@ private slots:
         QVERIFY(publish(queueOf(msg), "second"));
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
         QVERIFY(m_log->contains(QStringLiteral("-- 收到消息[x]")));
+        disconnect(c);
+        QCOMPARE(threads, (QList<QThread *>{qApp->thread(), qApp->thread()}));
 
         // Asked for again (the next fetch pass): still one signal per message.
         QVERIFY(consume(msg));
@@ -263,7 +270,9 @@ private slots:
 
     void cleanupTestCase()
     {
-        Rabbitmq::Instance()->stop();
+        // Left connected on purpose: the application object's end must stop
+        // and join the worker, or this process fails on its way out.
+        QVERIFY(startAndWait());
         m_log.reset();
     }
 };
