@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -35,5 +36,17 @@ int main(int argc, char** argv)
         ReportFixture::fill(report, lang, true, 3, nAbNormal, 0);
         report.excel(out.filePath(lang + QStringLiteral(".xlsx")));
     }
+    // The print-settings sample in its embedded preview, numbered and with
+    // the default mask's hidden items struck through.
+    ReportFixture::Env env;
+    printReportEx<elementTemplate> sample;
+    ReportFixture::fill(sample, QStringLiteral("Chinese"), true, 3, nAbNormal, 4864, 6);
+    QWidget host;
+    host.resize(700, 990);
+    sample.show(&host);
+    host.show();
+    QCoreApplication::processEvents();
+    host.grab().save(out.filePath(QStringLiteral("sample-preview.png")));
+    std::printf("%s\n", qPrintable(out.filePath(QStringLiteral("sample-preview.png"))));
     return 0;
 }
