@@ -174,12 +174,16 @@ start)
   echo "$SOCKDIR" > "$BASE/sockdir"
   TEST_PASSWORD=$(random_secret)
   ADMIN_PASSWORD=$(random_secret)
+  pids=()
   for r in cn en; do
     mariadb-install-db --no-defaults --user=root --datadir="$BASE/$r/data" \
       --auth-root-authentication-method=normal --skip-test-db \
       >"$BASE/$r/install.log" 2>&1 &
+    pids+=($!)
   done
-  wait || { echo "mariadb-install-db failed" >&2; cat "$BASE"/*/install.log >&2; exit 1; }
+  for pid in "${pids[@]}"; do
+    wait "$pid" || { echo "mariadb-install-db failed" >&2; cat "$BASE"/*/install.log >&2; exit 1; }
+  done
 
   started=no
   for _ in 1 2 3 4 5 6 7 8; do
