@@ -1,0 +1,202 @@
+#include "testdir.h"
+#include "translateword.h"
+
+#include <QSettings>
+#include <QtTest>
+
+// The translator reads `langs` once, from the reference database copied into
+// the working directory; the stored language is read afresh at each lookup.
+class TestTranslateword : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void transText_data();
+    void transText();
+    void transId_data();
+    void transId();
+    void getTrans_data();
+    void getTrans();
+    void projectFullName_data();
+    void projectFullName();
+    void species_data();
+    void species();
+
+private:
+    void storeLanguage(const QString& language);
+    TestDir* m_dir = nullptr;
+};
+
+void TestTranslateword::initTestCase()
+{
+    m_dir = new TestDir;
+    QVERIFY(m_dir->isValid());
+    QVERIFY(Translateword::instance());
+}
+
+void TestTranslateword::cleanupTestCase()
+{
+    delete m_dir;
+}
+
+// "-" stands for a settings file without any language. Written through
+// QSettings like the program does: QSettings keeps parsed files and rereads
+// one only when its size or time stamp changed, which a rewrite by hand within
+// the same clock tick does not show.
+void TestTranslateword::storeLanguage(const QString& language)
+{
+    QSettings settings("./saveFile/systemsetting.ini", QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    if (language == "-")
+        settings.remove("ChangeLanguage/Language");
+    else
+        settings.setValue("ChangeLanguage/Language", language);
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+}
+
+void TestTranslateword::transText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no language: unchanged") << "-" << "猫" << "猫";
+    QTest::newRow("no language: English unchanged") << "-" << "Cat" << "Cat";
+    QTest::newRow("unknown language name: unchanged") << "Klingon" << "猫" << "猫";
+    QTest::newRow("Chinese to English") << "English" << "猫" << "Cat";
+    QTest::newRow("Spanish to French") << "French" << "Gato" << "Chat";
+    QTest::newRow("English to Russian") << "Russian" << "Cat" << "Кошка";
+    QTest::newRow("Ukrainian to Chinese") << "Chinese" << "Кіт" << "猫";
+    QTest::newRow("lower-case extra form") << "Italian" << "cat" << "Gatto";
+    QTest::newRow("legacy Spanish name") << "Español." << "猫" << "Gato";
+    QTest::newRow("Turkish column") << "Turkish" << "血清" << "Serum";
+    QTest::newRow("empty Turkish cell: English") << "Turkish" << "猫" << "Cat";
+    QTest::newRow("empty Vietnamese cell: English") << "Vietnamese" << "血清" << "serum";
+    QTest::newRow("Vietnamese panel") << "Vietnamese" << "综合22项盘片"
+                                      << "Đĩa chẩn  đoán toàn diện 22 thông số";
+    QTest::newRow("row id as text") << "English" << "29" << "Total protein";
+    QTest::newRow("text of two rows: the later row") << "Chinese" << "Male" << "雄性";
+    QTest::newRow("trailing blank kept") << "English" << "尿素" << "Urea ";
+    QTest::newRow("line break in a cell") << "Chinese" << "Activated partial thromboplastin \ntime "
+                                          << "活化部分凝血活酶时间";
+    QTest::newRow("not in the table") << "English" << "独角兽" << "独角兽";
+    QTest::newRow("case differs: not found") << "Chinese" << "CAT" << "CAT";
+    QTest::newRow("empty text") << "English" << "" << "";
+}
+
+void TestTranslateword::transText()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    storeLanguage(language);
+    QCOMPARE(Translateword::instance()->trans(text), expected);
+}
+
+void TestTranslateword::transId_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("English") << "English" << 71 << "Cat";
+    QTest::newRow("French panel") << "French" << 12 << "Diagnostic complet 22";
+    QTest::newRow("Chinese") << "Chinese" << 72 << "狗";
+    // Panel and test names are never blank: an empty cell gives English, and
+    // with no language (or one that is no column) the Chinese text.
+    QTest::newRow("empty cell: English") << "Ukrainian" << 7 << "serum";
+    QTest::newRow("no language: Chinese") << "-" << 12 << "综合22项盘片";
+    QTest::newRow("unknown language: Chinese") << "Klingon" << 71 << "猫";
+    QTest::newRow("first row") << "English" << 1 << "Internal Medicine";
+    QTest::newRow("last row") << "English" << 127 << "Corrected Calcium";
+    QTest::newRow("negative id") << "English" << -1 << "";
+    QTest::newRow("id 0") << "English" << 0 << "";
+    QTest::newRow("id past the table") << "English" << 128 << "";
+}
+
+void TestTranslateword::transId()
+{
+    QFETCH(QString, language);
+    QFETCH(int, id);
+    QFETCH(QString, expected);
+    storeLanguage(language);
+    QCOMPARE(Translateword::instance()->trans(id), expected);
+}
+
+void TestTranslateword::getTrans_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("number through the map") << "5" << "Cat";      // 5 -> row 71
+    QTest::newRow("number not in the map: as text") << "7" << "serum"; // row 7 by id text
+    QTest::newRow("word") << "狗" << "Dog";
+    QTest::newRow("unknown: itself") << "独角兽" << "独角兽";
+}
+
+void TestTranslateword::getTrans()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    storeLanguage("English");
+    const QMap<int, int> ids{{5, 71}, {6, 500}};
+    QCOMPARE(Translateword::instance()->getTrans(text, ids), expected);
+}
+
+void TestTranslateword::projectFullName_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("abbreviation");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("CRP") << "English" << "CRP" << "C-reactive protein";
+    QTest::newRow("cCRP shares the row") << "English" << "cCRP" << "C-reactive protein";
+    QTest::newRow("fSAA shares the row") << "Chinese" << "fSAA" << "血清淀粉样蛋白A";
+    QTest::newRow("Greek alpha") << "Chinese" << "α-HBDH" << "α-羟丁酸脱氢酶";
+    QTest::newRow("Latin a") << "English" << "a-HBDH" << "ɑ-Hydroxybutyrate Dehydrogenase";
+    QTest::newRow("test item in French: English text") << "French" << "ALT" << "Alanine  aminotransferase";
+    QTest::newRow("no language: Chinese") << "-" << "TP" << "总蛋白";
+    QTest::newRow("not listed") << "English" << "XYZ" << "";
+    QTest::newRow("case matters") << "English" << "crp" << "";
+}
+
+void TestTranslateword::projectFullName()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, abbreviation);
+    QFETCH(QString, expected);
+    storeLanguage(language);
+    QCOMPARE(Translateword::instance()->getProjectFullName(abbreviation), expected);
+}
+
+void TestTranslateword::species_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("group");
+
+    QTest::newRow("dairy cow, Chinese") << "奶牛" << int(Translateword::ncattle);
+    QTest::newRow("beef cattle, English") << "Beef Cattle" << int(Translateword::ncattle);
+    QTest::newRow("cat, Russian") << "Кошка" << int(Translateword::ncat);
+    QTest::newRow("cat, lower-case form") << "cat" << int(Translateword::ncat);
+    QTest::newRow("horse") << "马" << int(Translateword::nhorse);
+    QTest::newRow("Mongolian horse") << "Mongolian horse" << int(Translateword::nhorse);
+    QTest::newRow("hedgehog") << "刺猬" << int(Translateword::nhedgehog);
+    QTest::newRow("pig") << "Pig" << int(Translateword::npig);
+    QTest::newRow("row id") << "75" << int(Translateword::ncattle);
+    QTest::newRow("dromedary has no picture") << "单峰骆驼" << int(Translateword::ndefault);
+    QTest::newRow("not a species") << "血清" << int(Translateword::ndefault);
+    QTest::newRow("unknown") << "独角兽" << int(Translateword::ndefault);
+    QTest::newRow("empty") << "" << int(Translateword::ndefault);
+}
+
+void TestTranslateword::species()
+{
+    QFETCH(QString, text);
+    QFETCH(int, group);
+    storeLanguage("Chinese"); // the species lookup ignores the language
+    QCOMPARE(int(Translateword::instance()->getSpecies(text)), group);
+}
+
+QTEST_MAIN(TestTranslateword)
+#include "tst_translateword.moc"
