@@ -112,6 +112,9 @@ bool MysqlDatadb::findReport(QString devicename, int sum, QVector<PanelChkResult
                 r.patientinfo = query.value(ColPatientinfo).toString();
                 r.testresults = query.value(ColTestresults).toString();
                 r.state = query.value(ColState).toInt();
+                // The fetch stores a report without results with status 0, so
+                // no list shows it; the same rule as the caller's.
+                r.status = r.testresults.isEmpty() ? 0 : 1;
 
                 // Only species and sex are copied out of the patient text.
                 PanelChkResult patient;

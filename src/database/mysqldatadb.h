@@ -22,7 +22,7 @@ public:
     // Active registrations (state 1) of the device: serial and password.
     bool findUser(QString name, QVector<UserVo> &resultVec);
     // The device's reports with resultserr 0 in key order, skipping the first
-    // sum, at most 100000, as test records (status left to the caller).
+    // sum, at most 100000, as test records (status 0 without results, else 1).
     bool findReport(QString devicename, int sum, QVector<PanelChkResult> &resultVec);
     // Writes the clinic's data into the device's row of deviceinfomation.
     bool updateInfomation(QString hospital, QString phone, QString address, QString devicename);

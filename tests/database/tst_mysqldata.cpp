@@ -175,6 +175,8 @@ private slots:
         QCOMPARE(reports[1].state, 0);
         QCOMPARE(reports[1].speciesname, QStringLiteral("猫"));
         QCOMPARE(reports[3].testresults, QString());          // no results
+        QCOMPARE(reports[3].status, 0);
+        QCOMPARE(r1.status, 1);
         QVERIFY(reports[4].speciesname.isEmpty());             // patient text is no JSON
         QCOMPARE(reports[4].patientinfo, QStringLiteral("not json"));
         QVERIFY(reports[5].speciesname.isEmpty());             // species is a number
