@@ -15,6 +15,8 @@
 //   register_host, register_port [8080 in cn, 8089 in en]
 //   update_host, update_port [8080]          (read from "cn" whatever the region)
 //   websocket_host, websocket_port [8090]    (read from "cn" whatever the region)
+// Group "info": label_3, label_4, label_6, label_7, label_5, the lines of the
+// program's information text in the software-information dialog.
 class CloudSettings
 {
 public:
