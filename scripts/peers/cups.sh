@@ -3,18 +3,21 @@
 # printer, so the report's direct print can be checked end to end.
 #
 # start: runs cupsd on 127.0.0.1 (a free port) with its own configuration and
-#        spool under $VCD_PEER_DIR/cups, adds the queue, points cups-pdf's
-#        output folder there (/etc/cups/cups-pdf.conf, "Out"; the backend runs
-#        as root) and appends to $VCD_PEER_ENV:
+#        spool under $VCD_PEER_DIR/cups, adds the queue on the cups-pdf
+#        instance "vcd<port>", whose settings file
+#        /etc/cups/cups-pdf-vcd<port>.conf sets the output folder ("Out"; the
+#        backend runs as root), so runs side by side never share it, and
+#        appends to $VCD_PEER_ENV:
 #          CUPS_SERVER        the server, for libcups and so for Qt
 #          VCD_CUPS_PORT      its port
 #          VCD_CUPS_PDF_DIR   where printed jobs land as PDF files
-# stop:  ends cupsd.
+# stop:  ends cupsd and removes the instance's settings file.
 set -euo pipefail
 
 : "${VCD_PEER_DIR:?VCD_PEER_DIR must name the peer state folder}"
 BASE="$VCD_PEER_DIR/cups"
 PIDFILE="$BASE/cupsd.pid"
+INSTANCE_FILE="$BASE/instance"
 PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
@@ -30,6 +33,10 @@ stop_server() {
   done
   kill -9 "$pid" 2>/dev/null || true
   rm -f "$PIDFILE"
+  if [ -f "$INSTANCE_FILE" ]; then
+    rm -f "/etc/cups/cups-pdf-$(cat "$INSTANCE_FILE").conf"
+    rm -f "$INSTANCE_FILE"
+  fi
 }
 
 case "${1:-}" in
@@ -79,12 +86,11 @@ FileDevice No
 Printcap $BASE/conf/printcap
 CONF
 
-    # cups-pdf reads its settings from /etc/cups only; the output folder is
-    # set explicitly so the tests know where a printed job lands.
-    if [ -f /etc/cups/cups-pdf.conf ] && [ ! -f /etc/cups/cups-pdf.conf.vcd-orig ]; then
-      cp /etc/cups/cups-pdf.conf /etc/cups/cups-pdf.conf.vcd-orig
-    fi
-    cat > /etc/cups/cups-pdf.conf <<CONF
+    # cups-pdf reads its settings from /etc/cups only: a device URI
+    # cups-pdf:/NAME reads /etc/cups/cups-pdf-NAME.conf.
+    instance="vcd$port"
+    echo "$instance" > "$INSTANCE_FILE"
+    cat > "/etc/cups/cups-pdf-$instance.conf" <<CONF
 Out $BASE/out
 AnonDirName $BASE/out
 Label 0
@@ -107,7 +113,7 @@ CONF
       stop_server
       exit 1
     fi
-    lpadmin -h "127.0.0.1:$port" -p PDF -v cups-pdf:/ -E -P "$PPD"
+    lpadmin -h "127.0.0.1:$port" -p PDF -v "cups-pdf:/$instance" -E -P "$PPD"
     lpadmin -h "127.0.0.1:$port" -d PDF
     if ! lpstat -h "127.0.0.1:$port" -d | grep -q 'PDF'; then
       echo "cups: the PDF queue is not the default printer" >&2

@@ -6,7 +6,11 @@
 #include "printtool.h"
 #include "reportfixture.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QTimer>
 #include <QPainter>
 #include <QPrinter>
 #include <QtTest>
@@ -76,6 +80,7 @@ private slots:
     void tooTallHeaderFlowsInstead();
     void unwritablePdfPath();
     void printsOnDefaultPrinter();
+    void modalPreview();
 };
 
 void tst_printtool::paper_data()
@@ -316,6 +321,31 @@ void tst_printtool::printsOnDefaultPrinter()
     const QSizeF size = ReportFixture::pdfPageSize(printed);
     QVERIFY(qAbs(size.width() - 595.276) <= 1 && qAbs(size.height() - 841.89) <= 1);
     QVERIFY(showsBand(printed));
+}
+
+void tst_printtool::modalPreview()
+{
+    ReportFixture::Env env;
+    printTool tool(2);
+    tool.setPageHeader(kHeader);
+    tool.setPageFooter(kFooter);
+    tool.setMainBody(pagedBody(2));
+    QSize size;
+    bool helpButton = true;
+    QTimer::singleShot(200, [&]() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(widget)) {
+                size = dialog->size();
+                helpButton = dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint);
+                dialog->reject();
+            }
+        }
+    });
+    tool.exec(); // returns once the dialog is closed
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(size, QSize(area.width() / 2, area.height() * 9 / 10));
+    QVERIFY(!helpButton);
+    QCOMPARE(tool.lastPageCount(), 2);
 }
 
 QTEST_MAIN(tst_printtool)
