@@ -68,18 +68,36 @@ void xlsxSheet::setColumns(int _first, int _last, double _width, const xlsxForma
     m_colFormat = _format;
 }
 
+namespace {
+// The PNG without its resolution chunk: the workbook then places the picture
+// at 96 dpi, one sheet pixel per picture pixel (Qt always writes a pHYs chunk,
+// and its nearest value, 3780 dots per metre, is 96.012 dpi).
+QByteArray withoutResolution(const QByteArray& _png)
+{
+    QByteArray out = _png.left(8);
+    int pos = 8;
+    while (pos + 12 <= _png.size()) {
+        const quint32 length = (quint8(_png[pos]) << 24) | (quint8(_png[pos + 1]) << 16)
+                               | (quint8(_png[pos + 2]) << 8) | quint8(_png[pos + 3]);
+        const int chunk = 12 + int(length);
+        if (pos + chunk > _png.size())
+            return _png;
+        if (_png.mid(pos + 4, 4) != "pHYs")
+            out += _png.mid(pos, chunk);
+        pos += chunk;
+    }
+    return out;
+}
+} // namespace
+
 void xlsxSheet::insertImage(int _row, int _col, const QImage& _image)
 {
-    QImage image = _image;
-    // 96 dpi: the picture keeps its pixel size on the sheet.
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    if (!_image.save(&buffer, "PNG"))
         return;
-    m_images.append({_row, _col, png});
+    m_images.append({_row, _col, withoutResolution(png)});
 }
 
 namespace {
@@ -114,8 +132,11 @@ public:
             format_set_bold(format);
         if (_f.italic)
             format_set_italic(format);
-        if (_f.fontColor.isValid())
-            format_set_font_color(format, _f.fontColor.rgb() & 0xFFFFFF);
+        if (_f.fontColor.isValid()) {
+            // The library reads 0 as "no colour"; black has its own value.
+            const lxw_color_t rgb = _f.fontColor.rgb() & 0xFFFFFF;
+            format_set_font_color(format, rgb == 0 ? LXW_COLOR_BLACK : rgb);
+        }
         if (_f.fillColor.isValid()) {
             format_set_pattern(format, LXW_PATTERN_SOLID);
             format_set_bg_color(format, _f.fillColor.rgb() & 0xFFFFFF);

@@ -136,8 +136,17 @@ void tst_excel::chineseOrganLayout()
     QCOMPARE(s.at("D18"), QString("邮箱:clinic@example.com"));
     QCOMPARE(s.at("A19"), QString("地址:北京市朝阳区宠物路8号"));
     QVERIFY(s.merges.contains("A19:F19"));
-    // The clinic logo and the maker's logo.
+    // The clinic logo and the maker's logo, placed at their pixel size (96 dpi).
     QCOMPARE(s.media.size(), 2);
+    const QString drawing = ReportFixture::xlsxPart(env.dir().filePath("report.xlsx"), "xl/drawings/drawing1.xml");
+    QVERIFY(drawing.contains(QString("ext cx=\"%1\"").arg(120 * 9525))); // both 120 px wide
+    QCOMPARE(drawing.count(QString("ext cx=\"%1\"").arg(120 * 9525)), 2);
+    // Formats: the clinic name bold, 20 pt, in the accent colour; a high result red.
+    const QString styles = ReportFixture::xlsxPart(env.dir().filePath("report.xlsx"), "xl/styles.xml");
+    QVERIFY(styles.contains("<font><b/><sz val=\"20\"/><color rgb=\"FF4996AA\"/><name val=\"SimHei\"/>"));
+    QVERIFY(styles.contains("<color rgb=\"FFFF0000\"/>"));
+    QVERIFY(styles.contains("<color rgb=\"FF000000\"/>"));
+    QVERIFY(s.styles.value("C1") != s.styles.value("A3"));
     QVERIFY(!s.hasFormula);
 }
 
