@@ -36,8 +36,12 @@ void clearLayout(QLayout* layout)
     if (!layout)
         return;
     while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
+        if (QWidget* widget = item->widget()) {
+            // Hidden at once: an old preview must not paint again before it
+            // goes, its printer may already be gone with its tool.
+            widget->hide();
             widget->deleteLater();
+        }
         if (QLayout* inner = item->layout())
             clearLayout(inner);
         delete item;

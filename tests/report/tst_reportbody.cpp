@@ -4,6 +4,8 @@
 #include "printtool.h"
 #include "reportfixture.h"
 
+#include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -439,15 +441,17 @@ void tst_reportbody::sampleNumbersFromOne()
     ReportFixture::fill(sample, "Chinese", true, 2, nNone, 4864, 2);
     QWidget host;
     sample.show(&host);
-    printTool* first = sample.previewTool();
+    QPointer<printTool> first = sample.previewTool();
     QVERIFY(first);
     QVERIFY(first->pageHeader().contains("<s><strong>1) </strong></s><s>logo</s>"));
     QVERIFY(first->pageHeader().contains("<strong>2) </strong><img"));
     QVERIFY(first->pageFooter().contains("<s><strong>12) </strong>邮箱:"));
     sample.show(&host);
+    QVERIFY(!first); // only the newest page-layout object lives
     QVERIFY(sample.previewTool() != nullptr);
     QVERIFY(sample.previewTool()->pageHeader().contains("<strong>2) </strong><img"));
-    QCOMPARE(host.findChildren<QObject*>().isEmpty(), false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(host.findChildren<QPrintPreviewWidget*>().size(), 1);
 }
 
 QTEST_MAIN(tst_reportbody)
