@@ -106,12 +106,16 @@ QPainterPath horse()
 
 QPainterPath cattle()
 {
-    QPainterPath p = roundRect(44, 84, 104, 50, 20);
-    p |= legs({56, 74, 118, 136}, 120, 166, 13);
-    p |= roundRect(140, 70, 34, 44, 12);                               // head
-    p |= stroke(curve({146, 72}, {138, 58}, {130, 56}, {124, 58}), 6); // horns
-    p |= stroke(curve({168, 72}, {176, 58}, {184, 56}, {190, 58}), 6);
-    p |= stroke(curve({44, 92}, {34, 100}, {32, 118}, {34, 132}), 6);
+    QPainterPath p = roundRect(40, 82, 108, 52, 22);
+    p |= legs({54, 72, 116, 134}, 118, 168, 14);
+    p |= polygon({{136, 86}, {156, 78}, {162, 108}, {140, 116}});      // neck
+    p |= roundRect(146, 74, 30, 42, 13);                              // head
+    p |= roundRect(150, 104, 30, 20, 9);                              // muzzle
+    p |= polygon({{144, 82}, {126, 76}, {132, 90}});                  // ear
+    p |= stroke(curve({154, 78}, {146, 62}, {150, 54}, {158, 52}), 6); // horns
+    p |= stroke(curve({170, 76}, {178, 62}, {176, 54}, {168, 52}), 6);
+    p |= stroke(curve({42, 90}, {30, 100}, {28, 122}, {30, 140}), 5); // tail
+    p |= ellipse(30, 142, 5, 8);
     return p;
 }
 
@@ -399,7 +403,7 @@ int main(int argc, char** argv)
 
     const species all[] = {
         {1, hedgehog, {166, 128}}, {2, dog, {150, 68}},    {3, turtle, {176, 114}}, {4, horse, {160, 52}},
-        {5, cat, {146, 78}},       {6, rodent, {144, 120}}, {7, cattle, {-1, 0}},    {8, reptile, {160, 100}},
+        {5, cat, {146, 78}},       {6, rodent, {144, 120}}, {7, cattle, {166, 88}},    {8, reptile, {160, 100}},
         {9, bird, {146, 74}},      {10, snake, {158, 68}},  {11, rabbit, {142, 94}}, {12, ferret, {166, 100}},
         {13, sheep, {158, 88}},    {14, fish, {146, 92}},   {15, pig, {124, 88}},
     };
