@@ -209,29 +209,41 @@ void tst_clinical::languages_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("highWord");
+    QTest::addColumn<QString>("lowWord");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Chinese") << "Chinese" << "高" << "临床意义";
-    QTest::newRow("English") << "English" << "High" << "Clinical significance";
-    QTest::newRow("French") << "French" << "Élevé" << "Signification clinique";
+    QTest::newRow("Chinese") << "Chinese" << "高" << "低" << "临床意义";
+    QTest::newRow("English") << "English" << "High" << "Low" << "Clinical significance";
+    QTest::newRow("French") << "French" << "Élevé" << "Faible" << "Signification clinique";
 }
 
 void tst_clinical::languages()
 {
     QFETCH(QString, language);
     QFETCH(QString, highWord);
+    QFETCH(QString, lowWord);
     QFETCH(QString, title);
     ReportFixture::Env env(language);
     const QString table = QString::fromLatin1(ReportFixture::languageByName(language).table);
-    const QString text = storedText(table, "ALT", highWord);
-    QVERIFY(!text.isEmpty());
+    const QString altHigh = storedText(table, "ALT", highWord);
+    const QString astLow = storedText(table, "AST", lowWord);
+    QVERIFY(!altHigh.isEmpty() && !astLow.isEmpty());
+    // ALT above its range, AST inside.
+    const QVector<printResult> results = {item("ALT", 256, 10, 100, "ALT full"), item("AST", 20, 10, 50, "AST full")};
 
-    printReportEx<elementBase> report;
-    ReportFixture::fill(report, language, true, nA4clinical, nAbNormal, 4864, 0);
-    report.setPrintResult({item("ALT", 256, 10, 100, "ALT full")});
-    const QString body = report.getHtmlResult(report.printResults());
-    QVERIFY2(body.contains(QString(">%1</div>").arg(title)), qPrintable(body.left(2000)));
-    QVERIFY(body.contains(QString(">%1</td>").arg(highWord.toHtmlEscaped())));
-    QVERIFY(body.contains(text.toHtmlEscaped().left(30)));
+    for (printClinicalType type : {nNone, nAbNormal, nAll}) {
+        printReportEx<elementBase> report;
+        ReportFixture::fill(report, language, true, nA4clinical, type, 4864, 0);
+        report.setPrintResult(results);
+        const QString body = report.getHtmlResult(report.printResults());
+        const bool hasTitle = body.contains(QString(">%1</div>").arg(title));
+        const bool hasAltHigh = body.contains(altHigh.toHtmlEscaped().left(30));
+        const bool hasAstLow = body.contains(astLow.toHtmlEscaped().left(30));
+        QCOMPARE(hasTitle, type != nNone);
+        QCOMPARE(hasAltHigh, type != nNone);
+        QCOMPARE(hasAstLow, type == nAll);
+        if (type != nNone)
+            QVERIFY(body.contains(QString(">%1</td>").arg(highWord.toHtmlEscaped())));
+    }
 }
 
 void tst_clinical::bodyBlock()
