@@ -182,6 +182,16 @@
         <source>错误</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>低</source>
+        <comment>result bar heading</comment>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <comment>result bar heading</comment>
+        <translation>高</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade</name>

@@ -182,6 +182,16 @@
         <source>错误</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>低</source>
+        <comment>result bar heading</comment>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <comment>result bar heading</comment>
+        <translation>High</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade</name>

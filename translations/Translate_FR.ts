@@ -182,6 +182,16 @@
         <source>错误</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>低</source>
+        <comment>result bar heading</comment>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <comment>result bar heading</comment>
+        <translation>Haut</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade</name>

@@ -182,6 +182,16 @@
         <source>错误</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>低</source>
+        <comment>result bar heading</comment>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <comment>result bar heading</comment>
+        <translation>Alto</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade</name>

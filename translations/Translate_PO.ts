@@ -182,6 +182,16 @@
         <source>错误</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>低</source>
+        <comment>result bar heading</comment>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <comment>result bar heading</comment>
+        <translation>Alto</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade</name>

@@ -182,6 +182,16 @@
         <source>错误</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>低</source>
+        <comment>result bar heading</comment>
+        <translation>Низк.</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <comment>result bar heading</comment>
+        <translation>Выс.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade</name>

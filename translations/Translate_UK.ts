@@ -182,6 +182,16 @@
         <source>错误</source>
         <translation>Помилка</translation>
     </message>
+    <message>
+        <source>低</source>
+        <comment>result bar heading</comment>
+        <translation>Низьк.</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <comment>result bar heading</comment>
+        <translation>Вис.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade</name>

@@ -182,6 +182,16 @@
         <source>错误</source>
         <translation>Lỗi</translation>
     </message>
+    <message>
+        <source>低</source>
+        <comment>result bar heading</comment>
+        <translation>Thấp</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <comment>result bar heading</comment>
+        <translation>Cao</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade</name>

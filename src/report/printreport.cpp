@@ -61,17 +61,28 @@ hospitalInfo hospitalInfo::read()
 }
 
 namespace {
+// The translated heading of a column. The low and high words over the bar
+// carry a disambiguation of their own: the plain "低" / "高" must match the
+// clinical tables' value words, which are far too long for a bar column in
+// some languages ("Высокие показатели").
 QString headingText(int _type)
 {
+    struct sourceText
+    {
+        const char* source;
+        const char* comment;
+    };
+    static const sourceText low = QT_TRANSLATE_NOOP3("T", "低", "result bar heading");
+    static const sourceText high = QT_TRANSLATE_NOOP3("T", "高", "result bar heading");
     switch (_type) {
-    case ProjectFull: return QStringLiteral(QT_TRANSLATE_NOOP("T", "全称"));
-    case Project: return QStringLiteral(QT_TRANSLATE_NOOP("T", "项目缩写"));
-    case Result: return QStringLiteral(QT_TRANSLATE_NOOP("T", "检验结果"));
-    case Range: return QStringLiteral(QT_TRANSLATE_NOOP("T", "参考范围"));
-    case End1: return QStringLiteral(QT_TRANSLATE_NOOP("T", "低"));
-    case End2: return QStringLiteral(QT_TRANSLATE_NOOP("T", "中"));
-    case End3: return QStringLiteral(QT_TRANSLATE_NOOP("T", "高"));
-    case End4: return QStringLiteral(QT_TRANSLATE_NOOP("T", "提示"));
+    case ProjectFull: return reportTr(QT_TRANSLATE_NOOP("T", "全称"));
+    case Project: return reportTr(QT_TRANSLATE_NOOP("T", "项目缩写"));
+    case Result: return reportTr(QT_TRANSLATE_NOOP("T", "检验结果"));
+    case Range: return reportTr(QT_TRANSLATE_NOOP("T", "参考范围"));
+    case End1: return QCoreApplication::translate("T", low.source, low.comment);
+    case End2: return reportTr(QT_TRANSLATE_NOOP("T", "中"));
+    case End3: return QCoreApplication::translate("T", high.source, high.comment);
+    case End4: return reportTr(QT_TRANSLATE_NOOP("T", "提示"));
     default: return QString();
     }
 }
@@ -289,7 +300,7 @@ elementBase* printReport<T>::getResultHead(bool _blChart)
                            "border-bottom: 1px solid black;'")
                 .arg(column.second.textAlign);
         row->add(reportHtml::createElement<elementBase>(
-            QStringLiteral("td"), heading.isEmpty() ? QString() : reportTr(heading.toUtf8().constData()), attr));
+            QStringLiteral("td"), heading, attr));
     }
     return row;
 }
