@@ -45,6 +45,7 @@ private slots:
     void panelNames_data();
     void panelNames();
     void panelNamesAppend();
+    void panelLookupFailure();
 
 private:
     TestDir* m_dir = nullptr;
@@ -189,6 +190,22 @@ void TestDataAccess::panelNamesAppend()
     QCOMPARE(result[0].projectname, QString("kept"));
     QCOMPARE(result[1].projectname, QString("Canine Inflammation 6"));
     QCOMPARE(result[2].projectname, QString("Coagulation Panel 4"));
+}
+
+void TestDataAccess::panelLookupFailure()
+{
+    {
+        QSqlQuery query(dataAccess::instance()->getDb("configStatic"));
+        QVERIFY(query.exec("ALTER TABLE projectInfo RENAME TO projectInfoGone"));
+    }
+    Projectnamedb db(nullptr);
+    QVector<Projectnamevo> result{Projectnamevo(99, "kept")};
+    QVERIFY(!db.find(0, result));
+    QCOMPARE(result.size(), 1);
+
+    QVERIFY(dataAccess::instance()->connectDb("configStatic"));
+    QVERIFY(db.find(0, result));
+    QCOMPARE(result.size(), 2);
 }
 
 QTEST_MAIN(TestDataAccess)
