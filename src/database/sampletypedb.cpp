@@ -1,9 +1,6 @@
 #include "sampletypedb.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
-#include <QVariant>
 
 #include "localtable.h"
 
@@ -28,33 +25,16 @@ Sampletypedb::~Sampletypedb() = default;
 
 bool Sampletypedb::find(QVector<Sampletypevo> &resultVec)
 {
-    QSqlQuery query(LocalTable::connection());
-    if (!LocalTable::run(query, QStringLiteral("SELECT sampletypeid, sampletypename FROM %1").arg(table()), {},
-                         "Sampletypedb::find"))
-        return false;
-    QVector<Sampletypevo> rows;
-    while (query.next()) {
-        Sampletypevo vo;
-        vo.sampletypeid = query.value(0).toInt();
-        vo.sampletypename = query.value(1).toString();
-        rows.append(vo);
-    }
-    if (query.lastError().isValid())
-        return false;
-    resultVec += rows;
-    return true;
+    return LocalTable::findTexts(table(), "sampletypeid", "sampletypename", &Sampletypevo::sampletypeid,
+                                 &Sampletypevo::sampletypename, "Sampletypedb", resultVec);
 }
 
 bool Sampletypedb::insert(Sampletypevo vo)
 {
-    QSqlQuery query(LocalTable::connection());
-    return LocalTable::run(query, QStringLiteral("INSERT INTO %1 (sampletypename) VALUES (?)").arg(table()),
-                           {vo.sampletypename}, "Sampletypedb::insert");
+    return LocalTable::insertText(table(), "sampletypename", vo.sampletypename, "Sampletypedb");
 }
 
 bool Sampletypedb::deleteall()
 {
-    QSqlQuery query(LocalTable::connection());
-    return LocalTable::run(query, QStringLiteral("DELETE FROM %1").arg(table()), {},
-                           "Sampletypedb::deleteall");
+    return LocalTable::deleteAll(table(), "Sampletypedb");
 }
