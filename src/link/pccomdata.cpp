@@ -55,10 +55,11 @@ PcComData::~PcComData()
 bool PcComData::initComInfo(const portInfo& info)
 {
     std::lock_guard<std::mutex> lock(m_comPort);
-    m_blcomPortCheck = false;
-    // A reader told to stop closes the port when it ends; let it end first.
+    // A reader told to stop closes the port and lets the scan run again when
+    // it ends; let it end first, so neither undoes this open.
     if (m_exitthread && isRunning())
         wait();
+    m_blcomPortCheck = false;
     m_lastInfo = info;
 
     bool opened = false;

@@ -413,6 +413,23 @@ void TestPcComData::portScan()
     QVERIFY(!got.portLists.last().contains(late));
     QVERIFY(got.portLists.last().contains(m_near2));
 
+    // A reopen while the reader is ending (a reply time-out) keeps the scan
+    // paused: the ending reader must not let it run over the open port.
+    QVERIFY(link.initComInfo(lineTo(m_near2)));
+    link.startCom();
+    link.start();
+    link.stopCom();
+    QVERIFY(link.reopenCom(m_near2));
+    link.startCom();
+    link.start();
+    const int listsBefore = got.portLists.size();
+    QVERIFY(QFile::link(QFileInfo(m_near3).symLinkTarget(), late));
+    QTest::qWait(2500);
+    QCOMPARE(got.portLists.size(), listsBefore);
+    link.stopCom();
+    QVERIFY(link.wait(2000));
+    QVERIFY(QFile::remove(late));
+
     QElapsedTimer stopping;
     stopping.start();
     link.stopCheckCom();
