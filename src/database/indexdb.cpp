@@ -301,18 +301,23 @@ bool writeRow(const QString &sql, const QVariantList &values, const char *contex
     return true;
 }
 
-// The device criterion of the counting reads, with its bound value.
-QString deviceCondition(const QueryFilter &filter, QVariantList &values)
+// The conditions of the per-device reads and counts, with their bound value:
+// the filter's device when it names one, and status 1 when resultsOnly.
+QString deviceWhere(const QueryFilter &filter, bool resultsOnly, QVariantList &values)
 {
-    if (filter.machineid.isEmpty())
-        return QString();
-    values.append(filter.machineid);
-    return QStringLiteral("machineid = ?");
+    QStringList conditions;
+    if (!filter.machineid.isEmpty()) {
+        conditions.append(QStringLiteral("machineid = ?"));
+        values.append(filter.machineid);
+    }
+    if (resultsOnly)
+        conditions.append(QStringLiteral("status = 1"));
+    return conditions.isEmpty() ? QStringLiteral("1") : conditions.join(QLatin1String(" AND "));
 }
 
-QString joinConditions(const QStringList &conditions)
+QString countRecords(const QString &where)
 {
-    return conditions.isEmpty() ? QStringLiteral("1") : conditions.join(QLatin1String(" AND "));
+    return QStringLiteral("SELECT COUNT(*) FROM PanelChkResult WHERE %1").arg(where);
 }
 
 QString likeValue(const QString &text)
@@ -376,9 +381,7 @@ bool Indexdb::queryHistory(QVector<PanelChkResult> &resultVec)
 bool Indexdb::queryByMachineidAll(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
 {
     QVariantList values;
-    const QString device = deviceCondition(filter, values);
-    const QString sql = selectRecords(joinConditions(device.isEmpty() ? QStringList{QStringLiteral("status = 1")}
-                                                                      : QStringList{device, QStringLiteral("status = 1")}));
+    const QString sql = selectRecords(deviceWhere(filter, true, values));
     qDebug().noquote() << sql << filter.machineid;
     return readRecords(sql, values, "Indexdb::queryByMachineidAll", resultVec);
 }
@@ -386,8 +389,7 @@ bool Indexdb::queryByMachineidAll(const QueryFilter &filter, QVector<PanelChkRes
 bool Indexdb::queryForWeb(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
 {
     QVariantList values;
-    const QString device = deviceCondition(filter, values);
-    const QString sql = selectRecords(joinConditions(device.isEmpty() ? QStringList() : QStringList{device}));
+    const QString sql = selectRecords(deviceWhere(filter, false, values));
     qDebug().noquote() << sql << filter.machineid;
     return readRecords(sql, values, "Indexdb::queryForWeb", resultVec);
 }
@@ -395,10 +397,7 @@ bool Indexdb::queryForWeb(const QueryFilter &filter, QVector<PanelChkResult> &re
 bool Indexdb::countByMachineidAll(const QueryFilter &filter, int &count)
 {
     QVariantList values;
-    const QString device = deviceCondition(filter, values);
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM PanelChkResult WHERE %1")
-                            .arg(joinConditions(device.isEmpty() ? QStringList{QStringLiteral("status = 1")}
-                                                                 : QStringList{device, QStringLiteral("status = 1")}));
+    const QString sql = countRecords(deviceWhere(filter, true, values));
     qDebug().noquote() << sql << filter.machineid;
     return readCount(sql, values, "Indexdb::countByMachineidAll", count);
 }
@@ -406,9 +405,7 @@ bool Indexdb::countByMachineidAll(const QueryFilter &filter, int &count)
 bool Indexdb::countForWeb(const QueryFilter &filter, int &count)
 {
     QVariantList values;
-    const QString device = deviceCondition(filter, values);
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM PanelChkResult WHERE %1")
-                            .arg(joinConditions(device.isEmpty() ? QStringList() : QStringList{device}));
+    const QString sql = countRecords(deviceWhere(filter, false, values));
     qDebug().noquote() << sql << filter.machineid;
     return readCount(sql, values, "Indexdb::countForWeb", count);
 }
