@@ -3,6 +3,7 @@
 #include "commonfunc.h"
 #include "printtool.h"
 
+#include <QDateTime>
 #include <QSettings>
 
 #include <algorithm>
@@ -413,6 +414,116 @@ elementBase* printReport<T>::getIcteruss(const QString& _errcode)
     QVector<itemInfo> items;
     getIcteruss(_errcode, items);
     return createTable(items, 3, 100);
+}
+
+template <typename T>
+elementBase* printReport<T>::patientTable(const QString& _style)
+{
+    const reportMainInfo& info = m_reportMainInfo;
+    const QString colon = QStringLiteral(":");
+    elementBase* table = createTable(
+        {itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物昵称")) + colon + info.m_petName),
+         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "主人姓名")) + colon + info.m_masterName),
+         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物ID")) + colon + info.m_petId),
+         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "动物种类")) + colon + info.m_species),
+         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物畜别")) + colon + info.m_gender),
+         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物年龄")) + colon + m_age),
+         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本编号")) + colon + info.m_patientInfoNumber),
+         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本类型")) + colon + info.m_samPletypeName),
+         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "检验时间")) + colon + info.m_chkDateTime)},
+        3, 100);
+    table->m_mapAttr.insert(QStringLiteral("style"), _style);
+    return table;
+}
+
+namespace {
+// Cell styles of the result rows: the first row opens, the last one closes
+// with the black line under the results.
+QString resultRowStyle(int _row, int _count, int _gap)
+{
+    const QString sep(_gap, QLatin1Char(' '));
+    const QString top = QStringLiteral("border-top: 1px solid transparent;");
+    const QString clear = QStringLiteral("border-bottom: 1px solid transparent;");
+    const QString valign = QStringLiteral("vertical-align: top;");
+    if (_row == _count - 1)
+        return top + sep + QStringLiteral("border-bottom: 1px solid black;") + sep + valign + sep
+               + QStringLiteral("padding-bottom:5px;");
+    if (_row == 0)
+        return top + sep + clear + sep + valign + sep + QStringLiteral("padding-top:5px;");
+    return top + sep + clear + sep + valign;
+}
+} // namespace
+
+template <typename T>
+void printReport<T>::addResultRows(elementBase* _parent, const QVector<printResult>& _results, bool _measuringLimit,
+                                   int _styleGap)
+{
+    const bool chinese = m_lang == QLatin1String("Chinese");
+    // One item number for the whole organ column.
+    const int noIndex = getIndex();
+    for (int r = 0; r < _results.size(); ++r) {
+        const printResult& result = _results.at(r);
+        QString image;
+        QString arrow;
+        const QString color = _measuringLimit
+            ? getResultStyleAsChartEx(result.m_dbresult, result.m_down, result.m_up, result.m_upHide, image, arrow)
+            : getResultStyleAsChart(result.m_dbresult, result.m_down, result.m_up, image, arrow);
+        elementBase* row = _parent->add(reportHtml::createElement<T>(
+            QStringLiteral("tr"),
+            color.isEmpty() ? QMap<QString, QString>() : attrs({{"style", QStringLiteral("'color: %1;'").arg(color)}})));
+        const QString tdStyle = resultRowStyle(r, _results.size(), _styleGap);
+        const QMap<QString, QString> cellAttr = attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral("'")}});
+        auto cell = [&](const QString& text) {
+            return row->add(reportHtml::createElement<T>(QStringLiteral("td"), text, cellAttr));
+        };
+        cell(result.m_projectName);
+        cell(result.m_projectFullName);
+        cell(result.m_result + result.m_unit);
+        if (!m_blchart)
+            cell(arrow);
+        if (m_reportMainInfo.m_testType == 1)
+            cell(result.m_target);
+        cell(result.m_up != 0 || result.m_down != 0 ? result.m_range : QString());
+        if (m_blchart) {
+            QMap<QString, QString> barAttr = cellAttr;
+            barAttr.insert(QStringLiteral("colspan"), QStringLiteral("'3'"));
+            // The bar is markup of our own.
+            row->add(reportHtml::createElement<T>(QStringLiteral("td"), image, barAttr))->setRawHtml(true);
+        }
+        if (chinese) {
+            elementBase* organCell = row->add(reportHtml::createElement<T>(
+                QStringLiteral("td"), result.m_organ,
+                attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral(" text-align:right; '")}})));
+            organCell->setTemplateId(noIndex);
+            organCell->enable(getEnable(nOrgans), QString());
+        }
+    }
+}
+
+template <typename T>
+void printReport<T>::addSignOff(elementBase* _parent)
+{
+    const reportMainInfo& info = m_reportMainInfo;
+    const QString colon = QStringLiteral(":");
+    _parent->add(getIcteruss(m_errcode));
+    _parent->add(createTable(
+        {itemInfo(nOperator, reportTr(QT_TRANSLATE_NOOP("T", "检验者")) + colon + info.m_inspectorName),
+         itemInfo(nsubmitter, reportTr(QT_TRANSLATE_NOOP("T", "送检者")) + colon + info.m_sendInspectorName),
+         itemInfo(nPrintTime, reportTr(QT_TRANSLATE_NOOP("T", "打印时间")) + colon
+                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")))},
+        3, 100));
+    _parent->add(createDivText(nDiagnosis, reportTr(QT_TRANSLATE_NOOP("T", "临床诊断")) + colon + info.m_clinicalInformation));
+    _parent->add(createDivText(nRemark, reportTr(QT_TRANSLATE_NOOP("T", "诊断备注")) + colon + info.m_remarks));
+}
+
+template <typename T>
+elementBase* printReport<T>::deviceTable()
+{
+    return createFixTable(
+        {itemInfo(nDevSN, reportTr(QT_TRANSLATE_NOOP("T", "序列号")) + QStringLiteral(":") + m_reportMainInfo.m_machineid),
+         itemInfo(nResponsible, reportTr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")),
+                  attrs({{"style", QStringLiteral("'font-style:italic;'")}, {"align", QStringLiteral("right")}}))},
+        2);
 }
 
 template class printReport<elementBase>;

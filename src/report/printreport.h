@@ -11,6 +11,9 @@
 #include <QString>
 #include <QVector>
 
+#include <initializer_list>
+#include <utility>
+
 class QWidget;
 class printTool;
 
@@ -18,6 +21,15 @@ class printTool;
 inline QString reportTr(const char* s)
 {
     return QCoreApplication::translate("T", s, nullptr, -1);
+}
+
+// An attribute map written in place: attrs({{"width", "'100%'"}}).
+inline QMap<QString, QString> attrs(std::initializer_list<std::pair<const char*, QString>> _list)
+{
+    QMap<QString, QString> map;
+    for (const auto& entry : _list)
+        map.insert(QString::fromLatin1(entry.first), entry.second);
+    return map;
 }
 
 using headList = QVector<QPair<int, headInfo>>;
@@ -112,6 +124,19 @@ public:
     QString getHtmlText(const QVector<printResult>& _results, reportType _type);
     QString splitHtml(int _istart, const QVector<printResult>& _results, int _freeSpace, int _pageHeight,
                       int _count);
+
+    // Pieces shared by the paged report and the single document.
+    // The nine patient and sample cells, three to a row; _style goes on the table.
+    elementBase* patientTable(const QString& _style);
+    // One row per result: the cells, the mark (the bar spread to the
+    // measuring limit when _measuringLimit) and the organ cell. _styleGap is
+    // the number of blanks between the declarations of the cell styles.
+    void addResultRows(elementBase* _parent, const QVector<printResult>& _results, bool _measuringLimit,
+                       int _styleGap);
+    // Serum indices, operator / submitter / print time, diagnosis, remarks.
+    void addSignOff(elementBase* _parent);
+    // Device serial number and the closing note.
+    elementBase* deviceTable();
 
     // Table builders.
     elementBase* createTable(QVector<itemInfo> _vecInfo, int _columnMax, int _imaxWidth);

@@ -2,7 +2,6 @@
 
 #include "printtool.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QImage>
 
@@ -14,30 +13,6 @@ const QString kAccent = QStringLiteral("#4996aa");
 QString blanks(int n)
 {
     return QString(n, QLatin1Char(' '));
-}
-
-// Cell styles of the result rows: the first row opens, the last one closes
-// with the black line under the results.
-QString rowStyle(int _row, int _count)
-{
-    const QString sep = blanks(20);
-    const QString top = QStringLiteral("border-top: 1px solid transparent;");
-    const QString clear = QStringLiteral("border-bottom: 1px solid transparent;");
-    const QString valign = QStringLiteral("vertical-align: top;");
-    if (_row == _count - 1)
-        return top + sep + QStringLiteral("border-bottom: 1px solid black;") + sep + valign + sep
-               + QStringLiteral("padding-bottom:5px;");
-    if (_row == 0)
-        return top + sep + clear + sep + valign + sep + QStringLiteral("padding-top:5px;");
-    return top + sep + clear + sep + valign;
-}
-
-QMap<QString, QString> attrs(std::initializer_list<std::pair<const char*, QString>> list)
-{
-    QMap<QString, QString> map;
-    for (const auto& entry : list)
-        map.insert(QString::fromLatin1(entry.first), entry.second);
-    return map;
 }
 } // namespace
 
@@ -127,21 +102,7 @@ QString printReportEx<T>::getHtmlPageHeader()
     elementBase* infoCell = row3->add(reportHtml::createElement<elementBase>(
         QStringLiteral("td"), attrs({{"colspan", QStringLiteral("'2'")},
                                      {"style", QStringLiteral("'vertical-align: bottom; text-align:left; '")}})));
-    const reportMainInfo& info = this->m_reportMainInfo;
-    const QString colon = QStringLiteral(":");
-    QVector<itemInfo> items = {
-        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物昵称")) + colon + info.m_petName),
-        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "主人姓名")) + colon + info.m_masterName),
-        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物ID")) + colon + info.m_petId),
-        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "动物种类")) + colon + info.m_species),
-        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物畜别")) + colon + info.m_gender),
-        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物年龄")) + colon + this->m_age),
-        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本编号")) + colon + info.m_patientInfoNumber),
-        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本类型")) + colon + info.m_samPletypeName),
-        itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "检验时间")) + colon + info.m_chkDateTime),
-    };
-    elementBase* infoTable = infoCell->add(this->createTable(items, 3, 100));
-    infoTable->m_mapAttr.insert(QStringLiteral("style"), QStringLiteral("'vertical-align: top; text-align:left; '"));
+    infoCell->add(this->patientTable(QStringLiteral("'vertical-align: top; text-align:left; '")));
 
     return root->getLabelEx();
 }
@@ -178,52 +139,13 @@ template <typename T>
 QString printReportEx<T>::getHtmlResult(const QVector<printResult>& _printResults)
 {
     std::unique_ptr<elementBase> root(getBody());
-    const reportMainInfo& info = this->m_reportMainInfo;
-    const bool chinese = this->m_lang == QLatin1String("Chinese");
-
     elementBase* table = root->add(reportHtml::createElement<elementBase>(
         QStringLiteral("table"),
         attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("' border-collapse: collapse; '")}})));
     table->add(this->getResultHead(this->m_blchart));
     elementBase* rows = table->add(reportHtml::createElement<T>(QString(), {}));
 
-    const int noIndex = this->getIndex();
-    for (int r = 0; r < _printResults.size(); ++r) {
-        const printResult& result = _printResults.at(r);
-        QString image;
-        QString arrow;
-        const QString color = this->getResultStyleAsChartEx(result.m_dbresult, result.m_down, result.m_up,
-                                                            result.m_upHide, image, arrow);
-        elementBase* row = rows->add(reportHtml::createElement<T>(
-            QStringLiteral("tr"),
-            color.isEmpty() ? QMap<QString, QString>() : attrs({{"style", QStringLiteral("'color: %1;'").arg(color)}})));
-        const QString tdStyle = rowStyle(r, _printResults.size());
-        const QMap<QString, QString> cellAttr = attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral("'")}});
-        auto cell = [&](const QString& text) {
-            return row->add(reportHtml::createElement<T>(QStringLiteral("td"), text, cellAttr));
-        };
-        cell(result.m_projectName);
-        cell(result.m_projectFullName);
-        cell(result.m_result + result.m_unit);
-        if (!this->m_blchart)
-            cell(arrow);
-        if (info.m_testType == 1)
-            cell(result.m_target);
-        cell(result.m_up != 0 || result.m_down != 0 ? result.m_range : QString());
-        if (this->m_blchart) {
-            QMap<QString, QString> barAttr = cellAttr;
-            barAttr.insert(QStringLiteral("colspan"), QStringLiteral("'3'"));
-            elementBase* bar = row->add(reportHtml::createElement<T>(QStringLiteral("td"), image, barAttr));
-            bar->setRawHtml(true);
-        }
-        if (chinese) {
-            elementBase* organCell = row->add(reportHtml::createElement<T>(
-                QStringLiteral("td"), result.m_organ,
-                attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral(" text-align:right; ") + QStringLiteral("'")}})));
-            organCell->setTemplateId(noIndex);
-            organCell->enable(this->getEnable(nOrgans), QString());
-        }
-    }
+    this->addResultRows(rows, _printResults, true, 20);
 
     elementBase* clinical = this->getClinicals(_printResults);
     if (clinical && !clinical->isEmpty()) {
@@ -241,28 +163,13 @@ QString printReportEx<T>::getHtmlResult(const QVector<printResult>& _printResult
         delete clinical;
     }
 
-    root->add(this->getIcteruss(this->m_errcode));
-
-    const QString colon = QStringLiteral(":");
-    root->add(this->createTable(
-        {itemInfo(nOperator, reportTr(QT_TRANSLATE_NOOP("T", "检验者")) + colon + info.m_inspectorName),
-         itemInfo(nsubmitter, reportTr(QT_TRANSLATE_NOOP("T", "送检者")) + colon + info.m_sendInspectorName),
-         itemInfo(nPrintTime, reportTr(QT_TRANSLATE_NOOP("T", "打印时间")) + colon
-                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")))},
-        3, 100));
-    root->add(this->createDivText(nDiagnosis,
-                                  reportTr(QT_TRANSLATE_NOOP("T", "临床诊断")) + colon + info.m_clinicalInformation));
-    root->add(this->createDivText(nRemark, reportTr(QT_TRANSLATE_NOOP("T", "诊断备注")) + colon + info.m_remarks));
+    this->addSignOff(root.get());
     if (this->m_clinicalType != nNone)
         root->add(reportHtml::createElement<T>(
             QStringLiteral("p"),
             reportTr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
             attrs({{"style", QStringLiteral("'font-style: italic;border: 2px solid black;'")}})));
-    root->add(this->createFixTable(
-        {itemInfo(nDevSN, reportTr(QT_TRANSLATE_NOOP("T", "序列号")) + colon + info.m_machineid),
-         itemInfo(nResponsible, reportTr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")),
-                  attrs({{"style", QStringLiteral("'font-style:italic;'")}, {"align", QStringLiteral("right")}}))},
-        2));
+    root->add(this->deviceTable());
     return root->getLabelEx();
 }
 

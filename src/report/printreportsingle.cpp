@@ -5,36 +5,11 @@
 #include "concurrenttool.h"
 #include "printtool.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QImage>
 
 #include <memory>
-
-namespace {
-QMap<QString, QString> attrs(std::initializer_list<std::pair<const char*, QString>> list)
-{
-    QMap<QString, QString> map;
-    for (const auto& entry : list)
-        map.insert(QString::fromLatin1(entry.first), entry.second);
-    return map;
-}
-
-QString singleRowStyle(int _row, int _count)
-{
-    const QString sep(24, QLatin1Char(' '));
-    const QString top = QStringLiteral("border-top: 1px solid transparent;");
-    const QString valign = QStringLiteral("vertical-align: top;");
-    if (_row == _count - 1)
-        return top + sep + QStringLiteral("border-bottom: 1px solid black;") + sep + valign + sep
-               + QStringLiteral("padding-bottom:5px;");
-    if (_row == 0)
-        return top + sep + QStringLiteral("border-bottom: 1px solid transparent;") + sep + valign + sep
-               + QStringLiteral("padding-top:5px;");
-    return top + sep + QStringLiteral("border-bottom: 1px solid transparent;") + sep + valign;
-}
-} // namespace
 
 template <typename T>
 QString printReport<T>::getHtmlText(const QVector<printResult>& _results, reportType _type)
@@ -103,18 +78,7 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
             QStringLiteral("td"), attrs({{"width", QStringLiteral("'80%'")},
                                          {"colspan", QStringLiteral("'2'")},
                                          {"style", QStringLiteral("'vertical-align: bottom; text-align:left;'")}})));
-        elementBase* infoTable = infoCell->add(createTable(
-            {itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物昵称")) + colon + info.m_petName),
-             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "主人姓名")) + colon + info.m_masterName),
-             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物ID")) + colon + info.m_petId),
-             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "动物种类")) + colon + info.m_species),
-             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物畜别")) + colon + info.m_gender),
-             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物年龄")) + colon + m_age),
-             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本编号")) + colon + info.m_patientInfoNumber),
-             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本类型")) + colon + info.m_samPletypeName),
-             itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "检验时间")) + colon + info.m_chkDateTime)},
-            3, 100));
-        infoTable->m_mapAttr.insert(QStringLiteral("style"), QStringLiteral("'vertical-align: top; text-align:left;'"));
+        infoCell->add(patientTable(QStringLiteral("'vertical-align: top; text-align:left;'")));
     }
 
     elementBase* table = root->add(reportHtml::createElement<T>(
@@ -128,55 +92,15 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
         return html;
     }
 
+    addResultRows(table, _results, false, 24);
     std::unique_ptr<elementBase> clinicalRoot(reportHtml::createElement<T>(QString(), {}));
-    const int noIndex = getIndex();
-    for (int r = 0; r < _results.size(); ++r) {
-        const printResult& result = _results.at(r);
-        QString image;
-        QString arrow;
-        const QString color = getResultStyleAsChart(result.m_dbresult, result.m_down, result.m_up, image, arrow);
-        elementBase* row = table->add(reportHtml::createElement<T>(
-            QStringLiteral("tr"),
-            color.isEmpty() ? QMap<QString, QString>() : attrs({{"style", QStringLiteral("'color: %1;'").arg(color)}})));
-        const QString tdStyle = singleRowStyle(r, _results.size());
-        const QMap<QString, QString> cellAttr = attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral("'")}});
-        auto cell = [&](const QString& text) {
-            return row->add(reportHtml::createElement<T>(QStringLiteral("td"), text, cellAttr));
-        };
-        cell(result.m_projectName);
-        cell(result.m_projectFullName);
-        cell(result.m_result + result.m_unit);
-        if (!m_blchart)
-            cell(arrow);
-        if (info.m_testType == 1)
-            cell(result.m_target);
-        cell(result.m_up != 0 || result.m_down != 0 ? result.m_range : QString());
-        if (m_blchart) {
-            QMap<QString, QString> barAttr = cellAttr;
-            barAttr.insert(QStringLiteral("colspan"), QStringLiteral("'3'"));
-            row->add(reportHtml::createElement<T>(QStringLiteral("td"), image, barAttr))->setRawHtml(true);
-        }
-        if (chinese) {
-            elementBase* organCell = row->add(reportHtml::createElement<T>(
-                QStringLiteral("td"), result.m_organ,
-                attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral(" text-align:right; '")}})));
-            organCell->setTemplateId(noIndex);
-            organCell->enable(getEnable(nOrgans), QString());
-        }
-        if (m_blclinical)
+    if (m_blclinical) {
+        for (const printResult& result : _results)
             clinicalRoot->add(getClinical(result.m_projectName, result.m_projectFullName, result.m_dbresult,
                                           result.m_up, result.m_down));
     }
 
-    root->add(getIcteruss(m_errcode));
-    root->add(createTable(
-        {itemInfo(nOperator, reportTr(QT_TRANSLATE_NOOP("T", "检验者")) + colon + info.m_inspectorName),
-         itemInfo(nsubmitter, reportTr(QT_TRANSLATE_NOOP("T", "送检者")) + colon + info.m_sendInspectorName),
-         itemInfo(nPrintTime, reportTr(QT_TRANSLATE_NOOP("T", "打印时间")) + colon
-                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")))},
-        3, 100));
-    root->add(createDivText(nDiagnosis, reportTr(QT_TRANSLATE_NOOP("T", "临床诊断")) + colon + info.m_clinicalInformation));
-    root->add(createDivText(nRemark, reportTr(QT_TRANSLATE_NOOP("T", "诊断备注")) + colon + info.m_remarks));
+    addSignOff(root.get());
     if (m_blclinical && !clinicalRoot->isEmpty()) {
         elementBase* clinicalTable = root->add(
             reportHtml::createElement<T>(QStringLiteral("table"), attrs({{"width", QStringLiteral("'100%'")}})));
@@ -188,11 +112,7 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
             attrs({{"style", QStringLiteral("'font-style: italic;border: 2px solid black;'")}})));
         root->add(reportHtml::createElement<T>(QStringLiteral("hr"), {}));
     }
-    root->add(createFixTable(
-        {itemInfo(nDevSN, reportTr(QT_TRANSLATE_NOOP("T", "序列号")) + colon + info.m_machineid),
-         itemInfo(nResponsible, reportTr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")),
-                  attrs({{"style", QStringLiteral("'font-style:italic;'")}, {"align", QStringLiteral("right")}}))},
-        2));
+    root->add(deviceTable());
     root->add(createFixTable({itemInfo(ndefault, QString()),
                               itemInfo(nphone, reportTr(QT_TRANSLATE_NOOP("T", "电话")) + colon + clinic.phone),
                               itemInfo(nemail, reportTr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + clinic.email),
