@@ -316,8 +316,9 @@ void tst_printtool::printsOnDefaultPrinter()
             QTest::qWait(100);
     }
     QVERIFY2(!printed.isEmpty(), "no printed PDF arrived in the cups-pdf folder");
-    QTest::qWait(500); // the backend may still be writing
-    QCOMPARE(ReportFixture::pdfPageCount(printed), 1);
+    // Ghostscript may still be writing it: the page count reads once the
+    // file is whole.
+    QTRY_COMPARE_WITH_TIMEOUT(ReportFixture::pdfPageCount(printed), 1, 15000);
     const QSizeF size = ReportFixture::pdfPageSize(printed);
     QVERIFY(qAbs(size.width() - 595.276) <= 1 && qAbs(size.height() - 841.89) <= 1);
     QVERIFY(showsBand(printed));
