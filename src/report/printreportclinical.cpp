@@ -41,6 +41,14 @@ bool findClinical(const QString& _name, const QString& _value, Clinicalvo& _foun
     return true;
 }
 
+// An item prints only when both its High and its Low text are stored; the
+// Low one is asked for only after the High one was found.
+bool findHighLow(const QString& _name, Clinicalvo& _high, Clinicalvo& _low)
+{
+    return findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "高")), _high)
+           && findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "低")), _low);
+}
+
 // The missing value is never high or low.
 bool isMissing(double _value)
 {
@@ -155,9 +163,7 @@ elementBase* printReport<T>::getClinical(const QString& _name, const QString& _f
 
     Clinicalvo highRow;
     Clinicalvo lowRow;
-    if (!findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "高")), highRow))
-        return nullptr;
-    if (!findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "低")), lowRow))
+    if (!findHighLow(_name, highRow, lowRow))
         return nullptr;
 
     const QString name = displayName(_name, _fullName);
@@ -184,9 +190,7 @@ elementBase* printReport<T>::getClinical(const QString& _name, const QString& _f
         return nullptr;
     Clinicalvo highRow;
     Clinicalvo lowRow;
-    if (!findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "高")), highRow))
-        return nullptr;
-    if (!findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "低")), lowRow))
+    if (!findHighLow(_name, highRow, lowRow))
         return nullptr;
 
     const QString name = displayName(_name, _fullName);
