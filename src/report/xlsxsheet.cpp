@@ -135,7 +135,7 @@ public:
         if (_f.fontColor.isValid()) {
             // The library reads 0 as "no colour"; black has its own value.
             const lxw_color_t rgb = _f.fontColor.rgb() & 0xFFFFFF;
-            format_set_font_color(format, rgb == 0 ? LXW_COLOR_BLACK : rgb);
+            format_set_font_color(format, rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : rgb);
         }
         if (_f.fillColor.isValid()) {
             format_set_pattern(format, LXW_PATTERN_SOLID);
