@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -428,22 +429,43 @@ bool Indexdb::queryAllMachineid(QVector<PanelChkResult> &resultVec)
     return true;
 }
 
+namespace {
+const QString kInsertSql = QStringLiteral(
+    "INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, panelindex, panellot, "
+    "patientinfo, testresults, mastername, speciesname, animalsexname, sampletypename, "
+    "sendinspectorname, sendinspectordate, inspectorname, reviewername, clinicalinformation, "
+    "remark, state, Errcode, status) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+void bindInsert(QSqlQuery &query, const PanelChkResult &r)
+{
+    const QVariant values[] = {r.chkdatetime, r.machineid, r.panelid, r.panelindex, r.panellot,
+                               r.patientinfo, r.testresults, r.mastername, r.speciesname, r.animalsexname,
+                               r.sampletypename, r.sendinspectorname, r.sendinspectordate, r.inspectorname,
+                               r.reviewername, r.clinicalinformation, r.remark, r.state, r.Errcode, r.status};
+    for (int i = 0; i < int(std::size(values)); ++i)
+        query.bindValue(i, values[i]);
+}
+} // namespace
+
 bool Indexdb::insert(PanelChkResult panelChkResult)
 {
-    const PanelChkResult &r = panelChkResult;
+    return insertAll({panelChkResult});
+}
+
+bool Indexdb::insertAll(const QVector<PanelChkResult> &records)
+{
+    // One prepared statement for the whole batch: parsing it again for every
+    // record costs as much as writing the record.
     QSqlQuery query(LocalTable::connection());
-    return LocalTable::run(
-        query,
-        QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, panelindex, panellot, "
-                       "patientinfo, testresults, mastername, speciesname, animalsexname, sampletypename, "
-                       "sendinspectorname, sendinspectordate, inspectorname, reviewername, clinicalinformation, "
-                       "remark, state, Errcode, status) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {r.chkdatetime, r.machineid, r.panelid, r.panelindex, r.panellot, r.patientinfo, r.testresults,
-         r.mastername, r.speciesname, r.animalsexname, r.sampletypename, r.sendinspectorname,
-         r.sendinspectordate, r.inspectorname, r.reviewername, r.clinicalinformation, r.remark, r.state,
-         r.Errcode, r.status},
-        "Indexdb::insert");
+    if (!LocalTable::prepare(query, kInsertSql, "Indexdb::insert"))
+        return false;
+    for (const PanelChkResult &r : records) {
+        bindInsert(query, r);
+        if (!LocalTable::exec(query, "Indexdb::insert"))
+            return false;
+    }
+    return true;
 }
 
 bool Indexdb::update(PanelChkResult panelChkResult)

@@ -143,6 +143,9 @@ public:
 
     // Adds one row from every stored field (not id).
     bool insert(PanelChkResult panelChkResult);
+    // Inserts the records in order and stops at the first failure (the
+    // caller's transaction decides what becomes of the rows before it).
+    bool insertAll(const QVector<PanelChkResult> &records);
     // Rewrites the row of panelChkResult.id; machineid, panelid, panelindex,
     // panellot and status keep their stored values. False also when no row
     // has that id.

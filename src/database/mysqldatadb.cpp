@@ -122,7 +122,7 @@ bool MysqlDatadb::findReport(QString devicename, int sum, QVector<PanelChkResult
                 unpackPatientInfo(patient);
                 r.speciesname = patient.patientinfodivision;
                 r.animalsexname = patient.patientinfosex;
-                resultVec.append(r);
+                resultVec.append(std::move(r));
             }
         }
     }

@@ -154,10 +154,8 @@ int main(int argc, char **argv)
     QElapsedTimer t;
     t.start();
     QSqlDatabase::database().transaction();
-    for (const PanelChkResult &r : qAsConst(records))
-        if (!db.insert(r))
-            return 1;
-    QSqlDatabase::database().commit();
+    if (!db.insertAll(records) || !QSqlDatabase::database().commit())
+        return 1;
     std::printf("%-52s %9.2f ms\n", "insert of all records in one transaction", msSince(t));
     records.clear();
 

@@ -148,11 +148,9 @@ int main(int argc, char **argv)
 
         t.restart();
         QSqlDatabase::database().transaction();
-        for (PanelChkResult r : reports) {
+        for (PanelChkResult &r : reports)
             r.status = r.testresults.isEmpty() ? 0 : 1;
-            local.insert(r);
-        }
-        if (!QSqlDatabase::database().commit()) {
+        if (!local.insertAll(reports) || !QSqlDatabase::database().commit()) {
             std::fprintf(stderr, "commit failed\n");
             return 1;
         }

@@ -82,6 +82,7 @@ private slots:
     void failuresReturnFalseAndLog_data();
     void failuresReturnFalseAndLog();
     void failingInsertReturnsFalseAndLogs();
+    void batchInsertStopsAtTheFirstRefusedRecord();
 
     void patientTextUnpacking_data();
     void patientTextUnpacking();
@@ -544,6 +545,36 @@ void TestIndexdb::failingInsertReturnsFalseAndLogs()
     QVector<PanelChkResult> out;
     QVERIFY(m_db.queryForWeb(QueryFilter(), out));
     QVERIFY(out.isEmpty());
+}
+
+void TestIndexdb::batchInsertStopsAtTheFirstRefusedRecord()
+{
+    QVERIFY(Fx::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON PanelChkResult "
+                                    "WHEN NEW.mastername = 'B' BEGIN SELECT RAISE(ABORT, 'disk says no'); END")));
+    const QVector<PanelChkResult> batch = {
+        makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 1, 0, 0)),
+        makeRecord(QStringLiteral("M1"), QStringLiteral("B"), at(1, 2, 0, 0)),
+        makeRecord(QStringLiteral("M1"), QStringLiteral("C"), at(1, 3, 0, 0)),
+    };
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Indexdb::insert failed:.*disk says no"));
+    QVERIFY(!m_db.insertAll(batch));
+    QVector<PanelChkResult> out;
+    QVERIFY(m_db.queryForWeb(QueryFilter(), out));
+    QCOMPARE(out.size(), 1);
+    QCOMPARE(out.first().mastername, QStringLiteral("A"));
+
+    // Without the refusal every record lands, in order, with every field.
+    QVERIFY(Fx::exec(QStringLiteral("DROP TRIGGER refuse")));
+    QVERIFY(Fx::exec(QStringLiteral("DELETE FROM PanelChkResult")));
+    QVERIFY(m_db.insertAll(batch));
+    out.clear();
+    QVERIFY(m_db.queryForWeb(QueryFilter(), out));
+    QCOMPARE(out.size(), 3);
+    QStringList owners;
+    for (const PanelChkResult &r : out)
+        owners << r.mastername;
+    owners.sort();
+    QCOMPARE(owners, (QStringList{"A", "B", "C"}));
 }
 
 void TestIndexdb::patientTextUnpacking_data()
