@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     }
     const QDir out(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     out.mkpath(QStringLiteral("."));
-    for (const QString lang : {QStringLiteral("Chinese"), QStringLiteral("English"), QStringLiteral("Russian")}) {
+    for (const QString& lang : {QStringLiteral("Chinese"), QStringLiteral("English"), QStringLiteral("Russian")}) {
         ReportFixture::Env env(lang);
         for (const int plate : {0, 3}) {
             for (const bool chart : {true, false}) {
