@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Copies of the record store of the current mode: a backup to a file of the
+// user's choice and a restore from such a file. Widget-free; the main window
+// asks for the file and shows the outcome.
+//
+// A backup is taken through SQLite's backup interface, so it holds every
+// committed record even while the store is open and has changes in its
+// write-ahead log. A restore never touches the store until the chosen file
+// has been copied aside and checked; the store it replaces is kept beside it
+// as "<store>.bak", and any failure after the swap puts that store back.
+class StoreBackup
+{
+public:
+    // The store file of the current mode, as an absolute path.
+    static QString storePath();
+
+    // Writes a consistent copy of the store to target, replacing a file that
+    // is there. Refuses the store itself as target.
+    static bool backup(const QString& target, QString* error = nullptr);
+
+    // Replaces the store by a checked copy of source. The default connection
+    // is closed for the swap and open again afterwards, whatever the outcome
+    // (as far as the store can be opened at all). Refuses the store itself.
+    static bool restore(const QString& source, QString* error = nullptr);
+    // The same with the step that opens the store again after the swap and
+    // tells whether it is usable.
+    static bool restore(const QString& source, const std::function<bool()>& reopen, QString* error = nullptr);
+
+    // Opens the default connection on the store and reads from its record
+    // table; false when either fails.
+    static bool reopenStore();
+
+    // Whether path holds an intact SQLite file with the record table the
+    // program reads.
+    static bool checkStore(const QString& path, QString* error = nullptr);
+};

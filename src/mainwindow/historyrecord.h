@@ -1,0 +1,46 @@
+#pragma once
+
+#include "indexdb.h"
+#include "projectnamedb.h"
+#include "projectnamevo.h"
+
+#include <QDialog>
+#include <QString>
+#include <QVector>
+
+namespace Ui {
+class Historyrecord;
+}
+
+// The recycle bin: the records deleted from the record list (state 0, with
+// results), newest first, and the restore of one of them.
+class Historyrecord : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Historyrecord(QWidget* parent = nullptr);
+    ~Historyrecord() override;
+
+    // Refills the table from the store.
+    void searchHistory();
+
+    // Does nothing. The form has no button of this name, so it is no slot:
+    // the by-name connection would warn at every opening.
+    void on_pushButton_clicked();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void on_pushButton_2_clicked();
+    void on_tableWidget_itemSelectionChanged();
+
+private:
+    QString m_filter;
+    Indexdb indexdb;
+    QVector<PanelChkResult> resultVec;
+    Projectnamedb projectnamedb;
+    QVector<Projectnamevo> projectnameQvector;
+    Ui::Historyrecord* ui;
+};
