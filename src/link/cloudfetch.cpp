@@ -1,0 +1,169 @@
+#include "cloudfetch.h"
+
+#include "database.h"
+#include "devicevo.h"
+#include "mysqldatadb.h"
+#include "resultsorder.h"
+#include "userdb.h"
+#include "uservo.h"
+
+#include <QDebug>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+namespace {
+
+struct ClinicData
+{
+    QString name;
+    QString address;
+    QString phone;
+    bool isSet() const { return !name.isEmpty() || !address.isEmpty() || !phone.isEmpty(); }
+};
+
+ClinicData readClinicData()
+{
+    QSettings settings(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
+    settings.setIniCodec("UTF8");
+    settings.beginGroup(QStringLiteral("systemCfg"));
+    ClinicData c;
+    c.name = settings.value(QStringLiteral("hospital")).toString();
+    c.address = settings.value(QStringLiteral("address")).toString();
+    c.phone = settings.value(QStringLiteral("phone")).toString();
+    return c;
+}
+
+QSqlDatabase store()
+{
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+}
+
+} // namespace
+
+bool CloudFetch::storeOpen()
+{
+    return store().isOpen();
+}
+
+CloudFetch::DeviceResult CloudFetch::fetchDevice(const QString &serial, int *received)
+{
+    // Everything stored for the device counts, recycle bin and records without
+    // results included, so a deleted record is not fetched again.
+    QueryFilter filter;
+    filter.machineid = serial;
+    int stored = 0;
+    if (!m_indexdb.countForWeb(filter, stored))
+        return StoreFailed;
+
+    QVector<PanelChkResult> reports;
+    MysqlDatadb remote;
+    if (!remote.findReport(serial, stored, reports))
+        return RemoteFailed;
+
+    for (PanelChkResult &r : reports) {
+        if (r.testresults.isEmpty()) {
+            r.status = 0;
+        } else {
+            r.testresults = orderTestResults(r.testresults);
+            r.status = 1;
+        }
+    }
+
+    QSqlDatabase db = store();
+    if (!db.transaction()) {
+        qWarning().noquote() << "cloud fetch: no transaction on the store:" << db.lastError().text();
+        return StoreFailed;
+    }
+    if (!m_indexdb.insertAll(reports)) {
+        if (!db.rollback())
+            qWarning().noquote() << "cloud fetch: rollback failed:" << db.lastError().text();
+        qWarning().noquote() << "cloud fetch: device" << serial << "not stored, rolled back";
+        return StoreFailed;
+    }
+    if (!db.commit()) {
+        qWarning().noquote() << "cloud fetch: commit failed:" << db.lastError().text();
+        if (!db.rollback())
+            qWarning().noquote() << "cloud fetch: rollback failed:" << db.lastError().text();
+        return StoreFailed;
+    }
+    if (received)
+        *received += reports.size();
+    return DeviceStored;
+}
+
+CloudFetch::Result CloudFetch::fetch()
+{
+    Result result;
+    if (!storeOpen()) {
+        result.outcome = StoreClosed;
+        return result;
+    }
+    const ClinicData clinic = readClinicData();
+
+    QVector<DeviceVo> accounts;
+    Userdb userdb;
+    if (!userdb.find(accounts)) {
+        result.outcome = NetworkFailure;
+        return result;
+    }
+    result.accounts = accounts.size();
+    if (accounts.isEmpty()) {
+        result.outcome = NoAccounts;
+        return result;
+    }
+    qDebug().noquote() << "cloud fetch: accounts" << accounts.size() << "first" << accounts.first().devicename;
+
+    MysqlDatadb remote;
+    for (const DeviceVo &account : accounts) {
+        const QString &serial = account.devicename;
+
+        QVector<UserVo> registrations;
+        if (!remote.findUser(serial, registrations)) {
+            result.outcome = NetworkFailure;
+            return result;
+        }
+        if (registrations.isEmpty() || !userdb.checkPassword(account, registrations.first().devicepassword)) {
+            result.outcome = AccountChanged;
+            result.device = serial;
+            return result;
+        }
+        // Only a device whose account still holds goes on to carry the
+        // clinic's data.
+        if (clinic.isSet() && !remote.updateInfomation(clinic.name, clinic.phone, clinic.address, serial)) {
+            result.outcome = NetworkFailure;
+            return result;
+        }
+        if (fetchDevice(serial, &result.received) != DeviceStored) {
+            result.outcome = NetworkFailure;
+            return result;
+        }
+        ++result.completed;
+        if (registerDevice)
+            registerDevice(serial);
+    }
+    result.outcome = Completed;
+    return result;
+}
+
+void CloudFetch::fetchQuietly()
+{
+    qDebug() << "--------自动获取网络数据--------";
+    if (DataBase::storeMode() != QLatin1String("3"))
+        return;
+    if (!storeOpen())
+        return;
+
+    QVector<DeviceVo> accounts;
+    if (!Userdb().find(accounts) || accounts.isEmpty())
+        return;
+
+    for (const DeviceVo &account : accounts) {
+        const DeviceResult r = fetchDevice(account.devicename, nullptr);
+        if (r == RemoteFailed)
+            return;
+        if (r == DeviceStored && stored)
+            stored();
+        qDebug().noquote() << "---设备：" + account.devicename + "已完成数据同步";
+    }
+}
