@@ -12,9 +12,10 @@ for pkg in $wanted; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO -E apt-get install -y -qq "${missing[@]}"
+  # "env" carries the variable through sudo and also runs the command when
+  # there is no sudo prefix (root): a bare "$SUDO -E" would be "-E" there.
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
 for hook in "$ROOT"/scripts/setup.d/*.sh; do
