@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Indication</translation>
+        <translation>Alerte</translation>
     </message>
     <message>
         <source>项目名称</source>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT" sourcelanguage="zh_CN">
+<TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
 <context>
     <name>MyMessageBox</name>
     <message>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>无法写入文件：</source>
-        <translation>Não é possível gravar o ficheiro: </translation>
+        <translation>Não é possível gravar o arquivo: </translation>
     </message>
     <message>
         <source>年</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>未连接到网络,请检查网络状态</source>
-        <translation>Sem ligação à rede, verifique o estado da rede</translation>
+        <translation>Sem conexão com a rede, verifique o estado da rede</translation>
     </message>
     <message>
         <source>JSON格式错误!</source>
@@ -247,7 +247,7 @@ Versão: </translation>
     </message>
     <message>
         <source>去下载</source>
-        <translation>Transferir</translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>不更新</source>

@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>打印时间</source>
-        <translation>Impreso</translation>
+        <translation>Fecha de impresión</translation>
     </message>
     <message>
         <source>临床诊断</source>

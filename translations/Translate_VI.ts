@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>黄疸</source>
-        <translation>Vàng da</translation>
+        <translation>Huyết thanh vàng (hoàng đản)</translation>
     </message>
     <message>
         <source>溶血</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>脂血</source>
-        <translation>Mỡ máu</translation>
+        <translation>Huyết thanh đục mỡ</translation>
     </message>
     <message>
         <source>生化检验报告单</source>

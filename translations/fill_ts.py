@@ -16,7 +16,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 LANGS = {"CN": "zh_CN", "EN": "en_US", "FR": "fr_FR", "SP": "es_ES", "RU": "ru_RU",
-         "IT": "it_IT", "VI": "vi_VN", "PO": "pt_PT", "UK": "uk_UA"}
+         "IT": "it_IT", "VI": "vi_VN", "PO": "pt_BR", "UK": "uk_UA"}
 
 
 def fill(ts_path, code, words, force):

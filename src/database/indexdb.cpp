@@ -78,11 +78,14 @@ QVector<TestResultItem> readTestResults(const QString &testresults, bool *ok)
         const QJsonArray values = object.value(QLatin1String("I")).toArray();
         TestResultItem item;
         item.name = object.value(QLatin1String("N")).toString();
-        item.result = values.at(0).toDouble();
-        item.down = values.at(1).toDouble();
-        item.up = values.at(2).toDouble();
-        item.downLimit = values.at(3).toDouble();
-        item.upLimit = values.at(4).toDouble();
+        // A short array lacks values, it does not hold zeros: a missing
+        // result or bound read as 0 would be shown and marked as a value.
+        const auto number = [&values](int i) { return i < values.size() ? values.at(i).toDouble() : -1000.0; };
+        item.result = number(0);
+        item.down = number(1);
+        item.up = number(2);
+        item.downLimit = number(3);
+        item.upLimit = number(4);
         item.unit = values.at(5).toString();
         item.addType = object.value(QLatin1String("addType")).toInt(0);
         items.append(item);
@@ -321,9 +324,27 @@ QString countRecords(const QString &where)
     return QStringLiteral("SELECT COUNT(*) FROM PanelChkResult WHERE %1").arg(where);
 }
 
+// A LIKE pattern that finds the typed text anywhere, the text taken
+// literally: its own "%", "_" and "\\" are escaped for ESCAPE '\\'.
 QString likeValue(const QString &text)
 {
-    return QLatin1Char('%') + text + QLatin1Char('%');
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+// The pet name or pet ID of the patient text; NULL when the text is not a
+// JSON object holding that key as a string, so other keys never match.
+QString patientField(const char *key)
+{
+    return QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.%1') = 'text' "
+                          "THEN json_extract(patientinfo, '$.%1') END)")
+        .arg(QLatin1String(key));
 }
 
 } // namespace
@@ -350,10 +371,19 @@ bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> 
     };
     add(!filter.machineid.isEmpty(), "machineid = ?", filter.machineid);
     add(!filter.mastername.isEmpty(), "mastername = ?", filter.mastername);
-    add(!filter.patientinfoname.isEmpty(), "patientinfo LIKE ?", likeValue(filter.patientinfoname));
+    // Texts match literally, each in its own field only: a pet name must not
+    // match the other keys of the patient text, a test item only the item
+    // names, never the numbers or units of the results.
+    static const QByteArray byName = (patientField("name") + QLatin1String(" LIKE ? ESCAPE '\\'")).toUtf8();
+    static const QByteArray byId = (patientField("id") + QLatin1String(" LIKE ? ESCAPE '\\'")).toUtf8();
+    static const char byItem[] =
+        "EXISTS (SELECT 1 FROM json_each(CASE WHEN json_valid(testresults) AND json_type(testresults) = 'array' "
+        "THEN testresults ELSE '[]' END) AS item "
+        "WHERE json_type(item.value, '$.N') = 'text' AND json_extract(item.value, '$.N') LIKE ? ESCAPE '\\')";
+    add(!filter.patientinfoname.isEmpty(), byName.constData(), likeValue(filter.patientinfoname));
     add(!filter.speciesname.isEmpty(), "speciesname = ?", filter.speciesname);
-    add(!filter.patientinfoid.isEmpty(), "patientinfo LIKE ?", likeValue(filter.patientinfoid));
-    add(!filter.projectname.isEmpty(), "testresults LIKE ?", likeValue(filter.projectname));
+    add(!filter.patientinfoid.isEmpty(), byId.constData(), likeValue(filter.patientinfoid));
+    add(!filter.projectname.isEmpty(), byItem, likeValue(filter.projectname));
     // The stored test time is ISO text with milliseconds; the bounds compare
     // as text. The end bound's time 24:59:59 sorts after every time of its
     // day, so the whole end day is included.

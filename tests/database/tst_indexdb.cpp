@@ -72,6 +72,8 @@ private slots:
     void textsThatLookLikeSqlAreStoredAndMatchedExactly();
     void searchByEachCriterion_data();
     void searchByEachCriterion();
+    void searchTextsMatchLiterallyInTheirOwnField_data();
+    void searchTextsMatchLiterallyInTheirOwnField();
     void emptyFilterListsWhatQueryAllLists();
     void listOrderIsTheStoreOrderByTestTime();
     void recycleAndRestore();
@@ -308,6 +310,85 @@ void TestIndexdb::searchByEachCriterion()
     QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("Ann"), at(5, 12, 0, 0), 0, 1)));
     QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("Ann"), at(5, 12, 0, 0), 1, 0)));
 
+    QVector<PanelChkResult> out;
+    QVERIFY(m_db.conditionsfind(filter, out));
+    QList<int> found;
+    for (const auto &r : out)
+        found << numberOfId.value(r.id, -r.id);
+    QCOMPARE(found, expected);
+}
+
+void TestIndexdb::searchTextsMatchLiterallyInTheirOwnField_data()
+{
+    QTest::addColumn<QString>("field"); // name, id or item
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("expected"); // record numbers below, newest first
+
+    // 1: name "50%_off"       id "P\\1"  items ALT      number "Rex"
+    // 2: name "500 off"       id "P1"    items GLU
+    // 3: name "x' OR '1'='1"  id "Q_2"   items Ca2+, TBIL
+    // 4: patient and results texts that are not JSON, holding the words
+    // 5: a patient array and a results object
+    const struct { const char *field, *text; QList<int> expected; } cases[] = {
+        {"name", "%", {1}},
+        {"name", "_", {1}},
+        {"name", "50%", {1}},
+        {"name", "0 off", {2}},
+        {"name", "OFF", {1, 2}},
+        {"name", "age", {}},
+        {"name", "name", {}},
+        {"name", "Rex", {}},
+        {"name", "x' OR '1'='1", {3}},
+        {"id", "\\", {1}},
+        {"id", "P_", {}},
+        {"id", "_", {3}},
+        {"id", "p1", {2}},
+        {"item", "alt", {1}},
+        {"item", "A", {1, 3}},
+        {"item", "I", {3}},
+        {"item", "U/L", {}},
+        {"item", "40", {}},
+        {"item", "%", {}},
+        {"item", "2+", {3}},
+    };
+    for (const auto &c : cases)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.field), QString::fromUtf8(c.text))))
+            << QString::fromLatin1(c.field) << QString::fromUtf8(c.text) << c.expected;
+}
+
+void TestIndexdb::searchTextsMatchLiterallyInTheirOwnField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, expected);
+
+    const char *patients[] = {
+        R"({"age":"395","id":"P\\1","name":"50%_off","number":"Rex","sex":"公"})",
+        R"({"age":"30","id":"P1","name":"500 off"})",
+        R"({"id":"Q_2","name":"x' OR '1'='1"})",
+        "age name id Rex 50%_off P1",
+        R"(["name","50%_off"])",
+    };
+    const char *results[] = {
+        R"([{"N":"ALT","I":[40,10,100,5,1000,"U/L"]}])",
+        R"([{"N":"GLU","I":[5.5,3.9,6.1,0,40,"mmol/L"]}])",
+        R"([{"N":"Ca2+","I":[2.5,2,3,0,5,"mmol/L"]},{"N":"TBIL","I":[3,0,10,0,500,"umol/L"]}])",
+        "ALT GLU U/L 40",
+        R"({"N":"ALT","I":[40,10,100,5,1000,"U/L"]})",
+    };
+    QMap<int, int> numberOfId;
+    for (int i = 0; i < 5; ++i) {
+        PanelChkResult r = makeRecord(QStringLiteral("M1"), QStringLiteral("Ann"), at(10 - i, 9, 0, 0));
+        r.patientinfo = QString::fromUtf8(patients[i]);
+        r.testresults = QString::fromUtf8(results[i]);
+        QVERIFY(m_db.insert(r));
+        numberOfId[lastId()] = i + 1;
+    }
+
+    QueryFilter filter;
+    (field == QLatin1String("name") ? filter.patientinfoname
+     : field == QLatin1String("id") ? filter.patientinfoid
+                                    : filter.projectname) = text;
     QVector<PanelChkResult> out;
     QVERIFY(m_db.conditionsfind(filter, out));
     QList<int> found;
@@ -683,6 +764,17 @@ void TestIndexdb::resultsTextRoundTrip()
     QCOMPARE(again.size(), 2);
     QCOMPARE(again.at(1).down, 2.0);
     QCOMPARE(again.at(1).addType, 0); // the writer keeps "N" and "I" only
+
+    // A short value array misses values; they are not zeros.
+    const auto shortItem = readTestResults(QStringLiteral(R"([{"N":"TP","I":[60,50]}])"), &ok);
+    QVERIFY(ok);
+    QCOMPARE(shortItem.at(0).result, 60.0);
+    QCOMPARE(shortItem.at(0).down, 50.0);
+    QCOMPARE(shortItem.at(0).up, -1000.0);
+    QCOMPARE(shortItem.at(0).downLimit, -1000.0);
+    QCOMPARE(shortItem.at(0).upLimit, -1000.0);
+    QCOMPARE(shortItem.at(0).unit, QString());
+    QCOMPARE(readTestResults(QStringLiteral(R"([{"N":"TP"}])"), &ok).at(0).result, -1000.0);
 
     QVERIFY(readTestResults(QStringLiteral("{}"), &ok).isEmpty());
     QVERIFY(!ok);

@@ -1,0 +1,8 @@
+#include "initdb.h"
+
+#include "database.h"
+
+void Initdb::inittable()
+{
+    DataBase::Instance()->openDatabase();
+}
