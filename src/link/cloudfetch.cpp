@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QtConcurrent>
 
 namespace {
 
@@ -61,14 +62,16 @@ CloudFetch::DeviceResult CloudFetch::fetchDevice(const QString &serial, int *rec
     if (!remote.findReport(serial, stored, reports))
         return RemoteFailed;
 
-    for (PanelChkResult &r : reports) {
+    // Ordering parses and rewrites every results text: spread over the cores,
+    // it stops being most of a large fetch.
+    QtConcurrent::blockingMap(reports, [](PanelChkResult &r) {
         if (r.testresults.isEmpty()) {
             r.status = 0;
         } else {
             r.testresults = orderTestResults(r.testresults);
             r.status = 1;
         }
-    }
+    });
 
     QSqlDatabase db = store();
     if (!db.transaction()) {
@@ -128,7 +131,7 @@ CloudFetch::Result CloudFetch::fetch()
             result.device = serial;
             return result;
         }
-        // Only a device whose account still holds goes on to carry the
+            // Only a device whose account still holds goes on to carry the
         // clinic's data.
         if (clinic.isSet() && !remote.updateInfomation(clinic.name, clinic.phone, clinic.address, serial)) {
             result.outcome = NetworkFailure;
