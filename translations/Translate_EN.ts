@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>Historyrecord</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test panel</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Pet name</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>Pet ID</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Sample No.</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Test time</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>Device ID</translation>
+    </message>
+    <message>
+        <source>还原报告</source>
+        <translation>Restore report</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>确认恢复该记录？</source>
+        <translation>Restore this record?</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>恢复成功！</source>
+        <translation>Record restored!</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>恢复失败！</source>
+        <translation>The record could not be restored!</translation>
+    </message>
+</context>
+<context>
     <name>MyMessageBox</name>
     <message>
         <source>Form</source>
@@ -14,6 +85,101 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>系统设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件信息</source>
+        <translation type="unfinished">Software information</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation type="unfinished">Clinical significance</translation>
+    </message>
+    <message>
+        <source>报告单设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation type="unfinished">Sample type</translation>
+    </message>
+    <message>
+        <source>送检者</source>
+        <translation type="unfinished">Submitted by</translation>
+    </message>
+    <message>
+        <source>检验者</source>
+        <translation type="unfinished">Operator</translation>
+    </message>
+    <message>
+        <source>临床诊断</source>
+        <translation type="unfinished">Clinical diagnosis</translation>
+    </message>
+    <message>
+        <source>诊断备注</source>
+        <translation type="unfinished">Remarks</translation>
+    </message>
+    <message>
+        <source>审核者</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一键修复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">Flag</translation>
+    </message>
+    <message>
+        <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>本地检测数据清除失败！</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

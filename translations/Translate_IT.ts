@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
 <context>
+    <name>Historyrecord</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogo</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Nome animale</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Proprietario</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>ID animale</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>N. campione</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Data analisi</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>ID strumento</translation>
+    </message>
+    <message>
+        <source>还原报告</source>
+        <translation>Ripristina referto</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Ripristino</translation>
+    </message>
+    <message>
+        <source>确认恢复该记录？</source>
+        <translation>Ripristinare questo record?</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>恢复成功！</source>
+        <translation>Record ripristinato!</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>恢复失败！</source>
+        <translation>Impossibile ripristinare il record!</translation>
+    </message>
+</context>
+<context>
     <name>MyMessageBox</name>
     <message>
         <source>Form</source>
@@ -14,6 +85,101 @@
     <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>系统设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件信息</source>
+        <translation type="unfinished">Informazioni sul software</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation type="unfinished">Significato clinico</translation>
+    </message>
+    <message>
+        <source>报告单设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation type="unfinished">Tipo di campione</translation>
+    </message>
+    <message>
+        <source>送检者</source>
+        <translation type="unfinished">Richiedente</translation>
+    </message>
+    <message>
+        <source>检验者</source>
+        <translation type="unfinished">Operatore</translation>
+    </message>
+    <message>
+        <source>临床诊断</source>
+        <translation type="unfinished">Diagnosi clinica</translation>
+    </message>
+    <message>
+        <source>诊断备注</source>
+        <translation type="unfinished">Note</translation>
+    </message>
+    <message>
+        <source>审核者</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一键修复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">Indicatore</translation>
+    </message>
+    <message>
+        <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Errore</translation>
+    </message>
+    <message>
+        <source>本地检测数据清除失败！</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
 <context>
+    <name>Historyrecord</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Espécie</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Nome do animal</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Tutor</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>ID do animal</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Nº da amostra</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Data do exame</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>ID do equipamento</translation>
+    </message>
+    <message>
+        <source>还原报告</source>
+        <translation>Restaurar laudo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>确认恢复该记录？</source>
+        <translation>Restaurar este registro?</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>恢复成功！</source>
+        <translation>Registro restaurado!</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>恢复失败！</source>
+        <translation>Não foi possível restaurar o registro!</translation>
+    </message>
+</context>
+<context>
     <name>MyMessageBox</name>
     <message>
         <source>Form</source>
@@ -14,6 +85,101 @@
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>系统设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件信息</source>
+        <translation type="unfinished">Informações do software</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation type="unfinished">Significado clínico</translation>
+    </message>
+    <message>
+        <source>报告单设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation type="unfinished">Tipo de amostra</translation>
+    </message>
+    <message>
+        <source>送检者</source>
+        <translation type="unfinished">Requisitante</translation>
+    </message>
+    <message>
+        <source>检验者</source>
+        <translation type="unfinished">Operador</translation>
+    </message>
+    <message>
+        <source>临床诊断</source>
+        <translation type="unfinished">Diagnóstico clínico</translation>
+    </message>
+    <message>
+        <source>诊断备注</source>
+        <translation type="unfinished">Observações</translation>
+    </message>
+    <message>
+        <source>审核者</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一键修复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">Indicador</translation>
+    </message>
+    <message>
+        <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Erro</translation>
+    </message>
+    <message>
+        <source>本地检测数据清除失败！</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

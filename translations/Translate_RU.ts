@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
+    <name>Historyrecord</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Панель</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Кличка</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>ID животного</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>№ образца</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Время анализа</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>ID прибора</translation>
+    </message>
+    <message>
+        <source>还原报告</source>
+        <translation>Восстановить отчёт</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Восстановление</translation>
+    </message>
+    <message>
+        <source>确认恢复该记录？</source>
+        <translation>Восстановить эту запись?</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>恢复成功！</source>
+        <translation>Запись восстановлена!</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>恢复失败！</source>
+        <translation>Не удалось восстановить запись!</translation>
+    </message>
+</context>
+<context>
     <name>MyMessageBox</name>
     <message>
         <source>Form</source>
@@ -14,6 +85,101 @@
     <message>
         <source>取消</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>系统设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件信息</source>
+        <translation type="unfinished">Сведения о программе</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation type="unfinished">Клиническое значение</translation>
+    </message>
+    <message>
+        <source>报告单设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation type="unfinished">Тип образца</translation>
+    </message>
+    <message>
+        <source>送检者</source>
+        <translation type="unfinished">Направил</translation>
+    </message>
+    <message>
+        <source>检验者</source>
+        <translation type="unfinished">Исполнитель</translation>
+    </message>
+    <message>
+        <source>临床诊断</source>
+        <translation type="unfinished">Клинический диагноз</translation>
+    </message>
+    <message>
+        <source>诊断备注</source>
+        <translation type="unfinished">Примечания</translation>
+    </message>
+    <message>
+        <source>审核者</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一键修复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">Отметка</translation>
+    </message>
+    <message>
+        <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Ошибка</translation>
+    </message>
+    <message>
+        <source>本地检测数据清除失败！</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="zh_CN">
 <context>
+    <name>Historyrecord</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Діалог</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Панель</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Кличка</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Власник</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>ID тварини</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>№ зразка</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Час аналізу</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>ID приладу</translation>
+    </message>
+    <message>
+        <source>还原报告</source>
+        <translation>Відновити звіт</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Відновлення</translation>
+    </message>
+    <message>
+        <source>确认恢复该记录？</source>
+        <translation>Відновити цей запис?</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Успішно</translation>
+    </message>
+    <message>
+        <source>恢复成功！</source>
+        <translation>Запис відновлено!</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>恢复失败！</source>
+        <translation>Не вдалося відновити запис!</translation>
+    </message>
+</context>
+<context>
     <name>MyMessageBox</name>
     <message>
         <source>Form</source>
@@ -14,6 +85,101 @@
     <message>
         <source>取消</source>
         <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>系统设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件信息</source>
+        <translation type="unfinished">Відомості про програму</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation type="unfinished">Клінічне значення</translation>
+    </message>
+    <message>
+        <source>报告单设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation type="unfinished">Тип зразка</translation>
+    </message>
+    <message>
+        <source>送检者</source>
+        <translation type="unfinished">Направив</translation>
+    </message>
+    <message>
+        <source>检验者</source>
+        <translation type="unfinished">Виконавець</translation>
+    </message>
+    <message>
+        <source>临床诊断</source>
+        <translation type="unfinished">Клінічний діагноз</translation>
+    </message>
+    <message>
+        <source>诊断备注</source>
+        <translation type="unfinished">Примітки</translation>
+    </message>
+    <message>
+        <source>审核者</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一键修复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">Позначка</translation>
+    </message>
+    <message>
+        <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Помилка</translation>
+    </message>
+    <message>
+        <source>本地检测数据清除失败！</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

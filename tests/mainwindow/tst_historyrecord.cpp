@@ -1,6 +1,7 @@
 // The recycle bin on a real store: what it lists, and that a restore puts
 // back exactly the chosen record or says that nothing was restored.
 
+#include "currentlanguage.h"
 #include "database.h"
 #include "historyrecord.h"
 #include "messageboxanswer.h"
@@ -72,6 +73,7 @@ private slots:
     void restoresExactlyTheChosenRecord();
     void nothingRestoredIsReported();
     void emptyBinDoesNothing();
+    void languageChangeRetitlesAtOnce();
 
 private:
     TestDir* m_dir = nullptr;
@@ -214,6 +216,26 @@ void TestHistoryrecord::emptyBinDoesNothing()
     QTest::qWait(100);
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(column("SELECT id || ':' || state FROM PanelChkResult ORDER BY id"), before);
+}
+
+// Headers and button follow the language at once; the cells keep their
+// texts until the next refill.
+void TestHistoryrecord::languageChangeRetitlesAtOnce()
+{
+    CurrentLanguage::setLanguage("Chinese");
+    Historyrecord bin;
+    bin.show();
+    auto* table = bin.findChild<QTableWidget*>("tableWidget");
+    const QString panel = table->item(1, 2)->text();
+    CurrentLanguage::setLanguage("English");
+    QCoreApplication::processEvents();
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("No."));
+    QCOMPARE(table->horizontalHeaderItem(8)->text(), QString("Device ID"));
+    QCOMPARE(bin.findChild<QPushButton*>("pushButton_2")->text(), QString("Restore report"));
+    QCOMPARE(table->item(1, 2)->text(), panel);
+    bin.searchHistory();
+    QVERIFY(table->item(1, 2)->text() != panel);
+    CurrentLanguage::setLanguage("Chinese");
 }
 
 QTEST_MAIN(TestHistoryrecord)
