@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>ConsolidatedReport</name>
+    <message>
+        <source>合并报告预览</source>
+        <translation>合并报告预览</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>生化检验报告单</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>动物种类：</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>病历号：</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>宠物昵称：</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>主人姓名：</translation>
+    </message>
+    <message>
+        <source>宠物畜别：</source>
+        <translation>宠物畜别：</translation>
+    </message>
+    <message>
+        <source>宠物年龄：</source>
+        <translation>宠物年龄：</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>样本编号：</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>样本类型：</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>项目缩写</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>全称</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>检测结果</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>参考范围</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>参考单位</translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation>送检时间：</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>检验时间：</source>
+        <translation>检验时间：</translation>
+    </message>
+    <message>
+        <source>打印时间：</source>
+        <translation>打印时间：</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>送检者：</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>检验者：</translation>
+    </message>
+    <message>
+        <source>审核者：</source>
+        <translation>审核者：</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>临床诊断：</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>诊断备注：</translation>
+    </message>
+    <message>
+        <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
+        <translation>注：若中文名称为空时，打印预览则显示系统默认中文名称。</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>生成PDF</translation>
+    </message>
+    <message>
+        <source>生成EXCEL</source>
+        <translation>生成EXCEL</translation>
+    </message>
+    <message>
+        <source>删除行（Del）</source>
+        <translation>删除行（Del）</translation>
+    </message>
+    <message>
+        <source>需要打印么？</source>
+        <translation>需要打印么？</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Save Text</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Text Files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Text Files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>文件被占用</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>ConsolidatedReport</name>
+    <message>
+        <source>合并报告预览</source>
+        <translation>Combined Report Preview</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>Biochemistry Test Report</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Species:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>Patient ID:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Pet name:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Owner:</translation>
+    </message>
+    <message>
+        <source>宠物畜别：</source>
+        <translation>Sex:</translation>
+    </message>
+    <message>
+        <source>宠物年龄：</source>
+        <translation>Age:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>Sample No.:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Sample type:</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Reference range</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation>Submitted:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>检验时间：</source>
+        <translation>Tested:</translation>
+    </message>
+    <message>
+        <source>打印时间：</source>
+        <translation>Printed:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Submitter:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>审核者：</source>
+        <translation>Reviewer:</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Diagnosis:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
+        <translation>Note: if a full name is empty, the print preview shows the system&apos;s default name.</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>生成EXCEL</source>
+        <translation>Save as Excel</translation>
+    </message>
+    <message>
+        <source>删除行（Del）</source>
+        <translation>Delete Row (Del)</translation>
+    </message>
+    <message>
+        <source>需要打印么？</source>
+        <translation>Print this report?</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>PDF Files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Excel Files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>The file is in use by another program.</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>

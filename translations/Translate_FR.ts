@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
 <context>
+    <name>ConsolidatedReport</name>
+    <message>
+        <source>合并报告预览</source>
+        <translation>Aperçu du rapport combiné</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>Rapport d&apos;analyse biochimique</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Espèce :</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>N° dossier :</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Propriétaire :</translation>
+    </message>
+    <message>
+        <source>宠物畜别：</source>
+        <translation>Sexe :</translation>
+    </message>
+    <message>
+        <source>宠物年龄：</source>
+        <translation>Âge :</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>N° échant. :</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Type échant. :</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Valeurs de réf.</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation>Envoyé le :</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>检验时间：</source>
+        <translation>Analysé le :</translation>
+    </message>
+    <message>
+        <source>打印时间：</source>
+        <translation>Imprimé le :</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Demandeur :</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>审核者：</source>
+        <translation>Vérificateur :</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Diagnostic :</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Remarques :</translation>
+    </message>
+    <message>
+        <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
+        <translation>Remarque : si un nom complet est vide, l&apos;aperçu affiche le nom par défaut du système.</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Créer un PDF</translation>
+    </message>
+    <message>
+        <source>生成EXCEL</source>
+        <translation>Créer un Excel</translation>
+    </message>
+    <message>
+        <source>删除行（Del）</source>
+        <translation>Suppr. ligne (Suppr)</translation>
+    </message>
+    <message>
+        <source>需要打印么？</source>
+        <translation>Imprimer ce rapport ?</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Fichiers Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>Le fichier est utilisé par un autre programme.</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
 <context>
+    <name>ConsolidatedReport</name>
+    <message>
+        <source>合并报告预览</source>
+        <translation>Anteprima referto combinato</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>Referto di analisi biochimica</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Specie:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>N. cartella:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Proprietario:</translation>
+    </message>
+    <message>
+        <source>宠物畜别：</source>
+        <translation>Sesso:</translation>
+    </message>
+    <message>
+        <source>宠物年龄：</source>
+        <translation>Età:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>N. campione:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Tipo campione:</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Esame</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Nome completo</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Intervallo di rif.</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation>Inviato:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>检验时间：</source>
+        <translation>Analisi:</translation>
+    </message>
+    <message>
+        <source>打印时间：</source>
+        <translation>Stampa:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Richiedente:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Operatore:</translation>
+    </message>
+    <message>
+        <source>审核者：</source>
+        <translation>Revisore:</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Diagnosi:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
+        <translation>Nota: se un nome completo è vuoto, l&apos;anteprima mostra il nome predefinito del sistema.</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Genera PDF</translation>
+    </message>
+    <message>
+        <source>生成EXCEL</source>
+        <translation>Genera Excel</translation>
+    </message>
+    <message>
+        <source>删除行（Del）</source>
+        <translation>Elimina riga (Canc)</translation>
+    </message>
+    <message>
+        <source>需要打印么？</source>
+        <translation>Stampare questo referto?</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>File Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>Il file è in uso da un altro programma.</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
 <context>
+    <name>ConsolidatedReport</name>
+    <message>
+        <source>合并报告预览</source>
+        <translation>Pré-visualização do laudo combinado</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>Laudo de análise bioquímica</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Espécie:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>Prontuário:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Tutor:</translation>
+    </message>
+    <message>
+        <source>宠物畜别：</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>宠物年龄：</source>
+        <translation>Idade:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>N.º amostra:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Tipo amostra:</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Exame</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Nome completo</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Faixa de ref.</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation>Envio:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>检验时间：</source>
+        <translation>Análise:</translation>
+    </message>
+    <message>
+        <source>打印时间：</source>
+        <translation>Impressão:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Solicitante:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Operador:</translation>
+    </message>
+    <message>
+        <source>审核者：</source>
+        <translation>Revisor:</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Diagnóstico:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Observações:</translation>
+    </message>
+    <message>
+        <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
+        <translation>Nota: se um nome completo estiver vazio, a pré-visualização mostra o nome padrão do sistema.</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Pré-visualizar</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Gerar PDF</translation>
+    </message>
+    <message>
+        <source>生成EXCEL</source>
+        <translation>Gerar Excel</translation>
+    </message>
+    <message>
+        <source>删除行（Del）</source>
+        <translation>Excluir linha (Del)</translation>
+    </message>
+    <message>
+        <source>需要打印么？</source>
+        <translation>Imprimir este laudo?</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Arquivos Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>O arquivo está em uso por outro programa.</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>

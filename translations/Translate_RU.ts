@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
+    <name>ConsolidatedReport</name>
+    <message>
+        <source>合并报告预览</source>
+        <translation>Просмотр сводного отчёта</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>Бланк биохимического анализа</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>№ карты:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Кличка:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Владелец:</translation>
+    </message>
+    <message>
+        <source>宠物畜别：</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>宠物年龄：</source>
+        <translation>Возраст:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>г</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>№ пробы:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Тип пробы:</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Референс. интервал</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Ед. изм.</translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation>Направлено:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>检验时间：</source>
+        <translation>Анализ:</translation>
+    </message>
+    <message>
+        <source>打印时间：</source>
+        <translation>Печать:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Направил:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Исполнитель:</translation>
+    </message>
+    <message>
+        <source>审核者：</source>
+        <translation>Проверил:</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Диагноз:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Примечания:</translation>
+    </message>
+    <message>
+        <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
+        <translation>Примечание: если полное название пусто, в просмотре печати показывается название по умолчанию.</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Создать PDF</translation>
+    </message>
+    <message>
+        <source>生成EXCEL</source>
+        <translation>Создать Excel</translation>
+    </message>
+    <message>
+        <source>删除行（Del）</source>
+        <translation>Удалить строку (Del)</translation>
+    </message>
+    <message>
+        <source>需要打印么？</source>
+        <translation>Напечатать этот отчёт?</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Файлы Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>Файл используется другой программой.</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
+    <name>ConsolidatedReport</name>
+    <message>
+        <source>合并报告预览</source>
+        <translation>Vista previa del informe combinado</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>Informe de análisis bioquímico</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Especie:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>N.º historia:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Dueño:</translation>
+    </message>
+    <message>
+        <source>宠物畜别：</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>宠物年龄：</source>
+        <translation>Edad:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>N.º muestra:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Tipo muestra:</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Rango de ref.</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation>Envío:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>检验时间：</source>
+        <translation>Análisis:</translation>
+    </message>
+    <message>
+        <source>打印时间：</source>
+        <translation>Impresión:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Remitente:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Operador:</translation>
+    </message>
+    <message>
+        <source>审核者：</source>
+        <translation>Revisor:</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Diagnóstico:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
+        <translation>Nota: si un nombre completo está vacío, la vista previa muestra el nombre predeterminado del sistema.</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Generar PDF</translation>
+    </message>
+    <message>
+        <source>生成EXCEL</source>
+        <translation>Generar Excel</translation>
+    </message>
+    <message>
+        <source>删除行（Del）</source>
+        <translation>Eliminar fila (Supr)</translation>
+    </message>
+    <message>
+        <source>需要打印么？</source>
+        <translation>¿Imprimir este informe?</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Archivos Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>El archivo está en uso por otro programa.</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="zh_CN">
 <context>
+    <name>ConsolidatedReport</name>
+    <message>
+        <source>合并报告预览</source>
+        <translation>Перегляд зведеного звіту</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>Бланк біохімічного аналізу</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>№ картки:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Кличка:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Власник:</translation>
+    </message>
+    <message>
+        <source>宠物畜别：</source>
+        <translation>Стать:</translation>
+    </message>
+    <message>
+        <source>宠物年龄：</source>
+        <translation>Вік:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>р</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>№ проби:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Тип проби:</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Повна назва</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Референтний інтервал</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Од. вим.</translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation>Направлено:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>检验时间：</source>
+        <translation>Аналіз:</translation>
+    </message>
+    <message>
+        <source>打印时间：</source>
+        <translation>Друк:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Направив:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Виконавець:</translation>
+    </message>
+    <message>
+        <source>审核者：</source>
+        <translation>Перевірив:</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Діагноз:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Примітки:</translation>
+    </message>
+    <message>
+        <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
+        <translation>Примітка: якщо повна назва порожня, у перегляді друку показується назва за замовчуванням.</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Перегляд</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Створити PDF</translation>
+    </message>
+    <message>
+        <source>生成EXCEL</source>
+        <translation>Створити Excel</translation>
+    </message>
+    <message>
+        <source>删除行（Del）</source>
+        <translation>Видалити рядок (Del)</translation>
+    </message>
+    <message>
+        <source>需要打印么？</source>
+        <translation>Надрукувати цей звіт?</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Зберегти файл</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Файли PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Файли Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>Файл використовується іншою програмою.</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>

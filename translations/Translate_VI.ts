@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN" sourcelanguage="zh_CN">
 <context>
+    <name>ConsolidatedReport</name>
+    <message>
+        <source>合并报告预览</source>
+        <translation>Xem trước báo cáo gộp</translation>
+    </message>
+    <message>
+        <source>生化检验报告单</source>
+        <translation>Phiếu kết quả xét nghiệm sinh hóa</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Loài:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>Mã bệnh án:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Tên thú:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Chủ nuôi:</translation>
+    </message>
+    <message>
+        <source>宠物畜别：</source>
+        <translation>Giới tính:</translation>
+    </message>
+    <message>
+        <source>宠物年龄：</source>
+        <translation>Tuổi:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>th</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>Số mẫu:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Loại mẫu:</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Mục</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Tên đầy đủ</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Kết quả</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Khoảng tham chiếu</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Đơn vị</translation>
+    </message>
+    <message>
+        <source>送检时间：</source>
+        <translation>Ngày gửi:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>检验时间：</source>
+        <translation>Ngày XN:</translation>
+    </message>
+    <message>
+        <source>打印时间：</source>
+        <translation>Ngày in:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Người gửi:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Người XN:</translation>
+    </message>
+    <message>
+        <source>审核者：</source>
+        <translation>Người duyệt:</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Chẩn đoán:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Ghi chú:</translation>
+    </message>
+    <message>
+        <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
+        <translation>Lưu ý: nếu tên đầy đủ trống, bản xem trước sẽ hiển thị tên mặc định của hệ thống.</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Xem trước</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Tạo PDF</translation>
+    </message>
+    <message>
+        <source>生成EXCEL</source>
+        <translation>Tạo Excel</translation>
+    </message>
+    <message>
+        <source>删除行（Del）</source>
+        <translation>Xóa dòng (Del)</translation>
+    </message>
+    <message>
+        <source>需要打印么？</source>
+        <translation>In báo cáo này?</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Lưu tệp</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Tệp PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Tệp Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>Tệp đang được chương trình khác sử dụng.</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>

@@ -104,6 +104,9 @@ public:
     QString age() const { return m_age; }
     printClinicalType clinicalType() const { return m_clinicalType; }
     int plateType() const { return m_plateType; }
+    // False when the last print or PDF of the paged report wrote nothing (the
+    // user has been told); callers that confirm an output check it first.
+    bool lastOutputOk() const { return m_outputOk; }
 
     // Result table pieces (also used by the spreadsheet export).
     elementBase* getResultHead(bool _blChart);
@@ -171,6 +174,7 @@ protected:
     QSet<QString> m_setHighProject;
     QSet<QString> m_setLowProject;
     bool m_blClinicalMem = false;
+    bool m_outputOk = true;
 };
 
 extern template class printReport<elementBase>;

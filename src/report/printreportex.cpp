@@ -212,14 +212,14 @@ template <typename T>
 void printReportEx<T>::print()
 {
     std::unique_ptr<printTool> tool(makeTool(this->m_adaptFont, false));
-    tool->print();
+    this->m_outputOk = tool->print();
 }
 
 template <typename T>
 void printReportEx<T>::pdf(const QString& _pdfPath)
 {
     std::unique_ptr<printTool> tool(makeTool(false, false));
-    tool->pdf(_pdfPath);
+    this->m_outputOk = tool->pdf(_pdfPath);
 }
 
 template <typename T>

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "printreport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+// What the main window and the combine window share when they turn stored
+// records into a report: the print settings, the unit system, one report
+// row per stored result item, the merge of several records' items, and the
+// texts the forms let the user edit (age, range). No widgets here, so each
+// rule can be checked on its own.
+namespace reportFill {
+
+// "./saveFile/printsetting.ini", read afresh for every output so a change
+// made in the print-settings window reaches the next one.
+struct printSettings
+{
+    int resultStyle = 0;  // 0 bar chart, anything else arrows
+    int format = 0;       // printFormat
+    int optEnable = 0;    // hide mask of reportOption bits
+    bool autoSize = false;
+    int clinicalType = 0; // printClinicalType
+
+    static printSettings read();
+};
+
+// Hands the settings to a report in the order the report needs (the clinical
+// type after the format, since format 0 drops it).
+void applySettings(printReport<elementBase>& _report, const printSettings& _settings, const QString& _lang);
+
+// The unit system of "./saveFile/hospital.ini" (0 when not set).
+int unitSystem();
+
+// One report row from one stored result item ("N", "I", optional "addType")
+// in unit system _unit. With _keepAddType false the item is treated as
+// measured (addType 0), as the combine window does.
+printResult resultRow(const QJsonObject& _item, int _unit, bool _keepAddType);
+
+// The text shown for a measured result: "---" for the missing value, else
+// "≥"/"≤" and the limit when the value reaches a measuring limit. A limit of
+// 0 (none was set) or the missing value marks nothing.
+QString markedResult(const QString& _resultText, double _value, double _lowLimit, double _highLimit);
+
+// The items of several records, regrouped: each name's items together, the
+// names in the order they first appear, every item kept.
+QJsonArray regroup(const QJsonArray& _items);
+
+// Age in days (as stored, decimal text) as whole years and remaining months;
+// text that is not a whole number counts as 0 days.
+void ageParts(const QString& _days, int& _years, int& _months);
+
+// A range cell as the user may have typed it: "3.5-6", "-2-2", "-5--1".
+// Each bound may carry its own sign. Text that is not two bounds gives 0
+// and 0 (a single number, an empty cell, words).
+void parseRange(const QString& _text, double& _down, double& _up);
+
+// A chosen file name without a suffix gets _suffix ("pdf", "xlsx").
+QString withSuffix(const QString& _path, const QString& _suffix);
+
+} // namespace reportFill

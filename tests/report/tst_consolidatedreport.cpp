@@ -1,0 +1,556 @@
+// The combine window: what it shows of a merged record, how edits of the
+// form reach the report, and its outputs, which read the print settings at
+// every press. Also the record-to-row rules it shares with the main window.
+#include "commonfunc.h"
+#include "consolidatedreport.h"
+#include "messageboxanswer.h"
+#include "reportfill.h"
+#include "reportfixture.h"
+#include "translateword.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+// Answers the next modal QFileDialog with a path (an empty one cancels) and
+// records how the dialog was asked.
+class FileDialogAnswer : public QObject
+{
+public:
+    explicit FileDialogAnswer(const QString& path) : m_path(path)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog == m_seen)
+                return;
+            m_seen = dialog;
+            caption = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            ++count;
+            if (m_path.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(m_path);
+                static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+            }
+        });
+        m_timer.start(10);
+    }
+
+    int count = 0;
+    QString caption;
+    QStringList filters;
+
+private:
+    QString m_path;
+    QPointer<QFileDialog> m_seen;
+    QTimer m_timer;
+};
+
+// Read access to what the window handed to the report.
+class ProbeReport : public printReport<elementBase>
+{
+public:
+    const reportMainInfo& info() const { return m_reportMainInfo; }
+    bool chart() const { return m_blchart; }
+    int enable() const { return m_enable; }
+    bool adaptFont() const { return m_adaptFont; }
+    QString errcode() const { return m_errcode; }
+
+    printResult row(const QString& name) const
+    {
+        for (const printResult& r : m_printResults)
+            if (r.m_projectName == name)
+                return r;
+        return printResult();
+    }
+};
+
+QJsonObject item(const char* name, QJsonArray values)
+{
+    return QJsonObject{{"N", QString::fromUtf8(name)}, {"I", values}};
+}
+
+PanelChkResult sampleRecord()
+{
+    PanelChkResult r;
+    r.id = 7;
+    r.machineid = "VC2026A0017";
+    r.Errcode = "000000011";
+    r.speciesname = "狗";
+    r.animalsexname = "雌性";
+    r.patientinfoid = "P-77";
+    r.patientinfoname = "豆豆";
+    r.mastername = "张三";
+    r.patientinfonumber = "S0042";
+    r.patientinfoage = "400";
+    r.sampletypename = "血清";
+    r.chkdatetime = QDateTime(QDate(2026, 12, 14), QTime(9, 31, 5));
+    r.sendinspectordate = QDateTime(QDate(2026, 12, 13), QTime(18, 2, 0));
+    r.clinicalinformation = "疑似肝炎";
+    r.sendinspectorname = "王医生";
+    r.inspectorname = "不在词典里的检验者";
+    r.reviewername = "赵审核";
+    r.remark = "空腹采血";
+    const QJsonArray items{
+        item("ALB", {32.5, 22, 39, 10, 60, "g/L"}),
+        item("TP", {800, 52, 82, 10, 700, "g/L"}),
+        item("TC", {-1000, 2.84, 8.27, 0.5, 15, "mmol/L"}),
+        item("NH3", {45, 0, 0, 5, 500, "μmol/L"}),
+        item("GLU", {0.2, 3.89, 7.95, 0.5, 30, "mmol/L"}),
+        // No measuring limits and no unit: nothing to mark against.
+        item("K+", {4.6, 3.5, 5.8}),
+    };
+    r.testresults = QString::fromUtf8(QJsonDocument(items).toJson());
+    return r;
+}
+
+int rowOf(QTableWidget* table, const QString& name)
+{
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0)->text() == name)
+            return r;
+    return -1;
+}
+
+void writePrintSettings(int format, int style, int mask = 4864)
+{
+    QSettings ini("./saveFile/printsetting.ini", QSettings::IniFormat);
+    ini.setIniCodec("UTF8");
+    ini.setValue("systemCfg/getModeSelect1", format);
+    ini.setValue("systemCfg/getModeSelect", style);
+    ini.setValue("systemCfg/optEnable", mask);
+    ini.sync();
+}
+
+// A dictionary the combo boxes read: the operators' list.
+void seedInspectors()
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.exec("CREATE TABLE \"inspector\" (\"inspectorid\" INTEGER NOT NULL, \"inspectorname\" varchar, "
+               "PRIMARY KEY (\"inspectorid\"))");
+    query.exec("INSERT INTO inspector (inspectorname) VALUES ('李医生'), ('王医生')");
+}
+
+} // namespace
+
+class tst_consolidatedreport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parseRange_data();
+    void parseRange();
+    void markedResult_data();
+    void markedResult();
+    void regroup();
+    void age_data();
+    void age();
+    void showsRecord();
+    void untouchedFormReachesReport();
+    void editsReachReport();
+    void deletedRowsLeaveReport();
+    void settingsReadAtEveryPress();
+    void spreadsheetOutputs();
+    void printAsksFirst();
+    void languageChange();
+};
+
+void tst_consolidatedreport::parseRange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("down");
+    QTest::addColumn<double>("up");
+    QTest::newRow("two bounds") << "3.5-6" << 3.5 << 6.0;
+    QTest::newRow("one number") << "5" << 0.0 << 0.0;
+    QTest::newRow("negative lower bound") << "-2-2" << -2.0 << 2.0;
+    QTest::newRow("both negative") << "-5--1" << -5.0 << -1.0;
+    QTest::newRow("blanks around") << " 1.2 - 3 " << 1.2 << 3.0;
+    QTest::newRow("empty") << "" << 0.0 << 0.0;
+    QTest::newRow("lower bound only") << "3.5-" << 3.5 << 0.0;
+    QTest::newRow("words") << "normal" << 0.0 << 0.0;
+}
+
+void tst_consolidatedreport::parseRange()
+{
+    QFETCH(QString, text);
+    QFETCH(double, down);
+    QFETCH(double, up);
+    double d = 99;
+    double u = 99;
+    reportFill::parseRange(text, d, u);
+    QCOMPARE(d, down);
+    QCOMPARE(u, up);
+}
+
+void tst_consolidatedreport::markedResult_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("missing") << "-1000" << 1.0 << 10.0 << "---";
+    QTest::newRow("inside") << "5" << 1.0 << 10.0 << "5";
+    QTest::newRow("at high limit") << "10" << 1.0 << 10.0 << "≥10";
+    QTest::newRow("above high limit") << "812.5" << 1.0 << 700.0 << "≥700";
+    QTest::newRow("at low limit") << "1" << 1.0 << 10.0 << "≤1";
+    QTest::newRow("below low limit") << "0.2" << 0.5 << 30.0 << "≤0.5";
+    QTest::newRow("limit general format") << "3" << 0.0 << 2.123456789 << "≥2.12346";
+    // No limits were set: a result of 0 or more is no reading at a limit.
+    QTest::newRow("no limits") << "4.6" << 0.0 << 0.0 << "4.6";
+    QTest::newRow("no high limit, at low") << "0.1" << 0.5 << 0.0 << "≤0.5";
+    QTest::newRow("missing high limit") << "4.6" << 1.0 << -1000.0 << "4.6";
+}
+
+void tst_consolidatedreport::markedResult()
+{
+    QFETCH(QString, text);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QString, shown);
+    QCOMPARE(reportFill::markedResult(text, text.toDouble(), low, high), shown);
+}
+
+void tst_consolidatedreport::regroup()
+{
+    auto names = [](const QJsonArray& items) {
+        QStringList out;
+        for (const QJsonValue& v : items)
+            out << v.toObject().value("N").toString() + "=" + QString::number(v.toObject().value("I").toArray().at(0).toDouble());
+        return out;
+    };
+    const QJsonArray two{item("ALB", {1}), item("TP", {2}), item("ALB", {3}), item("TP", {4})};
+    QCOMPARE(names(reportFill::regroup(two)), QStringList({"ALB=1", "ALB=3", "TP=2", "TP=4"}));
+    const QJsonArray three{item("ALB", {1}), item("TP", {2}), item("ALB", {3}), item("ALB", {4})};
+    QCOMPARE(names(reportFill::regroup(three)), QStringList({"ALB=1", "ALB=3", "ALB=4", "TP=2"}));
+    QCOMPARE(reportFill::regroup(QJsonArray()).size(), 0);
+}
+
+void tst_consolidatedreport::age_data()
+{
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("months");
+    QTest::newRow("400 days") << "400" << "1" << "1";
+    QTest::newRow("29 days") << "29" << "0" << "0";
+    QTest::newRow("365 days") << "365" << "1" << "0";
+    QTest::newRow("364 days") << "364" << "0" << "12";
+    QTest::newRow("not a number") << "two" << "0" << "0";
+    QTest::newRow("empty") << "" << "0" << "0";
+}
+
+void tst_consolidatedreport::age()
+{
+    QFETCH(QString, days);
+    QFETCH(QString, years);
+    QFETCH(QString, months);
+    ReportFixture::Env env;
+    PanelChkResult record = sampleRecord();
+    record.patientinfoage = days;
+    ConsolidatedReport window(record);
+    QCOMPARE(window.findChild<QLineEdit*>("lineEdit_6")->text(), years);
+    QCOMPARE(window.findChild<QLineEdit*>("lineEdit_13")->text(), months);
+    ProbeReport report;
+    window.updatePrintReportData(report);
+    QCOMPARE(report.age(), years + "年" + months + "月");
+}
+
+void tst_consolidatedreport::showsRecord()
+{
+    ReportFixture::Env env;
+    seedInspectors();
+    ConsolidatedReport window(sampleRecord());
+    QCOMPARE(window.windowTitle(), QString("合并报告预览"));
+    QCOMPARE(window.findChild<QLineEdit*>("lineEdit")->text(), QString("狗"));
+    QCOMPARE(window.findChild<QLineEdit*>("lineEdit_5")->text(), QString("雌性"));
+    QCOMPARE(window.findChild<QLabel*>("label_23")->text(), QDate::currentDate().toString("yyyy-MM-dd"));
+    QCOMPARE(window.findChild<QDateTimeEdit*>("chkdatetime")->locale().language(), QLocale::Chinese);
+
+    // The dictionary fills the list; a value it lacks is still shown.
+    auto* inspector = window.findChild<QComboBox*>("lineEdit_10");
+    QCOMPARE(inspector->count(), 3);
+    QCOMPARE(inspector->itemText(0), QString());
+    QCOMPARE(inspector->currentText(), QString("不在词典里的检验者"));
+    QVERIFY(window.findChild<QComboBox*>("lineEdit_11")->isHidden());
+
+    auto* table = window.findChild<QTableWidget*>("tableWidget");
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(table->item(0, 0)->text(), QString("ALB"));
+    struct expected
+    {
+        const char* name;
+        const char* result;
+        double value;
+        const char* range;
+        const char* unit;
+    };
+    const expected rows[] = {
+        {"ALB", "32.5", 32.5, "22-39", "g/L"},      {"TP", "≥700", 800, "52-82", "g/L"},
+        {"TC", "---", -1000, "2.84-8.27", "mmol/L"}, {"NH3", "45", 45, "", "μmol/L"},
+        {"GLU", "≤0.5", 0.2, "3.89-7.95", "mmol/L"}, {"K+", "4.6", 4.6, "3.5-5.8", ""},
+    };
+    for (const expected& e : rows) {
+        const int r = rowOf(table, e.name);
+        QVERIFY2(r >= 0, e.name);
+        QCOMPARE(table->item(r, 2)->text(), QString::fromUtf8(e.result));
+        QCOMPARE(table->item(r, 2)->data(Qt::UserRole + 1).toDouble(), e.value);
+        QCOMPARE(table->item(r, 3)->text(), QString::fromUtf8(e.range));
+        QCOMPARE(table->item(r, 4)->text(), QString::fromUtf8(e.unit));
+    }
+    QCOMPARE(table->item(rowOf(table, "TP"), 3)->data(Qt::UserRole + 2).toDouble(), 700.0);
+
+    // Any language but Chinese dates in English.
+    env.setLanguage("Spanish");
+    ConsolidatedReport spanish(sampleRecord());
+    QCOMPARE(spanish.findChild<QDateTimeEdit*>("chkdatetime")->locale().language(), QLocale::English);
+
+    // A results text that is no JSON array: an empty table, the window opens.
+    PanelChkResult broken = sampleRecord();
+    broken.testresults = "not json";
+    ConsolidatedReport empty(broken);
+    QCOMPARE(empty.findChild<QTableWidget*>("tableWidget")->rowCount(), 0);
+}
+
+void tst_consolidatedreport::untouchedFormReachesReport()
+{
+    ReportFixture::Env env;
+    PanelChkResult record = sampleRecord();
+    record.sendinspectordate = QDateTime();
+    ConsolidatedReport window(record);
+    ProbeReport report;
+    window.updatePrintReportData(report);
+
+    QCOMPARE(report.printResults().size(), 6);
+    const printResult tp = report.row("TP");
+    QCOMPARE(tp.m_result, QString("≥700"));
+    QCOMPARE(tp.m_dbresult, 800.0);
+    QCOMPARE(tp.m_down, 52.0);
+    QCOMPARE(tp.m_up, 82.0);
+    QCOMPARE(tp.m_upHide, 700.0);
+    QCOMPARE(tp.m_projectFullName, Translateword::instance()->getProjectFullName("TP"));
+    QCOMPARE(tp.m_organ, commonFunc::getOrgansByName("TP"));
+    const printResult tc = report.row("TC");
+    QCOMPARE(tc.m_result, QString("---"));
+    QCOMPARE(tc.m_dbresult, -1000.0);
+    const printResult nh3 = report.row("NH3");
+    QCOMPARE(nh3.m_range, QString());
+    QCOMPARE(nh3.m_down, 0.0);
+    QCOMPARE(nh3.m_up, 0.0);
+
+    const reportMainInfo& info = report.info();
+    QCOMPARE(info.m_species, QString("狗"));
+    QCOMPARE(info.m_petLogo, int(Translateword::ndog));
+    QCOMPARE(info.m_petName, QString("豆豆"));
+    QCOMPARE(info.m_masterName, QString("张三"));
+    QCOMPARE(info.m_inspectorName, QString("不在词典里的检验者"));
+    QCOMPARE(info.m_reviewerName, QString("赵审核"));
+    QCOMPARE(info.m_machineid, QString("VC2026A0017"));
+    QCOMPARE(info.m_chkDateTime, QString("2026/12/14 09:31:05"));
+    QCOMPARE(info.m_sendInspectorDate, QString("2020/01/01 00:00:00"));
+    QCOMPARE(report.errcode(), QString("000000011"));
+}
+
+void tst_consolidatedreport::editsReachReport()
+{
+    ReportFixture::Env env;
+    // Unit system 1 converts GLU: the untouched range must keep the bounds
+    // as converted, not as rounded for the cell.
+    QSettings("./saveFile/hospital.ini", QSettings::IniFormat).setValue("systemCfg/getModeSelect", 1);
+    PanelChkResult record = sampleRecord();
+    ConsolidatedReport window(record);
+    auto* table = window.findChild<QTableWidget*>("tableWidget");
+    double down = 3.89;
+    double up = 7.95;
+    commonFunc::calcRange("GLU", down, up, 1);
+
+    table->item(rowOf(table, "TP"), 2)->setText("650");
+    table->item(rowOf(table, "ALB"), 3)->setText("-2-2");
+    table->item(rowOf(table, "K+"), 3)->setText("5");
+    table->item(rowOf(table, "TC"), 1)->setText("something else");
+    table->item(rowOf(table, "NH3"), 0)->setText("ALT");
+    window.findChild<QLineEdit*>("lineEdit")->setText("猫");
+    window.findChild<QLineEdit*>("lineEdit_6")->setText("7");
+    window.findChild<QComboBox*>("lineEdit_8")->setEditText("慢性肾病");
+
+    ProbeReport report;
+    window.updatePrintReportData(report);
+    const printResult tp = report.row("TP");
+    QCOMPARE(tp.m_result, QString("650"));
+    QCOMPARE(tp.m_dbresult, 650.0);
+    const printResult alb = report.row("ALB");
+    QCOMPARE(alb.m_range, QString("-2-2"));
+    QCOMPARE(alb.m_down, -2.0);
+    QCOMPARE(alb.m_up, 2.0);
+    QCOMPARE(report.row("K+").m_down, 0.0);
+    QCOMPARE(report.row("K+").m_up, 0.0);
+    QCOMPARE(report.row("GLU").m_down, down);
+    QCOMPARE(report.row("GLU").m_up, up);
+    QCOMPARE(report.row("TC").m_projectFullName, Translateword::instance()->getProjectFullName("TC"));
+    const printResult alt = report.row("ALT");
+    QCOMPARE(alt.m_projectFullName, Translateword::instance()->getProjectFullName("ALT"));
+    QCOMPARE(alt.m_organ, commonFunc::getOrgansByName("ALT"));
+    QVERIFY(report.row("NH3").m_projectName.isEmpty());
+
+    QCOMPARE(report.info().m_species, QString("猫"));
+    QCOMPARE(report.info().m_petLogo, int(Translateword::ncat));
+    QCOMPARE(report.info().m_clinicalInformation, QString("慢性肾病"));
+    QCOMPARE(report.age(), QString("7年1月"));
+
+    // Nothing of it went back to the caller's record.
+    QCOMPARE(record.speciesname, QString("狗"));
+}
+
+void tst_consolidatedreport::deletedRowsLeaveReport()
+{
+    ReportFixture::Env env;
+    ConsolidatedReport window(sampleRecord());
+    auto* table = window.findChild<QTableWidget*>("tableWidget");
+    auto* deleteRow = window.findChild<QPushButton*>("pushButton_3");
+    QCOMPARE(deleteRow->shortcut(), QKeySequence(Qt::Key_Delete));
+
+    table->setCurrentCell(rowOf(table, "TP"), 0);
+    deleteRow->click();
+    ProbeReport report;
+    window.updatePrintReportData(report);
+    QCOMPARE(report.printResults().size(), 5);
+    QVERIFY(report.row("TP").m_projectName.isEmpty());
+
+    while (table->rowCount() > 0) {
+        table->setCurrentCell(0, 0);
+        deleteRow->click();
+    }
+    deleteRow->click(); // no current row: nothing happens
+    ProbeReport none;
+    window.updatePrintReportData(none);
+    QVERIFY(none.printResults().isEmpty());
+}
+
+void tst_consolidatedreport::settingsReadAtEveryPress()
+{
+    ReportFixture::Env env;
+    env.setLanguage("English");
+    ConsolidatedReport window(sampleRecord());
+    auto* pdfButton = window.findChild<QPushButton*>("pushButton_4");
+
+    // A5 landscape, bar chart.
+    writePrintSettings(0, 0);
+    ProbeReport first;
+    window.updatePrintReportData(first);
+    QVERIFY(first.chart());
+    QCOMPARE(first.plateType(), 0);
+    const QString a5 = env.dir().filePath("first");
+    {
+        FileDialogAnswer answer(a5);
+        pdfButton->click();
+        QCOMPARE(answer.count, 1);
+        QCOMPARE(answer.caption, QCoreApplication::translate("ConsolidatedReport", "Save Text"));
+    }
+    QVERIFY2(QFile::exists(a5 + ".pdf"), "the suffix is added to a name without one");
+    QCOMPARE(ReportFixture::pdfPageSize(a5 + ".pdf").toSize(), QSize(595, 420));
+
+    // The print-settings window changed the format and style meanwhile.
+    writePrintSettings(2, 1, 0);
+    QSettings("./saveFile/printsetting.ini", QSettings::IniFormat).setValue("systemCfg/clinicalType", 2);
+    ProbeReport second;
+    window.updatePrintReportData(second);
+    QVERIFY(!second.chart());
+    QCOMPARE(second.plateType(), 2);
+    QCOMPARE(second.clinicalType(), nAll);
+    QCOMPARE(second.enable(), 0);
+    const QString a4 = env.dir().filePath("second.pdf");
+    {
+        FileDialogAnswer answer(a4);
+        pdfButton->click();
+    }
+    QCOMPARE(ReportFixture::pdfPageSize(a4).toSize(), QSize(595, 842));
+    const QString text = ReportFixture::pdfPages(a4).join("\n");
+    QVERIFY2(text.contains("32.5") && text.contains("VC2026A0017"), qPrintable(text));
+
+    // Cancelled: nothing written.
+    const QStringList before = QDir(env.dir().path()).entryList(QDir::Files);
+    {
+        FileDialogAnswer answer{QString()};
+        pdfButton->click();
+        QCOMPARE(answer.count, 1);
+    }
+    QCOMPARE(QDir(env.dir().path()).entryList(QDir::Files), before);
+}
+
+void tst_consolidatedreport::spreadsheetOutputs()
+{
+    ReportFixture::Env env;
+    ConsolidatedReport window(sampleRecord());
+    auto* excelButton = window.findChild<QPushButton*>("pushButton_5");
+
+    const QString path = env.dir().filePath("merged");
+    {
+        FileDialogAnswer answer(path);
+        excelButton->click();
+        QCOMPARE(answer.filters, QStringList({"Text Files (*.xlsx)"}));
+    }
+    const QString sheet = ReportFixture::xlsxPart(path + ".xlsx", "xl/sharedStrings.xml");
+    QVERIFY2(sheet.contains("≥700") && sheet.contains("豆豆") && sheet.contains("---"), qPrintable(sheet));
+
+    // Open in an office suite (its lock file beside it): refused, untouched.
+    QFile lock(env.dir().filePath(".~lock.merged.xlsx#"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    QFile file(path + ".xlsx");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray contents = file.readAll();
+    file.close();
+    window.findChild<QLineEdit*>("lineEdit_3")->setText("changed");
+    {
+        MessageBoxAnswer boxes({"pButtonClose"});
+        FileDialogAnswer answer(path + ".xlsx");
+        excelButton->click();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QString("错误"));
+        QCOMPARE(boxes.last().text, QString("文件被占用"));
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), contents);
+}
+
+void tst_consolidatedreport::printAsksFirst()
+{
+    ReportFixture::Env env;
+    ConsolidatedReport window(sampleRecord());
+    auto* print = window.findChild<QPushButton*>("pushButton");
+    QCOMPARE(print->shortcut(), QKeySequence(Qt::Key_F2));
+    MessageBoxAnswer boxes({"pButtonCancel"});
+    print->click();
+    // The question only: nothing was printed, so no printer error either.
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QString("打印"));
+    QCOMPARE(boxes.last().text, QString("需要打印么？"));
+}
+
+void tst_consolidatedreport::languageChange()
+{
+    ReportFixture::Env env;
+    ConsolidatedReport window(sampleRecord());
+    auto* printDate = window.findChild<QLabel*>("label_23");
+    const QString date = printDate->text();
+    QVERIFY(env.setLanguage("English"));
+    QTRY_COMPARE(window.windowTitle(), QCoreApplication::translate("ConsolidatedReport", "合并报告预览"));
+    QVERIFY(window.windowTitle() != QString("合并报告预览"));
+    QCOMPARE(window.findChild<QPushButton*>("pushButton_2")->text(),
+             QCoreApplication::translate("ConsolidatedReport", "打印预览"));
+    QCOMPARE(printDate->text(), date);
+    // The data texts stay as they were shown.
+    QCOMPARE(window.findChild<QLineEdit*>("lineEdit")->text(), QString("狗"));
+}
+
+QTEST_MAIN(tst_consolidatedreport)
+#include "tst_consolidatedreport.moc"
