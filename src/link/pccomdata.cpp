@@ -72,12 +72,27 @@ bool PcComData::initComInfo(const portInfo& info)
                     const QByteArray data = MainSerial->readAll();
                     QMutexLocker locker(&m_rxMutex);
                     m_rxBuffer.append(data);
+                    // Nobody may be reading (the reader stopped with the port
+                    // left open): keep only the newest bytes, enough for the
+                    // largest frame.
+                    if (m_rxBuffer.size() > MaxReceived)
+                        m_rxBuffer.remove(0, m_rxBuffer.size() - MaxReceived);
                 });
                 connect(MainSerial, &QSerialPort::errorOccurred, m_ioContext,
                         [this](QSerialPort::SerialPortError error) {
                             // Unsupported modem-line requests are logged where they are made.
-                            if (error != QSerialPort::NoError && error != QSerialPort::UnsupportedOperationError)
-                                qDebug() << "串口错误:" << error << MainSerial->errorString();
+                            if (error == QSerialPort::NoError || error == QSerialPort::UnsupportedOperationError)
+                                return;
+                            qDebug() << "串口错误:" << error << MainSerial->errorString();
+                            // The device is gone (adapter pulled, far end of a
+                            // pty closed): every further read fails at once, so
+                            // close the port here, once. The exchange's reply
+                            // time-out then reopens or gives up.
+                            if ((error == QSerialPort::ReadError || error == QSerialPort::ResourceError)
+                                && MainSerial->isOpen()) {
+                                MainSerial->close();
+                                qDebug() << "串口已关闭";
+                            }
                         });
             }
             if (MainSerial->isOpen())
@@ -123,6 +138,11 @@ void PcComData::stopCom()
 {
     m_exitthread = true;
     qDebug() << "结束PC通讯";
+    // With a reader running, it closes the port when it ends. Without one (a
+    // reopen that is given up at once) nothing else would close the port or
+    // let the scan run again.
+    if (!isRunning())
+        closeCOM();
 }
 
 void PcComData::ClearLeaveData()
@@ -284,4 +304,18 @@ void PcComData::getComPort()
             emit slgnalUpdateComItem(QStringList(found));
         }
     }
+}
+
+bool PcComData::isPortOpen()
+{
+    bool open = false;
+    QMetaObject::invokeMethod(
+        m_ioContext, [this] { return MainSerial && MainSerial->isOpen(); }, Qt::BlockingQueuedConnection, &open);
+    return open;
+}
+
+int PcComData::pendingBytes()
+{
+    QMutexLocker locker(&m_rxMutex);
+    return m_rxBuffer.size();
 }

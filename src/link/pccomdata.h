@@ -47,6 +47,8 @@ public:
     bool reopenCom(const QString& name);
 
     void startCom();
+    // Tells the reader to stop; it closes the port when it ends. When no
+    // reader runs, the port is closed here and the scan runs again.
     void stopCom();
     void ClearLeaveData();
     // Writes one frame carrying comdata (posted to the port's thread), then
@@ -71,6 +73,15 @@ public:
 
     // Reads without a complete frame after which kept bytes are dropped.
     static constexpr int IdleReads = 100;
+    // Received bytes kept between two reader passes at most: one largest frame
+    // and then some.
+    static constexpr int MaxReceived = int(FrameCodec::MaxPayload) + 64 * 1024;
+
+    // Whether the data port is open right now (it closes by itself when its
+    // device goes away).
+    bool isPortOpen();
+    // Bytes received and not yet taken by the reader.
+    int pendingBytes();
 
 signals:
     void sendmachineid(QString);

@@ -3,16 +3,12 @@
 #include <QDebug>
 #include <QSerialPort>
 
-serialThread::serialThread()
-    : MainSerial(new QSerialPort)
-{
-}
+serialThread::serialThread() = default;
 
 serialThread::~serialThread()
 {
     stop();
     wait();
-    delete MainSerial;
 }
 
 void serialThread::stop()
@@ -31,14 +27,29 @@ uchar serialThread::GetCK(const QByteArray& data)
 void serialThread::run()
 {
     qDebug() << "serialThread !";
+    QSerialPort port;
+    MainSerial = &port;
+    if (!m_portInfo.m_name.isEmpty()) {
+        m_portInfo.applyTo(port);
+        if (!port.open(QIODevice::ReadWrite))
+            qDebug() << "串口打开失败:" << m_portInfo.m_name << port.errorString();
+    }
     while (isStopped) {
         QThread::msleep(50);
-        // Nothing in the program opens this port; a closed one has nothing to read.
         QByteArray data;
-        if (MainSerial->isOpen())
-            data = MainSerial->readAll();
+        if (port.isOpen()) {
+            // No event loop runs here: ask the port for what arrived.
+            port.waitForReadyRead(0);
+            data = port.readAll();
+            // A port whose device went away fails every read from now on.
+            if (port.error() == QSerialPort::ReadError || port.error() == QSerialPort::ResourceError) {
+                qDebug() << "串口读取错误，关闭串口:" << port.errorString();
+                port.close();
+            }
+        }
         unpack(data);
     }
+    MainSerial = nullptr;
 }
 
 void serialThread::unpack(QByteArray& data)

@@ -129,6 +129,8 @@ private slots:
     void silentThenClosedLine();
     void ignoredCountAndRepeatedRecord();
     void reopenAfterStopStaysOpen();
+    void stopWithoutReaderClosesPort();
+    void receivedBytesBoundedWithoutReader();
     void portScan();
     void destroyWithPortOpen();
     void applicationExitWithLinkRunning();
@@ -366,6 +368,45 @@ void TestPcComData::reopenAfterStopStaysOpen()
     QTRY_COMPARE_WITH_TIMEOUT(got.ids.size(), 2, 3000);
     link.stopCom();
     QVERIFY(link.wait(2000));
+}
+
+// A reopen that is given up at once leaves no reader to close the port:
+// stopping the link closes it and lets the scan run again.
+void TestPcComData::stopWithoutReaderClosesPort()
+{
+    const QByteArray savedExtra = qgetenv("VETCHEMDESK_EXTRA_PORTS");
+    qputenv("VETCHEMDESK_EXTRA_PORTS", m_near2.toLocal8Bit());
+    auto restore = qScopeGuard([&] { qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra); });
+
+    PcComData link;
+    Recorder got(&link);
+    QVERIFY(link.initComInfo(lineTo(m_near2)));
+    link.startCheckCom();
+    QTest::qWait(1500);
+    QVERIFY(got.portLists.isEmpty());
+    QVERIFY(!link.isRunning());
+    link.stopCom();
+    QVERIFY(!link.isPortOpen());
+    QTRY_COMPARE_WITH_TIMEOUT(got.portLists.size(), 1, 3000);
+    QVERIFY(got.portLists.last().contains(m_near2));
+}
+
+// Bytes that arrive while no reader runs cannot grow without end.
+void TestPcComData::receivedBytesBoundedWithoutReader()
+{
+    PcComData link;
+    QVERIFY(link.initComInfo(lineTo(m_near1)));
+    QSerialPort far(m_far1);
+    QVERIFY(far.open(QIODevice::ReadWrite));
+    const QByteArray chunk(64 * 1024, 'x');
+    qint64 sent = 0;
+    while (sent < 3 * PcComData::MaxReceived) {
+        sent += far.write(chunk);
+        far.waitForBytesWritten(1000);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(link.pendingBytes() == PcComData::MaxReceived, 5000);
+    far.close();
 }
 
 void TestPcComData::portScan()

@@ -1,6 +1,7 @@
 #include "serialthread.h"
 
 #include <QElapsedTimer>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -20,6 +21,7 @@ private slots:
     void frames();
     void checkByte();
     void runAndStop();
+    void readsItsPortInItsThread();
 };
 
 void TestSerialThread::initTestCase()
@@ -115,6 +117,42 @@ void TestSerialThread::runAndStop()
     reader.stop();
     QVERIFY(reader.wait(1000));
     QVERIFY(t.elapsed() < 200);
+}
+
+// The port is made, opened and read in the reader's own thread (a QSerialPort
+// must stay in one thread); a frame written on the far end arrives.
+void TestSerialThread::readsItsPortInItsThread()
+{
+    const QString near = qEnvironmentVariable("VCD_PTY_NEAR_3");
+    const QString far = qEnvironmentVariable("VCD_PTY_FAR_3");
+    QVERIFY2(!near.isEmpty() && !far.isEmpty(), "the pty peer is not running");
+    serialThread reader;
+    QVERIFY(!reader.MainSerial);
+    QVERIFY(!reader.buff);
+    portInfo info;
+    info.m_name = near;
+    reader.setPort(info);
+    QSignalSpy spy(&reader, &serialThread::RevSpeed);
+    QThread* portThread = nullptr;
+    connect(&reader, &serialThread::RevSpeed, &reader,
+            [&] { portThread = reader.MainSerial ? reader.MainSerial->thread() : nullptr; }, Qt::DirectConnection);
+    reader.start();
+    QTest::qWait(200);
+
+    QSerialPort line(far);
+    QVERIFY(line.open(QIODevice::ReadWrite));
+    line.write(hex("FD1A03E80C"));
+    QVERIFY(line.waitForBytesWritten(1000));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 2000);
+    QCOMPARE(spy.at(0).at(0).value<ushort>(), ushort(1000));
+    QCOMPARE(portThread, static_cast<QThread*>(&reader));
+
+    reader.stop();
+    QVERIFY(reader.wait(1000));
+    QVERIFY(!reader.MainSerial);
+    // Closed when the loop ended: the line can be taken again.
+    QSerialPort again(near);
+    QVERIFY2(again.open(QIODevice::ReadWrite), qPrintable(again.errorString()));
 }
 
 QTEST_GUILESS_MAIN(TestSerialThread)

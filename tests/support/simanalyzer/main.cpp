@@ -12,6 +12,7 @@
 //   --port PATH          the line to open (required)
 //   --records FILE       JSON {"MachineID": "...", "records": [ {...}, ... ]}
 //   --count N            N generated records instead of a file
+//   --items N            test items per generated record (default 2, at most 40)
 //   --machineid ID       machine ID (default SIM-0001, or the file's)
 //   --misbehave LIST     comma-separated faults, see below
 //   --pause MS           pause inside a split write (default 300)
@@ -31,6 +32,8 @@
 //   nofirstsize  the first record-count request (key "receivemachineidCMD")
 //              goes unanswered
 //   repeat     every record is sent twice, in two writes
+//   beyond     once: the first row of the next range goes out numbered one
+//              past the range's end (and nothing more until asked again)
 //   close      the line is closed and the simulator exits
 //
 // Standard output: "READY" once the line is open, "REQ <payload>" for every
@@ -80,12 +83,27 @@ void say(const QByteArray& line)
     std::fflush(stdout);
 }
 
+// Item names in the analyzer's display order; generated records carry them
+// backwards, so a receiver that keeps the order as sent is caught.
+const char* const ItemNames[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST",
+                                 "TBIL", "DBIL", "IBIL", "PHOS", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK",
+                                 "LDH", "CK-MB", "Ca", "HCY", "FRUC", "GLU", "TC", "CHOL", "TG", "HDL-C",
+                                 "LDL-C", "K+", "Na+", "Cl-", "Mg2+", "NH3", "LAC", "CRP", "LPS", "SAA"};
+int itemCount = 2;
+
 QJsonObject generatedRecord(int row)
 {
     QJsonObject patient{{"age", "400"}, {"id", QString::number(row)}, {"division", "犬"},
                         {"sex", "雄"}, {"name", QStringLiteral("Pet %1").arg(row)}, {"number", "N1"}};
-    QJsonArray results{QJsonObject{{"N", "ALB"}, {"I", QJsonArray{30.5, 25, 40, 0, 60, "g/L"}}},
-                       QJsonObject{{"N", "GLU"}, {"I", QJsonArray{5.2, 3.9, 6.1, 0, 30, "mmol/L"}}}};
+    QJsonArray results;
+    if (itemCount == 2) {
+        results = QJsonArray{QJsonObject{{"N", "GLU"}, {"I", QJsonArray{5.2, 3.9, 6.1, 0, 30, "mmol/L"}}},
+                             QJsonObject{{"N", "ALB"}, {"I", QJsonArray{30.5, 25, 40, 0, 60, "g/L"}}}};
+    } else {
+        for (int i = itemCount - 1; i >= 0; --i)
+            results.append(QJsonObject{{"N", ItemNames[i]},
+                                       {"I", QJsonArray{10.0 + i + row % 7, 5, 20, 0, 100, "U/L"}}});
+    }
     return QJsonObject{{"KBWay", 1},
                        {"chkdatetime", QStringLiteral("202401%1-103000").arg(row % 28 + 1, 2, 10, QChar('0'))},
                        {"errcode", 5},
@@ -182,6 +200,14 @@ private:
 
     void sendRow(int row)
     {
+        if (faults.remove("beyond")) {
+            QJsonObject stray = records.at(row - 1);
+            stray.insert("CMD", "ReResultQuery");
+            stray.insert("rowid", m_end + 1);
+            stray.insert("MachineID", machineId);
+            reply(stray);
+            return;
+        }
         QJsonObject rec = records.at(row - 1);
         rec.insert("CMD", "ReResultQuery");
         if (!rec.contains("rowid"))
@@ -257,6 +283,7 @@ int main(int argc, char* argv[])
     cli.addOption({"port", "Line to open.", "path"});
     cli.addOption({"records", "Stored records (JSON file).", "file"});
     cli.addOption({"count", "Number of generated records.", "n"});
+    cli.addOption({"items", "Test items per generated record.", "n"});
     cli.addOption({"machineid", "Machine ID.", "id"});
     cli.addOption({"misbehave", "Faults, comma-separated.", "list"});
     cli.addOption({"pause", "Pause inside split writes (ms).", "ms"});
@@ -279,6 +306,8 @@ int main(int argc, char* argv[])
         for (const QJsonValue& v : doc.value("records").toArray())
             sim.records.append(v.toObject());
     } else {
+        if (cli.isSet("items"))
+            itemCount = qBound(1, cli.value("items").toInt(), int(sizeof(ItemNames) / sizeof(*ItemNames)));
         const int count = cli.value("count").toInt();
         for (int row = 1; row <= count; ++row)
             sim.records.append(generatedRecord(row));

@@ -1,0 +1,330 @@
+#include "downloadexchange.h"
+
+#include "database.h"
+#include "mysqldatadb.h"
+#include "pccomdata.h"
+#include "portinfo.h"
+#include "resultsorder.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QTimer>
+
+namespace {
+
+// The machine ID as it stands inside a JSON string: an ID holding a quote or
+// a backslash must not change the request's shape. Ordinary IDs come out
+// unchanged.
+QString jsonEscaped(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    // ["..."]
+    return QString::fromUtf8(array.mid(2, array.size() - 4));
+}
+
+} // namespace
+
+DownloadExchange::DownloadExchange(PcComData* link, QObject* parent)
+    : QObject(parent)
+    , m_link(link)
+{
+    m_clinicWriter = [](const QString& hospital, const QString& phone, const QString& address,
+                        const QString& machineid) {
+        MysqlDatadb remote;
+        return remote.updateInfomation(hospital, phone, address, machineid);
+    };
+    m_replyTimer = new QTimer(this);
+    m_countTimer = new QTimer(this);
+    connect(m_replyTimer, &QTimer::timeout, this, &DownloadExchange::CmdHandleTimeout);
+    connect(m_countTimer, &QTimer::timeout, this, &DownloadExchange::ResultSizeHandleTimeout);
+}
+
+void DownloadExchange::useTimers(QTimer* replyTimer, QTimer* countTimer)
+{
+    delete m_replyTimer;
+    delete m_countTimer;
+    m_replyTimer = replyTimer;
+    m_countTimer = countTimer;
+}
+
+bool DownloadExchange::selectSerialMode()
+{
+    {
+        QSettings settings(QStringLiteral("./saveFile/database.ini"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("systemCfg/get"), 2);
+        settings.sync();
+    }
+    DataBase::Instance()->closeDatabase();
+    return DataBase::Instance()->openDatabase();
+}
+
+QByteArray DownloadExchange::machineIdRequest()
+{
+    return QByteArrayLiteral(R"({"CMD":"MachineID"})");
+}
+
+QByteArray DownloadExchange::firstCountRequest(const QString& machineid)
+{
+    return QStringLiteral(R"({"receivemachineidCMD":"ResultSize","MachineID":"%1"})")
+        .arg(jsonEscaped(machineid))
+        .toUtf8();
+}
+
+QByteArray DownloadExchange::countRequest(const QString& machineid)
+{
+    return QStringLiteral(R"({"CMD":"ResultSize","MachineID":"%1"})").arg(jsonEscaped(machineid)).toUtf8();
+}
+
+QByteArray DownloadExchange::batchRequest(const QString& machineid, int idStart, int idEnd)
+{
+    // One multi-argument arg(): a "%2" inside the ID is not filled in again.
+    return QStringLiteral(R"({"CMD":"ResultQuery","MachineID":"%1","IDStart":%2,"IDEnd":%3})")
+        .arg(jsonEscaped(machineid), QString::number(idStart), QString::number(idEnd))
+        .toUtf8();
+}
+
+QByteArray DownloadExchange::acknowledgement()
+{
+    return QByteArrayLiteral("**AA##");
+}
+
+PanelChkResult DownloadExchange::recordFromReply(const QJsonObject& data)
+{
+    PanelChkResult record;
+    record.chkdatetime =
+        QDateTime::fromString(data.value(QStringLiteral("chkdatetime")).toString(), QStringLiteral("yyyyMMdd-hhmmss"));
+    record.machineid = data.value(QStringLiteral("machineid")).toString();
+    record.panelid = data.value(QStringLiteral("panelid")).toInt();
+    record.panelindex = data.value(QStringLiteral("panelindex")).toInt();
+    // A lot sent as a JSON number is not a decimal text: 0, as the analyzer's
+    // own software has it.
+    record.panellot = data.value(QStringLiteral("panellot")).toString().toInt();
+    const QJsonObject patient = data.value(QStringLiteral("patientinfo")).toObject();
+    record.patientinfo = QString::fromUtf8(QJsonDocument(patient).toJson());
+    record.Errcode = makeErrcode(data.value(QStringLiteral("errcode")).toVariant().toLongLong(),
+                                 data.value(QStringLiteral("softversion")).toString());
+    record.speciesname = patient.value(QStringLiteral("division")).toString();
+    record.animalsexname = patient.value(QStringLiteral("sex")).toString();
+    const QJsonArray results = data.value(QStringLiteral("testresults")).toArray();
+    record.testresults = orderTestResults(QString::fromUtf8(QJsonDocument(results).toJson()));
+    record.state = 1;
+    record.status = 1;
+    return record;
+}
+
+bool DownloadExchange::acceptsReplies() const
+{
+    return m_isComOpen && !m_storeFailed && QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen();
+}
+
+bool DownloadExchange::countStored(const QString& machineid, int& count)
+{
+    QueryFilter filter;
+    filter.machineid = machineid;
+    count = 0;
+    return m_indexdb.countByMachineidAll(filter, count);
+}
+
+void DownloadExchange::stopOnStoreFailure()
+{
+    // Asking again would fail again and download the same rows for ever: stop
+    // here, leave the port and the mode as they are, and say so once.
+    m_replyTimer->stop();
+    m_countTimer->stop();
+    m_storeFailed = true;
+    qDebug() << "数据库读写失败，停止下载";
+    emit warning(WarnStoreFailed);
+}
+
+void DownloadExchange::send(const QByteArray& payload)
+{
+    m_link->writeMyCom(payload);
+}
+
+void DownloadExchange::startReader()
+{
+    m_link->startCom();
+    m_link->start(QThread::InheritPriority);
+}
+
+void DownloadExchange::toggleConnection()
+{
+    if (m_isComOpen) {
+        m_replyTimer->stop();
+        m_countTimer->stop();
+        m_isComOpen = false;
+        m_link->stopCom();
+        emit buttonChanged(ButtonConnect);
+        qDebug() << "串口在打开状态，串口关闭1";
+        m_machineid.clear();
+        emit reloadList();
+        return;
+    }
+
+    const QString port = m_portSource ? m_portSource() : QString();
+    if (port.isEmpty()) {
+        emit warning(WarnNoPort);
+        return;
+    }
+
+    portInfo info;
+    info.m_name = port;
+    info.m_baudRate = BAUD115200;
+    info.m_dataBits = DATA_8;
+    info.m_parity = PAR_NONE;
+    info.m_stopBits = STOP_1;
+    info.m_flowType = FLOW_OFF;
+    info.m_timeOut = -1;
+    info.mode = Polling;
+    info.m_dtr = false;
+    info.m_rts = false;
+    m_isComOpen = m_link->initComInfo(info);
+    if (!m_isComOpen)
+        return;
+
+    // A new connection starts afresh: earlier time-outs and a store failure
+    // belong to the last one.
+    m_countDisconnect = 0;
+    m_storeFailed = false;
+    emit buttonChanged(ButtonDisconnect);
+    startReader();
+    qDebug() << "串口在关闭状态，现在打开了" << port;
+    m_link->ClearLeaveData();
+    send(machineIdRequest());
+    qDebug() << "发送指令:" << machineIdRequest();
+    m_replyTimer->start(FirstReplyTimeout);
+}
+
+void DownloadExchange::receivemachineid(const QString& id)
+{
+    if (!acceptsReplies())
+        return;
+    m_countDisconnect = 0;
+
+    QSettings settings(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    const QString hospital = settings.value(QStringLiteral("systemCfg/hospital")).toString();
+    const QString address = settings.value(QStringLiteral("systemCfg/address")).toString();
+    const QString phone = settings.value(QStringLiteral("systemCfg/phone")).toString();
+    // Nothing to write when the clinic has entered nothing; the remote write
+    // is bounded by the cloud database's time-outs and its result not needed.
+    if (!hospital.isEmpty() || !address.isEmpty() || !phone.isEmpty())
+        m_clinicWriter(hospital, phone, address, id);
+
+    m_machineid = id;
+    m_replyTimer->stop();
+    m_countTimer->start(m_timeout1);
+    send(firstCountRequest(m_machineid));
+}
+
+void DownloadExchange::ResultSizeHandleTimeout()
+{
+    m_countTimer->stop();
+    m_replyTimer->start(ReplyTimeout);
+    send(countRequest(m_machineid));
+    qDebug() << "超时！发送指令获取设备数据总数";
+}
+
+void DownloadExchange::receiveresultSize(int size)
+{
+    m_replyTimer->stop();
+    if (!acceptsReplies())
+        return;
+
+    int stored = 0;
+    if (!countStored(m_machineid, stored)) {
+        stopOnStoreFailure();
+        return;
+    }
+    m_idStart = stored;
+    m_idEnd = size;
+    if (stored >= size)
+        return;
+
+    m_idTemp = size - stored >= BatchRows ? stored + BatchRows : size;
+    m_countTimer->stop();
+    m_replyTimer->start(ReplyTimeout);
+    const QByteArray request = batchRequest(m_machineid, stored + 1, m_idTemp);
+    send(request);
+    qDebug() << "发送第3条命令：" << request;
+}
+
+void DownloadExchange::receiveresultQuery(const QJsonObject& data)
+{
+    m_replyTimer->stop();
+    if (!acceptsReplies())
+        return;
+
+    const int row = data.value(QStringLiteral("rowid")).toInt();
+    if (row < m_idTemp) {
+        m_replyTimer->start(ReplyTimeout);
+        qDebug() << "定时器启动" << row;
+        send(acknowledgement());
+    } else if (row == m_idTemp) {
+        receiveresultSize(m_idEnd);
+        if (m_storeFailed)
+            return;
+        emit reloadList();
+    } else {
+        // A row beyond the batch end is neither acknowledged nor ends the
+        // batch; the reply timer runs again so the exchange recovers.
+        m_replyTimer->start(ReplyTimeout);
+        qDebug() << "超出本批范围的记录:" << row << m_idTemp;
+    }
+
+    const QString machineid = data.value(QStringLiteral("machineid")).toString();
+    int stored = 0;
+    if (!countStored(machineid, stored)) {
+        stopOnStoreFailure();
+        return;
+    }
+    qDebug() << row << "******" << stored + 1 << "***" << machineid;
+    if (row != stored + 1)
+        return;
+    if (!m_indexdb.insert(recordFromReply(data)))
+        stopOnStoreFailure();
+}
+
+void DownloadExchange::CmdHandleTimeout()
+{
+    qDebug() << "指令超时:Enter timeout processing function\n";
+    m_replyTimer->stop();
+    m_countTimer->stop();
+    m_isComOpen = false;
+    m_link->stopCom();
+    emit reloadList();
+
+    const QString port = m_portSource ? m_portSource() : QString();
+    if (port.isEmpty()) {
+        emit warning(WarnNoPort);
+        return;
+    }
+
+    qDebug() << "重新打开串口";
+    m_isComOpen = m_link->reopenCom(port);
+    if (!m_isComOpen) {
+        m_link->stopCom();
+        emit buttonChanged(ButtonReconnect);
+        emit warning(WarnDisconnected);
+        return;
+    }
+    if (m_countDisconnect < MaxReopens) {
+        emit buttonChanged(ButtonDisconnect);
+        startReader();
+        qDebug() << "串口现在打开了" << port;
+        m_link->ClearLeaveData();
+        ++m_countDisconnect;
+        send(machineIdRequest());
+        qDebug() << "发送指令:" << machineIdRequest();
+        m_replyTimer->start(ReplyTimeout);
+        return;
+    }
+    qDebug() << "3次未响应数据，串口线仪器端被拔掉";
+    m_link->stopCom();
+    m_isComOpen = false;
+    emit buttonChanged(ButtonReconnect);
+    emit warning(WarnDisconnected);
+}

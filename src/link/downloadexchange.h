@@ -1,0 +1,119 @@
+#pragma once
+
+#include "indexdb.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class PcComData;
+class QTimer;
+
+// The program's side of the download from the analyzer: the requests, the
+// replies, the two exchange timers, the batches and the recovery after a
+// reply that never came. No widgets: the main window forwards its button,
+// reply and timer slots here and shows what the signals ask for.
+//
+// One download: connect -> machine ID -> record count -> batches of at most
+// 100 rows, each row but the batch's last acknowledged, each row stored when
+// it is the device's next one. A batch end is counted before its last row is
+// stored, so every later batch starts with the previous batch's last row.
+class DownloadExchange : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the connect button should read.
+    enum Button { ButtonConnect, ButtonDisconnect, ButtonReconnect };
+    // The warnings the exchange asks the window to show.
+    enum Warning {
+        WarnNoPort,        // no port in the combo box
+        WarnDisconnected,  // the port did not reopen, or the analyzer stays silent
+        WarnStoreFailed    // the store refused a count or an insert; the download stopped
+    };
+
+    // Reply timer intervals, milliseconds.
+    static constexpr int FirstReplyTimeout = 2000;
+    static constexpr int ReplyTimeout = 3000;
+    // Rows asked for in one batch at most.
+    static constexpr int BatchRows = 100;
+    // Reopens after reply time-outs before the exchange gives up.
+    static constexpr int MaxReopens = 3;
+
+    explicit DownloadExchange(PcComData* link, QObject* parent = nullptr);
+
+    // Runs on the window's timers (it connects their time-outs to its own
+    // slots, which forward to CmdHandleTimeout / ResultSizeHandleTimeout).
+    // Without this call the exchange makes two timers and handles them itself.
+    void useTimers(QTimer* replyTimer, QTimer* countTimer);
+    // The current text of the port combo box, empty when it has no entry.
+    void setPortSource(std::function<QString()> source) { m_portSource = std::move(source); }
+    // Writes the clinic's data to the device's remote row; by default the
+    // cloud database. Arguments: hospital, phone, address, machine ID.
+    using ClinicWriter = std::function<bool(const QString&, const QString&, const QString&, const QString&)>;
+    void setClinicWriter(ClinicWriter writer) { m_clinicWriter = std::move(writer); }
+
+    // Writes serial mode ("2") into the store-mode file and reopens the store.
+    static bool selectSerialMode();
+
+    // The connect button after the mode switch: disconnects when the port is
+    // open, else connects to the current port.
+    void toggleConnection();
+
+    void receivemachineid(const QString& id);
+    void receiveresultSize(int size);
+    void receiveresultQuery(const QJsonObject& record);
+    void CmdHandleTimeout();
+    void ResultSizeHandleTimeout();
+
+    bool isComOpen() const { return m_isComOpen; }
+    int countDisconnect() const { return m_countDisconnect; }
+    const QString& machineid() const { return m_machineid; }
+    int idStart() const { return m_idStart; }
+    int idTemp() const { return m_idTemp; }
+    int idEnd() const { return m_idEnd; }
+    QTimer* replyTimer() const { return m_replyTimer; }
+    QTimer* countTimer() const { return m_countTimer; }
+
+    // The payloads, as sent.
+    static QByteArray machineIdRequest();
+    static QByteArray firstCountRequest(const QString& machineid);
+    static QByteArray countRequest(const QString& machineid);
+    static QByteArray batchRequest(const QString& machineid, int idStart, int idEnd);
+    static QByteArray acknowledgement();
+    // The stored test record of one "ReResultQuery" reply.
+    static PanelChkResult recordFromReply(const QJsonObject& record);
+
+signals:
+    void reloadList();
+    void buttonChanged(DownloadExchange::Button button);
+    void warning(DownloadExchange::Warning warning);
+
+private:
+    // Replies count only while connected and while the store is open (a
+    // restore closes it for a moment), and not after the store failed.
+    bool acceptsReplies() const;
+    bool countStored(const QString& machineid, int& count);
+    void stopOnStoreFailure();
+    void startReader();
+    void send(const QByteArray& payload);
+
+    PcComData* m_link;
+    QTimer* m_replyTimer = nullptr;
+    QTimer* m_countTimer = nullptr;
+    std::function<QString()> m_portSource;
+    ClinicWriter m_clinicWriter;
+    Indexdb m_indexdb;
+
+    bool m_isComOpen = false;
+    bool m_storeFailed = false;
+    int m_countDisconnect = 0;
+    QString m_machineid;
+    int m_idStart = 0;
+    int m_idTemp = 0;
+    int m_idEnd = 0;
+    int m_timeout1 = 3000;
+};

@@ -1,0 +1,156 @@
+#pragma once
+
+// Shared pieces of the download tests: the simulated analyzer on a pty's far
+// end (its received requests collected), and the records of a store on disk.
+
+#include "indexdb.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVector>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+namespace DownloadRig {
+
+// The simulated analyzer (tests/support/simanalyzer) on the far end of a line.
+class Simulator
+{
+public:
+    ~Simulator() { stop(); }
+
+    bool start(const QString& far, const QStringList& args)
+    {
+        const QString bin = qEnvironmentVariable("VCD_BIN_DIR") + "/simanalyzer";
+        m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proc.start(bin, QStringList{"--port", far} + args);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000) {
+            while (m_proc.canReadLine()) {
+                if (m_proc.readLine().startsWith("READY"))
+                    return true;
+            }
+            if (!m_proc.waitForReadyRead(100) && m_proc.state() == QProcess::NotRunning)
+                return false;
+        }
+        return false;
+    }
+    void stop()
+    {
+        if (m_proc.state() != QProcess::NotRunning) {
+            m_proc.kill();
+            m_proc.waitForFinished(3000);
+        }
+    }
+    // Every request received so far, in order.
+    QStringList requests()
+    {
+        while (m_proc.canReadLine()) {
+            const QByteArray line = m_proc.readLine().trimmed();
+            if (line.startsWith("REQ "))
+                m_requests << QString::fromUtf8(line.mid(4));
+        }
+        return m_requests;
+    }
+    // Requests other than the acknowledgement.
+    QStringList commands()
+    {
+        QStringList out;
+        for (const QString& r : requests())
+            if (r != "**AA##")
+                out << r;
+        return out;
+    }
+    int count(const QString& request) { return requests().count(request); }
+    QProcess& process() { return m_proc; }
+
+private:
+    QProcess m_proc;
+    QStringList m_requests;
+};
+
+inline QString machineIdRequest() { return R"({"CMD":"MachineID"})"; }
+inline QString firstCount(const QString& id) { return QString(R"({"receivemachineidCMD":"ResultSize","MachineID":"%1"})").arg(id); }
+inline QString count(const QString& id) { return QString(R"({"CMD":"ResultSize","MachineID":"%1"})").arg(id); }
+inline QString batch(const QString& id, int a, int b)
+{
+    return QString(R"({"CMD":"ResultQuery","MachineID":"%1","IDStart":%2,"IDEnd":%3})").arg(id).arg(a).arg(b);
+}
+
+// Rows of the store of one device (whatever their state): panelindex, which
+// the simulated analyzer sets to the row number.
+inline QVector<int> storedRows(const QString& machineid)
+{
+    QVector<int> rows;
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare("SELECT panelindex FROM PanelChkResult WHERE machineid = ? ORDER BY id");
+    q.addBindValue(machineid);
+    if (q.exec())
+        while (q.next())
+            rows << q.value(0).toInt();
+    return rows;
+}
+
+inline QVector<int> oneTo(int n)
+{
+    QVector<int> v;
+    for (int i = 1; i <= n; ++i)
+        v << i;
+    return v;
+}
+
+// CPU seconds this process has used (user and system).
+inline double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A serial line of its own (socat pty pair) that a test may take away.
+class OwnLine
+{
+public:
+    explicit OwnLine(const QString& folder)
+        : near(folder + "/near")
+        , far(folder + "/far")
+    {
+    }
+    ~OwnLine() { remove(); }
+    bool start()
+    {
+        m_socat.start("socat", {"pty,raw,echo=0,link=" + near, "pty,raw,echo=0,link=" + far});
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000) {
+            if (QFile::exists(near) && QFile::exists(far))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+    // The line disappears as a pulled USB adapter does.
+    void remove()
+    {
+        if (m_socat.state() != QProcess::NotRunning) {
+            m_socat.kill();
+            m_socat.waitForFinished(3000);
+        }
+        QFile::remove(near);
+        QFile::remove(far);
+    }
+    const QString near;
+    const QString far;
+
+private:
+    QProcess m_socat;
+};
+
+} // namespace DownloadRig

@@ -1,0 +1,546 @@
+// The download exchange against the simulated analyzer over pty pairs, with
+// the record store on disk. Needs the pty peer (scripts/peers/pty.sh).
+#include "downloadexchange.h"
+#include "downloadrig.h"
+#include "pccomdata.h"
+#include "database.h"
+#include "logcapture.h"
+#include "testdir.h"
+
+#include <QJsonArray>
+#include <QSerialPort>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace DownloadRig;
+
+Q_DECLARE_METATYPE(DownloadExchange::Warning)
+Q_DECLARE_METATYPE(DownloadExchange::Button)
+
+namespace {
+
+// One exchange on a link of its own, connected as the window connects it.
+struct Rig
+{
+    explicit Rig(const QString& port)
+        : exchange(&link)
+        , warnings(&exchange, &DownloadExchange::warning)
+        , buttons(&exchange, &DownloadExchange::buttonChanged)
+        , reloads(&exchange, &DownloadExchange::reloadList)
+    {
+        exchange.setPortSource([this] { return portName; });
+        portName = port;
+        QObject::connect(&link, &PcComData::sendmachineid, &exchange, &DownloadExchange::receivemachineid);
+        QObject::connect(&link, &PcComData::sendresultSize, &exchange, &DownloadExchange::receiveresultSize);
+        QObject::connect(&link, &PcComData::sendresultQuery, &exchange, &DownloadExchange::receiveresultQuery);
+    }
+    ~Rig()
+    {
+        if (exchange.isComOpen())
+            exchange.toggleConnection();
+        link.wait(2000);
+    }
+    QList<DownloadExchange::Warning> warningList() const
+    {
+        QList<DownloadExchange::Warning> out;
+        for (const auto& args : warnings)
+            out << args.at(0).value<DownloadExchange::Warning>();
+        return out;
+    }
+    DownloadExchange::Button lastButton() const { return buttons.last().at(0).value<DownloadExchange::Button>(); }
+
+    QString portName;
+    PcComData link;
+    DownloadExchange exchange;
+    QSignalSpy warnings;
+    QSignalSpy buttons;
+    QSignalSpy reloads;
+};
+
+QByteArray control(const QString& mode)
+{
+    return QJsonDocument(QJsonObject{{"CMD", "SimControl"}, {"Mode", mode}}).toJson(QJsonDocument::Compact);
+}
+
+// Waits until the exchange has nothing more to ask: no timer running.
+bool waitForRest(DownloadExchange& exchange, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        QTest::qWait(100);
+        if (!exchange.replyTimer()->isActive() && !exchange.countTimer()->isActive())
+            return true;
+    }
+    return false;
+}
+
+QJsonObject reply(int row, const QString& machineid = "SIM-0001")
+{
+    return QJsonObject{{"rowid", row},
+                       {"machineid", machineid},
+                       {"chkdatetime", "20240102-030405"},
+                       {"panelindex", row},
+                       {"patientinfo", QJsonObject{{"division", "犬"}, {"sex", "雄"}}},
+                       {"testresults", QJsonArray{}}};
+}
+
+} // namespace
+
+class TestDownloadExchange : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void requests_data();
+    void requests();
+    void storedRecord_data();
+    void storedRecord();
+
+    void downloadIntoEmptyStore();
+    void storeAlreadyComplete();
+    void firstCountIgnored();
+    void faultyLine_data();
+    void faultyLine();
+    void silenceGivesUpAfterThreeReopens();
+    void lineGoneMidDownload();
+    void lineGoneAtRest();
+    void disconnectAndLateReplies();
+    void storeRefusesInsert();
+    void clinicDataWrittenOnlyWhenSet();
+
+private:
+    QString m_near, m_far;
+    std::unique_ptr<TestDir> m_dir;
+};
+
+void TestDownloadExchange::initTestCase()
+{
+    qRegisterMetaType<DownloadExchange::Warning>();
+    qRegisterMetaType<DownloadExchange::Button>();
+    m_near = qEnvironmentVariable("VCD_PTY_NEAR_1");
+    m_far = qEnvironmentVariable("VCD_PTY_FAR_1");
+    QVERIFY2(!m_near.isEmpty() && !m_far.isEmpty(),
+             "the pty peer is not running (scripts/peers/pty.sh start, then source $VCD_PEER_ENV)");
+    QVERIFY2(QFile::exists(qEnvironmentVariable("VCD_BIN_DIR") + "/simanalyzer"), "simanalyzer not built");
+}
+
+void TestDownloadExchange::init()
+{
+    m_dir = std::make_unique<TestDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(DownloadExchange::selectSerialMode());
+    QCOMPARE(QSettings("./saveFile/database.ini", QSettings::IniFormat).value("systemCfg/get").toString(), "2");
+    QVERIFY(QFile::exists("database.db2"));
+}
+
+void TestDownloadExchange::cleanup()
+{
+    DataBase::Instance()->closeDatabase();
+    m_dir.reset();
+}
+
+void TestDownloadExchange::requests_data()
+{
+    QTest::addColumn<QString>("machineid");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("repeated");
+    QTest::addColumn<QByteArray>("batch");
+
+    QTest::newRow("ordinary ID, sent as it stands")
+        << "VET-7788" << QByteArray(R"({"receivemachineidCMD":"ResultSize","MachineID":"VET-7788"})")
+        << QByteArray(R"({"CMD":"ResultSize","MachineID":"VET-7788"})")
+        << QByteArray(R"({"CMD":"ResultQuery","MachineID":"VET-7788","IDStart":101,"IDEnd":200})");
+    QTest::newRow("quote and backslash escaped")
+        << R"(A"B\C)" << QByteArray(R"({"receivemachineidCMD":"ResultSize","MachineID":"A\"B\\C"})")
+        << QByteArray(R"({"CMD":"ResultSize","MachineID":"A\"B\\C"})")
+        << QByteArray(R"({"CMD":"ResultQuery","MachineID":"A\"B\\C","IDStart":101,"IDEnd":200})");
+    QTest::newRow("placeholders inside the ID stay text")
+        << "X%2%3" << QByteArray(R"({"receivemachineidCMD":"ResultSize","MachineID":"X%2%3"})")
+        << QByteArray(R"({"CMD":"ResultSize","MachineID":"X%2%3"})")
+        << QByteArray(R"({"CMD":"ResultQuery","MachineID":"X%2%3","IDStart":101,"IDEnd":200})");
+    QTest::newRow("Chinese ID as UTF-8")
+        << "分析仪1" << QString(R"({"receivemachineidCMD":"ResultSize","MachineID":"分析仪1"})").toUtf8()
+        << QString(R"({"CMD":"ResultSize","MachineID":"分析仪1"})").toUtf8()
+        << QString(R"({"CMD":"ResultQuery","MachineID":"分析仪1","IDStart":101,"IDEnd":200})").toUtf8();
+}
+
+void TestDownloadExchange::requests()
+{
+    QFETCH(QString, machineid);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, repeated);
+    QFETCH(QByteArray, batch);
+    QCOMPARE(DownloadExchange::machineIdRequest(), QByteArray(R"({"CMD":"MachineID"})"));
+    QCOMPARE(DownloadExchange::acknowledgement(), QByteArray("**AA##"));
+    QCOMPARE(DownloadExchange::firstCountRequest(machineid), first);
+    QCOMPARE(DownloadExchange::countRequest(machineid), repeated);
+    QCOMPARE(DownloadExchange::batchRequest(machineid, 101, 200), batch);
+    // Whatever the ID, each request is one JSON object carrying it unchanged.
+    QCOMPARE(QJsonDocument::fromJson(batch).object().value("MachineID").toString(), machineid);
+}
+
+void TestDownloadExchange::storedRecord_data()
+{
+    QTest::addColumn<QJsonObject>("reply");
+    QTest::addColumn<QString>("errcode");
+    QTest::addColumn<int>("panellot");
+    QTest::addColumn<QDateTime>("chkdatetime");
+
+    const QJsonObject base{{"rowid", 4},          {"machineid", "M1"},      {"panelid", 7},
+                           {"panelindex", 12},    {"errcode", 5},           {"panellot", "12"},
+                           {"softversion", "0.0.5.2b8"}, {"chkdatetime", "20240315-142530"}};
+    const QDateTime time(QDate(2024, 3, 15), QTime(14, 25, 30));
+    auto with = [&](const QString& key, const QJsonValue& v) {
+        QJsonObject o = base;
+        if (v.isUndefined())
+            o.remove(key);
+        else
+            o.insert(key, v);
+        return o;
+    };
+    QTest::newRow("version at the switch: 9 digits") << base << "000000101" << 12 << time;
+    QTest::newRow("0.0.6: 9 digits") << with("softversion", "0.0.6") << "000000101" << 12 << time;
+    QTest::newRow("0.0.5.2b7: 3 digits") << with("softversion", "0.0.5.2b7") << "101" << 12 << time;
+    QTest::newRow("0.0.10 sorts lower: 3 digits") << with("softversion", "0.0.10") << "101" << 12 << time;
+    QTest::newRow("no version: 3 digits") << with("softversion", QJsonValue::Undefined) << "101" << 12 << time;
+    QTest::newRow("lot as a JSON number: 0") << with("panellot", 12) << "000000101" << 0 << time;
+    QTest::newRow("no test time: invalid") << with("chkdatetime", QJsonValue::Undefined) << "000000101" << 12
+                                           << QDateTime();
+    QTest::newRow("test time in another form: invalid") << with("chkdatetime", "2024-03-15 14:25:30")
+                                                        << "000000101" << 12 << QDateTime();
+}
+
+void TestDownloadExchange::storedRecord()
+{
+    QFETCH(QJsonObject, reply);
+    QFETCH(QString, errcode);
+    QFETCH(int, panellot);
+    QFETCH(QDateTime, chkdatetime);
+
+    reply.insert("patientinfo", QJsonObject{{"division", "猫"}, {"sex", "雌"}, {"name", "Mimi"}, {"extra", 1}});
+    reply.insert("testresults",
+                 QJsonArray{QJsonObject{{"N", "GLU"}, {"I", QJsonArray{5.2, 3.9, 6.1, 0, 30, "mmol/L"}}},
+                            QJsonObject{{"N", "TP"}, {"I", QJsonArray{60, 50, 80, 0, 120, "g/L"}}},
+                            QJsonObject{{"N", "ALB"}, {"I", QJsonArray{30.5, 25, 40, 0, 60, "g/L"}}}});
+    const PanelChkResult r = DownloadExchange::recordFromReply(reply);
+    QCOMPARE(r.Errcode, errcode);
+    QCOMPARE(r.panellot, panellot);
+    QCOMPARE(r.chkdatetime, chkdatetime);
+    QCOMPARE(r.machineid, QString("M1"));
+    QCOMPARE(r.panelid, 7);
+    QCOMPARE(r.panelindex, 12);
+    QCOMPARE(r.speciesname, QString("猫"));
+    QCOMPARE(r.animalsexname, QString("雌"));
+    QCOMPARE(QJsonDocument::fromJson(r.patientinfo.toUtf8()).object(), reply.value("patientinfo").toObject());
+    QStringList names;
+    for (const QJsonValue& item : QJsonDocument::fromJson(r.testresults.toUtf8()).array())
+        names << item.toObject().value("N").toString();
+    QCOMPARE(names, (QStringList{"ALB", "TP", "GLU"}));
+    QCOMPARE(r.state, 1);
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.sendinspectordate.isNull());
+    QVERIFY(r.mastername.isEmpty() && r.remark.isEmpty() && r.sampletypename.isEmpty());
+}
+
+void TestDownloadExchange::downloadIntoEmptyStore()
+{
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "250"}));
+    Rig rig(m_near);
+    LogCapture log;
+    rig.exchange.toggleConnection();
+    QVERIFY(rig.exchange.isComOpen());
+    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonDisconnect);
+
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 250, 60000);
+    QVERIFY(waitForRest(rig.exchange, 5000));
+    QTest::qWait(300);
+
+    QCOMPARE(storedRows("SIM-0001"), oneTo(250));
+    const QStringList expected{machineIdRequest(), firstCount("SIM-0001"), batch("SIM-0001", 1, 100),
+                               batch("SIM-0001", 100, 199), batch("SIM-0001", 199, 250),
+                               batch("SIM-0001", 250, 250)};
+    QCOMPARE(sim.commands(), expected);
+    // Every row but each batch's last is acknowledged.
+    QCOMPARE(sim.count("**AA##"), 99 + 99 + 51);
+    // The list is reloaded at every batch end.
+    QCOMPARE(rig.reloads.size(), 4);
+    QVERIFY(rig.warnings.isEmpty());
+    QCOMPARE(rig.exchange.countDisconnect(), 0);
+
+    // Fields as mapped from the generated records (results sent backwards).
+    QVector<PanelChkResult> rows;
+    Indexdb db;
+    QVERIFY(db.queryAll(rows));
+    QCOMPARE(rows.size(), 250);
+    for (const PanelChkResult& r : qAsConst(rows)) {
+        QCOMPARE(r.speciesname, QString("犬"));
+        QCOMPARE(r.animalsexname, QString("雄"));
+        QCOMPARE(r.panellot, 12);
+        QCOMPARE(r.Errcode, QString("000000101"));
+        QVERIFY(r.chkdatetime.isValid());
+        QVERIFY2(r.testresults.indexOf("ALB") < r.testresults.indexOf("GLU"), qPrintable(r.testresults));
+    }
+    // A download of 250 rows logs a few lines per row, not thousands more.
+    QVERIFY2(log.lines().size() < 250 * 8, qPrintable(QString::number(log.lines().size())));
+}
+
+void TestDownloadExchange::storeAlreadyComplete()
+{
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "5"}));
+    {
+        Rig rig(m_near);
+        rig.exchange.toggleConnection();
+        QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 5, 10000);
+        QVERIFY(waitForRest(rig.exchange, 5000));
+    }
+    Simulator again;
+    sim.stop();
+    QVERIFY(again.start(m_far, {"--count", "5"}));
+    Rig rig(m_near);
+    rig.exchange.toggleConnection();
+    QElapsedTimer t;
+    t.start();
+    QTRY_COMPARE_WITH_TIMEOUT(again.commands().size(), 3, 5000);
+    QVERIFY2(t.elapsed() > 2500, "the count is asked again after its own 3 s timer");
+    QCOMPARE(again.commands(), (QStringList{machineIdRequest(), firstCount("SIM-0001"), count("SIM-0001")}));
+    QVERIFY(waitForRest(rig.exchange, 1000));
+    QTest::qWait(3500);
+    QCOMPARE(again.commands().size(), 3);
+    QVERIFY(rig.exchange.isComOpen());
+    QCOMPARE(storedRows("SIM-0001"), oneTo(5));
+}
+
+void TestDownloadExchange::firstCountIgnored()
+{
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "3", "--misbehave", "nofirstsize"}));
+    Rig rig(m_near);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 3, 10000);
+    QCOMPARE(sim.commands().mid(0, 4), (QStringList{machineIdRequest(), firstCount("SIM-0001"),
+                                                    count("SIM-0001"), batch("SIM-0001", 1, 3)}));
+    QCOMPARE(storedRows("SIM-0001"), oneTo(3));
+}
+
+void TestDownloadExchange::faultyLine_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("records");
+    QTest::newRow("split frames") << "split" << 6;
+    QTest::newRow("split headers") << "splithead" << 6;
+    QTest::newRow("noise between frames") << "noise" << 6;
+    QTest::newRow("bad check byte") << "badcheck" << 6;
+    QTest::newRow("every row twice") << "repeat" << 6;
+    QTest::newRow("row beyond the batch end") << "beyond" << 6;
+    QTest::newRow("a size reply in the same read") << "double" << 6;
+}
+
+void TestDownloadExchange::faultyLine()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, records);
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", QString::number(records), "--misbehave", fault, "--pause", "150"}));
+    Rig rig(m_near);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 20000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QCOMPARE(storedRows("SIM-0001"), oneTo(records));
+    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(rig.exchange.isComOpen());
+}
+
+void TestDownloadExchange::silenceGivesUpAfterThreeReopens()
+{
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "40"}));
+    Rig rig(m_near);
+    rig.exchange.toggleConnection();
+    QTRY_VERIFY_WITH_TIMEOUT(storedRows("SIM-0001").size() >= 4, 10000);
+    rig.link.writeMyCom(control("silent"));
+    const int idsBefore = sim.count(machineIdRequest());
+    LogCapture log;
+    const double cpuBefore = cpuSeconds();
+
+    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 20000);
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning>{DownloadExchange::WarnDisconnected});
+    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
+    QCOMPARE(sim.count(machineIdRequest()) - idsBefore, 3);
+    QVERIFY(!rig.exchange.isComOpen());
+    QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
+    QVERIFY(log.contains("3次未响应数据，串口线仪器端被拔掉"));
+    QVERIFY2(log.lines().size() < 200, qPrintable(QString::number(log.lines().size())));
+    QVERIFY2(cpuSeconds() - cpuBefore < 3.0, qPrintable(QString::number(cpuSeconds() - cpuBefore)));
+
+    // The port is closed and the scan runs again: it finds the port.
+    QVERIFY(!rig.link.isPortOpen());
+    QSignalSpy lists(&rig.link, &PcComData::slgnalUpdateComItem);
+    rig.link.startCheckCom();
+    QTRY_VERIFY_WITH_TIMEOUT(!lists.isEmpty() && lists.last().at(0).toStringList().contains(m_near), 4000);
+    rig.link.stopCheckCom();
+
+    // A new connection starts with no time-outs counted: the download resumes.
+    const int stored = storedRows("SIM-0001").size();
+    rig.link.writeMyCom(control(QString()));   // not delivered: the port is closed
+    sim.stop();
+    Simulator again;
+    QVERIFY(again.start(m_far, {"--count", "40"}));
+    rig.exchange.toggleConnection();
+    QCOMPARE(rig.exchange.countDisconnect(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 40, 20000);
+    QVERIFY(stored < 40);
+    QCOMPARE(storedRows("SIM-0001"), oneTo(40));
+}
+
+void TestDownloadExchange::lineGoneMidDownload()
+{
+    OwnLine line(m_dir->path());
+    QVERIFY(line.start());
+    Simulator sim;
+    QVERIFY(sim.start(line.far, {"--count", "40"}));
+    Rig rig(line.near);
+    rig.exchange.toggleConnection();
+    QTRY_VERIFY_WITH_TIMEOUT(storedRows("SIM-0001").size() >= 4, 10000);
+
+    LogCapture log;
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    line.remove();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 6000);
+    QVERIFY2(t.elapsed() < 4000, "the warning comes at the first time-out");
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning>{DownloadExchange::WarnDisconnected});
+    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
+    QVERIFY(!rig.exchange.isComOpen());
+    QTest::qWait(1000);
+    QVERIFY2(log.lines().size() < 60, qPrintable(log.lines().join('\n')));
+    QVERIFY2(cpuSeconds() - cpuBefore < 2.0, qPrintable(QString::number(cpuSeconds() - cpuBefore)));
+    QVERIFY(!rig.link.isPortOpen());
+    QVERIFY(!rig.link.isRunning());
+    const QVector<int> rows = storedRows("SIM-0001");
+    QCOMPARE(rows, oneTo(rows.size()));
+}
+
+void TestDownloadExchange::lineGoneAtRest()
+{
+    OwnLine line(m_dir->path());
+    QVERIFY(line.start());
+    Simulator sim;
+    QVERIFY(sim.start(line.far, {"--count", "2"}));
+    Rig rig(line.near);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 2, 10000);
+    QVERIFY(waitForRest(rig.exchange, 6000));
+
+    LogCapture log;
+    const double cpuBefore = cpuSeconds();
+    line.remove();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.link.isPortOpen(), 2000);
+    QTest::qWait(2000);
+    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY2(log.lines().size() < 10, qPrintable(log.lines().join('\n')));
+    QVERIFY2(cpuSeconds() - cpuBefore < 1.0, qPrintable(QString::number(cpuSeconds() - cpuBefore)));
+}
+
+void TestDownloadExchange::disconnectAndLateReplies()
+{
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "40"}));
+    Rig rig(m_near);
+    rig.exchange.toggleConnection();
+    QTRY_VERIFY_WITH_TIMEOUT(storedRows("SIM-0001").size() >= 3, 10000);
+
+    rig.exchange.toggleConnection();
+    QVERIFY(!rig.exchange.isComOpen());
+    QVERIFY(rig.exchange.machineid().isEmpty());
+    QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
+    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonConnect);
+    QVERIFY(rig.link.wait(2000));
+    QTest::qWait(300);
+    const QStringList sent = sim.requests();
+    const QVector<int> rows = storedRows("SIM-0001");
+
+    // Replies that were on their way: nothing is stored, asked or started.
+    rig.exchange.receivemachineid("SIM-0001");
+    rig.exchange.receiveresultSize(40);
+    rig.exchange.receiveresultQuery(reply(rows.size() + 1));
+    QTest::qWait(300);
+    QCOMPARE(sim.requests(), sent);
+    QCOMPARE(storedRows("SIM-0001"), rows);
+    QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
+    QVERIFY(rig.exchange.machineid().isEmpty());
+
+    // While a restore has the store closed, replies are dropped too.
+    DataBase::Instance()->closeDatabase();
+    QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
+    rig.exchange.toggleConnection();
+    QVERIFY(rig.exchange.isComOpen());
+    rig.exchange.receiveresultSize(40);
+    rig.exchange.receiveresultQuery(reply(1));
+    QVERIFY(!rig.exchange.countTimer()->isActive());
+    QVERIFY(rig.warnings.isEmpty());
+}
+
+void TestDownloadExchange::storeRefusesInsert()
+{
+    QSqlQuery trigger(QSqlDatabase::database());
+    QVERIFY2(trigger.exec("CREATE TRIGGER refuse BEFORE INSERT ON PanelChkResult WHEN NEW.panelindex = 3 "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+             qPrintable(trigger.lastError().text()));
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "10"}));
+    Rig rig(m_near);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 10000);
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning>{DownloadExchange::WarnStoreFailed});
+    QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
+    const QStringList sent = sim.requests();
+    QTest::qWait(4000);
+    // No endless re-download: nothing more asked, one warning, still connected in serial mode.
+    QCOMPARE(sim.requests(), sent);
+    QCOMPARE(rig.warnings.size(), 1);
+    QVERIFY(rig.exchange.isComOpen());
+    QVERIFY(rig.link.isPortOpen());
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int>{1, 2}));
+    QCOMPARE(DataBase::storeMode(), QString("2"));
+}
+
+void TestDownloadExchange::clinicDataWrittenOnlyWhenSet()
+{
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "0", "--machineid", "VET-1"}));
+    Rig rig(m_near);
+    QStringList written;
+    rig.exchange.setClinicWriter([&](const QString& h, const QString& p, const QString& a, const QString& id) {
+        written << QStringList{h, p, a, id}.join('|');
+        return false;   // a failed remote write does not stop the download
+    });
+    rig.exchange.toggleConnection();
+    QTRY_VERIFY_WITH_TIMEOUT(sim.commands().size() >= 2, 4000);
+    QVERIFY(written.isEmpty());
+    rig.exchange.toggleConnection();
+    QVERIFY(rig.link.wait(2000));
+
+    {
+        QSettings hospital("./saveFile/hospital.ini", QSettings::IniFormat);
+        hospital.setIniCodec("UTF-8");
+        hospital.setValue("systemCfg/phone", "010-1234");
+    }
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(written, QStringList{"|010-1234||VET-1"}, 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.commands().count(firstCount("VET-1")) == 2, 4000);
+}
+
+QTEST_MAIN(TestDownloadExchange)
+#include "tst_downloadexchange.moc"
