@@ -41,7 +41,7 @@ stop_servers() {
 # $1 folder, $2 address, $3 port; returns non-zero when the server is not up in 30 s.
 start_server() {
   local dir="$1" addr="$2" port="$3"
-  mariadbd --no-defaults --user=root --datadir="$dir/data" \
+  mariadbd --no-defaults --user=root --datadir="$dir/data" --tmpdir="$dir/tmp" \
     --socket="$SOCKDIR/$(basename "$dir").sock" --port="$port" \
     --bind-address="$addr" --pid-file="$dir/mariadbd.pid" \
     --skip-name-resolve --innodb-buffer-pool-size=64M \
@@ -176,8 +176,11 @@ start)
   ADMIN_PASSWORD=$(random_secret)
   pids=()
   for r in cn en; do
+    # A temporary folder of its own: two bootstraps (or other runs side by
+    # side) sharing /tmp have lost each other's temporary tables.
+    mkdir -p "$BASE/$r/tmp"
     mariadb-install-db --no-defaults --user=root --datadir="$BASE/$r/data" \
-      --auth-root-authentication-method=normal --skip-test-db \
+      --auth-root-authentication-method=normal --skip-test-db --tmpdir="$BASE/$r/tmp" \
       >"$BASE/$r/install.log" 2>&1 &
     pids+=($!)
   done
