@@ -1,21 +1,131 @@
 #include "index.h"
+#include "ui_index.h"
 
+#include "commonfunc.h"
+#include "currentlanguage.h"
+#include "mymessagebox.h"
+#include "patientfind.h"
+#include "pccomdata.h"
+#include "rabbitmq.h"
+#include "recorddetail.h"
+#include "resultsorder.h"
 #include "singleinstance.h"
+#include "translateword.h"
 
+#include <QAction>
+#include <QColor>
+#include <QComboBox>
 #include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QHash>
+#include <QHeaderView>
+#include <QIcon>
+#include <QJsonValue>
+#include <QKeySequence>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSqlDatabase>
+#include <QStyledItemDelegate>
+#include <QTableWidgetItem>
+#include <QTimer>
 
 #include <cstdio>
 
+// ---- Shell ----
+
 Index::Index(QWidget* parent)
     : QMainWindow(parent)
+    , ui(new Ui::Index)
 {
-    setWindowTitle(QStringLiteral("vetchemdesk"));
+    ui->setupUi(this);
+
     reopenCheck();
     connect(this, &Index::signal_reopenApp, this, &Index::slot_reopenApp);
-    setWindowState(windowState() | Qt::WindowMaximized);
+
+    commonFunc::replaceFile(QStringLiteral(":/images/logo_board.png"), QDir::currentPath() + "/print_logo.png");
+    commonFunc::replaceFile(QStringLiteral(":/images/logo_zb.png"), QDir::currentPath() + "/print_logo_zb.png");
+
+    countDisconnect = 0;
+    connect(Rabbitmq::Instance(), SIGNAL(reciveRabbit()), this, SLOT(reciveReport_slot()));
+
+    setDateLocale();
+    window()->setWindowState(Qt::WindowMaximized);
+    setWindowTitle(tr("禾岚生化管理平台"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/logo.ico")));
+
+    // The update-check request itself is sent by the update check's own code.
+    manager = new QNetworkAccessManager(this);
+    connect(manager, SIGNAL(finished(QNetworkReply*)), this, SLOT(replyFinished(QNetworkReply*)));
+
+    for (QDateTimeEdit* edit : {ui->sendinspectordate, ui->chkdatetime}) {
+        edit->setDate(QDate::currentDate());
+        edit->setCalendarPopup(true);
+        edit->setStyleSheet(QStringLiteral("alternate-background-color: rgb(19, 166, 149);"));
+    }
+
+    QHeaderView* listHeader = ui->tableWidget->horizontalHeader();
+    listHeader->setSectionResizeMode(QHeaderView::Stretch);
+    listHeader->setStretchLastSection(true);
+    for (int column = 0; column <= 7; ++column)
+        listHeader->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    ui->tableWidget_2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ui->tableWidget->setColumnHidden(0, true);
+
+    patientfind = new Patientfind(this);
+    connect(patientfind, SIGNAL(sendresult(QueryFilter)), this, SLOT(receiveresult(QueryFilter)));
+
+    pcthread = PcComData::Instance();
+    connect(pcthread, SIGNAL(sendmachineid(QString)), this, SLOT(receivemachineid(QString)));
+    connect(pcthread, SIGNAL(sendresultSize(int)), this, SLOT(receiveresultSize(int)));
+    connect(pcthread, SIGNAL(sendresultQuery(QJsonObject)), this, SLOT(receiveresultQuery(QJsonObject)));
+
+    CmdTimeOut_pTimer = new QTimer(this);
+    resultSize_pTimer = new QTimer(this);
+    Refresh_pTimer = new QTimer(this);
+    connect(CmdTimeOut_pTimer, SIGNAL(timeout()), this, SLOT(CmdHandleTimeout()));
+    connect(resultSize_pTimer, SIGNAL(timeout()), this, SLOT(ResultSizeHandleTimeout()));
+    connect(Refresh_pTimer, SIGNAL(timeout()), this, SLOT(RefreshTimeout()));
+
+    const QString selection = QStringLiteral("selection-background-color:lightblue;");
+    ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableWidget->setStyleSheet(selection);
+    ui->tableWidget_2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableWidget_2->setStyleSheet(selection);
+    ui->tableWidget_2->setCornerButtonEnabled(false);
+
+    ui->pushButton_15->setShortcut(QKeySequence(QStringLiteral("Delete")));
+    ui->pushButton_6->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    ui->pushButton_11->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    ui->pushButton_3->setShortcut(QKeySequence(QStringLiteral("F2")));
+
+    isComOpen = false;
+    m_date = QDate::currentDate();
+
+    makeDataMenu();
+    connectDataMenu();
+
+    querysearchResult();
+    importLegacyAccount();
+
+    ui->cmbPortName->setItemDelegate(new QStyledItemDelegate(this));
+    connectPortList();
+
+    storeReportOptionDefault();
+    ui->pushButton_7->hide();
+    PcComData::Instance()->startCheckCom();
 }
 
-Index::~Index() = default;
+Index::~Index()
+{
+    PcComData::Instance()->stopCheckCom();
+    delete ui;
+    delete backUpMenu;
+}
 
 void Index::reopenCheck()
 {
@@ -42,3 +152,537 @@ void Index::slot_reopenApp()
         showNormal();
     }
 }
+
+void Index::translateglobal() {}
+
+void Index::changeEvent(QEvent* event)
+{
+    if (event->type() != QEvent::LanguageChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    retranslateDataMenu();
+    setDateLocale();
+    ui->retranslateUi(this);
+    querysearchResult();
+}
+
+void Index::setDateLocale()
+{
+    const QLocale locale = Patientfind::dateLocale(CurrentLanguage::getLanguage());
+    ui->sendinspectordate->setLocale(locale);
+    ui->chkdatetime->setLocale(locale);
+}
+
+void Index::makeDataMenu()
+{
+    backUpMenu = new QMenu;
+    backupsql = new QAction(backUpMenu);
+    restoresql = new QAction(backUpMenu);
+    historyr = new QAction(backUpMenu);
+    backUpMenu->addAction(backupsql);
+    backUpMenu->addAction(restoresql);
+    backUpMenu->addAction(historyr);
+    retranslateDataMenu();
+    backUpMenu->setWindowFlags(backUpMenu->windowFlags() | Qt::FramelessWindowHint);
+    backUpMenu->setAttribute(Qt::WA_TranslucentBackground);
+    ui->pushButton_10->setMenu(backUpMenu);
+    ui->pushButton_10->show();
+}
+
+// The actions keep their connections across language changes, so each entry
+// still runs its slot once per click.
+void Index::retranslateDataMenu()
+{
+    backupsql->setText(tr("数据备份"));
+    restoresql->setText(tr("数据恢复"));
+    historyr->setText(tr("报告回收站"));
+}
+
+void Index::importLegacyAccount()
+{
+    const QString path = QStringLiteral("./saveFile/user.ini");
+    DeviceVo account;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setIniCodec("UTF8");
+        settings.beginGroup(QStringLiteral("/systemCfg"));
+        account.devicename = settings.value(QStringLiteral("devicename")).toString();
+        if (!account.devicename.isEmpty())
+            account.devicepassword = settings.value(QStringLiteral("devicepassword")).toString();
+    }
+    if (account.devicename.isEmpty() || account.devicepassword.isEmpty()) {
+        QFile::remove(path);
+        return;
+    }
+    // An account already stored under that serial is not added twice; a file
+    // whose account could not be stored stays for the next start.
+    if (!userdb.findByname(account.devicename) && !userdb.insert(account)) {
+        qWarning("legacy device account not imported; its file is kept");
+        return;
+    }
+    QFile::remove(path);
+}
+
+void Index::storeReportOptionDefault()
+{
+    QSettings settings(QStringLiteral("./saveFile/printsetting.ini"), QSettings::IniFormat);
+    settings.setIniCodec("UTF8");
+    settings.beginGroup(QStringLiteral("/systemCfg"));
+    if (settings.value(QStringLiteral("optEnable"), -1).toInt() == -1)
+        settings.setValue(QStringLiteral("optEnable"), 4864);
+}
+
+// ---- Record list and search ----
+
+void Index::clearPatientEditors()
+{
+    ui->patientinfoage->clear();
+    ui->patientinfoage1->clear();
+    ui->patientinfoname->clear();
+    ui->patientinfoid->clear();
+    ui->mastername->clear();
+    ui->animalsexname1->setCurrentText(QString());
+    ui->speciesname->clear();
+}
+
+void Index::querysearchResult()
+{
+    clearPatientEditors();
+    comboxfind();
+    resultVec.clear();
+    indexdb.queryAll(resultVec);
+    fillRecordList();
+    ui->tableWidget_2->setRowCount(0);
+}
+
+void Index::receiveresult(QueryFilter m_qureyFilter)
+{
+    clearPatientEditors();
+    ui->tableWidget->setRowCount(0);
+    ui->tableWidget_2->setRowCount(0);
+    resultVec.clear();
+    indexdb.conditionsfind(m_qureyFilter, resultVec);
+    fillRecordList();
+}
+
+void Index::fillRecordList()
+{
+    QTableWidget* table = ui->tableWidget;
+    // No row is current after a reload: the pane stays empty until the user
+    // picks one.
+    const QSignalBlocker quiet(table);
+    table->setUpdatesEnabled(false);
+    table->setRowCount(0);
+    table->setRowCount(resultVec.size());
+    // A store holds few panels; each is looked up and translated once per fill.
+    QHash<int, QString> panelNames;
+    Translateword* words = Translateword::instance();
+    for (int row = 0; row < resultVec.size(); ++row) {
+        const PanelChkResult& record = resultVec.at(row);
+        auto panel = panelNames.constFind(record.panelid);
+        if (panel == panelNames.constEnd()) {
+            projectnameQvector.clear();
+            projectnamedb.find(record.panelid, projectnameQvector);
+            const QString name =
+                projectnameQvector.isEmpty() ? QString() : words->trans(projectnameQvector.first().projectname);
+            panel = panelNames.insert(record.panelid, name);
+        }
+        const QString cells[] = {
+            QString::number(record.id),
+            words->trans(record.patientinfodivision),
+            *panel,
+            record.patientinfoname,
+            record.mastername,
+            record.patientinfoid,
+            record.patientinfonumber,
+            record.chkdatetime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+            record.machineid,
+        };
+        for (int column = 0; column < 9; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            table->setItem(row, column, item);
+        }
+    }
+    table->setUpdatesEnabled(true);
+}
+
+void Index::on_pushButton_clicked()
+{
+    querysearchResult();
+}
+
+void Index::on_pushButton_11_clicked()
+{
+    patientfind->show();
+}
+
+// ---- Record detail and editing ----
+
+namespace {
+
+// Roles of the result table's cells: the stored item and what was shown.
+constexpr int kStoredIndexRole = Qt::UserRole;
+constexpr int kStoredNameRole = Qt::UserRole + 1;
+constexpr int kShownTextRole = Qt::UserRole + 2;
+
+const QColor kLowColour(QStringLiteral("#00afd6"));
+const QColor kHighColour(QStringLiteral("#eb1c30"));
+
+void refill(QComboBox* box, const QStringList& entries)
+{
+    box->clear();
+    box->addItem(QString());
+    box->addItems(entries);
+    box->setCurrentIndex(0);
+}
+
+} // namespace
+
+void Index::comboxfind()
+{
+    Translateword* words = Translateword::instance();
+    QStringList sexes;
+    for (const char* sex : {"雄性", "雌性", "中性"})
+        sexes << words->trans(QString::fromUtf8(sex));
+    refill(ui->animalsexname1, sexes);
+    QStringList samples;
+    for (const char* sample : {"血浆", "全血", "血清"})
+        samples << words->trans(QString::fromUtf8(sample));
+    refill(ui->sampletypename, samples);
+
+    QStringList texts;
+    QVector<Clinicaldiagnosisvo> diagnoses;
+    clinicaldiagnosisdb.find(diagnoses);
+    for (const Clinicaldiagnosisvo& vo : qAsConst(diagnoses))
+        texts << vo.clinicalinformation;
+    refill(ui->clinicalinformation, texts);
+
+    texts.clear();
+    QVector<Inspectvo> remarks;
+    inspectdb.find(remarks);
+    for (const Inspectvo& vo : qAsConst(remarks))
+        texts << vo.remark;
+    refill(ui->remark, texts);
+
+    texts.clear();
+    QVector<Inspectorvo> inspectors;
+    inspectordb.find(inspectors);
+    for (const Inspectorvo& vo : qAsConst(inspectors))
+        texts << vo.inspectorname;
+    refill(ui->inspectorname, texts);
+
+    texts.clear();
+    QVector<Sendinspectorvo> submitters;
+    sendinspectordb.find(submitters);
+    for (const Sendinspectorvo& vo : qAsConst(submitters))
+        texts << vo.sendinspectorname;
+    refill(ui->sendinspectorname, texts);
+}
+
+bool Index::readCurrentRecord()
+{
+    const int row = ui->tableWidget->currentRow();
+    QTableWidgetItem* idCell = row < 0 ? nullptr : ui->tableWidget->item(row, 0);
+    if (!idCell)
+        return false;
+    m_filter = idCell->text();
+    resultVec.clear();
+    indexdb.queryById(m_filter, resultVec);
+    return !resultVec.isEmpty();
+}
+
+void Index::on_tableWidget_itemSelectionChanged()
+{
+    ui->pushButton_14->setEnabled(true);
+    comboxfind();
+    const int unit = RecordDetail::unitSystem();
+    if (!readCurrentRecord())
+        return;
+    resultVec1.clear();
+    const PanelChkResult record = resultVec.first();
+    showResults(record, unit);
+    showPatient(record);
+}
+
+void Index::showResults(const PanelChkResult& record, int unit)
+{
+    const QVector<RecordDetail::ResultRow> rows = RecordDetail::resultRows(record.testresults, unit);
+    QTableWidget* table = ui->tableWidget_2;
+    table->clearContents();
+    table->setRowCount(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        const RecordDetail::ResultRow& row = rows.at(r);
+        const QString texts[] = {row.shownName, row.fullName, row.result, row.range, row.unit};
+        for (int column = 0; column < 5; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setData(kShownTextRole, texts[column]);
+            if (column == 0 || column == 1 || column == 4)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (column != 1)
+                item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            if (row.mark == RecordDetail::ResultRow::Low)
+                item->setForeground(kLowColour);
+            else if (row.mark == RecordDetail::ResultRow::High)
+                item->setForeground(kHighColour);
+            table->setItem(r, column, item);
+        }
+        table->item(r, 0)->setData(kStoredIndexRole, row.storedIndex);
+        table->item(r, 0)->setData(kStoredNameRole, row.name);
+    }
+}
+
+void Index::showPatient(const PanelChkResult& record)
+{
+    Translateword* words = Translateword::instance();
+    ui->chkdatetime->setDateTime(record.chkdatetime);
+    ui->patientinfoid->setText(record.patientinfoid);
+    ui->patientinfonumber->setText(record.patientinfonumber);
+    ui->patientinfoname->setText(record.patientinfoname);
+    ui->mastername->setText(record.mastername);
+    ui->animalsexname1->setCurrentText(words->trans(record.animalsexname));
+    ui->speciesname->setText(words->trans(record.speciesname));
+    int years = 0;
+    int months = 0;
+    RecordDetail::splitAge(record.patientinfoage, years, months);
+    ui->patientinfoage->setText(QString::number(years));
+    ui->patientinfoage1->setText(QString::number(months));
+    ui->sampletypename->setCurrentText(words->trans(record.sampletypename));
+    ui->sendinspectorname->setCurrentText(record.sendinspectorname);
+    ui->sendinspectordate->setDateTime(record.sendinspectordate.isNull()
+                                           ? QDateTime(QDate(2020, 1, 1), QTime(0, 0))
+                                           : record.sendinspectordate);
+    ui->inspectorname->setCurrentText(record.inspectorname);
+    ui->clinicalinformation->setCurrentText(record.clinicalinformation);
+    ui->remark->setCurrentText(record.remark);
+    m_shownChkdatetime = ui->chkdatetime->dateTime();
+    m_shownSendinspectordate = ui->sendinspectordate->dateTime();
+}
+
+void Index::on_pushButton_14_clicked()
+{
+    if (!readCurrentRecord())
+        return;
+    RecordDetail::PatientEdits edits;
+    edits.chkdatetime = ui->chkdatetime->dateTime();
+    edits.chkdatetimeEdited = edits.chkdatetime != m_shownChkdatetime;
+    edits.sendinspectordate = ui->sendinspectordate->dateTime();
+    edits.sendinspectordateEdited = edits.sendinspectordate != m_shownSendinspectordate;
+    edits.years = ui->patientinfoage->text();
+    edits.months = ui->patientinfoage1->text();
+    edits.patientinfoid = ui->patientinfoid->text();
+    edits.patientinfonumber = ui->patientinfonumber->text();
+    edits.patientinfoname = ui->patientinfoname->text();
+    edits.mastername = ui->mastername->text();
+    edits.speciesname = ui->speciesname->text();
+    edits.animalsexname = ui->animalsexname1->currentText();
+    edits.sampletypename = ui->sampletypename->currentText();
+    edits.sendinspectorname = ui->sendinspectorname->currentText();
+    edits.inspectorname = ui->inspectorname->currentText();
+    edits.clinicalinformation = ui->clinicalinformation->currentText();
+    edits.remark = ui->remark->currentText();
+
+    PanelChkResult record;
+    if (!RecordDetail::savedPatient(resultVec.first(), edits, record)) {
+        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("动物年龄请填写整数年和月。"), MESSAGE_WARNNING,
+                                       BUTTON_OK, true);
+        return;
+    }
+    if (!indexdb.update(record)) {
+        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return;
+    }
+    ui->pushButton_14->setEnabled(false);
+    speciesnamechanged = 0;
+    querysearchResult();
+}
+
+void Index::on_pushButton_5_clicked()
+{
+    if (ui->tableWidget->selectedItems().isEmpty())
+        return;
+    if (MyMessageBox::showMyMessageBox(nullptr, tr("删除"), tr("确认删除吗？"), MESSAGE_QUESTION,
+                                       BUTTON_OK_AND_CANCEL, true)
+        != ID_OK)
+        return;
+
+    // The selection is read after the question: the list may have been
+    // reloaded while it was open.
+    QStringList ids;
+    for (const QTableWidgetSelectionRange& range : ui->tableWidget->selectedRanges())
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
+            if (QTableWidgetItem* idCell = ui->tableWidget->item(row, 0))
+                ids << idCell->text();
+    if (ids.isEmpty())
+        return;
+
+    QSqlDatabase store = QSqlDatabase::database();
+    bool ok = store.transaction();
+    for (const QString& id : qAsConst(ids)) {
+        if (!ok)
+            break;
+        resultVec.clear();
+        indexdb.queryById(id, resultVec);
+        if (resultVec.isEmpty())
+            continue;
+        PanelChkResult record = resultVec.first();
+        record.state = 0;
+        ok = indexdb.update(record);
+    }
+    ok = ok && store.commit();
+    if (!ok) {
+        store.rollback();
+        querysearchResult();
+        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("删除失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return;
+    }
+    querysearchResult();
+}
+
+void Index::on_speciesname_selectionChanged() {}
+
+void Index::on_speciesname_inputRejected() {}
+
+void Index::on_speciesname_textEdited(const QString&)
+{
+    if (ui->tableWidget->currentRow() < 0 || speciesnamechanged != 0)
+        return;
+    const int answer = MyMessageBox::showMyMessageBox(
+        nullptr, tr("警告"),
+        tr("若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？"),
+        MESSAGE_INFORMATION, BUTTON_OK_AND_CANCEL, true);
+    if (answer == ID_OK) {
+        speciesnamechanged = 1;
+        return;
+    }
+    // The list may have been reloaded while the box was open.
+    if (readCurrentRecord())
+        ui->speciesname->setText(Translateword::instance()->trans(resultVec.first().speciesname));
+    speciesnamechanged = 0;
+}
+
+void Index::on_speciesname_customContextMenuRequested(const QPoint&) {}
+
+void Index::on_speciesname_textChanged(const QString&) {}
+
+void Index::on_speciesname_editingFinished() {}
+
+void Index::on_animalsexname1_activated(const QString&)
+{
+    if (ui->tableWidget->currentRow() < 0)
+        return;
+    const int answer = MyMessageBox::showMyMessageBox(
+        nullptr, tr("警告"),
+        tr("若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？"),
+        MESSAGE_INFORMATION, BUTTON_OK_AND_CANCEL, true);
+    if (answer == ID_OK)
+        return;
+    if (readCurrentRecord())
+        ui->animalsexname1->setCurrentText(Translateword::instance()->trans(resultVec.first().animalsexname));
+}
+
+// ---- Result editing ----
+
+void Index::on_pushButton_6_clicked()
+{
+    const int unit = RecordDetail::unitSystem();
+    if (!readCurrentRecord())
+        return;
+    const PanelChkResult stored = resultVec.first();
+
+    QTableWidget* table = ui->tableWidget_2;
+    QVector<RecordDetail::EditedRow> rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        auto text = [table, r](int column) {
+            QTableWidgetItem* item = table->item(r, column);
+            return item ? item->text() : QString();
+        };
+        // A cell that no longer shows what the pane put there was edited.
+        auto edited = [table, r](int column) {
+            QTableWidgetItem* item = table->item(r, column);
+            return !item || item->text() != item->data(kShownTextRole).toString();
+        };
+        RecordDetail::EditedRow row;
+        QTableWidgetItem* nameCell = table->item(r, 0);
+        const QVariant storedIndex = nameCell ? nameCell->data(kStoredIndexRole) : QVariant();
+        row.storedIndex = storedIndex.isValid() ? storedIndex.toInt() : -1;
+        row.name = row.storedIndex >= 0 ? nameCell->data(kStoredNameRole).toString() : text(0);
+        row.result = text(2);
+        row.range = text(3);
+        row.unit = text(4);
+        row.resultEdited = edited(2);
+        row.rangeEdited = edited(3);
+        rows.append(row);
+    }
+
+    QString results;
+    int badRow = 0;
+    int badColumn = 0;
+    if (!RecordDetail::savedResults(stored.testresults, rows, unit, results, &badRow, &badColumn)) {
+        const QString name = table->item(badRow, 0) ? table->item(badRow, 0)->text() : QString();
+        const QString text = badColumn == 2 ? tr("%1 的检测结果不是数字，未保存。").arg(name)
+                                            : tr("%1 的参考范围应写作“下限-上限”，未保存。").arg(name);
+        MyMessageBox::showMyMessageBox(this, tr("错误"), text, MESSAGE_WARNNING, BUTTON_OK, true);
+        return;
+    }
+
+    PanelChkResult record = stored;
+    record.testresults = results;
+    record.state = 1;
+    if (!indexdb.update(record)) {
+        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return;
+    }
+    on_tableWidget_itemSelectionChanged();
+    MyMessageBox::showMyMessageBox(this, tr("成功"), tr("保存成功"), MESSAGE_WARNNING, BUTTON_OK, true);
+}
+
+void Index::on_pushButton_7_clicked()
+{
+    QTableWidget* table = ui->tableWidget_2;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->scrollToBottom();
+    auto* fullName = new QTableWidgetItem;
+    fullName->setFlags(fullName->flags() & ~Qt::ItemIsEnabled);
+    table->setItem(row, 1, fullName);
+}
+
+void Index::on_pushButton_15_clicked()
+{
+    const int row = ui->tableWidget_2->currentRow();
+    if (row < 0)
+        return;
+    ui->tableWidget_2->removeRow(row);
+    qDebug() << "result row removed:" << row;
+}
+
+// ---- Results-text ordering ----
+
+void swap(QJsonValueRef first, QJsonValueRef second)
+{
+    const QJsonValue a = first;
+    const QJsonValue b = second;
+    first = b;
+    second = a;
+}
+
+QString Index::orderBy(const QString& testresults)
+{
+    return orderTestResults(testresults);
+}
+
+// ---- Analyzer download ----
+
+void Index::connectPortList() {}
+
+// ---- Cloud fetch and update check ----
+
+// ---- Report outputs ----
+
+// ---- Launchers ----
+
+// ---- Backup, restore and recycle bin ----
+
+void Index::connectDataMenu() {}

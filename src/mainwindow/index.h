@@ -1,25 +1,266 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QMainWindow>
+#include <QMutex>
+#include <QString>
+#include <QVector>
 
+#include "animalsexdb.h"
+#include "clinicaldb.h"
+#include "clinicaldiagnosisdb.h"
+#include "devicevo.h"
+#include "indexdb.h"
+#include "inspectdb.h"
+#include "inspectordb.h"
+#include "mysqldatadb.h"
+#include "projectnamedb.h"
+#include "projectnamevo.h"
+#include "referencevaluedb.h"
+#include "referencevaluevo.h"
+#include "reviewerdb.h"
+#include "sampletypedb.h"
+#include "sendinspectordb.h"
+#include "speciesdb.h"
+#include "userdb.h"
+#include "uservo.h"
+
+class QAction;
+class QJsonObject;
+class QJsonValueRef;
+class QMenu;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+class Animalsex;
+class Clinical;
+class Clinicaldiagnosis;
+class ConsolidatedReport;
+class Help;
+class Historyrecord;
+class Hospitalname;
+class Inspect;
+class Inspector;
+class Language;
+class Login;
+class Patientfind;
+class PcComData;
+class PrintPreview;
+class Referencevalue;
 class ReopenListener;
+class Reviewer;
+class Sampletype;
+class Sendinspector;
+class SettingDialog;
+class SiUnit;
+class Species;
+class Upgrade;
+class User;
+class dbresource;
 
+namespace Ui {
+class Index;
+}
+
+// Exchanges two elements of one JSON array through their references; the
+// ordering sorts the array in place with it.
+void swap(QJsonValueRef first, QJsonValueRef second);
+
+// The main window: the record list, the detail pane with its editors and the
+// result table, and the hub of the analyzer download, the cloud fetch, the
+// report outputs and the launchers of every other window. Each concern keeps
+// its members in its own section below.
 class Index : public QMainWindow
 {
     Q_OBJECT
+
 public:
     explicit Index(QWidget* parent = nullptr);
     ~Index() override;
 
+    // ---- Shell ----
     // Starts listening for second starts of the program.
     void reopenCheck();
+
+    // ---- Record list and search ----
+    // The one reload of the record list; empties the detail pane.
+    void querysearchResult();
+
+    // ---- Record detail and editing ----
+    void comboxfind();
+
+    // ---- Results-text ordering ----
+    // The items of a results text in display order, as indented JSON; the
+    // empty text when it holds no items.
+    QString orderBy(const QString& testresults);
+
+    // ---- Analyzer download ----
+
+    // ---- Cloud fetch and update check ----
+
+    // ---- Report outputs ----
+
+    // ---- Launchers ----
+
+    // ---- Backup, restore and recycle bin ----
 
 signals:
     void signal_reopenApp();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
+    // ---- Shell ----
 private slots:
     void slot_reopenApp();
+    void translateglobal();
+
+    // ---- Record list and search ----
+private slots:
+    void receiveresult(QueryFilter m_qureyFilter);
+    void on_pushButton_clicked();
+    void on_pushButton_11_clicked();
+
+    // ---- Record detail and editing ----
+private slots:
+    void on_tableWidget_itemSelectionChanged();
+    void on_pushButton_14_clicked();
+    void on_pushButton_5_clicked();
+    void on_speciesname_selectionChanged();
+    void on_speciesname_inputRejected();
+    void on_speciesname_textEdited(const QString& text);
+    void on_speciesname_customContextMenuRequested(const QPoint& pos);
+    void on_speciesname_textChanged(const QString& text);
+    void on_speciesname_editingFinished();
+    void on_animalsexname1_activated(const QString& text);
+
+    // ---- Result editing ----
+private slots:
+    void on_pushButton_6_clicked();
+    void on_pushButton_7_clicked();
+    void on_pushButton_15_clicked();
+
+    // ---- Analyzer download ----
+private slots:
+
+    // ---- Cloud fetch and update check ----
+private slots:
+
+    // ---- Report outputs ----
+private slots:
+
+    // ---- Launchers ----
+private slots:
+
+    // ---- Backup, restore and recycle bin ----
+private slots:
 
 private:
+    // ---- Shell ----
+    void setDateLocale();
+    void makeDataMenu();
+    void retranslateDataMenu();
+    void importLegacyAccount();
+    void storeReportOptionDefault();
+
+    // ---- Record list and search ----
+    void clearPatientEditors();
+    void fillRecordList();
+
+    // ---- Record detail and editing ----
+    // Reads the list's current record into resultVec (and m_filter); false
+    // when no row is current or the record is no longer listed.
+    bool readCurrentRecord();
+    void showResults(const PanelChkResult& record, int unit);
+    void showPatient(const PanelChkResult& record);
+
+    // ---- Analyzer download ----
+    // Connects the port scan's list to the port combo (construction step 25).
+    void connectPortList();
+
+    // ---- Backup, restore and recycle bin ----
+    // Connects the data menu's actions (construction step 21).
+    void connectDataMenu();
+
+    // ---- Fields ----
+    Indexdb indexdb;
+    Ui::Index* ui;
+    bool isComOpen = false;
+    int countDisconnect = 0;
+    int count = 0;
+    PcComData* pcthread = nullptr;
+    QList<PanelChkResult> list;
+    QString m_filter;
+    QVector<PanelChkResult> resultVec;
+    QVector<Referencevaluevo> resultVec1;
+    QVector<UserVo> resultVecuser;
+    QVector<DeviceVo> resultVecdevice;
+    QVector<Projectnamevo> projectnameQvector;
+    QDate m_date;
+    Patientfind* patientfind = nullptr;
+    Language* language = nullptr;
+    dbresource* dbresourc = nullptr;
+    SettingDialog* m_setdialog = nullptr;
+    Animalsexdb animalsexdb;
+    Clinicaldiagnosisdb clinicaldiagnosisdb;
+    Clinicaldb clinicaldb;
+    Inspectdb inspectdb;
+    Inspectordb inspectordb;
+    Referencevaluedb referencevaluedb;
+    Reviewerdb reviewerdb;
+    Sampletypedb sampletypedb;
+    Sendinspectordb sendinspectordb;
+    Speciesdb speciesdb;
+    Projectnamedb projectnamedb;
+    MysqlDatadb mysqldatadb;
+    Historyrecord* historyrecord = nullptr;
+    Userdb userdb;
+    ConsolidatedReport* consolidatedReport = nullptr;
+    Referencevalue* referencevalue = nullptr;
+    Hospitalname* hospitalname = nullptr;
+    SiUnit* siunit = nullptr;
+    PrintPreview* printpreview = nullptr;
+    Clinical* clinical = nullptr;
+    Upgrade* upgrade = nullptr;
+    Animalsex* animalsex = nullptr;
+    Clinicaldiagnosis* clinicaldiagnosis = nullptr;
+    Inspect* inspect = nullptr;
+    Inspector* inspector = nullptr;
+    Reviewer* reviewer = nullptr;
+    Sampletype* sampletype = nullptr;
+    Sendinspector* sendinspector = nullptr;
+    Species* species = nullptr;
+    User* user = nullptr;
+    Help* help = nullptr;
+    Login* login = nullptr;
+    QTimer* CmdTimeOut_pTimer = nullptr;
+    QTimer* resultSize_pTimer = nullptr;
+    QTimer* Refresh_pTimer = nullptr;
+    QString machineid;
+    int resultSize = 0;
+    int idStart = 0;
+    int idTemp = 0;
+    int idEnd = 0;
+    int timeout = 500;
+    int timeout1 = 3000;
+    int speciesnamechanged = 0;
+    QNetworkAccessManager* manager = nullptr;
+    QNetworkAccessManager* rabbitmanager = nullptr;
+    QString CurVerison = QStringLiteral("1.5v");
+    QMutex m_mtxComPort;
+
+    // The data menu of pushButton_10; built once, its texts follow the language.
+    QMenu* backUpMenu = nullptr;
+    QAction* backupsql = nullptr;
+    QAction* restoresql = nullptr;
+    QAction* historyr = nullptr;
     ReopenListener* m_reopenListener = nullptr;
+
+    // What the two date editors showed when the record was selected, so an
+    // untouched editor saves the stored time (a missing one included).
+    QDateTime m_shownChkdatetime;
+    QDateTime m_shownSendinspectordate;
 };

@@ -1,0 +1,294 @@
+#include "recorddetail.h"
+
+#include "commonfunc.h"
+#include "translateword.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace RecordDetail {
+
+namespace {
+
+constexpr double kMissing = -1000.0;
+constexpr double kNoLimit = 100000.0;
+
+const QLatin1String kN("N");
+const QLatin1String kI("I");
+
+// A stored value that is absent reads as 0, as every reader of the text does.
+QJsonValue storedValue(const QJsonArray& values, int index)
+{
+    const QJsonValue value = values.at(index);
+    return value.isUndefined() || value.isNull() ? QJsonValue(0) : value;
+}
+
+bool isRatio(const QJsonObject& item)
+{
+    return item.value(kN).toString().contains(QLatin1Char('/'));
+}
+
+} // namespace
+
+int unitSystem()
+{
+    QSettings settings(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
+    settings.setIniCodec("UTF8");
+    return settings.value(QStringLiteral("systemCfg/getModeSelect"), 0).toInt();
+}
+
+QVector<ResultRow> resultRows(const QString& testresults, int unit)
+{
+    const QJsonArray items = QJsonDocument::fromJson(testresults.toUtf8()).array();
+    std::vector<std::pair<int, int>> order; // rank, stored index
+    order.reserve(size_t(items.size()));
+    for (int i = 0; i < items.size(); ++i)
+        order.emplace_back(commonFunc::m_mapProject.value(items.at(i).toObject().value(kN).toString(), 0), i);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    Translateword* words = Translateword::instance();
+    QVector<ResultRow> rows;
+    rows.reserve(int(order.size()));
+    for (const auto& entry : order) {
+        const QJsonObject item = items.at(entry.second).toObject();
+        const QJsonArray values = item.value(kI).toArray();
+        ResultRow row;
+        row.storedIndex = entry.second;
+        row.name = item.value(kN).toString();
+        row.shownName = row.name == QLatin1String("Ca2+") ? QStringLiteral("Ca") : row.name;
+        row.fullName = words->getProjectFullName(row.name);
+
+        const double storedResult = values.at(0).toDouble();
+        const double storedLow = values.at(1).toDouble();
+        const double storedHigh = values.at(2).toDouble();
+        const double storedLowLimit = values.at(3).toDouble();
+        const double storedHighLimit = values.at(4).toDouble();
+
+        double low = storedLow;
+        double high = storedHigh;
+        const QString range = commonFunc::calcRange(row.name, low, high, unit);
+        const QString result = commonFunc::calcResult(row.name, storedResult, unit, low);
+        const double value = result.toDouble();
+        row.unit = commonFunc::getUnit(row.name, values.at(5).toString(), unit);
+        double lowLimit = storedLowLimit;
+        double highLimit = storedHighLimit;
+        commonFunc::calcLimit(row.name, unit, lowLimit, highLimit);
+
+        // A limit that was never set (missing, the no-limit mark, or an upper
+        // limit of 0) would put a bound sign on every result.
+        const bool missing = storedResult == kMissing;
+        const bool highLimitSet = storedHighLimit != kMissing && highLimit != 0;
+        const bool lowLimitSet = storedLowLimit != kMissing && storedLowLimit != kNoLimit
+            && !(lowLimit == 0 && !highLimitSet);
+        if (missing)
+            row.result = QStringLiteral("---");
+        else if (highLimitSet && value >= highLimit)
+            row.result = QStringLiteral("≥") + QString::number(highLimit, 'g', 6);
+        else if (lowLimitSet && value <= lowLimit)
+            row.result = QStringLiteral("≤") + QString::number(lowLimit, 'g', 6);
+        else
+            row.result = result;
+
+        const bool noRange = storedLow == 0 && storedHigh == 0;
+        row.range = noRange ? QString() : range;
+        if (!missing && !noRange) {
+            if (storedLow != kMissing && value < low)
+                row.mark = ResultRow::Low;
+            else if (storedHigh != kMissing && value > high)
+                row.mark = ResultRow::High;
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+void splitAge(const QString& days, int& years, int& months)
+{
+    bool ok = false;
+    int total = days.toInt(&ok);
+    if (!ok)
+        total = 0;
+    years = total / 365;
+    months = (total - years * 365) / 30;
+}
+
+namespace {
+
+bool readNumber(const QString& text, double& value)
+{
+    bool ok = false;
+    value = text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+// A display value back in stored units; the missing value stays as it is.
+double restored(const QString& name, double value, int unit)
+{
+    if (value == kMissing)
+        return kMissing;
+    return commonFunc::restoreValue(name, value, unit).toDouble();
+}
+
+} // namespace
+
+bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out,
+                  int* badRow, int* badColumn)
+{
+    static const QRegularExpression rangePattern(QStringLiteral(
+        R"(^\s*(-?(?:\d+(?:\.\d*)?|\.\d+))\s*-\s*(-?(?:\d+(?:\.\d*)?|\.\d+))\s*$)"));
+    auto fail = [&](int row, int column) {
+        if (badRow)
+            *badRow = row;
+        if (badColumn)
+            *badColumn = column;
+        return false;
+    };
+
+    const QJsonArray stored = QJsonDocument::fromJson(storedResults.toUtf8()).array();
+    QJsonArray plain;
+    QJsonArray ratios;
+    for (int r = 0; r < rows.size(); ++r) {
+        const EditedRow& row = rows.at(r);
+        const bool matched = row.storedIndex >= 0 && row.storedIndex < stored.size()
+            && stored.at(row.storedIndex).isObject();
+        QJsonObject item = matched ? stored.at(row.storedIndex).toObject() : QJsonObject();
+        const QJsonArray values = item.value(kI).toArray();
+
+        QJsonValue result;
+        const bool marked = row.result.contains(QStringLiteral("≥")) || row.result.contains(QStringLiteral("---"))
+            || row.result.contains(QStringLiteral("≤"));
+        if (matched && (!row.resultEdited || marked)) {
+            result = storedValue(values, 0);
+        } else {
+            double value = 0;
+            if (!readNumber(row.result, value))
+                return fail(r, 2);
+            result = restored(row.name, value, unit);
+        }
+
+        QJsonValue low;
+        QJsonValue high;
+        if (matched && !row.rangeEdited) {
+            low = storedValue(values, 1);
+            high = storedValue(values, 2);
+        } else if (row.range.trimmed().isEmpty()) {
+            low = 0;
+            high = 0;
+        } else {
+            const QRegularExpressionMatch match = rangePattern.match(row.range);
+            if (!match.hasMatch())
+                return fail(r, 3);
+            low = restored(row.name, match.captured(1).toDouble(), unit);
+            high = restored(row.name, match.captured(2).toDouble(), unit);
+        }
+
+        const QJsonValue lowLimit = matched ? storedValue(values, 3) : QJsonValue(0);
+        const QJsonValue highLimit = matched ? storedValue(values, 4) : QJsonValue(0);
+        QString unitText = matched ? values.at(5).toString() : QString();
+        if (unitText.isEmpty())
+            unitText = row.unit;
+
+        if (!matched)
+            item.insert(kN, row.name);
+        item.insert(kI, QJsonArray{result, low, high, lowLimit, highLimit, unitText});
+        (isRatio(item) ? ratios : plain).append(item);
+    }
+    for (const QJsonValue& item : qAsConst(ratios))
+        plain.append(item);
+    out = QString::fromUtf8(QJsonDocument(plain).toJson());
+    return true;
+}
+
+namespace {
+
+bool readYears(const QString& text, int& value)
+{
+    if (text.trimmed().isEmpty()) {
+        value = 0;
+        return true;
+    }
+    bool ok = false;
+    value = text.trimmed().toInt(&ok);
+    return ok && value >= 0;
+}
+
+} // namespace
+
+bool savedPatient(const PanelChkResult& stored, const PatientEdits& edits, PanelChkResult& out)
+{
+    int shownYears = 0;
+    int shownMonths = 0;
+    splitAge(stored.patientinfoage, shownYears, shownMonths);
+    QString days = stored.patientinfoage;
+    if (edits.years != QString::number(shownYears) || edits.months != QString::number(shownMonths)) {
+        int years = 0;
+        int months = 0;
+        if (!readYears(edits.years, years) || !readYears(edits.months, months))
+            return false;
+        days = QString::number(years * 365 + months * 30);
+    }
+
+    Translateword* words = Translateword::instance();
+    // Shown translated; still showing that translation means unchanged.
+    auto keepWording = [words](const QString& storedText, const QString& shown) {
+        return shown == words->trans(storedText) ? storedText : shown;
+    };
+
+    // An editor that shows the stored text keeps it as stored (a NULL too).
+    auto kept = [](const QString& storedText, const QString& shown) {
+        return shown == storedText ? storedText : shown;
+    };
+
+    PanelChkResult record = stored;
+    record.chkdatetime = edits.chkdatetimeEdited ? edits.chkdatetime : stored.chkdatetime;
+    record.sendinspectordate = edits.sendinspectordateEdited ? edits.sendinspectordate : stored.sendinspectordate;
+    record.patientinfoid = kept(stored.patientinfoid, edits.patientinfoid);
+    record.patientinfonumber = kept(stored.patientinfonumber, edits.patientinfonumber);
+    record.patientinfoname = kept(stored.patientinfoname, edits.patientinfoname);
+    record.mastername = kept(stored.mastername, edits.mastername);
+    record.speciesname = keepWording(stored.speciesname, edits.speciesname);
+    record.animalsexname = keepWording(stored.animalsexname, edits.animalsexname);
+    record.sampletypename = keepWording(stored.sampletypename, edits.sampletypename);
+    record.sendinspectorname = kept(stored.sendinspectorname, edits.sendinspectorname);
+    record.inspectorname = kept(stored.inspectorname, edits.inspectorname);
+    record.clinicalinformation = kept(stored.clinicalinformation, edits.clinicalinformation);
+    record.remark = kept(stored.remark, edits.remark);
+    record.state = 1;
+    record.patientinfoage = days;
+    // The patient text's species follows the species editor; its sex stays.
+    record.patientinfodivision =
+        record.speciesname == stored.speciesname ? stored.patientinfodivision : edits.speciesname;
+    record.patientinfosex = stored.patientinfosex;
+
+    // Only the members that changed are written, so the stored text (its
+    // unknown members and the form of its values included) stays as it was.
+    const QJsonDocument document = QJsonDocument::fromJson(stored.patientinfo.toUtf8());
+    QJsonObject object = document.object();
+    bool changed = false;
+    auto update = [&](const char* key, const QString& before, const QString& after) {
+        if (before == after)
+            return;
+        object.insert(QLatin1String(key), after);
+        changed = true;
+    };
+    update("age", stored.patientinfoage, record.patientinfoage);
+    update("id", stored.patientinfoid, record.patientinfoid);
+    update("division", stored.patientinfodivision, record.patientinfodivision);
+    update("name", stored.patientinfoname, record.patientinfoname);
+    update("number", stored.patientinfonumber, record.patientinfonumber);
+    if (changed) {
+        record.patientinfo = document.isObject() ? QString::fromUtf8(QJsonDocument(object).toJson())
+                                                 : packPatientInfo(record);
+    }
+    out = record;
+    return true;
+}
+
+} // namespace RecordDetail

@@ -1,0 +1,339 @@
+// The detail pane: the result table of the selected record, the patient
+// editors and their save, the move to the recycle bin and the two warnings.
+
+#include "indexfixture.h"
+#include "messageboxanswer.h"
+#include "recorddetail.h"
+#include "translateword.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using RecordDetail::ResultRow;
+
+namespace {
+
+QDateTime day(int d)
+{
+    return QDateTime(QDate(2024, 3, d), QTime(12, 0));
+}
+
+QStringList column(QTableWidget* table, int c)
+{
+    QStringList texts;
+    for (int r = 0; r < table->rowCount(); ++r)
+        texts << (table->item(r, c) ? table->item(r, c)->text() : QString());
+    return texts;
+}
+
+const QString kWholeRecord = QStringLiteral(
+    "SELECT id, chkdatetime, machineid, panelid, panelindex, panellot, patientinfo, testresults, mastername, "
+    "speciesname, animalsexname, sampletypename, sendinspectorname, sendinspectordate, inspectorname, "
+    "reviewername, clinicalinformation, remark, state, Errcode, status FROM PanelChkResult ORDER BY id");
+
+} // namespace
+
+class TestIndexDetail : public QObject
+{
+    Q_OBJECT
+private slots:
+    void marksAndColours_data();
+    void marksAndColours();
+    void selectionShowsResultsInOrder();
+    void ageShownInYearsAndMonths_data();
+    void ageShownInYearsAndMonths();
+    void untouchedSaveKeepsEveryStoredValue();
+    void editedFieldsAreSaved();
+    void nonNumericAgeIsRefused();
+    void deleteMovesSelectedRowsToTheBin();
+    void speciesWarning();
+    void sexWarningRevertsOnCancel();
+    void reloadWhileABoxIsOpen();
+};
+
+void TestIndexDetail::marksAndColours_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<int>("mark");
+
+    const int N = ResultRow::Normal, L = ResultRow::Low, H = ResultRow::High;
+    QTest::newRow("in range") << 0 << R"({"N":"ALB","I":[30,25,40,10,60,"g/L"]})" << "30" << "25-40" << N;
+    QTest::newRow("below") << 0 << R"({"N":"ALB","I":[20,25,40,10,60,"g/L"]})" << "20" << "25-40" << L;
+    QTest::newRow("above") << 0 << R"({"N":"ALB","I":[50,25,40,10,60,"g/L"]})" << "50" << "25-40" << H;
+    QTest::newRow("at upper limit") << 0 << R"({"N":"ALB","I":[60,25,40,10,60,"g/L"]})" << "≥60" << "25-40" << H;
+    QTest::newRow("at lower limit") << 0 << R"({"N":"ALB","I":[10,25,40,10,60,"g/L"]})" << "≤10" << "25-40" << L;
+    QTest::newRow("missing, never coloured")
+        << 0 << R"({"N":"ALB","I":[-1000,25,40,10,60,"g/L"]})" << "---" << "25-40" << N;
+    QTest::newRow("no range, never coloured")
+        << 0 << R"({"N":"ALB","I":[50,0,0,10,60,"g/L"]})" << "50" << "" << N;
+    QTest::newRow("no-limit mark takes no part")
+        << 0 << R"({"N":"ALB","I":[500,25,40,0,100000,"g/L"]})" << "500" << "25-40" << H;
+    QTest::newRow("unset limits take no part")
+        << 0 << R"({"N":"ALB","I":[5,25,40,0,0,"g/L"]})" << "5" << "25-40" << L;
+    QTest::newRow("lower limit 0 with an upper one")
+        << 0 << R"({"N":"ALB","I":[0,25,40,0,60,"g/L"]})" << "≤0" << "25-40" << L;
+    QTest::newRow("missing bounds mark nothing")
+        << 0 << R"({"N":"ALB","I":[30,-1000,-1000,10,60,"g/L"]})" << "30" << "-1000--1000" << N;
+    QTest::newRow("negative against lower bound 0")
+        << 0 << R"({"N":"ALT","I":[-2,0,40,-5,900,"U/L"]})" << "0" << "0-40" << N;
+    QTest::newRow("converted, unit 1")
+        << 1 << R"({"N":"GLU","I":[5.5,3.9,6.1,0.5,30,"mmol/L"]})" << "99" << "70-110" << N;
+    QTest::newRow("converted limit, unit 1")
+        << 1 << R"({"N":"GLU","I":[30,3.9,6.1,0.5,30,"mmol/L"]})" << "≥540" << "70-110" << H;
+}
+
+void TestIndexDetail::marksAndColours()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, item);
+    QFETCH(QString, shown);
+    QFETCH(QString, range);
+    QFETCH(int, mark);
+    const QVector<ResultRow> rows = RecordDetail::resultRows("[" + item + "]", unit);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].result, shown);
+    QCOMPARE(rows[0].range, range);
+    QCOMPARE(int(rows[0].mark), mark);
+}
+
+void TestIndexDetail::selectionShowsResultsInOrder()
+{
+    IndexFixture fx;
+    IndexFixture::setSetting("hospital.ini", "getModeSelect", 1);
+    PanelChkResult record = IndexFixture::record(day(1));
+    record.testresults = R"([{"N":"GLU","I":[2.1,3.9,6.1,0.5,30,"mmol/L"]},)"
+                         R"({"N":"Ca2+","I":[1.2,1.1,1.4,0.2,4,"mmol/L"]},)"
+                         R"({"N":"ALB","I":[30,25,40,10,60,"g/L"]}])";
+    const int id = fx.addRecord(record);
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+
+    auto* table = w->findChild<QTableWidget*>("tableWidget_2");
+    // GLU ranks after ALB; the unlisted "Ca2+" ranks with ALB in front.
+    QCOMPARE(column(table, 0).last(), QStringLiteral("GLU"));
+    QVERIFY(column(table, 0).contains("Ca"));
+    QVERIFY(!column(table, 0).contains("Ca2+"));
+    const int ca = column(table, 0).indexOf("Ca");
+    QCOMPARE(table->item(ca, 1)->text(), Translateword::instance()->getProjectFullName("Ca2+"));
+    QCOMPARE(table->item(ca, 4)->text(), QStringLiteral("mg/dL"));
+    const int glu = column(table, 0).indexOf("GLU");
+    for (int c = 0; c < 5; ++c)
+        QCOMPARE(table->item(glu, c)->foreground().color(), QColor("#00afd6"));
+    QCOMPARE(table->item(glu, 2)->text(), QStringLiteral("38"));
+    QVERIFY(!(table->item(glu, 0)->flags() & Qt::ItemIsEditable));
+    QVERIFY(table->item(glu, 2)->flags() & Qt::ItemIsEditable);
+    QVERIFY(table->item(glu, 3)->flags() & Qt::ItemIsEditable);
+
+    // A null submission date shows as the first day of 2020.
+    QCOMPARE(w->findChild<QDateTimeEdit*>("sendinspectordate")->dateTime(), QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+    QCOMPARE(w->findChild<QDateTimeEdit*>("chkdatetime")->dateTime(), day(1));
+    QCOMPARE(w->findChild<QLineEdit*>("mastername")->text(), QStringLiteral("张三"));
+    QCOMPARE(w->findChild<QComboBox*>("animalsexname1")->currentText(), QStringLiteral("雄性"));
+}
+
+void TestIndexDetail::ageShownInYearsAndMonths_data()
+{
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("months");
+    QTest::newRow("400") << "400" << "1" << "1";
+    QTest::newRow("365") << "365" << "1" << "0";
+    QTest::newRow("364") << "364" << "0" << "12";
+    QTest::newRow("not a number") << "two" << "0" << "0";
+}
+
+void TestIndexDetail::ageShownInYearsAndMonths()
+{
+    QFETCH(QString, days);
+    QFETCH(QString, years);
+    QFETCH(QString, months);
+    IndexFixture fx;
+    PanelChkResult record = IndexFixture::record(day(1));
+    record.patientinfo = QString(R"({"age":"%1","id":"P","division":"狗","sex":"雄性","name":"n","number":"1"})").arg(days);
+    const int id = fx.addRecord(record);
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    QCOMPARE(w->findChild<QLineEdit*>("patientinfoage")->text(), years);
+    QCOMPARE(w->findChild<QLineEdit*>("patientinfoage1")->text(), months);
+}
+
+void TestIndexDetail::untouchedSaveKeepsEveryStoredValue()
+{
+    IndexFixture fx;
+    // English interface: species, sex and sample type are shown translated.
+    CurrentLanguage::setLanguage("English");
+    PanelChkResult record = IndexFixture::record(day(1));
+    record.patientinfo = R"({"age":"400","id":"PET-7","division":"狗","sex":"雄性","name":"旺财","number":"S-12",)"
+                         R"("chip":"985112"})";
+    record.reviewername = "审核人";
+    record.sendinspectordate = QDateTime(); // NULL
+    const int id = fx.addRecord(record);
+    const QStringList before = fx.storeRows(kWholeRecord);
+
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    QCOMPARE(w->findChild<QLineEdit*>("speciesname")->text(), QStringLiteral("Dog"));
+    w->findChild<QLineEdit*>("mastername")->setText("王五");
+    QTest::mouseClick(w->findChild<QPushButton*>("pushButton_14"), Qt::LeftButton);
+
+    QStringList expected = before.first().split('|');
+    expected[8] = QStringLiteral("王五");
+    QCOMPARE(fx.storeRows(kWholeRecord).first().split('|'), expected);
+    QVERIFY(w->findChild<QLineEdit*>("mastername")->text().isEmpty());
+}
+
+void TestIndexDetail::editedFieldsAreSaved()
+{
+    IndexFixture fx;
+    const int id = fx.addRecord(IndexFixture::record(day(1)));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    w->findChild<QLineEdit*>("patientinfoage")->setText("2");
+    w->findChild<QLineEdit*>("patientinfoage1")->setText("3");
+    w->findChild<QLineEdit*>("speciesname")->setText("猫");
+    w->findChild<QComboBox*>("animalsexname1")->setCurrentText("雌性");
+    w->findChild<QLineEdit*>("patientinfoname")->setText("Tom");
+    w->findChild<QDateTimeEdit*>("sendinspectordate")->setDateTime(day(2));
+    w->findChild<QComboBox*>("remark")->setCurrentText("复查");
+    QTest::mouseClick(w->findChild<QPushButton*>("pushButton_14"), Qt::LeftButton);
+
+    QVector<PanelChkResult> saved;
+    Indexdb().queryById(QString::number(id), saved);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved[0].patientinfoage, QStringLiteral("820"));
+    QCOMPARE(saved[0].speciesname, QStringLiteral("猫"));
+    QCOMPARE(saved[0].patientinfodivision, QStringLiteral("猫"));
+    QCOMPARE(saved[0].animalsexname, QStringLiteral("雌性"));
+    QCOMPARE(saved[0].patientinfosex, QStringLiteral("雄性")); // the patient text keeps its sex
+    QCOMPARE(saved[0].patientinfoname, QStringLiteral("Tom"));
+    QCOMPARE(saved[0].sendinspectordate, day(2));
+    QCOMPARE(saved[0].remark, QStringLiteral("复查"));
+    QCOMPARE(saved[0].Errcode, QStringLiteral("000000101"));
+}
+
+void TestIndexDetail::nonNumericAgeIsRefused()
+{
+    IndexFixture fx;
+    const int id = fx.addRecord(IndexFixture::record(day(1)));
+    const QStringList before = fx.storeRows(kWholeRecord);
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    w->findChild<QLineEdit*>("patientinfoage")->setText("abc");
+    w->findChild<QLineEdit*>("mastername")->setText("王五");
+    MessageBoxAnswer answer;
+    QTest::mouseClick(w->findChild<QPushButton*>("pushButton_14"), Qt::LeftButton);
+    QCOMPARE(answer.count(), 1);
+    QCOMPARE(answer.last().title, QStringLiteral("错误"));
+    QCOMPARE(fx.storeRows(kWholeRecord), before);
+}
+
+void TestIndexDetail::deleteMovesSelectedRowsToTheBin()
+{
+    IndexFixture fx;
+    const int a = fx.addRecord(IndexFixture::record(day(1)));
+    const int b = fx.addRecord(IndexFixture::record(day(2)));
+    const int c = fx.addRecord(IndexFixture::record(day(3)));
+    auto w = fx.window();
+    auto* list = w->findChild<QTableWidget*>("tableWidget");
+    auto selectAB = [&] {
+        const QItemSelection rows(list->model()->index(1, 0), list->model()->index(2, 8));
+        list->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    };
+    auto* remove = w->findChild<QPushButton*>("pushButton_5");
+
+    selectAB();
+    {
+        MessageBoxAnswer cancel({"pButtonCancel"});
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(cancel.count(), 1);
+        QCOMPARE(cancel.last().title, QStringLiteral("删除"));
+        QCOMPARE(cancel.last().text, QStringLiteral("确认删除吗？"));
+    }
+    QCOMPARE(fx.storeRows("SELECT count(*) FROM PanelChkResult WHERE state = 1"), QStringList{"3"});
+    QCOMPARE(IndexFixture::listedIds(*w), (QList<int>{c, b, a}));
+
+    selectAB();
+    {
+        MessageBoxAnswer ok;
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(ok.count(), 1);
+    }
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int>{c});
+    QCOMPARE(fx.storeRows("SELECT id, state, Errcode FROM PanelChkResult ORDER BY id"),
+             (QStringList{QString("%1|0|000000101").arg(a), QString("%1|0|000000101").arg(b),
+                          QString("%1|1|000000101").arg(c)}));
+}
+
+void TestIndexDetail::speciesWarning()
+{
+    IndexFixture fx;
+    const int id = fx.addRecord(IndexFixture::record(day(1)));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    auto* species = w->findChild<QLineEdit*>("speciesname");
+    species->setFocus();
+
+    {
+        MessageBoxAnswer cancel({"pButtonCancel"});
+        QTest::keyClick(species, Qt::Key_A);
+        QCOMPARE(cancel.count(), 1);
+        QCOMPARE(cancel.last().title, QStringLiteral("警告"));
+    }
+    QCOMPARE(species->text(), QStringLiteral("狗"));
+
+    MessageBoxAnswer ok;
+    QTest::keyClicks(species, "xyz");
+    QCOMPARE(ok.count(), 1); // asked once, then no more until the save
+    QCOMPARE(species->text(), QStringLiteral("狗xyz"));
+}
+
+void TestIndexDetail::sexWarningRevertsOnCancel()
+{
+    IndexFixture fx;
+    const int id = fx.addRecord(IndexFixture::record(day(1)));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    auto* sex = w->findChild<QComboBox*>("animalsexname1");
+    sex->setCurrentText("雌性");
+    MessageBoxAnswer cancel({"pButtonCancel"});
+    QVERIFY(QMetaObject::invokeMethod(sex, "activated", Q_ARG(QString, "雌性")));
+    QCOMPARE(cancel.count(), 1);
+    QCOMPARE(sex->currentText(), QStringLiteral("雄性"));
+}
+
+void TestIndexDetail::reloadWhileABoxIsOpen()
+{
+    IndexFixture fx;
+    const int a = fx.addRecord(IndexFixture::record(day(1)));
+    fx.addRecord(IndexFixture::record(day(2)));
+    auto w = fx.window();
+    auto* refresh = w->findChild<QPushButton*>("pushButton");
+
+    // The list reloads (no row current any more) before each box is answered.
+    QVERIFY(IndexFixture::selectRecord(*w, a));
+    {
+        QTimer::singleShot(0, refresh, &QPushButton::click);
+        MessageBoxAnswer cancel({"pButtonCancel"});
+        QTest::keyClick(w->findChild<QLineEdit*>("speciesname"), Qt::Key_A);
+        QVERIFY(cancel.waitForCount(1));
+    }
+    QVERIFY(IndexFixture::selectRecord(*w, a));
+    {
+        QTimer::singleShot(0, refresh, &QPushButton::click);
+        MessageBoxAnswer ok;
+        QTest::mouseClick(w->findChild<QPushButton*>("pushButton_5"), Qt::LeftButton);
+        QVERIFY(ok.waitForCount(1));
+    }
+    // The reload cleared the selection, so nothing was deleted.
+    QCOMPARE(fx.storeRows("SELECT count(*) FROM PanelChkResult WHERE state = 1"), QStringList{"2"});
+}
+
+QTEST_MAIN(TestIndexDetail)
+#include "tst_index_detail.moc"

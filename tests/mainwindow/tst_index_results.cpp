@@ -1,0 +1,220 @@
+// Editing the result table and saving it back into the record.
+
+#include "indexfixture.h"
+#include "messageboxanswer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString kResults = QStringLiteral(
+    R"([{"N":"ALB","I":[30.123456789,25.05,40.07,10,60,"g/L"]},)"
+    R"({"N":"A/G","I":[0.87654321,0.6,1.2,0.1,5,""]},)"
+    R"({"N":"GLU","I":[7.33333,3.9,6.1,0.5,30,"mmol/L"],"addType":1},)"
+    R"({"N":"Ca2+","I":[1.23456,1.1,1.4,0.2,4,"mmol/L"]},)"
+    R"({"N":"TP","I":[-1000,52,82,20,120,"g/L"]}])");
+
+QJsonObject itemNamed(const QString& results, const QString& name)
+{
+    for (const QJsonValue& v : QJsonDocument::fromJson(results.toUtf8()).array())
+        if (v.toObject().value("N").toString() == name)
+            return v.toObject();
+    return {};
+}
+
+QString storedResults(IndexFixture& fx, int id)
+{
+    const QStringList rows = fx.storeRows(QString("SELECT testresults FROM PanelChkResult WHERE id = %1").arg(id));
+    return rows.value(0);
+}
+
+int rowOf(QTableWidget* table, const QString& name)
+{
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0)->text() == name)
+            return r;
+    return -1;
+}
+
+struct Edited
+{
+    IndexFixture fx;
+    int id = 0;
+    std::unique_ptr<Index> w;
+    QTableWidget* table = nullptr;
+
+    explicit Edited(int unit)
+    {
+        IndexFixture::setSetting("hospital.ini", "getModeSelect", unit);
+        PanelChkResult record = IndexFixture::record(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+        record.testresults = kResults;
+        id = fx.addRecord(record);
+        w = fx.window();
+        IndexFixture::selectRecord(*w, id);
+        table = w->findChild<QTableWidget*>("tableWidget_2");
+    }
+
+    // Saves; returns the boxes shown.
+    QVector<MessageBoxAnswer::Box> save()
+    {
+        MessageBoxAnswer answer;
+        QTest::mouseClick(w->findChild<QPushButton*>("pushButton_6"), Qt::LeftButton);
+        return answer.boxes();
+    }
+};
+
+} // namespace
+
+class TestIndexResults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void untouchedRowsKeepTheirStoredValues_data();
+    void untouchedRowsKeepTheirStoredValues();
+    void editedValueIsConvertedBackOnce_data();
+    void editedValueIsConvertedBackOnce();
+    void editedRange_data();
+    void editedRange();
+    void notANumberIsRefused_data();
+    void notANumberIsRefused();
+    void removedRowIsGoneAfterSave();
+};
+
+void TestIndexResults::untouchedRowsKeepTheirStoredValues_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::newRow("unit system 0") << 0;
+    QTest::newRow("unit system 1") << 1;
+    QTest::newRow("unit system 2") << 2;
+}
+
+void TestIndexResults::untouchedRowsKeepTheirStoredValues()
+{
+    QFETCH(int, unit);
+    Edited e(unit);
+    const auto boxes = e.save();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("成功"));
+    QCOMPARE(boxes[0].text, QStringLiteral("保存成功"));
+
+    const QString saved = storedResults(e.fx, e.id);
+    for (const char* name : {"ALB", "A/G", "GLU", "Ca2+", "TP"})
+        QCOMPARE(itemNamed(saved, name), itemNamed(kResults, name));
+    // Ratio items go last.
+    const QJsonArray items = QJsonDocument::fromJson(saved.toUtf8()).array();
+    QCOMPARE(items.size(), 5);
+    QCOMPARE(items.last().toObject().value("N").toString(), QStringLiteral("A/G"));
+    // The table shows the saved record again.
+    QCOMPARE(e.table->rowCount(), 5);
+}
+
+void TestIndexResults::editedValueIsConvertedBackOnce_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("unit 0") << 0 << "ALB" << "31.5" << 31.5;
+    QTest::newRow("unit 1, GLU mg/dL") << 1 << "GLU" << "99" << 5.5;
+    QTest::newRow("unit 1, ALB g/dL") << 1 << "ALB" << "3.2" << 32.0;
+    QTest::newRow("missing typed stays missing") << 1 << "ALB" << "-1000" << -1000.0;
+    QTest::newRow("bound sign keeps the stored value") << 0 << "TP" << "≥120" << -1000.0;
+}
+
+void TestIndexResults::editedValueIsConvertedBackOnce()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, item);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    Edited e(unit);
+    const int row = rowOf(e.table, item);
+    QVERIFY(row >= 0);
+    e.table->item(row, 2)->setText(typed);
+    e.save();
+    const QJsonObject saved = itemNamed(storedResults(e.fx, e.id), item);
+    QCOMPARE(saved.value("I").toArray().at(0).toDouble(), stored);
+    // Its bounds and limits were not touched.
+    const QJsonArray before = itemNamed(kResults, item).value("I").toArray();
+    for (int k = 1; k < 6; ++k)
+        QCOMPARE(saved.value("I").toArray().at(k), before.at(k));
+}
+
+void TestIndexResults::editedRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("bounds") << "3.5-7.2" << 3.5 << 7.2;
+    QTest::newRow("spaces") << " 3.5 - 7.2 " << 3.5 << 7.2;
+    QTest::newRow("negative lower bound") << "-1-5" << -1.0 << 5.0;
+    QTest::newRow("cleared") << "" << 0.0 << 0.0;
+}
+
+void TestIndexResults::editedRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    Edited e(0);
+    const int row = rowOf(e.table, "ALB");
+    e.table->item(row, 3)->setText(typed);
+    e.save();
+    const QJsonArray values = itemNamed(storedResults(e.fx, e.id), "ALB").value("I").toArray();
+    QCOMPARE(values.at(0).toDouble(), 30.123456789);
+    QCOMPARE(values.at(1).toDouble(), low);
+    QCOMPARE(values.at(2).toDouble(), high);
+}
+
+void TestIndexResults::notANumberIsRefused_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("result abc") << 2 << "abc";
+    QTest::newRow("result empty") << 2 << "";
+    QTest::newRow("range without hyphen") << 3 << "5";
+    QTest::newRow("range words") << 3 << "low-high";
+}
+
+void TestIndexResults::notANumberIsRefused()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    Edited e(0);
+    e.table->item(rowOf(e.table, "GLU"), column)->setText(typed);
+    const QStringList before = e.fx.storeRows("SELECT * FROM PanelChkResult");
+    const auto boxes = e.save();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("错误"));
+    QVERIFY(boxes[0].text.contains("GLU"));
+    QCOMPARE(e.fx.storeRows("SELECT * FROM PanelChkResult"), before);
+}
+
+void TestIndexResults::removedRowIsGoneAfterSave()
+{
+    Edited e(0);
+    e.table->setCurrentCell(rowOf(e.table, "GLU"), 2);
+    QTest::mouseClick(e.w->findChild<QPushButton*>("pushButton_15"), Qt::LeftButton);
+    QCOMPARE(rowOf(e.table, "GLU"), -1);
+
+    // Shown again until saved.
+    IndexFixture::selectRecord(*e.w, e.id);
+    QTest::mouseClick(e.w->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+    QVERIFY(IndexFixture::selectRecord(*e.w, e.id));
+    QVERIFY(rowOf(e.table, "GLU") >= 0);
+
+    e.table->setCurrentCell(rowOf(e.table, "GLU"), 2);
+    QTest::mouseClick(e.w->findChild<QPushButton*>("pushButton_15"), Qt::LeftButton);
+    e.save();
+    const QString saved = storedResults(e.fx, e.id);
+    QVERIFY(itemNamed(saved, "GLU").isEmpty());
+    QCOMPARE(itemNamed(saved, "ALB"), itemNamed(kResults, "ALB"));
+    QCOMPARE(rowOf(e.table, "GLU"), -1);
+}
+
+QTEST_MAIN(TestIndexResults)
+#include "tst_index_results.moc"
