@@ -111,6 +111,10 @@ void TestIndexRecords::searchByEachCriterion_data()
     QTest::newRow("pet ID") << 1 << 31 << "patientinfoid" << "pet-9" << QList<int>{3};
     QTest::newRow("species") << 1 << 31 << "speciesname" << "猫" << QList<int>{3};
     QTest::newRow("test item") << 1 << 31 << "projectname" << "GLU" << QList<int>{3, 2, 1, 0};
+    QTest::newRow("pet name is no other field") << 1 << 31 << "patientinfoname" << "age" << QList<int>{};
+    QTest::newRow("test item is only an item name") << 1 << 31 << "projectname" << "mmol" << QList<int>{};
+    QTest::newRow("percent is literal") << 1 << 31 << "patientinfoname" << "%" << QList<int>{2};
+    QTest::newRow("underscore is literal") << 1 << 31 << "patientinfoname" << "_" << QList<int>{};
     QTest::newRow("device") << 1 << 31 << "machineid" << "VCD-0002" << QList<int>{3};
     QTest::newRow("quote injection") << 1 << 31 << "mastername" << "x' OR '1'='1" << QList<int>{};
 }
@@ -173,8 +177,7 @@ void TestIndexRecords::searchDialogFollowsLanguage()
 
     CurrentLanguage::setLanguage("Italian");
     QCoreApplication::processEvents();
-    QVERIFY(dialog->windowTitle() != QStringLiteral("条件查询"));
-    QVERIFY(dialog->windowTitle() != QStringLiteral("Dialog"));
+    QCOMPARE(dialog->windowTitle(), QCoreApplication::translate("Patientfind", "条件查询"));
     QCOMPARE(dialog->findChild<QDateEdit*>("startchkdate")->locale().language(), QLocale::Italian);
     QCOMPARE(dialog->findChild<QDateEdit*>("endchkdate")->locale().language(), QLocale::Italian);
 }
