@@ -120,13 +120,13 @@ ConsolidatedReport::~ConsolidatedReport()
 
 void ConsolidatedReport::fillResults()
 {
-    const QJsonArray items = QJsonDocument::fromJson(panelChkResult.testresults.toUtf8()).array();
+    const QVector<TestResultItem> items = readTestResults(panelChkResult.testresults);
     const int unit = reportFill::unitSystem();
     QTableWidget* table = ui->tableWidget;
     table->setRowCount(items.size());
     for (int j = 0; j < items.size(); ++j) {
         // Every item counts as measured here: the limit marks apply to all.
-        const printResult row = reportFill::resultRow(items.at(j).toObject(), unit, false);
+        const printResult row = reportFill::resultRow(items.at(j), unit, false);
 
         auto* result = new QTableWidgetItem(row.m_result);
         result->setData(kValueRole, row.m_dbresult);

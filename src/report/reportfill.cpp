@@ -3,7 +3,9 @@
 #include "commonfunc.h"
 #include "translateword.h"
 
+#include <QDebug>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
@@ -73,35 +75,35 @@ QString markedResult(const QString& _resultText, double _value, double _lowLimit
     return _resultText;
 }
 
-printResult resultRow(const QJsonObject& _item, int _unit, bool _keepAddType)
+printResult resultRow(const TestResultItem& _item, int _unit, bool _keepAddType)
 {
-    const QString name = _item.value(QStringLiteral("N")).toVariant().toString();
-    const QJsonArray values = _item.value(QStringLiteral("I")).toArray();
-    auto number = [&values](int i) { return values.at(i).toVariant().toDouble(); };
-
+    const QString& name = _item.name;
     printResult row;
     row.m_projectName = name;
     row.m_projectFullName = Translateword::instance()->getProjectFullName(name);
     row.m_organ = commonFunc::getOrgansByName(name);
     if (_keepAddType)
         row.m_target = QString();
-    row.m_addType = _keepAddType ? _item.value(QStringLiteral("addType")).toVariant().toInt() : 0;
+    row.m_addType = _keepAddType ? _item.addType : 0;
 
-    double down = number(1);
-    double up = number(2);
-    // Both bounds 0 is an item without a range: an empty range cell, as the
-    // result table on screen shows it, not "0-0".
-    if (down != 0 || up != 0)
+    double down = _item.down;
+    double up = _item.up;
+    // Bounds both 0 (none set) or both missing are an item without a range:
+    // an empty range cell, as the result table on screen shows it.
+    const bool noRange = (down == 0 && up == 0) || (down == kMissing && up == kMissing);
+    if (!noRange)
         row.m_range = commonFunc::calcRange(name, down, up, _unit);
+    else
+        down = up = 0;
     row.m_down = down;
     row.m_up = up;
 
-    const QString resultText = commonFunc::calcResult(name, number(0), _unit, down);
+    const QString resultText = commonFunc::calcResult(name, _item.result, _unit, down);
     row.m_dbresult = resultText.toDouble();
-    row.m_unit = commonFunc::getUnit(name, values.at(5).toVariant().toString(), _unit);
+    row.m_unit = commonFunc::getUnit(name, _item.unit, _unit);
 
-    double lowLimit = number(3);
-    double highLimit = number(4);
+    double lowLimit = _item.downLimit;
+    double highLimit = _item.upLimit;
     row.m_upHide = highLimit;
     row.m_result = resultText;
     if (row.m_addType != 0)
@@ -114,6 +116,83 @@ printResult resultRow(const QJsonObject& _item, int _unit, bool _keepAddType)
     row.m_upHide = highLimit;
     row.m_result = markedResult(resultText, row.m_dbresult, lowLimit, highLimit);
     return row;
+}
+
+bool recordRows(const QString& _testresults, int _unit, QVector<printResult>& _rows)
+{
+    bool ok = false;
+    const QVector<TestResultItem> items = readTestResults(_testresults, &ok);
+    if (!ok)
+        return false;
+    _rows.reserve(_rows.size() + items.size());
+    for (const TestResultItem& item : items)
+        _rows.append(resultRow(item, _unit, true));
+    return true;
+}
+
+reportMainInfo recordHeader(const PanelChkResult& _record)
+{
+    Translateword* words = Translateword::instance();
+    const QString format = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+    reportMainInfo info;
+    info.m_species = words->trans(_record.speciesname);
+    info.m_petLogo = words->getSpecies(_record.speciesname);
+    info.m_petId = _record.patientinfoid;
+    info.m_petName = _record.patientinfoname;
+    info.m_masterName = _record.mastername;
+    info.m_gender = words->trans(_record.animalsexname);
+    info.m_patientInfoNumber = _record.patientinfonumber;
+    info.m_samPletypeName = _record.sampletypename;
+    info.m_sendInspectorDate =
+        _record.sendinspectordate.isValid() ? _record.sendinspectordate.toString(format) : QString();
+    info.m_chkDateTime = _record.chkdatetime.toString(format);
+    info.m_sendInspectorName = _record.sendinspectorname;
+    info.m_inspectorName = _record.inspectorname;
+    info.m_reviewerName = _record.reviewername;
+    info.m_clinicalInformation = _record.clinicalinformation;
+    info.m_machineid = _record.machineid;
+    info.m_remarks = _record.remark;
+    info.m_testType = _record.m_testType;
+    return info;
+}
+
+mergeResult mergeRecords(const QVector<PanelChkResult>& _records)
+{
+    mergeResult result;
+    if (_records.isEmpty())
+        return result;
+    Translateword* words = Translateword::instance();
+    QString species;
+    QString sex;
+    QJsonArray items;
+    for (const PanelChkResult& record : _records) {
+        const QString recordSpecies = words->trans(record.patientinfodivision);
+        const QString recordSex = words->trans(record.animalsexname);
+        if (species.isEmpty())
+            species = recordSpecies;
+        if (sex.isEmpty())
+            sex = recordSex;
+        if (recordSpecies != species) {
+            result.status = mergeResult::SpeciesDiffer;
+            return result;
+        }
+        if (recordSex != sex) {
+            result.status = mergeResult::SexDiffer;
+            return result;
+        }
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(record.testresults.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError) {
+            qWarning() << "数据解析有误";
+            continue;
+        }
+        for (const QJsonValue& item : doc.array())
+            items.append(item);
+    }
+    result.status = mergeResult::Merged;
+    result.record = _records.last();
+    result.record.testresults = QString::fromUtf8(QJsonDocument(regroup(items)).toJson());
+    return result;
 }
 
 QJsonArray regroup(const QJsonArray& _items)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "indexdb.h"
 #include "printreport.h"
 
 #include <QJsonArray>
@@ -33,15 +34,35 @@ void applySettings(printReport<elementBase>& _report, const printSettings& _sett
 // The unit system of "./saveFile/hospital.ini" (0 when not set).
 int unitSystem();
 
-// One report row from one stored result item ("N", "I", optional "addType")
-// in unit system _unit. With _keepAddType false the item is treated as
-// measured (addType 0), as the combine window does.
-printResult resultRow(const QJsonObject& _item, int _unit, bool _keepAddType);
+// One report row from one stored result item in unit system _unit. With
+// _keepAddType false the item is treated as measured (addType 0), as the
+// combine window does.
+printResult resultRow(const TestResultItem& _item, int _unit, bool _keepAddType);
 
 // The text shown for a measured result: "---" for the missing value, else
 // "≥"/"≤" and the limit when the value reaches a measuring limit. A limit of
 // 0 (none was set) or the missing value marks nothing.
 QString markedResult(const QString& _resultText, double _value, double _lowLimit, double _highLimit);
+
+// The report rows of a stored results text; false (no rows) when the text
+// is not a JSON array.
+bool recordRows(const QString& _testresults, int _unit, QVector<printResult>& _rows);
+
+// The report header of a stored record: species and sex in the interface
+// language, the species picture from the stored wording, dates as printed.
+reportMainInfo recordHeader(const PanelChkResult& _record);
+
+// Several records joined into one for the combine window: a copy of the last
+// record whose results are every record's items, regrouped by name. All must
+// share species (of the patient text) and sex, as translated; an empty one
+// before the first that is set is no difference, an empty one after it is.
+struct mergeResult
+{
+    enum outcome { Merged, NothingSelected, SpeciesDiffer, SexDiffer };
+    outcome status = NothingSelected;
+    PanelChkResult record;
+};
+mergeResult mergeRecords(const QVector<PanelChkResult>& _records);
 
 // The items of several records, regrouped: each name's items together, the
 // names in the order they first appear, every item kept.
