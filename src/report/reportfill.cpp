@@ -18,11 +18,7 @@ QString g6(double _value)
     return QString::number(_value, 'g', 6);
 }
 
-// A measuring limit that can mark a result: one that was set.
-bool isLimit(double _limit)
-{
-    return _limit != 0 && _limit != kMissing;
-}
+const double kNoLimit = 100000;
 } // namespace
 
 namespace reportFill {
@@ -68,9 +64,14 @@ QString markedResult(const QString& _resultText, double _value, double _lowLimit
 {
     if (_resultText == QLatin1String("-1000"))
         return QStringLiteral("---");
-    if (isLimit(_highLimit) && _value >= _highLimit)
+    // A limit never set (missing, or 0 as the analyzer leaves an unset upper
+    // limit) would put a bound sign on every result; a lower limit of 0 is
+    // real only beside a real upper one.
+    const bool highSet = _highLimit != kMissing && _highLimit != 0;
+    const bool lowSet = _lowLimit != kMissing && !(_lowLimit == 0 && !highSet);
+    if (highSet && _value >= _highLimit)
         return QStringLiteral("≥") + g6(_highLimit);
-    if (isLimit(_lowLimit) && _value <= _lowLimit)
+    if (lowSet && _value <= _lowLimit)
         return QStringLiteral("≤") + g6(_lowLimit);
     return _resultText;
 }
@@ -114,7 +115,9 @@ printResult resultRow(const TestResultItem& _item, int _unit, bool _keepAddType)
     }
     commonFunc::calcLimit(name, _unit, lowLimit, highLimit);
     row.m_upHide = highLimit;
-    row.m_result = markedResult(resultText, row.m_dbresult, lowLimit, highLimit);
+    // The no-limit mark, zeroed by calcLimit, is no lower limit either.
+    row.m_result = markedResult(resultText, row.m_dbresult, _item.downLimit == kNoLimit ? kMissing : lowLimit,
+                                highLimit);
     return row;
 }
 

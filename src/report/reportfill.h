@@ -40,8 +40,9 @@ int unitSystem();
 printResult resultRow(const TestResultItem& _item, int _unit, bool _keepAddType);
 
 // The text shown for a measured result: "---" for the missing value, else
-// "≥"/"≤" and the limit when the value reaches a measuring limit. A limit of
-// 0 (none was set) or the missing value marks nothing.
+// "≥"/"≤" and the limit when the value reaches a measuring limit, upper
+// first. Only limits that were set mark: neither the missing value nor an
+// upper limit of 0, nor a lower limit of 0 without an upper limit.
 QString markedResult(const QString& _resultText, double _value, double _lowLimit, double _highLimit);
 
 // The report rows of a stored results text; false (no rows) when the text

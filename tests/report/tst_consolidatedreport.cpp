@@ -210,6 +210,7 @@ void tst_consolidatedreport::markedResult_data()
     QTest::newRow("no limits") << "4.6" << 0.0 << 0.0 << "4.6";
     QTest::newRow("no high limit, at low") << "0.1" << 0.5 << 0.0 << "≤0.5";
     QTest::newRow("missing high limit") << "4.6" << 1.0 << -1000.0 << "4.6";
+    QTest::newRow("low limit 0 beside a high one") << "0" << 0.0 << 500.0 << "≤0";
 }
 
 void tst_consolidatedreport::markedResult()
@@ -511,7 +512,7 @@ void tst_consolidatedreport::spreadsheetOutputs()
     file.close();
     window.findChild<QLineEdit*>("lineEdit_3")->setText("changed");
     {
-        MessageBoxAnswer boxes({"pButtonClose"});
+        MessageBoxAnswer boxes({"pButtonOk"});
         FileDialogAnswer answer(path + ".xlsx");
         excelButton->click();
         QCOMPARE(boxes.count(), 1);
