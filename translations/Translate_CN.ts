@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>帮助文档</source>
+        <translation>帮助文档</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>
@@ -225,6 +232,64 @@
     <message>
         <source>恢复失败！</source>
         <translation>恢复失败！</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>当前语言:</source>
+        <translation>当前语言:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>请选择语言</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>设备序列号：</source>
+        <translation>设备序列号：</translation>
+    </message>
+    <message>
+        <source>登录口令：</source>
+        <translation>登录口令：</translation>
+    </message>
+    <message>
+        <source>网络连接</source>
+        <translation>网络连接</translation>
+    </message>
+    <message>
+        <source>请先登录！</source>
+        <translation>请先登录！</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>请输入账号密码！</source>
+        <translation>请输入账号密码！</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>已保存</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>账号或密码错误！</source>
+        <translation>账号或密码错误！</translation>
     </message>
 </context>
 <context>
@@ -573,6 +638,104 @@
     <message>
         <source>不更新</source>
         <translation>不更新</translation>
+    </message>
+</context>
+<context>
+    <name>User</name>
+    <message>
+        <source>设备序列号</source>
+        <translation>设备序列号</translation>
+    </message>
+    <message>
+        <source>登录口令</source>
+        <translation>登录口令</translation>
+    </message>
+    <message>
+        <source>请输入设备号:</source>
+        <translation>请输入设备号:</translation>
+    </message>
+    <message>
+        <source>请输入密码:</source>
+        <translation>请输入密码:</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation>账号管理</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>输入的设备号或密码不能为空！</source>
+        <translation>输入的设备号或密码不能为空！</translation>
+    </message>
+    <message>
+        <source>设备已存在，请勿重复添加！</source>
+        <translation>设备已存在，请勿重复添加！</translation>
+    </message>
+    <message>
+        <source>确认添加该设备？</source>
+        <translation>确认添加该设备？</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>设备添加成功！</source>
+        <translation>设备添加成功！</translation>
+    </message>
+    <message>
+        <source>设备添加失败！</source>
+        <translation>设备添加失败！</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误！</source>
+        <translation>用户名或密码错误！</translation>
+    </message>
+    <message>
+        <source>请先选中要删除的设备号！</source>
+        <translation>请先选中要删除的设备号！</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>确认删除吗？</translation>
+    </message>
+    <message>
+        <source>成功删除该设备！</source>
+        <translation>成功删除该设备！</translation>
+    </message>
+    <message>
+        <source>设备删除失败！</source>
+        <translation>设备删除失败！</translation>
+    </message>
+</context>
+<context>
+    <name>dbresource</name>
+    <message>
+        <source>当前节点:</source>
+        <translation>当前节点:</translation>
+    </message>
+    <message>
+        <source>中国</source>
+        <translation>中国</translation>
+    </message>
+    <message>
+        <source>海外</source>
+        <translation>海外</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>帮助文档</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>
@@ -225,6 +232,64 @@
     <message>
         <source>恢复失败！</source>
         <translation>The record could not be restored!</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>当前语言:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Choose language</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>设备序列号：</source>
+        <translation>Serial number:</translation>
+    </message>
+    <message>
+        <source>登录口令：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>网络连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>请先登录！</source>
+        <translation>Please log in</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>请输入账号密码！</source>
+        <translation>Enter the serial number and password!</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Could not be saved</translation>
+    </message>
+    <message>
+        <source>账号或密码错误！</source>
+        <translation>Wrong serial number or password!</translation>
     </message>
 </context>
 <context>
@@ -573,6 +638,104 @@ Version: </translation>
     <message>
         <source>不更新</source>
         <translation>Not now</translation>
+    </message>
+</context>
+<context>
+    <name>User</name>
+    <message>
+        <source>设备序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>登录口令</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>请输入设备号:</source>
+        <translation>Serial number:</translation>
+    </message>
+    <message>
+        <source>请输入密码:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>输入的设备号或密码不能为空！</source>
+        <translation>Enter both the serial number and the password!</translation>
+    </message>
+    <message>
+        <source>设备已存在，请勿重复添加！</source>
+        <translation>This device is already added.</translation>
+    </message>
+    <message>
+        <source>确认添加该设备？</source>
+        <translation>Add this device?</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>设备添加成功！</source>
+        <translation>Device added.</translation>
+    </message>
+    <message>
+        <source>设备添加失败！</source>
+        <translation>The device could not be added.</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误！</source>
+        <translation>Wrong serial number or password!</translation>
+    </message>
+    <message>
+        <source>请先选中要删除的设备号！</source>
+        <translation>Select the device to delete first!</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Delete it?</translation>
+    </message>
+    <message>
+        <source>成功删除该设备！</source>
+        <translation>Device deleted.</translation>
+    </message>
+    <message>
+        <source>设备删除失败！</source>
+        <translation>The device could not be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>dbresource</name>
+    <message>
+        <source>当前节点:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>中国</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>海外</source>
+        <translation>Overseas</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>帮助文档</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>
@@ -225,6 +232,64 @@
     <message>
         <source>恢复失败！</source>
         <translation>Impossible de restaurer l&apos;enregistrement !</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>当前语言:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Choisir la langue</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>设备序列号：</source>
+        <translation>N° de série :</translation>
+    </message>
+    <message>
+        <source>登录口令：</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>网络连接</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>请先登录！</source>
+        <translation>Veuillez vous connecter</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>请输入账号密码！</source>
+        <translation>Saisissez le numéro de série et le mot de passe !</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>账号或密码错误！</source>
+        <translation>Numéro de série ou mot de passe incorrect !</translation>
     </message>
 </context>
 <context>
@@ -573,6 +638,104 @@ Version : </translation>
     <message>
         <source>不更新</source>
         <translation>Pas maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>User</name>
+    <message>
+        <source>设备序列号</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>登录口令</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>请输入设备号:</source>
+        <translation>N° de série :</translation>
+    </message>
+    <message>
+        <source>请输入密码:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>输入的设备号或密码不能为空！</source>
+        <translation>Saisissez le numéro de série et le mot de passe !</translation>
+    </message>
+    <message>
+        <source>设备已存在，请勿重复添加！</source>
+        <translation>Cet appareil est déjà ajouté.</translation>
+    </message>
+    <message>
+        <source>确认添加该设备？</source>
+        <translation>Ajouter cet appareil ?</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>设备添加成功！</source>
+        <translation>Appareil ajouté.</translation>
+    </message>
+    <message>
+        <source>设备添加失败！</source>
+        <translation>Impossible d&apos;ajouter l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误！</source>
+        <translation>Numéro de série ou mot de passe incorrect !</translation>
+    </message>
+    <message>
+        <source>请先选中要删除的设备号！</source>
+        <translation>Sélectionnez d&apos;abord l&apos;appareil à supprimer !</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Supprimer ?</translation>
+    </message>
+    <message>
+        <source>成功删除该设备！</source>
+        <translation>Appareil supprimé.</translation>
+    </message>
+    <message>
+        <source>设备删除失败！</source>
+        <translation>Impossible de supprimer l&apos;appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>dbresource</name>
+    <message>
+        <source>当前节点:</source>
+        <translation>Région :</translation>
+    </message>
+    <message>
+        <source>中国</source>
+        <translation>Chine</translation>
+    </message>
+    <message>
+        <source>海外</source>
+        <translation>International</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>

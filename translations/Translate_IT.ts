@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>帮助文档</source>
+        <translation>Guida</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>
@@ -225,6 +232,64 @@
     <message>
         <source>恢复失败！</source>
         <translation>Impossibile ripristinare il record!</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>当前语言:</source>
+        <translation>Lingua:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Scegli la lingua</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>设备序列号：</source>
+        <translation>N. di serie:</translation>
+    </message>
+    <message>
+        <source>登录口令：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>网络连接</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>请先登录！</source>
+        <translation>Effettuare l&apos;accesso</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>请输入账号密码！</source>
+        <translation>Inserire numero di serie e password!</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Salvato</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>账号或密码错误！</source>
+        <translation>Numero di serie o password errati!</translation>
     </message>
 </context>
 <context>
@@ -573,6 +638,104 @@ Versione: </translation>
     <message>
         <source>不更新</source>
         <translation>Non ora</translation>
+    </message>
+</context>
+<context>
+    <name>User</name>
+    <message>
+        <source>设备序列号</source>
+        <translation>N. di serie</translation>
+    </message>
+    <message>
+        <source>登录口令</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>请输入设备号:</source>
+        <translation>N. di serie:</translation>
+    </message>
+    <message>
+        <source>请输入密码:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>输入的设备号或密码不能为空！</source>
+        <translation>Inserire il numero di serie e la password!</translation>
+    </message>
+    <message>
+        <source>设备已存在，请勿重复添加！</source>
+        <translation>Questo dispositivo è già presente.</translation>
+    </message>
+    <message>
+        <source>确认添加该设备？</source>
+        <translation>Aggiungere questo dispositivo?</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>设备添加成功！</source>
+        <translation>Dispositivo aggiunto.</translation>
+    </message>
+    <message>
+        <source>设备添加失败！</source>
+        <translation>Impossibile aggiungere il dispositivo.</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误！</source>
+        <translation>Numero di serie o password errati!</translation>
+    </message>
+    <message>
+        <source>请先选中要删除的设备号！</source>
+        <translation>Selezionare prima il dispositivo da eliminare!</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Eliminare?</translation>
+    </message>
+    <message>
+        <source>成功删除该设备！</source>
+        <translation>Dispositivo eliminato.</translation>
+    </message>
+    <message>
+        <source>设备删除失败！</source>
+        <translation>Impossibile eliminare il dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>dbresource</name>
+    <message>
+        <source>当前节点:</source>
+        <translation>Regione:</translation>
+    </message>
+    <message>
+        <source>中国</source>
+        <translation>Cina</translation>
+    </message>
+    <message>
+        <source>海外</source>
+        <translation>Estero</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>帮助文档</source>
+        <translation>Ajuda</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>
@@ -228,6 +235,64 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>当前语言:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Escolher idioma</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>设备序列号：</source>
+        <translation>Nº de série:</translation>
+    </message>
+    <message>
+        <source>登录口令：</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>网络连接</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>请先登录！</source>
+        <translation>Faça login</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>请输入账号密码！</source>
+        <translation>Informe o número de série e a senha!</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Salvo</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Não foi possível salvar</translation>
+    </message>
+    <message>
+        <source>账号或密码错误！</source>
+        <translation>Número de série ou senha incorretos!</translation>
+    </message>
+</context>
+<context>
     <name>MyMessageBox</name>
     <message>
         <source>Form</source>
@@ -266,7 +331,7 @@
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Contas</translation>
     </message>
     <message>
         <source>医院名称</source>
@@ -573,6 +638,104 @@ Versão: </translation>
     <message>
         <source>不更新</source>
         <translation>Agora não</translation>
+    </message>
+</context>
+<context>
+    <name>User</name>
+    <message>
+        <source>设备序列号</source>
+        <translation>Nº de série</translation>
+    </message>
+    <message>
+        <source>登录口令</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>请输入设备号:</source>
+        <translation>Nº de série:</translation>
+    </message>
+    <message>
+        <source>请输入密码:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>输入的设备号或密码不能为空！</source>
+        <translation>Informe o número de série e a senha!</translation>
+    </message>
+    <message>
+        <source>设备已存在，请勿重复添加！</source>
+        <translation>Este aparelho já foi adicionado.</translation>
+    </message>
+    <message>
+        <source>确认添加该设备？</source>
+        <translation>Adicionar este aparelho?</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>设备添加成功！</source>
+        <translation>Aparelho adicionado.</translation>
+    </message>
+    <message>
+        <source>设备添加失败！</source>
+        <translation>Não foi possível adicionar o aparelho.</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误！</source>
+        <translation>Número de série ou senha incorretos!</translation>
+    </message>
+    <message>
+        <source>请先选中要删除的设备号！</source>
+        <translation>Selecione primeiro o aparelho a excluir!</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Excluir?</translation>
+    </message>
+    <message>
+        <source>成功删除该设备！</source>
+        <translation>Aparelho excluído.</translation>
+    </message>
+    <message>
+        <source>设备删除失败！</source>
+        <translation>Não foi possível excluir o aparelho.</translation>
+    </message>
+</context>
+<context>
+    <name>dbresource</name>
+    <message>
+        <source>当前节点:</source>
+        <translation>Região:</translation>
+    </message>
+    <message>
+        <source>中国</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>海外</source>
+        <translation>Exterior</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>

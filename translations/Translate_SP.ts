@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>帮助文档</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>
@@ -225,6 +232,64 @@
     <message>
         <source>恢复失败！</source>
         <translation>¡No se pudo restaurar el registro!</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>当前语言:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Elegir idioma</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>设备序列号：</source>
+        <translation>N.º de serie:</translation>
+    </message>
+    <message>
+        <source>登录口令：</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>网络连接</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>请先登录！</source>
+        <translation>Inicie sesión</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>请输入账号密码！</source>
+        <translation>¡Introduzca el número de serie y la contraseña!</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Éxito</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>No se pudo guardar</translation>
+    </message>
+    <message>
+        <source>账号或密码错误！</source>
+        <translation>¡Número de serie o contraseña incorrectos!</translation>
     </message>
 </context>
 <context>
@@ -573,6 +638,104 @@ Versión: </translation>
     <message>
         <source>不更新</source>
         <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>User</name>
+    <message>
+        <source>设备序列号</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>登录口令</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>请输入设备号:</source>
+        <translation>N.º de serie:</translation>
+    </message>
+    <message>
+        <source>请输入密码:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>输入的设备号或密码不能为空！</source>
+        <translation>¡Introduzca el número de serie y la contraseña!</translation>
+    </message>
+    <message>
+        <source>设备已存在，请勿重复添加！</source>
+        <translation>Este equipo ya está añadido.</translation>
+    </message>
+    <message>
+        <source>确认添加该设备？</source>
+        <translation>¿Añadir este equipo?</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Éxito</translation>
+    </message>
+    <message>
+        <source>设备添加成功！</source>
+        <translation>Equipo añadido.</translation>
+    </message>
+    <message>
+        <source>设备添加失败！</source>
+        <translation>No se pudo añadir el equipo.</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误！</source>
+        <translation>¡Número de serie o contraseña incorrectos!</translation>
+    </message>
+    <message>
+        <source>请先选中要删除的设备号！</source>
+        <translation>¡Seleccione primero el equipo que desea eliminar!</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>¿Eliminarlo?</translation>
+    </message>
+    <message>
+        <source>成功删除该设备！</source>
+        <translation>Equipo eliminado.</translation>
+    </message>
+    <message>
+        <source>设备删除失败！</source>
+        <translation>No se pudo eliminar el equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>dbresource</name>
+    <message>
+        <source>当前节点:</source>
+        <translation>Región:</translation>
+    </message>
+    <message>
+        <source>中国</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>海外</source>
+        <translation>Internacional</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>

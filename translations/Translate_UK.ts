@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>帮助文档</source>
+        <translation>Довідка</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>
@@ -225,6 +232,64 @@
     <message>
         <source>恢复失败！</source>
         <translation>Не вдалося відновити запис!</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>当前语言:</source>
+        <translation>Мова:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Вибір мови</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>设备序列号：</source>
+        <translation>Серійний №:</translation>
+    </message>
+    <message>
+        <source>登录口令：</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>网络连接</source>
+        <translation>Під&apos;єднати</translation>
+    </message>
+    <message>
+        <source>请先登录！</source>
+        <translation>Увійдіть</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>请输入账号密码！</source>
+        <translation>Введіть серійний номер і пароль!</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Збережено</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не вдалося зберегти</translation>
+    </message>
+    <message>
+        <source>账号或密码错误！</source>
+        <translation>Неправильний серійний номер або пароль!</translation>
     </message>
 </context>
 <context>
@@ -573,6 +638,104 @@
     <message>
         <source>不更新</source>
         <translation>Не зараз</translation>
+    </message>
+</context>
+<context>
+    <name>User</name>
+    <message>
+        <source>设备序列号</source>
+        <translation>Серійний №</translation>
+    </message>
+    <message>
+        <source>登录口令</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>请输入设备号:</source>
+        <translation>Серійний №:</translation>
+    </message>
+    <message>
+        <source>请输入密码:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation>Облікові записи</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>输入的设备号或密码不能为空！</source>
+        <translation>Введіть серійний номер і пароль!</translation>
+    </message>
+    <message>
+        <source>设备已存在，请勿重复添加！</source>
+        <translation>Цей пристрій уже додано.</translation>
+    </message>
+    <message>
+        <source>确认添加该设备？</source>
+        <translation>Додати цей пристрій?</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>设备添加成功！</source>
+        <translation>Пристрій додано.</translation>
+    </message>
+    <message>
+        <source>设备添加失败！</source>
+        <translation>Не вдалося додати пристрій.</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误！</source>
+        <translation>Неправильний серійний номер або пароль!</translation>
+    </message>
+    <message>
+        <source>请先选中要删除的设备号！</source>
+        <translation>Спершу виберіть пристрій для видалення!</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Видалити?</translation>
+    </message>
+    <message>
+        <source>成功删除该设备！</source>
+        <translation>Пристрій видалено.</translation>
+    </message>
+    <message>
+        <source>设备删除失败！</source>
+        <translation>Не вдалося видалити пристрій.</translation>
+    </message>
+</context>
+<context>
+    <name>dbresource</name>
+    <message>
+        <source>当前节点:</source>
+        <translation>Регіон:</translation>
+    </message>
+    <message>
+        <source>中国</source>
+        <translation>Китай</translation>
+    </message>
+    <message>
+        <source>海外</source>
+        <translation>Закордон</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>帮助文档</source>
+        <translation>Trợ giúp</translation>
+    </message>
+</context>
+<context>
     <name>Historyrecord</name>
     <message>
         <source>Dialog</source>
@@ -225,6 +232,64 @@
     <message>
         <source>恢复失败！</source>
         <translation>Không thể khôi phục bản ghi!</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>当前语言:</source>
+        <translation>Ngôn ngữ:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Chọn ngôn ngữ</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>设备序列号：</source>
+        <translation>Số sê-ri:</translation>
+    </message>
+    <message>
+        <source>登录口令：</source>
+        <translation>Mật khẩu:</translation>
+    </message>
+    <message>
+        <source>网络连接</source>
+        <translation>Kết nối</translation>
+    </message>
+    <message>
+        <source>请先登录！</source>
+        <translation>Vui lòng đăng nhập</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Thất bại</translation>
+    </message>
+    <message>
+        <source>请输入账号密码！</source>
+        <translation>Hãy nhập số sê-ri và mật khẩu!</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Thành công</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Đã lưu</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Không thể lưu</translation>
+    </message>
+    <message>
+        <source>账号或密码错误！</source>
+        <translation>Sai số sê-ri hoặc mật khẩu!</translation>
     </message>
 </context>
 <context>
@@ -573,6 +638,104 @@ Phiên bản: </translation>
     <message>
         <source>不更新</source>
         <translation>Để sau</translation>
+    </message>
+</context>
+<context>
+    <name>User</name>
+    <message>
+        <source>设备序列号</source>
+        <translation>Số sê-ri</translation>
+    </message>
+    <message>
+        <source>登录口令</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>请输入设备号:</source>
+        <translation>Số sê-ri:</translation>
+    </message>
+    <message>
+        <source>请输入密码:</source>
+        <translation>Mật khẩu:</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>账号管理</source>
+        <translation>Tài khoản</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>输入的设备号或密码不能为空！</source>
+        <translation>Hãy nhập số sê-ri và mật khẩu!</translation>
+    </message>
+    <message>
+        <source>设备已存在，请勿重复添加！</source>
+        <translation>Thiết bị này đã được thêm.</translation>
+    </message>
+    <message>
+        <source>确认添加该设备？</source>
+        <translation>Thêm thiết bị này?</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Thành công</translation>
+    </message>
+    <message>
+        <source>设备添加成功！</source>
+        <translation>Đã thêm thiết bị.</translation>
+    </message>
+    <message>
+        <source>设备添加失败！</source>
+        <translation>Không thể thêm thiết bị.</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误！</source>
+        <translation>Sai số sê-ri hoặc mật khẩu!</translation>
+    </message>
+    <message>
+        <source>请先选中要删除的设备号！</source>
+        <translation>Hãy chọn thiết bị cần xóa trước!</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Xóa?</translation>
+    </message>
+    <message>
+        <source>成功删除该设备！</source>
+        <translation>Đã xóa thiết bị.</translation>
+    </message>
+    <message>
+        <source>设备删除失败！</source>
+        <translation>Không thể xóa thiết bị.</translation>
+    </message>
+</context>
+<context>
+    <name>dbresource</name>
+    <message>
+        <source>当前节点:</source>
+        <translation>Khu vực:</translation>
+    </message>
+    <message>
+        <source>中国</source>
+        <translation>Trung Quốc</translation>
+    </message>
+    <message>
+        <source>海外</source>
+        <translation>Quốc tế</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
     </message>
 </context>
 <context>

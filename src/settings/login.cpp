@@ -16,7 +16,9 @@ Login::Login(QWidget* parent)
     setWindowTitle(tr("请先登录！"));
     setWindowFlags(Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.ico")));
-    setStyleSheet(QStringLiteral("background-color: #ffffff;"));
+    // Only the form itself: the rule would otherwise reach the button and
+    // leave its white text on white.
+    setStyleSheet(QStringLiteral("QDialog#Login { background-color: #ffffff; }"));
     ui->devicepassword->setEchoMode(QLineEdit::Password);
 }
 
