@@ -235,6 +235,297 @@
     </message>
 </context>
 <context>
+    <name>Index</name>
+    <message>
+        <source>禾岚生化管理平台</source>
+        <translation>Helan Biochemistry Management Platform</translation>
+    </message>
+    <message>
+        <source>病历信息</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Pet name</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>Pet ID</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Sample No.</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Test time</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>Device ID</translation>
+    </message>
+    <message>
+        <source>打印（F2）</source>
+        <translation>Print (F2)</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>生成excel</source>
+        <translation>Save as Excel</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>删除报告</source>
+        <translation>Delete report</translation>
+    </message>
+    <message>
+        <source>合并报告</source>
+        <translation>Combine reports</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Reference range</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>低于参考值范围</source>
+        <translation>Below reference range</translation>
+    </message>
+    <message>
+        <source>高于参考值范围</source>
+        <translation>Above reference range</translation>
+    </message>
+    <message>
+        <source>新增项目</source>
+        <translation>Add item</translation>
+    </message>
+    <message>
+        <source>删除项目(Del)</source>
+        <translation>Delete item (Del)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>高级查询</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>数据管理</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>获取网络数据</source>
+        <translation>Fetch cloud data</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>检测时间：</source>
+        <translation>Test time:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>送检日期：</source>
+        <translation>Submitted:</translation>
+    </message>
+    <message>
+        <source>                                               请选中病例信息后再编辑检验信息并保存。表格中的数据需要Ctrl+鼠标左键选中多条。</source>
+        <translation>Select a record before editing and saving its test data. Hold Ctrl and click to select several rows.</translation>
+    </message>
+    <message>
+        <source>病畜名：</source>
+        <translation>Pet name:</translation>
+    </message>
+    <message>
+        <source>宠物ID：</source>
+        <translation>Pet ID:</translation>
+    </message>
+    <message>
+        <source>动物年龄：</source>
+        <translation>Age:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Species:</translation>
+    </message>
+    <message>
+        <source>动物畜别：</source>
+        <translation>Sex:</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation>Neutered</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Diagnosis:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Sample type:</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>Sample No.:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Submitted by:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Tested by:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Owner:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>数据备份</source>
+        <translation>Back up data</translation>
+    </message>
+    <message>
+        <source>数据恢复</source>
+        <translation>Restore data</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Recycle bin</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>动物年龄请填写整数年和月。</source>
+        <translation>Enter the age as whole years and months.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Delete the selected reports?</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Delete failed</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？</source>
+        <translation>The results will still show the reference ranges of the original species. Change the species?</translation>
+    </message>
+    <message>
+        <source>若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？</source>
+        <translation>The results will still show the reference ranges of the original sex. Change the sex?</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果不是数字，未保存。</source>
+        <translation>The result of %1 is not a number. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围应写作“下限-上限”，未保存。</source>
+        <translation>The reference range of %1 must be written as &quot;low-high&quot;. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -308,6 +599,53 @@
     </message>
 </context>
 <context>
+    <name>Patientfind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>检测日期：</source>
+        <translation>Test date:</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Owner:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Pet name:</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Species:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>Pet ID:</translation>
+    </message>
+    <message>
+        <source>项目名称：</source>
+        <translation>Test item:</translation>
+    </message>
+    <message>
+        <source>设备ID：</source>
+        <translation>Device ID:</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>条件查询</source>
+        <translation>Search records</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
@@ -331,7 +669,7 @@
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Accounts</translation>
     </message>
     <message>
         <source>医院名称</source>

@@ -235,6 +235,297 @@
     </message>
 </context>
 <context>
+    <name>Index</name>
+    <message>
+        <source>禾岚生化管理平台</source>
+        <translation>Plateforme de gestion biochimique Helan</translation>
+    </message>
+    <message>
+        <source>病历信息</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Nom de l&apos;animal</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>ID animal</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>N° échantillon</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Date du test</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>ID appareil</translation>
+    </message>
+    <message>
+        <source>打印（F2）</source>
+        <translation>Imprimer (F2)</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Créer un PDF</translation>
+    </message>
+    <message>
+        <source>生成excel</source>
+        <translation>Créer un Excel</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>删除报告</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>合并报告</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Valeurs de référence</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>低于参考值范围</source>
+        <translation>Sous les valeurs de référence</translation>
+    </message>
+    <message>
+        <source>高于参考值范围</source>
+        <translation>Au-dessus des valeurs de référence</translation>
+    </message>
+    <message>
+        <source>新增项目</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除项目(Del)</source>
+        <translation>Supprimer (Suppr)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>高级查询</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>数据管理</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>获取网络数据</source>
+        <translation>Données du cloud</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>检测时间：</source>
+        <translation>Date du test :</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>送检日期：</source>
+        <translation>Date d&apos;envoi :</translation>
+    </message>
+    <message>
+        <source>                                               请选中病例信息后再编辑检验信息并保存。表格中的数据需要Ctrl+鼠标左键选中多条。</source>
+        <translation>Sélectionnez un dossier avant de modifier et d&apos;enregistrer ses données. Ctrl + clic pour en sélectionner plusieurs.</translation>
+    </message>
+    <message>
+        <source>病畜名：</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>宠物ID：</source>
+        <translation>ID animal :</translation>
+    </message>
+    <message>
+        <source>动物年龄：</source>
+        <translation>Âge :</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Espèce :</translation>
+    </message>
+    <message>
+        <source>动物畜别：</source>
+        <translation>Sexe :</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Mâle</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Femelle</translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation>Stérilisé</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Diagnostic :</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Échantillon :</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>N° échant. :</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Demandeur :</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Propriétaire :</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Remarques :</translation>
+    </message>
+    <message>
+        <source>数据备份</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>数据恢复</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>动物年龄请填写整数年和月。</source>
+        <translation>Saisissez l&apos;âge en années et mois entiers.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Supprimer les rapports sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Échec de la suppression</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？</source>
+        <translation>Les résultats garderont les valeurs de référence de l&apos;espèce d&apos;origine. Changer l&apos;espèce ?</translation>
+    </message>
+    <message>
+        <source>若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？</source>
+        <translation>Les résultats garderont les valeurs de référence du sexe d&apos;origine. Changer le sexe ?</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果不是数字，未保存。</source>
+        <translation>Le résultat de %1 n&apos;est pas un nombre. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围应写作“下限-上限”，未保存。</source>
+        <translation>L&apos;intervalle de %1 doit s&apos;écrire « min-max ». Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistré</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -308,6 +599,53 @@
     </message>
 </context>
 <context>
+    <name>Patientfind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>检测日期：</source>
+        <translation>Date du test :</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>au</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Propriétaire :</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Nom de l&apos;animal :</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Espèce :</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>ID animal :</translation>
+    </message>
+    <message>
+        <source>项目名称：</source>
+        <translation>Paramètre :</translation>
+    </message>
+    <message>
+        <source>设备ID：</source>
+        <translation>ID appareil :</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>条件查询</source>
+        <translation>Recherche de dossiers</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
@@ -331,7 +669,7 @@
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Comptes</translation>
     </message>
     <message>
         <source>医院名称</source>

@@ -235,6 +235,297 @@
     </message>
 </context>
 <context>
+    <name>Index</name>
+    <message>
+        <source>禾岚生化管理平台</source>
+        <translation>Piattaforma di gestione biochimica Helan</translation>
+    </message>
+    <message>
+        <source>病历信息</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Pannello</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Nome animale</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Proprietario</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>ID animale</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>N. campione</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Data analisi</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>ID strumento</translation>
+    </message>
+    <message>
+        <source>打印（F2）</source>
+        <translation>Stampa (F2)</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Crea PDF</translation>
+    </message>
+    <message>
+        <source>生成excel</source>
+        <translation>Crea Excel</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>删除报告</source>
+        <translation>Elimina referto</translation>
+    </message>
+    <message>
+        <source>合并报告</source>
+        <translation>Unisci referti</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Parametro</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Nome completo</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Intervallo di riferimento</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>低于参考值范围</source>
+        <translation>Sotto l&apos;intervallo</translation>
+    </message>
+    <message>
+        <source>高于参考值范围</source>
+        <translation>Sopra l&apos;intervallo</translation>
+    </message>
+    <message>
+        <source>新增项目</source>
+        <translation>Aggiungi parametro</translation>
+    </message>
+    <message>
+        <source>删除项目(Del)</source>
+        <translation>Elimina (Canc)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>高级查询</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>数据管理</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>获取网络数据</source>
+        <translation>Scarica dal cloud</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>检测时间：</source>
+        <translation>Data analisi:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>送检日期：</source>
+        <translation>Data invio:</translation>
+    </message>
+    <message>
+        <source>                                               请选中病例信息后再编辑检验信息并保存。表格中的数据需要Ctrl+鼠标左键选中多条。</source>
+        <translation>Selezionare una cartella prima di modificare e salvare i dati. Ctrl + clic per selezionare più righe.</translation>
+    </message>
+    <message>
+        <source>病畜名：</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>宠物ID：</source>
+        <translation>ID animale:</translation>
+    </message>
+    <message>
+        <source>动物年龄：</source>
+        <translation>Età:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Specie:</translation>
+    </message>
+    <message>
+        <source>动物畜别：</source>
+        <translation>Sesso:</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Maschio</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Femmina</translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation>Sterilizzato</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Diagnosi:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Campione:</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>N. campione:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Richiedente:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Operatore:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Proprietario:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>数据备份</source>
+        <translation>Backup dati</translation>
+    </message>
+    <message>
+        <source>数据恢复</source>
+        <translation>Ripristina dati</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>动物年龄请填写整数年和月。</source>
+        <translation>Inserire l&apos;età in anni e mesi interi.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Eliminare i referti selezionati?</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Eliminazione non riuscita</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？</source>
+        <translation>I risultati mostreranno ancora gli intervalli della specie originale. Cambiare la specie?</translation>
+    </message>
+    <message>
+        <source>若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？</source>
+        <translation>I risultati mostreranno ancora gli intervalli del sesso originale. Cambiare il sesso?</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果不是数字，未保存。</source>
+        <translation>Il risultato di %1 non è un numero. Nulla è stato salvato.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围应写作“下限-上限”，未保存。</source>
+        <translation>L&apos;intervallo di %1 va scritto come &quot;min-max&quot;. Nulla è stato salvato.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvato</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -308,6 +599,53 @@
     </message>
 </context>
 <context>
+    <name>Patientfind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogo</translation>
+    </message>
+    <message>
+        <source>检测日期：</source>
+        <translation>Data analisi:</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Proprietario:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Nome animale:</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Specie:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>ID animale:</translation>
+    </message>
+    <message>
+        <source>项目名称：</source>
+        <translation>Parametro:</translation>
+    </message>
+    <message>
+        <source>设备ID：</source>
+        <translation>ID strumento:</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>条件查询</source>
+        <translation>Cerca cartelle</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
@@ -331,7 +669,7 @@
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Account</translation>
     </message>
     <message>
         <source>医院名称</source>

@@ -235,6 +235,297 @@
     </message>
 </context>
 <context>
+    <name>Index</name>
+    <message>
+        <source>禾岚生化管理平台</source>
+        <translation>Plataforma de gestão bioquímica Helan</translation>
+    </message>
+    <message>
+        <source>病历信息</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Espécie</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Painel</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Nome do pet</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Tutor</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>ID do pet</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Nº da amostra</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Data do exame</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>ID do equipamento</translation>
+    </message>
+    <message>
+        <source>打印（F2）</source>
+        <translation>Imprimir (F2)</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Gerar PDF</translation>
+    </message>
+    <message>
+        <source>生成excel</source>
+        <translation>Gerar Excel</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>删除报告</source>
+        <translation>Excluir laudo</translation>
+    </message>
+    <message>
+        <source>合并报告</source>
+        <translation>Combinar laudos</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Parâmetro</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Nome completo</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Intervalo de referência</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>低于参考值范围</source>
+        <translation>Abaixo do intervalo</translation>
+    </message>
+    <message>
+        <source>高于参考值范围</source>
+        <translation>Acima do intervalo</translation>
+    </message>
+    <message>
+        <source>新增项目</source>
+        <translation>Adicionar parâmetro</translation>
+    </message>
+    <message>
+        <source>删除项目(Del)</source>
+        <translation>Excluir (Del)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>高级查询</source>
+        <translation>Pesquisa</translation>
+    </message>
+    <message>
+        <source>数据管理</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>获取网络数据</source>
+        <translation>Obter dados da nuvem</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>检测时间：</source>
+        <translation>Data do exame:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>送检日期：</source>
+        <translation>Data de envio:</translation>
+    </message>
+    <message>
+        <source>                                               请选中病例信息后再编辑检验信息并保存。表格中的数据需要Ctrl+鼠标左键选中多条。</source>
+        <translation>Selecione um registro antes de editar e salvar os dados. Ctrl + clique para selecionar várias linhas.</translation>
+    </message>
+    <message>
+        <source>病畜名：</source>
+        <translation>Nome do pet:</translation>
+    </message>
+    <message>
+        <source>宠物ID：</source>
+        <translation>ID do pet:</translation>
+    </message>
+    <message>
+        <source>动物年龄：</source>
+        <translation>Idade:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Espécie:</translation>
+    </message>
+    <message>
+        <source>动物畜别：</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Macho</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Fêmea</translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation>Castrado</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Diagnóstico:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Tipo de amostra:</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>Nº amostra:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Solicitante:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Analista:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Tutor:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Observações:</translation>
+    </message>
+    <message>
+        <source>数据备份</source>
+        <translation>Backup dos dados</translation>
+    </message>
+    <message>
+        <source>数据恢复</source>
+        <translation>Restaurar dados</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>动物年龄请填写整数年和月。</source>
+        <translation>Informe a idade em anos e meses inteiros.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Excluir os laudos selecionados?</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Falha ao excluir</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？</source>
+        <translation>Os resultados continuarão com os intervalos da espécie original. Alterar a espécie?</translation>
+    </message>
+    <message>
+        <source>若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？</source>
+        <translation>Os resultados continuarão com os intervalos do sexo original. Alterar o sexo?</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果不是数字，未保存。</source>
+        <translation>O resultado de %1 não é um número. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围应写作“下限-上限”，未保存。</source>
+        <translation>O intervalo de %1 deve ser escrito como &quot;mín-máx&quot;. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvo</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -305,6 +596,53 @@
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Patientfind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>检测日期：</source>
+        <translation>Data do exame:</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Tutor:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Nome do pet:</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Espécie:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>ID do pet:</translation>
+    </message>
+    <message>
+        <source>项目名称：</source>
+        <translation>Parâmetro:</translation>
+    </message>
+    <message>
+        <source>设备ID：</source>
+        <translation>ID do equipamento:</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>条件查询</source>
+        <translation>Pesquisar registros</translation>
     </message>
 </context>
 <context>

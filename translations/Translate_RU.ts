@@ -235,6 +235,297 @@
     </message>
 </context>
 <context>
+    <name>Index</name>
+    <message>
+        <source>禾岚生化管理平台</source>
+        <translation>Платформа управления биохимией Helan</translation>
+    </message>
+    <message>
+        <source>病历信息</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Панель</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Кличка</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>ID животного</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>№ образца</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Время анализа</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>ID прибора</translation>
+    </message>
+    <message>
+        <source>打印（F2）</source>
+        <translation>Печать (F2)</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Создать PDF</translation>
+    </message>
+    <message>
+        <source>生成excel</source>
+        <translation>Создать Excel</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>删除报告</source>
+        <translation>Удалить отчёт</translation>
+    </message>
+    <message>
+        <source>合并报告</source>
+        <translation>Объединить отчёты</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Референсный интервал</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Ед. изм.</translation>
+    </message>
+    <message>
+        <source>低于参考值范围</source>
+        <translation>Ниже референсного интервала</translation>
+    </message>
+    <message>
+        <source>高于参考值范围</source>
+        <translation>Выше референсного интервала</translation>
+    </message>
+    <message>
+        <source>新增项目</source>
+        <translation>Добавить показатель</translation>
+    </message>
+    <message>
+        <source>删除项目(Del)</source>
+        <translation>Удалить (Del)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>高级查询</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>数据管理</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>获取网络数据</source>
+        <translation>Загрузить из облака</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>检测时间：</source>
+        <translation>Время анализа:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>送检日期：</source>
+        <translation>Дата направления:</translation>
+    </message>
+    <message>
+        <source>                                               请选中病例信息后再编辑检验信息并保存。表格中的数据需要Ctrl+鼠标左键选中多条。</source>
+        <translation>Выберите запись, затем измените и сохраните данные. Ctrl + щелчок выделяет несколько строк.</translation>
+    </message>
+    <message>
+        <source>病畜名：</source>
+        <translation>Кличка:</translation>
+    </message>
+    <message>
+        <source>宠物ID：</source>
+        <translation>ID животного:</translation>
+    </message>
+    <message>
+        <source>动物年龄：</source>
+        <translation>Возраст:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>г.</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>мес.</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>动物畜别：</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Самец</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Самка</translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation>Кастрат</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Диагноз:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Тип образца:</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>№ образца:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Направил:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Исполнитель:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Владелец:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Примечание:</translation>
+    </message>
+    <message>
+        <source>数据备份</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <source>数据恢复</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>动物年龄请填写整数年和月。</source>
+        <translation>Укажите возраст целым числом лет и месяцев.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Удалить выбранные отчёты?</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Не удалось удалить</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？</source>
+        <translation>Результаты сохранят референсные интервалы исходного вида. Изменить вид?</translation>
+    </message>
+    <message>
+        <source>若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？</source>
+        <translation>Результаты сохранят референсные интервалы исходного пола. Изменить пол?</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果不是数字，未保存。</source>
+        <translation>Результат %1 не является числом. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围应写作“下限-上限”，未保存。</source>
+        <translation>Интервал %1 нужно записать как «мин-макс». Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Сохранено</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -308,6 +599,53 @@
     </message>
 </context>
 <context>
+    <name>Patientfind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>检测日期：</source>
+        <translation>Дата анализа:</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Владелец:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Кличка:</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>ID животного:</translation>
+    </message>
+    <message>
+        <source>项目名称：</source>
+        <translation>Показатель:</translation>
+    </message>
+    <message>
+        <source>设备ID：</source>
+        <translation>ID прибора:</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>条件查询</source>
+        <translation>Поиск записей</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
@@ -331,7 +669,7 @@
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Учётные записи</translation>
     </message>
     <message>
         <source>医院名称</source>

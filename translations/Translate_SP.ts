@@ -235,6 +235,297 @@
     </message>
 </context>
 <context>
+    <name>Index</name>
+    <message>
+        <source>禾岚生化管理平台</source>
+        <translation>Plataforma de gestión bioquímica Helan</translation>
+    </message>
+    <message>
+        <source>病历信息</source>
+        <translation>Historias</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Nombre de mascota</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>ID mascota</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>N.º de muestra</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Fecha de análisis</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>ID de equipo</translation>
+    </message>
+    <message>
+        <source>打印（F2）</source>
+        <translation>Imprimir (F2)</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Generar PDF</translation>
+    </message>
+    <message>
+        <source>生成excel</source>
+        <translation>Generar Excel</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>删除报告</source>
+        <translation>Eliminar informe</translation>
+    </message>
+    <message>
+        <source>合并报告</source>
+        <translation>Combinar informes</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Rango de referencia</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>低于参考值范围</source>
+        <translation>Por debajo del rango</translation>
+    </message>
+    <message>
+        <source>高于参考值范围</source>
+        <translation>Por encima del rango</translation>
+    </message>
+    <message>
+        <source>新增项目</source>
+        <translation>Añadir parámetro</translation>
+    </message>
+    <message>
+        <source>删除项目(Del)</source>
+        <translation>Eliminar (Supr)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>高级查询</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>数据管理</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>获取网络数据</source>
+        <translation>Obtener datos en la nube</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>检测时间：</source>
+        <translation>Fecha de análisis:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>送检日期：</source>
+        <translation>Fecha de envío:</translation>
+    </message>
+    <message>
+        <source>                                               请选中病例信息后再编辑检验信息并保存。表格中的数据需要Ctrl+鼠标左键选中多条。</source>
+        <translation>Seleccione una historia antes de editar y guardar sus datos. Ctrl + clic para seleccionar varias filas.</translation>
+    </message>
+    <message>
+        <source>病畜名：</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>宠物ID：</source>
+        <translation>ID mascota:</translation>
+    </message>
+    <message>
+        <source>动物年龄：</source>
+        <translation>Edad:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Especie:</translation>
+    </message>
+    <message>
+        <source>动物畜别：</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Macho</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Hembra</translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation>Castrado</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Diagnóstico:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Tipo de muestra:</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>N.º muestra:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Remitente:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Analista:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Propietario:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Observaciones:</translation>
+    </message>
+    <message>
+        <source>数据备份</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>数据恢复</source>
+        <translation>Restaurar datos</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>动物年龄请填写整数年和月。</source>
+        <translation>Introduzca la edad en años y meses enteros.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>¿Eliminar los informes seleccionados?</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Error al eliminar</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？</source>
+        <translation>Los resultados seguirán mostrando los rangos de la especie original. ¿Cambiar la especie?</translation>
+    </message>
+    <message>
+        <source>若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？</source>
+        <translation>Los resultados seguirán mostrando los rangos del sexo original. ¿Cambiar el sexo?</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果不是数字，未保存。</source>
+        <translation>El resultado de %1 no es un número. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围应写作“下限-上限”，未保存。</source>
+        <translation>El rango de %1 debe escribirse «mín-máx». No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Éxito</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -308,6 +599,53 @@
     </message>
 </context>
 <context>
+    <name>Patientfind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>检测日期：</source>
+        <translation>Fecha de análisis:</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Propietario:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Nombre de mascota:</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Especie:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>ID mascota:</translation>
+    </message>
+    <message>
+        <source>项目名称：</source>
+        <translation>Parámetro:</translation>
+    </message>
+    <message>
+        <source>设备ID：</source>
+        <translation>ID de equipo:</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>条件查询</source>
+        <translation>Buscar historias</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
@@ -331,7 +669,7 @@
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cuentas</translation>
     </message>
     <message>
         <source>医院名称</source>

@@ -235,6 +235,297 @@
     </message>
 </context>
 <context>
+    <name>Index</name>
+    <message>
+        <source>禾岚生化管理平台</source>
+        <translation>Платформа керування біохімією Helan</translation>
+    </message>
+    <message>
+        <source>病历信息</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Панель</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Кличка</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Власник</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>ID тварини</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>№ зразка</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Час аналізу</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>ID приладу</translation>
+    </message>
+    <message>
+        <source>打印（F2）</source>
+        <translation>Друк (F2)</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Попередній перегляд</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Створити PDF</translation>
+    </message>
+    <message>
+        <source>生成excel</source>
+        <translation>Створити Excel</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>删除报告</source>
+        <translation>Видалити звіт</translation>
+    </message>
+    <message>
+        <source>合并报告</source>
+        <translation>Об&apos;єднати звіти</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Результати</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Показник</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Повна назва</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Референтний інтервал</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Од. вим.</translation>
+    </message>
+    <message>
+        <source>低于参考值范围</source>
+        <translation>Нижче референтного інтервалу</translation>
+    </message>
+    <message>
+        <source>高于参考值范围</source>
+        <translation>Вище референтного інтервалу</translation>
+    </message>
+    <message>
+        <source>新增项目</source>
+        <translation>Додати показник</translation>
+    </message>
+    <message>
+        <source>删除项目(Del)</source>
+        <translation>Видалити (Del)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>高级查询</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>数据管理</source>
+        <translation>Дані</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>获取网络数据</source>
+        <translation>Завантажити з хмари</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>Підключити</translation>
+    </message>
+    <message>
+        <source>检测时间：</source>
+        <translation>Час аналізу:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>送检日期：</source>
+        <translation>Дата направлення:</translation>
+    </message>
+    <message>
+        <source>                                               请选中病例信息后再编辑检验信息并保存。表格中的数据需要Ctrl+鼠标左键选中多条。</source>
+        <translation>Виберіть запис, потім змініть і збережіть дані. Ctrl + клацання виділяє кілька рядків.</translation>
+    </message>
+    <message>
+        <source>病畜名：</source>
+        <translation>Кличка:</translation>
+    </message>
+    <message>
+        <source>宠物ID：</source>
+        <translation>ID тварини:</translation>
+    </message>
+    <message>
+        <source>动物年龄：</source>
+        <translation>Вік:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>р.</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>міс.</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>动物畜别：</source>
+        <translation>Стать:</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Самець</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Самка</translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation>Кастрат</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Діагноз:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Тип зразка:</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>№ зразка:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Направив:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Виконавець:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Власник:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Примітка:</translation>
+    </message>
+    <message>
+        <source>数据备份</source>
+        <translation>Резервна копія</translation>
+    </message>
+    <message>
+        <source>数据恢复</source>
+        <translation>Відновити</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Кошик</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>动物年龄请填写整数年和月。</source>
+        <translation>Вкажіть вік цілими роками й місяцями.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не вдалося зберегти</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалення</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Видалити вибрані звіти?</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Не вдалося видалити</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Попередження</translation>
+    </message>
+    <message>
+        <source>若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？</source>
+        <translation>Результати збережуть референтні інтервали початкового виду. Змінити вид?</translation>
+    </message>
+    <message>
+        <source>若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？</source>
+        <translation>Результати збережуть референтні інтервали початкової статі. Змінити стать?</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果不是数字，未保存。</source>
+        <translation>Результат %1 не є числом. Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围应写作“下限-上限”，未保存。</source>
+        <translation>Інтервал %1 потрібно записати як «мін-макс». Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Успішно</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Збережено</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -308,6 +599,53 @@
     </message>
 </context>
 <context>
+    <name>Patientfind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Діалог</translation>
+    </message>
+    <message>
+        <source>检测日期：</source>
+        <translation>Дата аналізу:</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Власник:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Кличка:</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>ID тварини:</translation>
+    </message>
+    <message>
+        <source>项目名称：</source>
+        <translation>Показник:</translation>
+    </message>
+    <message>
+        <source>设备ID：</source>
+        <translation>ID приладу:</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Знайти</translation>
+    </message>
+    <message>
+        <source>条件查询</source>
+        <translation>Пошук записів</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
@@ -331,7 +669,7 @@
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Облікові записи</translation>
     </message>
     <message>
         <source>医院名称</source>

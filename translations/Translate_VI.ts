@@ -235,6 +235,297 @@
     </message>
 </context>
 <context>
+    <name>Index</name>
+    <message>
+        <source>禾岚生化管理平台</source>
+        <translation>Nền tảng quản lý sinh hóa Helan</translation>
+    </message>
+    <message>
+        <source>病历信息</source>
+        <translation>Hồ sơ bệnh án</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>STT</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Loài</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Bảng xét nghiệm</translation>
+    </message>
+    <message>
+        <source>病畜名</source>
+        <translation>Tên thú cưng</translation>
+    </message>
+    <message>
+        <source>主人姓名</source>
+        <translation>Chủ nuôi</translation>
+    </message>
+    <message>
+        <source>宠物ID</source>
+        <translation>ID thú cưng</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Số mẫu</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Thời gian xét nghiệm</translation>
+    </message>
+    <message>
+        <source>设备ID</source>
+        <translation>ID thiết bị</translation>
+    </message>
+    <message>
+        <source>打印（F2）</source>
+        <translation>In (F2)</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Xem trước</translation>
+    </message>
+    <message>
+        <source>生成PDF</source>
+        <translation>Xuất PDF</translation>
+    </message>
+    <message>
+        <source>生成excel</source>
+        <translation>Xuất Excel</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Làm mới</translation>
+    </message>
+    <message>
+        <source>删除报告</source>
+        <translation>Xóa báo cáo</translation>
+    </message>
+    <message>
+        <source>合并报告</source>
+        <translation>Gộp báo cáo</translation>
+    </message>
+    <message>
+        <source>检验结果</source>
+        <translation>Kết quả</translation>
+    </message>
+    <message>
+        <source>项目缩写</source>
+        <translation>Chỉ số</translation>
+    </message>
+    <message>
+        <source>全称</source>
+        <translation>Tên đầy đủ</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Kết quả</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Khoảng tham chiếu</translation>
+    </message>
+    <message>
+        <source>参考单位</source>
+        <translation>Đơn vị</translation>
+    </message>
+    <message>
+        <source>低于参考值范围</source>
+        <translation>Thấp hơn khoảng tham chiếu</translation>
+    </message>
+    <message>
+        <source>高于参考值范围</source>
+        <translation>Cao hơn khoảng tham chiếu</translation>
+    </message>
+    <message>
+        <source>新增项目</source>
+        <translation>Thêm chỉ số</translation>
+    </message>
+    <message>
+        <source>删除项目(Del)</source>
+        <translation>Xóa chỉ số (Del)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>高级查询</source>
+        <translation>Tìm kiếm</translation>
+    </message>
+    <message>
+        <source>数据管理</source>
+        <translation>Dữ liệu</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <source>获取网络数据</source>
+        <translation>Lấy dữ liệu mạng</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>Cổng:</translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>Kết nối</translation>
+    </message>
+    <message>
+        <source>检测时间：</source>
+        <translation>Thời gian XN:</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd HH:mm:ss</source>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>送检日期：</source>
+        <translation>Ngày gửi mẫu:</translation>
+    </message>
+    <message>
+        <source>                                               请选中病例信息后再编辑检验信息并保存。表格中的数据需要Ctrl+鼠标左键选中多条。</source>
+        <translation>Chọn hồ sơ trước khi sửa và lưu dữ liệu xét nghiệm. Giữ Ctrl và nhấp chuột để chọn nhiều dòng.</translation>
+    </message>
+    <message>
+        <source>病畜名：</source>
+        <translation>Tên thú:</translation>
+    </message>
+    <message>
+        <source>宠物ID：</source>
+        <translation>ID thú:</translation>
+    </message>
+    <message>
+        <source>动物年龄：</source>
+        <translation>Tuổi:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>năm</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>th</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Loài:</translation>
+    </message>
+    <message>
+        <source>动物畜别：</source>
+        <translation>Giới tính:</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Đực</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Cái</translation>
+    </message>
+    <message>
+        <source>中性</source>
+        <translation>Đã triệt sản</translation>
+    </message>
+    <message>
+        <source>临床诊断：</source>
+        <translation>Chẩn đoán:</translation>
+    </message>
+    <message>
+        <source>样本类型：</source>
+        <translation>Loại mẫu:</translation>
+    </message>
+    <message>
+        <source>样本编号：</source>
+        <translation>Số mẫu:</translation>
+    </message>
+    <message>
+        <source>送检者：</source>
+        <translation>Người gửi:</translation>
+    </message>
+    <message>
+        <source>检验者：</source>
+        <translation>Người XN:</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Chủ nuôi:</translation>
+    </message>
+    <message>
+        <source>诊断备注：</source>
+        <translation>Ghi chú:</translation>
+    </message>
+    <message>
+        <source>数据备份</source>
+        <translation>Sao lưu dữ liệu</translation>
+    </message>
+    <message>
+        <source>数据恢复</source>
+        <translation>Khôi phục dữ liệu</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Thùng rác</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>动物年龄请填写整数年和月。</source>
+        <translation>Vui lòng nhập tuổi bằng số năm và tháng nguyên.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Lưu thất bại</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>确认删除吗？</source>
+        <translation>Xác nhận xóa?</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Xóa thất bại</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Cảnh báo</translation>
+    </message>
+    <message>
+        <source>若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？</source>
+        <translation>Kết quả vẫn hiển thị khoảng tham chiếu của loài ban đầu. Xác nhận đổi loài?</translation>
+    </message>
+    <message>
+        <source>若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？</source>
+        <translation>Kết quả vẫn hiển thị khoảng tham chiếu của giới tính ban đầu. Xác nhận đổi giới tính?</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果不是数字，未保存。</source>
+        <translation>Kết quả của %1 không phải là số. Chưa lưu.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围应写作“下限-上限”，未保存。</source>
+        <translation>Khoảng tham chiếu của %1 phải viết dạng &quot;thấp-cao&quot;. Chưa lưu.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Thành công</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Đã lưu</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -308,6 +599,53 @@
     </message>
 </context>
 <context>
+    <name>Patientfind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Hộp thoại</translation>
+    </message>
+    <message>
+        <source>检测日期：</source>
+        <translation>Ngày xét nghiệm:</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>đến</translation>
+    </message>
+    <message>
+        <source>主人姓名：</source>
+        <translation>Chủ nuôi:</translation>
+    </message>
+    <message>
+        <source>宠物昵称：</source>
+        <translation>Tên thú cưng:</translation>
+    </message>
+    <message>
+        <source>动物种类：</source>
+        <translation>Loài:</translation>
+    </message>
+    <message>
+        <source>病历号：</source>
+        <translation>ID thú cưng:</translation>
+    </message>
+    <message>
+        <source>项目名称：</source>
+        <translation>Chỉ số:</translation>
+    </message>
+    <message>
+        <source>设备ID：</source>
+        <translation>ID thiết bị:</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Tìm</translation>
+    </message>
+    <message>
+        <source>条件查询</source>
+        <translation>Tìm kiếm hồ sơ</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
@@ -331,7 +669,7 @@
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tài khoản</translation>
     </message>
     <message>
         <source>医院名称</source>

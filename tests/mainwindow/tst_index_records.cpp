@@ -177,7 +177,7 @@ void TestIndexRecords::searchDialogFollowsLanguage()
 
     CurrentLanguage::setLanguage("Italian");
     QCoreApplication::processEvents();
-    QCOMPARE(dialog->windowTitle(), QCoreApplication::translate("Patientfind", "条件查询"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Cerca cartelle"));
     QCOMPARE(dialog->findChild<QDateEdit*>("startchkdate")->locale().language(), QLocale::Italian);
     QCOMPARE(dialog->findChild<QDateEdit*>("endchkdate")->locale().language(), QLocale::Italian);
 }

@@ -197,7 +197,7 @@ void TestIndexShell::languageChangeKeepsOneDataMenu()
 
     QCOMPARE(w->findChild<QPushButton*>("pushButton_10")->menu(), menu);
     QCOMPARE(menu->actions().size(), 3);
-    QCOMPARE(menu->actions().first()->text(), QCoreApplication::translate("Index", "数据备份"));
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("Резервная копия"));
     QVERIFY(w->findChild<QLabel*>("modelabel")->text().isEmpty());
     first->trigger();
     QCOMPARE(triggered, 1);
