@@ -15,3 +15,9 @@ case "$family" in
   *CJK*) ;;
   *) echo "fonts: 黑体 resolves to '$family', not a CJK font" >&2; exit 1 ;;
 esac
+# The reports name this font for Chinese text: its glyphs map back to one
+# character each, so the PDF's text layer keeps every ideograph and digit.
+if ! fc-list 'Droid Sans Fallback' family | grep -q .; then
+  echo "fonts: Droid Sans Fallback (fonts-droid-fallback) is not installed" >&2
+  exit 1
+fi

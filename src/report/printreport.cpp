@@ -4,6 +4,8 @@
 #include "printtool.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QImageReader>
 #include <QSettings>
 
 #include <algorithm>
@@ -45,6 +47,37 @@ int getRatio(int _index, const headList& _maphead)
         if (row.second.show)
             sum += row.second.ratio;
     return sum == 0 ? 0 : found->second.ratio * 100 / sum;
+}
+
+QString reportFontFamilies(const QString& _lang, bool _serif)
+{
+    if (_lang == QLatin1String("Chinese"))
+        return _serif ? QStringLiteral("Liberation Serif, Droid Sans Fallback, 宋体, SimSun")
+                      : QStringLiteral("Liberation Sans, Droid Sans Fallback, 黑体");
+    return QStringLiteral("Times New Roman, Droid Sans Fallback");
+}
+
+QString clinicLogoPath()
+{
+    for (const char* path : {"./print_logoo.png", "./print_logo.png"})
+        if (QFile::exists(QLatin1String(path)))
+            return QLatin1String(path);
+    return QString();
+}
+
+QSize logoSize(const QString& _path)
+{
+    const QSize size = QImageReader(_path).size();
+    if (!size.isValid() || size.isEmpty())
+        return QSize(120, 80);
+    return size.scaled(120, 80, Qt::KeepAspectRatio);
+}
+
+QString resultText(const printResult& _result)
+{
+    if (_result.m_dbresult == -1000 || _result.m_result == QLatin1String("---"))
+        return QStringLiteral("---");
+    return _result.m_result + _result.m_unit;
 }
 
 hospitalInfo hospitalInfo::read()
@@ -478,7 +511,11 @@ void printReport<T>::addResultRows(elementBase* _parent, const QVector<printResu
         };
         cell(result.m_projectName);
         cell(result.m_projectFullName);
-        cell(result.m_result + result.m_unit);
+        // Number and unit stay on one line.
+        QMap<QString, QString> resultAttr = cellAttr;
+        resultAttr.insert(QStringLiteral("style"),
+                          QStringLiteral("'") + tdStyle + QStringLiteral(" white-space: nowrap;'"));
+        row->add(reportHtml::createElement<T>(QStringLiteral("td"), resultText(result), resultAttr));
         if (!m_blchart)
             cell(arrow);
         if (m_reportMainInfo.m_testType == 1)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPair>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -31,6 +32,22 @@ inline QMap<QString, QString> attrs(std::initializer_list<std::pair<const char*,
         map.insert(QString::fromLatin1(entry.first), entry.second);
     return map;
 }
+
+// The report's font list. Latin text takes a Latin font and Chinese text a
+// CJK font whose glyphs map back to one character each: with a font that
+// shares a glyph between an ideograph and its radical (目 and ⽬), or draws
+// digits with glyphs of no character, the PDF's text layer loses them.
+QString reportFontFamilies(const QString& _lang, bool _serif);
+
+// The clinic's logo "./print_logoo.png", else the shipped "./print_logo.png";
+// empty when neither exists.
+QString clinicLogoPath();
+// The logo's printed size: at most 120 x 80, proportions kept; read from the
+// file's header without decoding the picture.
+QSize logoSize(const QString& _path);
+
+// The result as printed: a missing value is "---" alone, without a unit.
+QString resultText(const printResult& _result);
 
 using headList = QVector<QPair<int, headInfo>>;
 
@@ -83,8 +100,12 @@ public:
     void setLang(const QString& _lang) { m_lang = _lang; }
     void setChart(bool _blchart) { m_blchart = _blchart; }
     void setPlateType(int _type) { m_plateType = _type; }
-    // Format 0 (A5 landscape) has no room for clinical texts.
-    void setClinicalType(printClinicalType _type) { m_clinicalType = m_plateType == 0 ? nNone : _type; }
+    // Format 0 (A5 landscape) has no room for clinical texts; a stored type
+    // outside the three known ones means none.
+    void setClinicalType(printClinicalType _type)
+    {
+        m_clinicalType = m_plateType == 0 || (_type != nAbNormal && _type != nAll) ? nNone : _type;
+    }
     void enableAdaptFont(bool _enable) { m_adaptFont = _enable; }
     void setErrcode(const QString& _errcode) { m_errcode = _errcode; }
     void setPrintResult(const QVector<printResult>& _printResults);

@@ -28,8 +28,7 @@ printReportEx<T>::~printReportEx() = default;
 template <typename T>
 elementBase* printReportEx<T>::getBody()
 {
-    const QString family = this->m_lang == QLatin1String("Chinese") ? QStringLiteral("font-family: 黑体;")
-                                                                     : QStringLiteral("font-family: Times New Roman;");
+    const QString family = QStringLiteral("font-family: %1;").arg(reportFontFamilies(this->m_lang, false));
     return reportHtml::createElement<T>(QStringLiteral("div"),
                                         attrs({{"style", QStringLiteral("'") + family + QStringLiteral("'")}}));
 }
@@ -54,11 +53,12 @@ QString printReportEx<T>::getHtmlPageHeader()
     const bool logoShown = this->getEnable(nlogo);
     logoHolder->enable(logoShown, QString());
     logo->enable(logoShown, QStringLiteral("logo"));
-    const QString logoPath = QStringLiteral("./print_logoo.png");
-    if (QFile::exists(logoPath)) {
-        const QImage image = QImage(logoPath).scaled(120, 80, Qt::KeepAspectRatio, Qt::FastTransformation);
-        logo->m_mapAttr = attrs({{"src", QStringLiteral("'./print_logoo.png'")},
-                                 {"width", QStringLiteral("%1").arg(image.width())}});
+    // The clinic's own logo, else the one the program ships.
+    const QString logoPath = clinicLogoPath();
+    if (!logoPath.isEmpty()) {
+        const QSize size = logoSize(logoPath);
+        logo->m_mapAttr = attrs({{"src", QStringLiteral("'%1'").arg(logoPath)},
+                                 {"width", QStringLiteral("%1").arg(size.width())}});
     } else {
         logoHolder->enable(false, QString());
         logo->enable(false, QString());
@@ -142,7 +142,9 @@ QString printReportEx<T>::getHtmlResult(const QVector<printResult>& _printResult
     elementBase* table = root->add(reportHtml::createElement<elementBase>(
         QStringLiteral("table"),
         attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("' border-collapse: collapse; '")}})));
-    table->add(this->getResultHead(this->m_blchart));
+    // A heading the page layout repeats on every page the table continues on.
+    table->add(reportHtml::createElement<elementBase>(QStringLiteral("thead"), {}))
+        ->add(this->getResultHead(this->m_blchart));
     elementBase* rows = table->add(reportHtml::createElement<T>(QString(), {}));
 
     this->addResultRows(rows, _printResults, true, 20);

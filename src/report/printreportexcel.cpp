@@ -10,11 +10,30 @@
 #include <QFile>
 #include <QImage>
 
+#include <cmath>
 #include <memory>
 
 namespace {
 const QColor kAccent(73, 150, 170);
 const QColor kGrey(128, 128, 128);
+} // namespace
+
+namespace {
+// Height in points of a row whose merged cell of `_widthChars` column units
+// shows `_text` wrapped in the 10-point font: spreadsheet programs size such
+// rows to one line, which would hide the rest of a clinical text.
+double wrappedHeight(const QString& _text, double _widthChars)
+{
+    const double perLine = qMax(1.0, _widthChars * 0.92);
+    int lines = 0;
+    for (const QString& paragraph : _text.split(QLatin1Char('\n'))) {
+        double units = 0;
+        for (const QChar c : paragraph)
+            units += c.unicode() >= 0x1100 ? 2.0 : 1.1;
+        lines += qMax(1, int(std::ceil(units / perLine)));
+    }
+    return qMax(15.0, lines * 13.5 + 2);
+}
 } // namespace
 
 template <typename T>
@@ -152,7 +171,7 @@ void printReport<T>::excel(const QString& _path)
         const bool hasRange = result.m_up != 0 || result.m_down != 0;
         sheet.write(iline, col('A'), result.m_projectName, &cellFormat);
         sheet.write(iline, col('B'), result.m_projectFullName, &cellFormat);
-        sheet.write(iline, col('E'), result.m_result + result.m_unit, &cellFormat);
+        sheet.write(iline, col('E'), resultText(result), &cellFormat);
         if (organLayout) {
             sheet.write(iline, col('F'), arrow, &cellFormat);
             if (hasRange)
@@ -183,14 +202,18 @@ void printReport<T>::excel(const QString& _path)
                 sheet.mergeCells('A', iline, 2, 1, base);
                 sheet.mergeCells('C', iline, 1, 1, base);
                 sheet.mergeCells('D', iline, 6, 1, base);
-                if (cells.size() > 2) {
+                const int first = cells.size() > 2 ? 1 : 0;
+                if (cells.size() > 2)
                     sheet.write(iline, col('A'), cells.at(0)->m_text);
-                    sheet.write(iline, col('C'), cells.at(1)->m_text);
-                    sheet.write(iline, col('D'), cells.at(2)->m_text);
-                } else {
-                    sheet.write(iline, col('C'), cells.at(0)->m_text);
-                    sheet.write(iline, col('D'), cells.at(1)->m_text);
-                }
+                sheet.write(iline, col('C'), cells.at(first)->m_text);
+                sheet.write(iline, col('D'), cells.at(first + 1)->m_text);
+                // A group's name spans two rows on paper but sits on the
+                // first row here, so it sizes that row too.
+                double height = wrappedHeight(cells.at(first)->m_text, 10.5);
+                height = qMax(height, wrappedHeight(cells.at(first + 1)->m_text, 63));
+                if (cells.size() > 2)
+                    height = qMax(height, wrappedHeight(cells.at(0)->m_text, 21));
+                sheet.setRowHeight(iline, height);
                 ++iline;
             }
         }
@@ -229,6 +252,7 @@ void printReport<T>::excel(const QString& _path)
 
     auto fullLine = [&](const QString& text, const xlsxFormat& format) {
         sheet.write(iline, col('A'), text);
+        sheet.setRowHeight(iline, wrappedHeight(text, 94.5));
         sheet.mergeCells('A', iline, 9, 1, format);
         ++iline;
     };

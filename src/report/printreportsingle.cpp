@@ -18,12 +18,10 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
     const hospitalInfo clinic = hospitalInfo::read();
     const QString colon = QStringLiteral(":");
     const reportMainInfo& info = m_reportMainInfo;
-    const bool chinese = m_lang == QLatin1String("Chinese");
 
     std::unique_ptr<elementBase> root(reportHtml::createElement<T>(
         QStringLiteral("body"),
-        attrs({{"style", chinese ? QStringLiteral("'font-family: 宋体,SimSun;'")
-                                 : QStringLiteral("'font-family: Times New Roman;'")}})));
+        attrs({{"style", QStringLiteral("'font-family: %1;'").arg(reportFontFamilies(m_lang, true))}})));
 
     if (_type == nFull || _type == nFixed) {
         elementBase* title = root->add(reportHtml::createElement<T>(
@@ -85,7 +83,7 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
         QStringLiteral("table"),
         attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("' border-collapse: collapse;'")}})));
     if (_type == nFull || _type == nFixed)
-        table->add(getResultHead(m_blchart));
+        table->add(reportHtml::createElement<elementBase>(QStringLiteral("thead"), {}))->add(getResultHead(m_blchart));
     if (_type == nFixed) {
         const QString html = root->getLabelEx();
         qDebug().noquote() << html;

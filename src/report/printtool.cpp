@@ -21,6 +21,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -229,13 +232,16 @@ bool printTool::printOut(QPrinter* _printer)
     QTextDocument body;
     header.setPageSize(QSizeF(W, hdrH));
     footer.setPageSize(QSizeF(W, ftrH));
-    body.setPageSize(QSizeF(W, bodyH));
+    // One long page: the breaks are chosen below, between rows and lines.
+    body.setTextWidth(W);
     header.setHtml(m_pageHeader);
     footer.setHtml(m_pageFooter);
     body.setHtml(m_mainBody);
 
-    m_lastPageCount = body.pageCount();
-    for (int i = 0; i < body.pageCount(); ++i) {
+    const QVector<bodySlice> slices = paginate(body, bodyH);
+    m_lastPageCount = slices.size();
+    for (int i = 0; i < slices.size(); ++i) {
+        const bodySlice& slice = slices.at(i);
         if (i > 0 && !_printer->newPage())
             qWarning() << "newPage print fail " << i;
         painter.save();
@@ -245,8 +251,16 @@ bool printTool::printOut(QPrinter* _printer)
             painter.translate(0, hdrH + 10);
         }
         painter.save();
-        painter.translate(0, -i * bodyH);
-        body.drawContents(&painter, QRectF(0, i * bodyH, W, bodyH));
+        qreal y = 0;
+        if (slice.headBottom > slice.headTop) {
+            painter.save();
+            painter.translate(0, -slice.headTop);
+            body.drawContents(&painter, QRectF(0, slice.headTop, W, slice.headBottom - slice.headTop));
+            painter.restore();
+            y = slice.headBottom - slice.headTop;
+        }
+        painter.translate(0, y - slice.top);
+        body.drawContents(&painter, QRectF(0, slice.top, W, slice.bottom - slice.top));
         painter.restore();
         if (ftrH != 0) {
             drawPageLine(painter, int(bodyH), int(W));
@@ -257,10 +271,146 @@ bool printTool::printOut(QPrinter* _printer)
             painter.translate(0, bodyH);
         }
         painter.drawText(QRectF(0, 0, W, 10), Qt::AlignCenter | Qt::TextDontClip,
-                         QStringLiteral("%1 / %2").arg(i + 1).arg(body.pageCount()));
+                         QStringLiteral("%1 / %2").arg(i + 1).arg(slices.size()));
         painter.restore();
     }
     return painter.end();
+}
+
+// Where the body may be cut: never inside a table row (rows joined by a
+// spanning cell count as one) nor inside a line of text; a table's heading
+// rows stay with its first row and come back on top of every page the table
+// continues on.
+QVector<printTool::bodySlice> printTool::paginate(QTextDocument& _body, qreal _pageHeight)
+{
+    struct span
+    {
+        qreal top;
+        qreal bottom;
+    };
+    struct headedTable
+    {
+        qreal headTop;
+        qreal headBottom;
+        qreal bottom;
+    };
+    QAbstractTextDocumentLayout* layout = _body.documentLayout();
+    QVector<span> keep;
+    QVector<headedTable> headed;
+    // Page breaks the HTML asks for ("page-break-before/after: always").
+    QVector<qreal> forced;
+    auto forceBreaks = [&forced](QTextFormat::PageBreakFlags _policy, const QRectF& _rect) {
+        if (_policy & QTextFormat::PageBreak_AlwaysBefore)
+            forced.append(_rect.top());
+        if (_policy & QTextFormat::PageBreak_AlwaysAfter)
+            forced.append(_rect.bottom());
+    };
+
+    auto rangeRect = [&](int _first, int _last) {
+        QRectF rect;
+        for (QTextBlock block = _body.findBlock(_first); block.isValid() && block.position() <= _last;
+             block = block.next())
+            rect |= layout->blockBoundingRect(block);
+        return rect;
+    };
+
+    for (QTextFrame::iterator it = _body.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            const QRectF frameRect = layout->frameBoundingRect(frame);
+            forceBreaks(frame->frameFormat().pageBreakPolicy(), frameRect);
+            if (!table || table->rows() == 0) {
+                keep.append({frameRect.top(), frameRect.bottom()});
+                continue;
+            }
+            const int rows = table->rows();
+            QVector<qreal> top(rows), bottom(rows);
+            QVector<int> joinedTo(rows);
+            for (int r = 0; r < rows; ++r) {
+                joinedTo[r] = r;
+                const QTextTableCell first = table->cellAt(r, 0);
+                const QTextTableCell last = table->cellAt(r, table->columns() - 1);
+                const QRectF rect = rangeRect(first.firstPosition(), last.lastPosition());
+                top[r] = rect.top();
+                bottom[r] = rect.bottom();
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    joinedTo[r] = qMax(joinedTo[r], cell.row() + cell.rowSpan() - 1);
+                }
+            }
+            // Cut points halfway between one row's content and the next.
+            QVector<qreal> cut(rows + 1);
+            cut[0] = frameRect.top();
+            cut[rows] = frameRect.bottom();
+            for (int r = 1; r < rows; ++r)
+                cut[r] = (bottom[r - 1] + top[r]) / 2;
+            const int headRows = qMin(table->format().headerRowCount(), rows);
+            if (headRows > 0 && headRows < rows)
+                headed.append({cut[0], cut[headRows], cut[rows]});
+            int r = 0;
+            while (r < rows) {
+                int end = r;
+                // The heading goes with the first row under it.
+                if (r == 0 && headRows > 0)
+                    end = qMin(headRows, rows - 1);
+                for (int k = r; k <= end; ++k)
+                    end = qMax(end, qMin(joinedTo[k], rows - 1));
+                keep.append({cut[r], cut[end + 1]});
+                r = end + 1;
+            }
+        } else {
+            const QTextBlock block = it.currentBlock();
+            const QRectF rect = layout->blockBoundingRect(block);
+            forceBreaks(block.blockFormat().pageBreakPolicy(), rect);
+            if (QTextLayout* lines = block.layout()) {
+                for (int l = 0; l < lines->lineCount(); ++l) {
+                    const QTextLine line = lines->lineAt(l);
+                    keep.append({rect.top() + line.y(), rect.top() + line.y() + line.height()});
+                }
+            }
+        }
+    }
+
+    const qreal height = layout->documentSize().height();
+    const qreal eps = 0.5;
+    QVector<bodySlice> slices;
+    qreal start = 0;
+    while (start < height - eps || slices.isEmpty()) {
+        bodySlice slice;
+        slice.top = start;
+        for (const headedTable& t : qAsConst(headed)) {
+            if (start >= t.headBottom - eps && start < t.bottom - eps) {
+                slice.headTop = t.headTop;
+                slice.headBottom = t.headBottom;
+                break;
+            }
+        }
+        const qreal room = _pageHeight - (slice.headBottom - slice.headTop);
+        qreal end = start + qMax(room, _pageHeight / 4);
+        for (const qreal f : qAsConst(forced))
+            if (f > start + eps && f < end)
+                end = f;
+        if (end >= height) {
+            end = height;
+        } else {
+            bool moved = true;
+            while (moved) {
+                moved = false;
+                for (const span& k : qAsConst(keep)) {
+                    if (k.top > start + eps && k.top < end - eps && k.bottom > end + eps) {
+                        end = k.top;
+                        moved = true;
+                    }
+                }
+            }
+        }
+        slice.bottom = end;
+        slices.append(slice);
+        if (end <= start)
+            break;
+        start = end;
+    }
+    return slices;
 }
 
 bool printTool::drawFlowing(QPainter& painter, qreal _w, qreal _h)

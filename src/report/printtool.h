@@ -2,10 +2,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 class QLayout;
 class QPainter;
 class QPrinter;
+class QTextDocument;
 class QWidget;
 
 // Puts one report on printer pages: the page header, a band, the page's slice
@@ -49,6 +51,17 @@ public:
     QString mainBody() const { return m_mainBody; }
     QString pageHeader() const { return m_pageHeader; }
     QString pageFooter() const { return m_pageFooter; }
+
+    // One page's share of the body in document coordinates, and the table
+    // heading drawn above it (empty when the page needs none).
+    struct bodySlice
+    {
+        qreal top = 0;
+        qreal bottom = 0;
+        qreal headTop = 0;
+        qreal headBottom = 0;
+    };
+    static QVector<bodySlice> paginate(QTextDocument& _body, qreal _pageHeight);
 
 private slots:
     void slotPrintPreview(QPrinter* _printer);

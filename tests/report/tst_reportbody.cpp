@@ -232,7 +232,8 @@ void tst_reportbody::missingValueHasNoMark()
     real.setLang("Chinese");
     real.setPrintResult({result("TC", -1000, 2.84, 8.27, "---")});
     const QString body = real.getHtmlResult(real.printResults());
-    QVERIFY(body.contains(">---U/L</td>"));
+    // A missing value prints alone, without its unit.
+    QVERIFY(body.contains(">---</td>") && !body.contains("---U/L"));
     QVERIFY(!body.contains("↓") && !body.contains("#0db9ef") && !body.contains("background-color"));
     QVERIFY(body.contains("<tr ><td  style="));
 }
@@ -377,8 +378,8 @@ void tst_reportbody::bodyBlocksByMask()
         QVERIFY2(!body.contains(text), qPrintable(text));
     // No clinical section chosen: neither the block nor the note.
     QVERIFY(!body.contains("临床意义") && !body.contains("注："));
-    QVERIFY(body.startsWith("<div  style='font-family: 黑体;' ><table  style=' border-collapse: collapse; '  "
-                            "width='100%' ><tr >"));
+    QVERIFY(body.startsWith("<div  style='font-family: Liberation Sans, Droid Sans Fallback, 黑体;' ><table  "
+                            "style=' border-collapse: collapse; '  width='100%' ><thead ><tr >"));
 }
 
 void tst_reportbody::pageHeader()
@@ -388,7 +389,7 @@ void tst_reportbody::pageHeader()
     ReportFixture::fill(report, "Chinese", true, 2, nNone, 0, 1);
     QImage(240, 160, QImage::Format_ARGB32).save("print_logoo.png");
     const QString header = report.getHtmlPageHeader();
-    QVERIFY(header.startsWith("<div  style='font-family: 黑体;' ><table  style='text-align: center;'  width='100%' "
+    QVERIFY(header.startsWith("<div  style='font-family: Liberation Sans, Droid Sans Fallback, 黑体;' ><table  style='text-align: center;'  width='100%' "
                               "><tr ><td  rowspan='2'  width='20%' ><img  src='./print_logoo.png'  width=120 "
                               "></img></td>"));
     QVERIFY(header.contains("<img  src=:/images/petlogo/2.png  width=70 ></img>"));
@@ -413,7 +414,7 @@ void tst_reportbody::pageHeader()
     env.setClinic(QString(), QString(), QString(), QString());
     report.setLang("English");
     const QString english = report.getHtmlPageHeader();
-    QVERIFY(english.startsWith("<div  style='font-family: Times New Roman;' >"));
+    QVERIFY(english.startsWith("<div  style='font-family: Times New Roman, Droid Sans Fallback;' >"));
     QVERIFY(english.contains("font-weight:bold; '  width='60%' ></td>"));
 }
 
@@ -443,7 +444,8 @@ void tst_reportbody::sampleNumbersFromOne()
     sample.show(&host);
     QPointer<printTool> first = sample.previewTool();
     QVERIFY(first);
-    QVERIFY(first->pageHeader().contains("<s><strong>1) </strong></s><s>logo</s>"));
+    // The shipped logo stands in for the clinic's own.
+    QVERIFY(first->pageHeader().contains("<strong>1) </strong><img  src='./print_logo.png'"));
     QVERIFY(first->pageHeader().contains("<strong>2) </strong><img"));
     QVERIFY(first->pageFooter().contains("<s><strong>12) </strong>邮箱:"));
     sample.show(&host);

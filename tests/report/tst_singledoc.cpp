@@ -52,11 +52,11 @@ void tst_singledoc::fontByLanguage()
     printReport<elementBase> report;
     ReportFixture::fill(report, "Chinese", true, 2, nNone, 0, 1);
     QVERIFY(report.getHtmlText(report.printResults(), printReport<elementBase>::nFull)
-                .startsWith("<body  style='font-family: 宋体,SimSun;' >"));
+                .startsWith("<body  style='font-family: Liberation Serif, Droid Sans Fallback, 宋体, SimSun;' >"));
     QVERIFY(report.getHtmlText(report.printResults(), printReport<elementBase>::nFull).contains(">肝脏</td>"));
     report.setLang("English");
     QVERIFY(report.getHtmlText(report.printResults(), printReport<elementBase>::nFull)
-                .startsWith("<body  style='font-family: Times New Roman;' >"));
+                .startsWith("<body  style='font-family: Times New Roman, Droid Sans Fallback;' >"));
 }
 
 void tst_singledoc::piecesOfTheResults()
