@@ -26,6 +26,11 @@ UpdateInfo::ParseResult UpdateInfo::parse(const QString &text, UpdateInfo *out)
     return Parsed;
 }
 
+QString UpdateInfo::programVersion()
+{
+    return QStringLiteral("v2.9c1");
+}
+
 bool UpdateInfo::isNewerThan(const QString &currentVersion) const
 {
     return LatestVerison > currentVersion;

@@ -22,6 +22,11 @@ struct UpdateInfo
     // that is not an object reads as an empty object.
     static ParseResult parse(const QString &text, UpdateInfo *out);
 
+    // The running version as the software-information dialog shows it; the
+    // start-up check compares against the same text, so both agree on what
+    // is newer.
+    static QString programVersion();
+
     // Plain text order of the version texts (code unit by code unit, case
     // counts, no numeric reading): only a strictly greater text is newer.
     bool isNewerThan(const QString &currentVersion) const;

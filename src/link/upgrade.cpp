@@ -17,7 +17,7 @@
 Upgrade::Upgrade(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::Upgrade)
-    , CurVerison(QStringLiteral("v2.9c1"))
+    , CurVerison(UpdateInfo::programVersion())
 {
     ui->setupUi(this);
     setWindowTitle(tr("软件信息"));
