@@ -57,9 +57,9 @@ Index::Index(QWidget* parent)
     setWindowTitle(tr("禾岚生化管理平台"));
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.ico")));
 
-    // The update-check request itself is sent by the update check's own code.
     manager = new QNetworkAccessManager(this);
     connect(manager, SIGNAL(finished(QNetworkReply*)), this, SLOT(replyFinished(QNetworkReply*)));
+    sendUpdateRequest();
 
     for (QDateTimeEdit* edit : {ui->sendinspectordate, ui->chkdatetime}) {
         edit->setDate(QDate::currentDate());
@@ -678,6 +678,141 @@ QString Index::orderBy(const QString& testresults)
 void Index::connectPortList() {}
 
 // ---- Cloud fetch and update check ----
+
+#include "cloudfetch.h"
+#include "database.h"
+#include "registration.h"
+#include "updateinfo.h"
+
+#include <QDesktopServices>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+void Index::sendUpdateRequest()
+{
+    QNetworkRequest request;
+    // Without an update server there is nothing to ask; the start stays quiet.
+    if (UpdateInfo::makeRequest(&request))
+        manager->get(request);
+}
+
+void Index::on_dataButton_clicked()
+{
+    if (isComOpen) {
+        qDebug() << "com request data";
+        if (!pcthread)
+            return;
+        if (!pcthread->isRunning()) {
+            pcthread->startCom();
+            pcthread->start(QThread::InheritPriority);
+        }
+        pcthread->ClearLeaveData();
+        pcthread->writeMyCom(QByteArrayLiteral("{\"CMD\":\"MachineID\"}"));
+        return;
+    }
+
+    {
+        QSettings mode(QStringLiteral("./saveFile/database.ini"), QSettings::IniFormat);
+        mode.setValue(QStringLiteral("systemCfg/get"), 3);
+    }
+    DataBase::Instance()->closeDatabase();
+    DataBase::Instance()->openDatabase();
+    querysearchResult();
+    ui->modelabel->setText(tr("当前获取数据模式为 网络模式..."));
+
+    CloudFetch fetch;
+    fetch.registerDevice = [this](const QString& serial) { registerDevice(serial); };
+    const CloudFetch::Result result = fetch.fetch();
+
+    switch (result.outcome) {
+    case CloudFetch::NoAccounts:
+        MyMessageBox::showMyMessageBox(this, tr("失败"), tr("请先在账号管理页面录入账号信息！"), MESSAGE_WARNNING,
+                                       BUTTON_CLOSE, true);
+        return;
+    case CloudFetch::AccountChanged:
+        MyMessageBox::showMyMessageBox(this, tr("数据获取失败"),
+                                       tr("设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！").arg(result.device),
+                                       MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+        break;
+    case CloudFetch::NetworkFailure:
+    case CloudFetch::StoreClosed:
+        MyMessageBox::showMyMessageBox(this, tr("获取失败"), tr("未连接到网络，请检查网络状态!"), MESSAGE_WARNNING,
+                                       BUTTON_OK, true);
+        break;
+    case CloudFetch::Completed:
+        MyMessageBox::showMyMessageBox(this, tr("成功"), result.received > 0 ? tr("数据已获取完毕！") : tr("暂无数据！"),
+                                       MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+        break;
+    }
+    querysearchResult();
+}
+
+void Index::registerDevice(const QString& serial)
+{
+    // One manager carries every registration; its replies are handled one by one.
+    if (!rabbitmanager) {
+        rabbitmanager = new QNetworkAccessManager(this);
+        connect(rabbitmanager, &QNetworkAccessManager::finished, this, &Index::rabbitsycFinished);
+    }
+    Registration::post(rabbitmanager, serial);
+}
+
+void Index::rabbitsycFinished(QNetworkReply* reply)
+{
+    if (!reply)
+        return;
+    reply->deleteLater();
+    QString prefix;
+    if (!Registration::queuePrefix(reply, &prefix))
+        return;
+    qDebug().noquote() << "registration answered with status 200, creating the queue" << prefix;
+    Rabbitmq::Instance()->createQueue(prefix);
+}
+
+void Index::reciveReport_slot()
+{
+    CloudFetch fetch;
+    fetch.stored = [this] { querysearchResult(); };
+    fetch.fetchQuietly();
+}
+
+void Index::replyFinished(QNetworkReply* reply)
+{
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError)
+        return;
+    parse_UpdateJSON(QString::fromUtf8(body));
+}
+
+void Index::parse_UpdateJSON(QString text)
+{
+    UpdateInfo info;
+    switch (UpdateInfo::parse(text, &info)) {
+    case UpdateInfo::NotJson:
+        MyMessageBox::showMyMessageBox(this, tr("检查失败"), tr("JSON格式错误!"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return;
+    case UpdateInfo::NotObject:
+        return;
+    case UpdateInfo::Parsed:
+        break;
+    }
+    if (!info.isNewerThan(UpdateInfo::programVersion()))
+        return;
+    const QString question = tr("检测到新版本!\n版本号：") + info.LatestVerison + QLatin1Char('\n')
+        + tr("更新时间：") + info.UpdateTime + QLatin1Char('\n') + tr("更新说明：") + info.ReleaseNote;
+    const int answer =
+        MyMessageBox::showMyMessageBox(this, tr("禾岚生化管理平台"), question, tr("去下载"), tr("不更新"), true);
+    if (answer != ID_OK)
+        return;
+    const QUrl url = info.downloadUrl();
+    if (url.isEmpty()) {
+        qWarning() << "update: the download address is not an http or https address, not opened";
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
 
 // ---- Report outputs ----
 

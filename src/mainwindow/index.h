@@ -100,6 +100,9 @@ public:
     // ---- Analyzer download ----
 
     // ---- Cloud fetch and update check ----
+    // Reads the update description of the start-up check; offers a newer
+    // version than the one the program shows as its own.
+    void parse_UpdateJSON(QString text);
 
     // ---- Report outputs ----
 
@@ -148,6 +151,14 @@ private slots:
 
     // ---- Cloud fetch and update check ----
 private slots:
+    void on_dataButton_clicked();
+    void rabbitsycFinished(QNetworkReply* reply);
+    void reciveReport_slot();
+    void replyFinished(QNetworkReply* reply);
+    // Construction step: asks the update server for its description.
+    void sendUpdateRequest();
+    // Posts the client's registration for one fetched device.
+    void registerDevice(const QString& serial);
 
     // ---- Report outputs ----
 private slots:
