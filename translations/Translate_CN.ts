@@ -524,6 +524,72 @@
         <source>保存成功</source>
         <translation>保存成功</translation>
     </message>
+    <message>
+        <source>当前获取数据模式为 网络模式...</source>
+        <translation>当前获取数据模式为 网络模式...</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>请先在账号管理页面录入账号信息！</source>
+        <translation>请先在账号管理页面录入账号信息！</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>数据获取失败</translation>
+    </message>
+    <message>
+        <source>设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！</source>
+        <translation>设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！</translation>
+    </message>
+    <message>
+        <source>获取失败</source>
+        <translation>获取失败</translation>
+    </message>
+    <message>
+        <source>未连接到网络，请检查网络状态!</source>
+        <translation>未连接到网络，请检查网络状态!</translation>
+    </message>
+    <message>
+        <source>数据已获取完毕！</source>
+        <translation>数据已获取完毕！</translation>
+    </message>
+    <message>
+        <source>暂无数据！</source>
+        <translation>暂无数据！</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>检查失败</translation>
+    </message>
+    <message>
+        <source>JSON格式错误!</source>
+        <translation>JSON格式错误!</translation>
+    </message>
+    <message>
+        <source>检测到新版本!
+版本号：</source>
+        <translation>检测到新版本!
+版本号：</translation>
+    </message>
+    <message>
+        <source>更新时间：</source>
+        <translation>更新时间：</translation>
+    </message>
+    <message>
+        <source>更新说明：</source>
+        <translation>更新说明：</translation>
+    </message>
+    <message>
+        <source>去下载</source>
+        <translation>去下载</translation>
+    </message>
+    <message>
+        <source>不更新</source>
+        <translation>不更新</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -643,6 +709,105 @@
     <message>
         <source>条件查询</source>
         <translation>条件查询</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>结果提示选择</source>
+        <translation>结果提示选择</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>报表选择</source>
+        <translation>报表选择</translation>
+    </message>
+    <message>
+        <source>A5横向打印</source>
+        <translation>A5横向打印</translation>
+    </message>
+    <message>
+        <source>A4打印</source>
+        <translation>A4打印</translation>
+    </message>
+    <message>
+        <source>A4临床意义打印</source>
+        <translation>A4临床意义打印</translation>
+    </message>
+    <message>
+        <source>可选项</source>
+        <translation>可选项</translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation>临床意义</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>不显示</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation>上传logo</translation>
+    </message>
+    <message>
+        <source>自动缩放字体</source>
+        <translation>自动缩放字体</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation>打印设置</translation>
+    </message>
+    <message>
+        <source>(A4)</source>
+        <translation>(A4)</translation>
+    </message>
+    <message>
+        <source>注:取消勾选可以隐藏其临床意义</source>
+        <translation>注:取消勾选可以隐藏其临床意义</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>所选文件不是可以显示的图片，logo 未更换。</source>
+        <translation>所选文件不是可以显示的图片，logo 未更换。</translation>
     </message>
 </context>
 <context>

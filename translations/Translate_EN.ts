@@ -524,6 +524,72 @@
         <source>保存成功</source>
         <translation>Saved</translation>
     </message>
+    <message>
+        <source>当前获取数据模式为 网络模式...</source>
+        <translation>Current data mode: network...</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>请先在账号管理页面录入账号信息！</source>
+        <translation>Please enter the device account under Account management first!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Data fetch failed</translation>
+    </message>
+    <message>
+        <source>设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！</source>
+        <translation>Device %1: the account or password has changed. Please enter the correct device account again!</translation>
+    </message>
+    <message>
+        <source>获取失败</source>
+        <translation>Fetch failed</translation>
+    </message>
+    <message>
+        <source>未连接到网络，请检查网络状态!</source>
+        <translation>Not connected to the network, please check the network status!</translation>
+    </message>
+    <message>
+        <source>数据已获取完毕！</source>
+        <translation>All data have been fetched!</translation>
+    </message>
+    <message>
+        <source>暂无数据！</source>
+        <translation>No new data!</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Check failed</translation>
+    </message>
+    <message>
+        <source>JSON格式错误!</source>
+        <translation>JSON format error!</translation>
+    </message>
+    <message>
+        <source>检测到新版本!
+版本号：</source>
+        <translation>A new version is available!
+Version: </translation>
+    </message>
+    <message>
+        <source>更新时间：</source>
+        <translation>Release date: </translation>
+    </message>
+    <message>
+        <source>更新说明：</source>
+        <translation>Release notes: </translation>
+    </message>
+    <message>
+        <source>去下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>不更新</source>
+        <translation>Not now</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -646,10 +712,109 @@
     </message>
 </context>
 <context>
+    <name>PrintPreview</name>
+    <message>
+        <source>结果提示选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报表选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A5横向打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4临床意义打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation type="unfinished">Clinical significance</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动缩放字体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注:取消勾选可以隐藏其临床意义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation type="unfinished">High</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation type="unfinished">Low</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>所选文件不是可以显示的图片，logo 未更换。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Settings</translation>
     </message>
     <message>
         <source>基础设置</source>

@@ -524,6 +524,72 @@
         <source>保存成功</source>
         <translation>Enregistré</translation>
     </message>
+    <message>
+        <source>当前获取数据模式为 网络模式...</source>
+        <translation>Mode de données actuel : réseau...</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>请先在账号管理页面录入账号信息！</source>
+        <translation>Veuillez d&apos;abord saisir le compte de l&apos;appareil dans Gestion des comptes !</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Échec de la récupération</translation>
+    </message>
+    <message>
+        <source>设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！</source>
+        <translation>Appareil %1 : le compte ou le mot de passe a changé. Veuillez saisir à nouveau le bon compte de l&apos;appareil !</translation>
+    </message>
+    <message>
+        <source>获取失败</source>
+        <translation>Échec de la récupération</translation>
+    </message>
+    <message>
+        <source>未连接到网络，请检查网络状态!</source>
+        <translation>Pas de connexion au réseau, veuillez vérifier l&apos;état du réseau !</translation>
+    </message>
+    <message>
+        <source>数据已获取完毕！</source>
+        <translation>Toutes les données ont été récupérées !</translation>
+    </message>
+    <message>
+        <source>暂无数据！</source>
+        <translation>Aucune nouvelle donnée !</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Échec de la vérification</translation>
+    </message>
+    <message>
+        <source>JSON格式错误!</source>
+        <translation>Erreur de format JSON !</translation>
+    </message>
+    <message>
+        <source>检测到新版本!
+版本号：</source>
+        <translation>Une nouvelle version est disponible !
+Version : </translation>
+    </message>
+    <message>
+        <source>更新时间：</source>
+        <translation>Date de publication : </translation>
+    </message>
+    <message>
+        <source>更新说明：</source>
+        <translation>Notes de version : </translation>
+    </message>
+    <message>
+        <source>去下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>不更新</source>
+        <translation>Pas maintenant</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -646,10 +712,109 @@
     </message>
 </context>
 <context>
+    <name>PrintPreview</name>
+    <message>
+        <source>结果提示选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报表选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A5横向打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4临床意义打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation type="unfinished">Signification clinique</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动缩放字体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">Enregistrer</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注:取消勾选可以隐藏其临床意义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Erreur</translation>
+    </message>
+    <message>
+        <source>所选文件不是可以显示的图片，logo 未更换。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Paramètres</translation>
     </message>
     <message>
         <source>基础设置</source>

@@ -524,6 +524,72 @@
         <source>保存成功</source>
         <translation>Salvo</translation>
     </message>
+    <message>
+        <source>当前获取数据模式为 网络模式...</source>
+        <translation>Modo de dados atual: rede...</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>请先在账号管理页面录入账号信息！</source>
+        <translation>Cadastre primeiro a conta do aparelho em Gerenciar contas!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Falha ao obter os dados</translation>
+    </message>
+    <message>
+        <source>设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！</source>
+        <translation>Aparelho %1: a conta ou a senha foi alterada. Cadastre novamente a conta correta do aparelho!</translation>
+    </message>
+    <message>
+        <source>获取失败</source>
+        <translation>Falha na obtenção</translation>
+    </message>
+    <message>
+        <source>未连接到网络，请检查网络状态!</source>
+        <translation>Sem conexão com a rede, verifique o estado da rede!</translation>
+    </message>
+    <message>
+        <source>数据已获取完毕！</source>
+        <translation>Todos os dados foram obtidos!</translation>
+    </message>
+    <message>
+        <source>暂无数据！</source>
+        <translation>Nenhum dado novo!</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Falha na verificação</translation>
+    </message>
+    <message>
+        <source>JSON格式错误!</source>
+        <translation>Erro de formato JSON!</translation>
+    </message>
+    <message>
+        <source>检测到新版本!
+版本号：</source>
+        <translation>Está disponível uma nova versão!
+Versão: </translation>
+    </message>
+    <message>
+        <source>更新时间：</source>
+        <translation>Data de lançamento: </translation>
+    </message>
+    <message>
+        <source>更新说明：</source>
+        <translation>Notas de lançamento: </translation>
+    </message>
+    <message>
+        <source>去下载</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>不更新</source>
+        <translation>Agora não</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -646,10 +712,109 @@
     </message>
 </context>
 <context>
+    <name>PrintPreview</name>
+    <message>
+        <source>结果提示选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报表选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A5横向打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4临床意义打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation type="unfinished">Significado clínico</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动缩放字体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">Salvar</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注:取消勾选可以隐藏其临床意义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation type="unfinished">Alto</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation type="unfinished">Baixo</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Erro</translation>
+    </message>
+    <message>
+        <source>所选文件不是可以显示的图片，logo 未更换。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurações</translation>
     </message>
     <message>
         <source>基础设置</source>

@@ -524,6 +524,72 @@
         <source>保存成功</source>
         <translation>Збережено</translation>
     </message>
+    <message>
+        <source>当前获取数据模式为 网络模式...</source>
+        <translation>Поточний режим даних: мережа...</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>请先在账号管理页面录入账号信息！</source>
+        <translation>Спочатку введіть обліковий запис приладу в розділі «Облікові записи»!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Не вдалося отримати дані</translation>
+    </message>
+    <message>
+        <source>设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！</source>
+        <translation>Прилад %1: обліковий запис або пароль змінено. Введіть правильний обліковий запис приладу ще раз!</translation>
+    </message>
+    <message>
+        <source>获取失败</source>
+        <translation>Помилка отримання</translation>
+    </message>
+    <message>
+        <source>未连接到网络，请检查网络状态!</source>
+        <translation>Немає підключення до мережі, перевірте стан мережі!</translation>
+    </message>
+    <message>
+        <source>数据已获取完毕！</source>
+        <translation>Усі дані отримано!</translation>
+    </message>
+    <message>
+        <source>暂无数据！</source>
+        <translation>Нових даних немає!</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Помилка перевірки</translation>
+    </message>
+    <message>
+        <source>JSON格式错误!</source>
+        <translation>Помилка формату JSON!</translation>
+    </message>
+    <message>
+        <source>检测到新版本!
+版本号：</source>
+        <translation>Доступна нова версія!
+Версія: </translation>
+    </message>
+    <message>
+        <source>更新时间：</source>
+        <translation>Дата випуску: </translation>
+    </message>
+    <message>
+        <source>更新说明：</source>
+        <translation>Примітки до випуску: </translation>
+    </message>
+    <message>
+        <source>去下载</source>
+        <translation>Завантажити</translation>
+    </message>
+    <message>
+        <source>不更新</source>
+        <translation>Не зараз</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -646,10 +712,109 @@
     </message>
 </context>
 <context>
+    <name>PrintPreview</name>
+    <message>
+        <source>结果提示选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报表选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A5横向打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4临床意义打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation type="unfinished">Клінічне значення</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动缩放字体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">Зберегти</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注:取消勾选可以隐藏其临床意义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Помилка</translation>
+    </message>
+    <message>
+        <source>所选文件不是可以显示的图片，logo 未更换。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Налаштування</translation>
     </message>
     <message>
         <source>基础设置</source>

@@ -524,6 +524,72 @@
         <source>保存成功</source>
         <translation>Đã lưu</translation>
     </message>
+    <message>
+        <source>当前获取数据模式为 网络模式...</source>
+        <translation>Chế độ dữ liệu hiện tại: mạng...</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Thất bại</translation>
+    </message>
+    <message>
+        <source>请先在账号管理页面录入账号信息！</source>
+        <translation>Vui lòng nhập tài khoản thiết bị trong mục Quản lý tài khoản trước!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Lấy dữ liệu thất bại</translation>
+    </message>
+    <message>
+        <source>设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！</source>
+        <translation>Thiết bị %1: tài khoản hoặc mật khẩu đã thay đổi. Vui lòng nhập lại đúng tài khoản thiết bị!</translation>
+    </message>
+    <message>
+        <source>获取失败</source>
+        <translation>Lấy dữ liệu thất bại</translation>
+    </message>
+    <message>
+        <source>未连接到网络，请检查网络状态!</source>
+        <translation>Chưa kết nối mạng, vui lòng kiểm tra trạng thái mạng!</translation>
+    </message>
+    <message>
+        <source>数据已获取完毕！</source>
+        <translation>Đã lấy xong toàn bộ dữ liệu!</translation>
+    </message>
+    <message>
+        <source>暂无数据！</source>
+        <translation>Không có dữ liệu mới!</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Kiểm tra thất bại</translation>
+    </message>
+    <message>
+        <source>JSON格式错误!</source>
+        <translation>Lỗi định dạng JSON!</translation>
+    </message>
+    <message>
+        <source>检测到新版本!
+版本号：</source>
+        <translation>Đã có phiên bản mới!
+Phiên bản: </translation>
+    </message>
+    <message>
+        <source>更新时间：</source>
+        <translation>Ngày phát hành: </translation>
+    </message>
+    <message>
+        <source>更新说明：</source>
+        <translation>Ghi chú phát hành: </translation>
+    </message>
+    <message>
+        <source>去下载</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <source>不更新</source>
+        <translation>Để sau</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -646,10 +712,109 @@
     </message>
 </context>
 <context>
+    <name>PrintPreview</name>
+    <message>
+        <source>结果提示选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报表选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A5横向打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4临床意义打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation type="unfinished">Ý nghĩa lâm sàng</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动缩放字体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">Lưu</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注:取消勾选可以隐藏其临床意义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation type="unfinished">Cao</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation type="unfinished">Thấp</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished">Lỗi</translation>
+    </message>
+    <message>
+        <source>所选文件不是可以显示的图片，logo 未更换。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cài đặt</translation>
     </message>
     <message>
         <source>基础设置</source>
