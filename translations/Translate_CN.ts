@@ -590,6 +590,10 @@
         <source>不更新</source>
         <translation>不更新</translation>
     </message>
+    <message>
+        <source>本地检测数据已清除，请重新获取！</source>
+        <translation>本地检测数据已清除，请重新获取！</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

@@ -590,6 +590,10 @@ Version: </translation>
         <source>不更新</source>
         <translation>Not now</translation>
     </message>
+    <message>
+        <source>本地检测数据已清除，请重新获取！</source>
+        <translation>Local test data cleared. Please fetch the data again!</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

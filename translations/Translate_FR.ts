@@ -590,6 +590,10 @@ Version : </translation>
         <source>不更新</source>
         <translation>Pas maintenant</translation>
     </message>
+    <message>
+        <source>本地检测数据已清除，请重新获取！</source>
+        <translation>Données locales effacées. Veuillez récupérer les données à nouveau !</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

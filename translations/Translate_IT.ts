@@ -590,6 +590,10 @@ Versione: </translation>
         <source>不更新</source>
         <translation>Non ora</translation>
     </message>
+    <message>
+        <source>本地检测数据已清除，请重新获取！</source>
+        <translation>Dati locali cancellati. Recuperare di nuovo i dati!</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

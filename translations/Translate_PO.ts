@@ -590,6 +590,10 @@ Versão: </translation>
         <source>不更新</source>
         <translation>Agora não</translation>
     </message>
+    <message>
+        <source>本地检测数据已清除，请重新获取！</source>
+        <translation>Dados locais apagados. Obtenha os dados novamente!</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

@@ -590,6 +590,10 @@
         <source>不更新</source>
         <translation>Не сейчас</translation>
     </message>
+    <message>
+        <source>本地检测数据已清除，请重新获取！</source>
+        <translation>Локальные данные удалены. Загрузите данные заново!</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

@@ -590,6 +590,10 @@ Versión: </translation>
         <source>不更新</source>
         <translation>Ahora no</translation>
     </message>
+    <message>
+        <source>本地检测数据已清除，请重新获取！</source>
+        <translation>Datos locales borrados. ¡Vuelva a obtener los datos!</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

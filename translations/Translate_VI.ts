@@ -590,6 +590,10 @@ Phiên bản: </translation>
         <source>不更新</source>
         <translation>Để sau</translation>
     </message>
+    <message>
+        <source>本地检测数据已清除，请重新获取！</source>
+        <translation>Đã xóa dữ liệu cục bộ. Vui lòng tải lại dữ liệu!</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

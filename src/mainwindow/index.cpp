@@ -818,6 +818,102 @@ void Index::parse_UpdateJSON(QString text)
 
 // ---- Launchers ----
 
+#include "dbresource.h"
+#include "help.h"
+#include "language.h"
+#include "settingdialog.h"
+#include "upgrade.h"
+#include "user.h"
+
+namespace {
+
+// A launcher's dialog is made without a parent and then handed to the main
+// window; the change of parent drops its window type, so Qt::Dialog is added
+// again to keep it a window of its own. exec() blocks the window and any
+// open hub until the dialog closes.
+template <typename Dialog>
+Dialog* runModal(Index* window, Dialog*& member)
+{
+    member = new Dialog(nullptr);
+    member->setParent(window);
+    member->setWindowFlags(member->windowFlags() | Qt::Dialog);
+    member->exec();
+    return member;
+}
+
+// Runs the dialog and deletes it once it has closed.
+template <typename Dialog>
+void runModalOnce(Index* window, Dialog*& member)
+{
+    delete runModal(window, member);
+    member = nullptr;
+}
+
+} // namespace
+
+void Index::on_pushButton_12_clicked()
+{
+    qDebug() << "系统设置";
+    // Each click makes a new hub; earlier ones stay, hidden once closed, as
+    // children of the window. The connections are by name so that a window
+    // whose launcher is added later is reached without touching this list.
+    m_setdialog = new SettingDialog(this);
+    connect(m_setdialog, SIGNAL(language()), this, SLOT(slot_languageUI()));
+    connect(m_setdialog, SIGNAL(dbresource()), this, SLOT(slot_dbresourceUI()));
+    connect(m_setdialog, SIGNAL(printpreview()), this, SLOT(slot_printpreviewUI()));
+    connect(m_setdialog, SIGNAL(hospitalname()), this, SLOT(slot_hospitalnameUI()));
+    connect(m_setdialog, SIGNAL(siunit()), this, SLOT(slot_siunitUI()));
+    connect(m_setdialog, SIGNAL(referencevalue()), this, SLOT(slot_referencevalueUI()));
+    connect(m_setdialog, SIGNAL(clinical()), this, SLOT(slot_clinicalUI()));
+    connect(m_setdialog, SIGNAL(user()), this, SLOT(slot_userUI()));
+    connect(m_setdialog, SIGNAL(help()), this, SLOT(slot_helpUI()));
+    connect(m_setdialog, SIGNAL(animalsex()), this, SLOT(slot_animalsexUI()));
+    connect(m_setdialog, SIGNAL(clinicaldiagnosis()), this, SLOT(slot_clinicaldiagnosisUI()));
+    connect(m_setdialog, SIGNAL(inspect()), this, SLOT(slot_inspectUI()));
+    connect(m_setdialog, SIGNAL(inspector()), this, SLOT(slot_inspectorUI()));
+    connect(m_setdialog, SIGNAL(reviewer()), this, SLOT(slot_reviewerUI()));
+    connect(m_setdialog, SIGNAL(sampletype()), this, SLOT(slot_sampletypeUI()));
+    connect(m_setdialog, SIGNAL(sendinspector()), this, SLOT(slot_sendinspectorUI()));
+    connect(m_setdialog, SIGNAL(species()), this, SLOT(slot_speciesUI()));
+    connect(m_setdialog, SIGNAL(upgrade()), this, SLOT(slot_upgradeUI()));
+    connect(m_setdialog, SIGNAL(delandref()), this, SLOT(slot_delandrefUI()));
+    m_setdialog->show();
+}
+
+void Index::slot_languageUI()
+{
+    runModalOnce(this, language);
+}
+
+void Index::slot_dbresourceUI()
+{
+    runModalOnce(this, dbresourc);
+}
+
+void Index::slot_userUI()
+{
+    // The account dialog stays, hidden, a child of the window.
+    runModal(this, user);
+}
+
+void Index::slot_helpUI()
+{
+    runModalOnce(this, help);
+}
+
+void Index::slot_upgradeUI()
+{
+    runModalOnce(this, upgrade);
+}
+
+void Index::slot_delandrefUI()
+{
+    MyMessageBox::showMyMessageBox(nullptr, tr("成功"), tr("本地检测数据已清除，请重新获取！"), MESSAGE_INFORMATION,
+                                   BUTTON_CLOSE, true);
+    querysearchResult();
+}
+
+
 // ---- Backup, restore and recycle bin ----
 
 void Index::connectDataMenu() {}

@@ -165,6 +165,13 @@ private slots:
 
     // ---- Launchers ----
 private slots:
+    void on_pushButton_12_clicked();
+    void slot_languageUI();
+    void slot_dbresourceUI();
+    void slot_userUI();
+    void slot_helpUI();
+    void slot_upgradeUI();
+    void slot_delandrefUI();
 
     // ---- Backup, restore and recycle bin ----
 private slots:
