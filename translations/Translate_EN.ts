@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>Animalsex</name>
+    <message>
+        <source>畜别</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Discard changes</translation>
+    </message>
+</context>
+<context>
+    <name>Clinical</name>
+    <message>
+        <source>项目名称</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Chinese name</translation>
+    </message>
+    <message>
+        <source>值 高/低</source>
+        <translation>High/Low</translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation>Clinical significance</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>The list could not be read, so it cannot be saved without overwriting the stored entries.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Saving failed. The stored entries are unchanged.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+</context>
+<context>
+    <name>Clinicaldiagnosis</name>
+    <message>
+        <source>临床诊断</source>
+        <translation>Clinical diagnosis</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Discard changes</translation>
+    </message>
+</context>
+<context>
     <name>ConsolidatedReport</name>
     <message>
         <source>合并报告预览</source>
@@ -157,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>The list could not be read, so it cannot be saved without overwriting the stored entries.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Saving failed. The stored entries are unchanged.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>帮助文档</source>
@@ -232,6 +356,49 @@
     <message>
         <source>恢复失败！</source>
         <translation>The record could not be restored!</translation>
+    </message>
+</context>
+<context>
+    <name>Hospitalname</name>
+    <message>
+        <source>医院名称：</source>
+        <translation>Clinic name:</translation>
+    </message>
+    <message>
+        <source>医院地址：</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>联系电话：</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation>Clinic details</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Saving failed: the settings file cannot be written.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Saved</translation>
     </message>
 </context>
 <context>
@@ -596,6 +763,60 @@ Version: </translation>
     </message>
 </context>
 <context>
+    <name>Inspect</name>
+    <message>
+        <source>诊断备注</source>
+        <translation>Diagnosis remarks</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Discard changes</translation>
+    </message>
+</context>
+<context>
+    <name>Inspector</name>
+    <message>
+        <source>检验者</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Discard changes</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -815,98 +1036,292 @@ Version: </translation>
     </message>
 </context>
 <context>
+    <name>Referencevalue</name>
+    <message>
+        <source>新增项目</source>
+        <translation>Test items</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Chinese name</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>已存在项目：%1,不可重复添加</source>
+        <translation>Item %1 already exists and cannot be added twice.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>Reviewer</name>
+    <message>
+        <source>审核者</source>
+        <translation>Reviewers</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Discard changes</translation>
+    </message>
+</context>
+<context>
+    <name>Sampletype</name>
+    <message>
+        <source>样本类型</source>
+        <translation>Sample types</translation>
+    </message>
+    <message>
+        <source>标本类型</source>
+        <translation>Sample type</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Discard changes</translation>
+    </message>
+</context>
+<context>
+    <name>Sendinspector</name>
+    <message>
+        <source>送检者</source>
+        <translation>Submitters</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Discard changes</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>基础设置</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished">Software information</translation>
+        <translation>Software information</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Print settings</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished">Accounts</translation>
+        <translation>Device accounts</translation>
     </message>
     <message>
         <source>医院名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Clinic details</translation>
     </message>
     <message>
         <source>单位设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Units</translation>
     </message>
     <message>
         <source>数据库节点</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud region</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Clinical significance</translation>
+        <translation>Clinical significance</translation>
     </message>
     <message>
         <source>报告单设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Report</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished">Sample type</translation>
+        <translation>Sample types</translation>
     </message>
     <message>
         <source>送检者</source>
-        <translation type="unfinished">Submitted by</translation>
+        <translation>Submitters</translation>
     </message>
     <message>
         <source>检验者</source>
-        <translation type="unfinished">Operator</translation>
+        <translation>Operators</translation>
     </message>
     <message>
         <source>临床诊断</source>
-        <translation type="unfinished">Clinical diagnosis</translation>
+        <translation>Clinical diagnosis</translation>
     </message>
     <message>
         <source>诊断备注</source>
-        <translation type="unfinished">Remarks</translation>
+        <translation>Diagnosis remarks</translation>
     </message>
     <message>
         <source>审核者</source>
-        <translation type="unfinished"></translation>
+        <translation>Reviewers</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>一键修复</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear local records</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Flag</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>All test records stored on this computer will be deleted and must be fetched again. Continue?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>本地检测数据清除失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>The local test records could not be cleared.</translation>
+    </message>
+</context>
+<context>
+    <name>SiUnit</name>
+    <message>
+        <source>国际单位</source>
+        <translation>SI units</translation>
+    </message>
+    <message>
+        <source>英制单位</source>
+        <translation>Conventional units</translation>
+    </message>
+    <message>
+        <source>其它单位</source>
+        <translation>Other units</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请选择一种单位。</source>
+        <translation>Please choose a unit system.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Saving failed: the settings file cannot be written.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Saved</translation>
+    </message>
+</context>
+<context>
+    <name>Species</name>
+    <message>
+        <source>动物种类</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>种类</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Discard changes</translation>
     </message>
 </context>
 <context>

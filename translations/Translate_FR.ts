@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
 <context>
+    <name>Animalsex</name>
+    <message>
+        <source>畜别</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Clinical</name>
+    <message>
+        <source>项目名称</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Nom chinois</translation>
+    </message>
+    <message>
+        <source>值 高/低</source>
+        <translation>Élevé/Faible</translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation>Signification clinique</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>La liste n&apos;a pas pu être lue ; l&apos;enregistrer écraserait les données existantes.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Échec de l&apos;enregistrement. Les données existantes sont conservées.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>Clinicaldiagnosis</name>
+    <message>
+        <source>临床诊断</source>
+        <translation>Diagnostic clinique</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ConsolidatedReport</name>
     <message>
         <source>合并报告预览</source>
@@ -157,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>La liste n&apos;a pas pu être lue ; l&apos;enregistrer écraserait les données existantes.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Échec de l&apos;enregistrement. Les données existantes sont conservées.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>帮助文档</source>
@@ -232,6 +356,49 @@
     <message>
         <source>恢复失败！</source>
         <translation>Impossible de restaurer l&apos;enregistrement !</translation>
+    </message>
+</context>
+<context>
+    <name>Hospitalname</name>
+    <message>
+        <source>医院名称：</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>医院地址：</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>联系电话：</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation>Coordonnées de la clinique</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Échec de l&apos;enregistrement : fichier de paramètres non modifiable.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Enregistré</translation>
     </message>
 </context>
 <context>
@@ -596,6 +763,60 @@ Version : </translation>
     </message>
 </context>
 <context>
+    <name>Inspect</name>
+    <message>
+        <source>诊断备注</source>
+        <translation>Remarques de diagnostic</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Inspector</name>
+    <message>
+        <source>检验者</source>
+        <translation>Opérateurs</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -815,98 +1036,292 @@ Version : </translation>
     </message>
 </context>
 <context>
+    <name>Referencevalue</name>
+    <message>
+        <source>新增项目</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Nom chinois</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>已存在项目：%1,不可重复添加</source>
+        <translation>Le paramètre %1 existe déjà et ne peut pas être ajouté deux fois.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>Reviewer</name>
+    <message>
+        <source>审核者</source>
+        <translation>Valideurs</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Sampletype</name>
+    <message>
+        <source>样本类型</source>
+        <translation>Types d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>标本类型</source>
+        <translation>Type d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Sendinspector</name>
+    <message>
+        <source>送检者</source>
+        <translation>Demandeurs</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished">Paramètres</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>基础设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished">Informations sur le logiciel</translation>
+        <translation>Infos logiciel</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished">Comptes</translation>
+        <translation>Comptes appareils</translation>
     </message>
     <message>
         <source>医院名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées de la clinique</translation>
     </message>
     <message>
         <source>单位设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>数据库节点</source>
-        <translation type="unfinished"></translation>
+        <translation>Région cloud</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Signification clinique</translation>
+        <translation>Signification clinique</translation>
     </message>
     <message>
         <source>报告单设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished">Type d&apos;échantillon</translation>
+        <translation>Types d&apos;échantillon</translation>
     </message>
     <message>
         <source>送检者</source>
-        <translation type="unfinished">Demandeur</translation>
+        <translation>Demandeurs</translation>
     </message>
     <message>
         <source>检验者</source>
-        <translation type="unfinished">Opérateur</translation>
+        <translation>Opérateurs</translation>
     </message>
     <message>
         <source>临床诊断</source>
-        <translation type="unfinished">Diagnostic clinique</translation>
+        <translation>Diagnostic clinique</translation>
     </message>
     <message>
         <source>诊断备注</source>
-        <translation type="unfinished">Remarques</translation>
+        <translation>Remarques de diagnostic</translation>
     </message>
     <message>
         <source>审核者</source>
-        <translation type="unfinished"></translation>
+        <translation>Valideurs</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>一键修复</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats locaux</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Indication</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les résultats enregistrés sur cet ordinateur seront supprimés et devront être récupérés à nouveau. Continuer ?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Erreur</translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>本地检测数据清除失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;effacer les résultats locaux.</translation>
+    </message>
+</context>
+<context>
+    <name>SiUnit</name>
+    <message>
+        <source>国际单位</source>
+        <translation>Unités SI</translation>
+    </message>
+    <message>
+        <source>英制单位</source>
+        <translation>Unités conventionnelles</translation>
+    </message>
+    <message>
+        <source>其它单位</source>
+        <translation>Autres unités</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>请选择一种单位。</source>
+        <translation>Veuillez choisir un système d&apos;unités.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Échec de l&apos;enregistrement : fichier de paramètres non modifiable.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>Species</name>
+    <message>
+        <source>动物种类</source>
+        <translation>Espèces</translation>
+    </message>
+    <message>
+        <source>种类</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
 <context>
+    <name>Animalsex</name>
+    <message>
+        <source>畜别</source>
+        <translation>Sesso</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Sesso</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annulla modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>Clinical</name>
+    <message>
+        <source>项目名称</source>
+        <translation>Parametro</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Nome cinese</translation>
+    </message>
+    <message>
+        <source>值 高/低</source>
+        <translation>Alto/Basso</translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation>Significato clinico</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annulla modifiche</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>Impossibile leggere l&apos;elenco; salvarlo sovrascriverebbe i dati esistenti.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Salvataggio non riuscito. I dati esistenti sono invariati.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvato</translation>
+    </message>
+</context>
+<context>
+    <name>Clinicaldiagnosis</name>
+    <message>
+        <source>临床诊断</source>
+        <translation>Diagnosi clinica</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annulla modifiche</translation>
+    </message>
+</context>
+<context>
     <name>ConsolidatedReport</name>
     <message>
         <source>合并报告预览</source>
@@ -157,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>Impossibile leggere l&apos;elenco; salvarlo sovrascriverebbe i dati esistenti.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Salvataggio non riuscito. I dati esistenti sono invariati.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>帮助文档</source>
@@ -232,6 +356,49 @@
     <message>
         <source>恢复失败！</source>
         <translation>Impossibile ripristinare il record!</translation>
+    </message>
+</context>
+<context>
+    <name>Hospitalname</name>
+    <message>
+        <source>医院名称：</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>医院地址：</source>
+        <translation>Indirizzo:</translation>
+    </message>
+    <message>
+        <source>联系电话：</source>
+        <translation>Telefono:</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation>Dati della clinica</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Salvataggio non riuscito: impossibile scrivere il file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Salvato</translation>
     </message>
 </context>
 <context>
@@ -596,6 +763,60 @@ Versione: </translation>
     </message>
 </context>
 <context>
+    <name>Inspect</name>
+    <message>
+        <source>诊断备注</source>
+        <translation>Note diagnostiche</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annulla modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>Inspector</name>
+    <message>
+        <source>检验者</source>
+        <translation>Operatori</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annulla modifiche</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -815,98 +1036,292 @@ Versione: </translation>
     </message>
 </context>
 <context>
+    <name>Referencevalue</name>
+    <message>
+        <source>新增项目</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Parametro</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Nome cinese</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annulla modifiche</translation>
+    </message>
+    <message>
+        <source>已存在项目：%1,不可重复添加</source>
+        <translation>Il parametro %1 esiste già e non può essere aggiunto due volte.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avviso</translation>
+    </message>
+</context>
+<context>
+    <name>Reviewer</name>
+    <message>
+        <source>审核者</source>
+        <translation>Revisori</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annulla modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>Sampletype</name>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipi di campione</translation>
+    </message>
+    <message>
+        <source>标本类型</source>
+        <translation>Tipo di campione</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annulla modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>Sendinspector</name>
+    <message>
+        <source>送检者</source>
+        <translation>Richiedenti</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annulla modifiche</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished">Impostazioni</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>基础设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished">Informazioni sul software</translation>
+        <translation>Info software</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished">Account</translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>医院名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati della clinica</translation>
     </message>
     <message>
         <source>单位设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>数据库节点</source>
-        <translation type="unfinished"></translation>
+        <translation>Regione cloud</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Significato clinico</translation>
+        <translation>Significato clinico</translation>
     </message>
     <message>
         <source>报告单设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished">Tipo di campione</translation>
+        <translation>Tipi di campione</translation>
     </message>
     <message>
         <source>送检者</source>
-        <translation type="unfinished">Richiedente</translation>
+        <translation>Richiedenti</translation>
     </message>
     <message>
         <source>检验者</source>
-        <translation type="unfinished">Operatore</translation>
+        <translation>Operatori</translation>
     </message>
     <message>
         <source>临床诊断</source>
-        <translation type="unfinished">Diagnosi clinica</translation>
+        <translation>Diagnosi clinica</translation>
     </message>
     <message>
         <source>诊断备注</source>
-        <translation type="unfinished">Note</translation>
+        <translation>Note diagnostiche</translation>
     </message>
     <message>
         <source>审核者</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisori</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>一键修复</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella risultati locali</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Indicatore</translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i risultati salvati su questo computer verranno eliminati e dovranno essere riscaricati. Continuare?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Errore</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>本地检测数据清除失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile cancellare i risultati locali.</translation>
+    </message>
+</context>
+<context>
+    <name>SiUnit</name>
+    <message>
+        <source>国际单位</source>
+        <translation>Unità SI</translation>
+    </message>
+    <message>
+        <source>英制单位</source>
+        <translation>Unità convenzionali</translation>
+    </message>
+    <message>
+        <source>其它单位</source>
+        <translation>Altre unità</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>请选择一种单位。</source>
+        <translation>Scegliere un sistema di unità.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Salvataggio non riuscito: impossibile scrivere il file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Salvato</translation>
+    </message>
+</context>
+<context>
+    <name>Species</name>
+    <message>
+        <source>动物种类</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>种类</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Annulla modifiche</translation>
     </message>
 </context>
 <context>

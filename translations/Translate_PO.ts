@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
 <context>
+    <name>Animalsex</name>
+    <message>
+        <source>畜别</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>Clinical</name>
+    <message>
+        <source>项目名称</source>
+        <translation>Parâmetro</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Nome em chinês</translation>
+    </message>
+    <message>
+        <source>值 高/低</source>
+        <translation>Alto/Baixo</translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation>Significado clínico</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>Não foi possível ler a lista; salvá-la substituiria os dados existentes.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Falha ao salvar. Os dados existentes foram mantidos.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvo</translation>
+    </message>
+</context>
+<context>
+    <name>Clinicaldiagnosis</name>
+    <message>
+        <source>临床诊断</source>
+        <translation>Diagnóstico clínico</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>ConsolidatedReport</name>
     <message>
         <source>合并报告预览</source>
@@ -157,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>Não foi possível ler a lista; salvá-la substituiria os dados existentes.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Falha ao salvar. Os dados existentes foram mantidos.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>帮助文档</source>
@@ -232,6 +356,49 @@
     <message>
         <source>恢复失败！</source>
         <translation>Não foi possível restaurar o registro!</translation>
+    </message>
+</context>
+<context>
+    <name>Hospitalname</name>
+    <message>
+        <source>医院名称：</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>医院地址：</source>
+        <translation>Endereço:</translation>
+    </message>
+    <message>
+        <source>联系电话：</source>
+        <translation>Telefone:</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation>Dados da clínica</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Falha ao salvar: não é possível gravar o arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Salvo</translation>
     </message>
 </context>
 <context>
@@ -596,6 +763,60 @@ Versão: </translation>
     </message>
 </context>
 <context>
+    <name>Inspect</name>
+    <message>
+        <source>诊断备注</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>Inspector</name>
+    <message>
+        <source>检验者</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -815,98 +1036,292 @@ Versão: </translation>
     </message>
 </context>
 <context>
+    <name>Referencevalue</name>
+    <message>
+        <source>新增项目</source>
+        <translation>Parâmetros</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Parâmetro</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Nome em chinês</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>已存在项目：%1,不可重复添加</source>
+        <translation>O parâmetro %1 já existe e não pode ser adicionado duas vezes.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>Reviewer</name>
+    <message>
+        <source>审核者</source>
+        <translation>Revisores</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>Sampletype</name>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipos de amostra</translation>
+    </message>
+    <message>
+        <source>标本类型</source>
+        <translation>Tipo de amostra</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>Sendinspector</name>
+    <message>
+        <source>送检者</source>
+        <translation>Solicitantes</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished">Configurações</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>基础设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished">Informações do software</translation>
+        <translation>Info. do software</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished">Contas</translation>
+        <translation>Contas</translation>
     </message>
     <message>
         <source>医院名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados da clínica</translation>
     </message>
     <message>
         <source>单位设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>数据库节点</source>
-        <translation type="unfinished"></translation>
+        <translation>Região da nuvem</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Significado clínico</translation>
+        <translation>Significado clínico</translation>
     </message>
     <message>
         <source>报告单设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Laudo</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished">Tipo de amostra</translation>
+        <translation>Tipos de amostra</translation>
     </message>
     <message>
         <source>送检者</source>
-        <translation type="unfinished">Requisitante</translation>
+        <translation>Solicitantes</translation>
     </message>
     <message>
         <source>检验者</source>
-        <translation type="unfinished">Operador</translation>
+        <translation>Operadores</translation>
     </message>
     <message>
         <source>临床诊断</source>
-        <translation type="unfinished">Diagnóstico clínico</translation>
+        <translation>Diagnóstico clínico</translation>
     </message>
     <message>
         <source>诊断备注</source>
-        <translation type="unfinished">Observações</translation>
+        <translation>Observações</translation>
     </message>
     <message>
         <source>审核者</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisores</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>一键修复</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar resultados locais</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Indicador</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os resultados salvos neste computador serão excluídos e precisarão ser obtidos novamente. Continuar?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Erro</translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>本地检测数据清除失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível apagar os resultados locais.</translation>
+    </message>
+</context>
+<context>
+    <name>SiUnit</name>
+    <message>
+        <source>国际单位</source>
+        <translation>Unidades SI</translation>
+    </message>
+    <message>
+        <source>英制单位</source>
+        <translation>Unidades convencionais</translation>
+    </message>
+    <message>
+        <source>其它单位</source>
+        <translation>Outras unidades</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>请选择一种单位。</source>
+        <translation>Escolha um sistema de unidades.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Falha ao salvar: não é possível gravar o arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Salvo</translation>
+    </message>
+</context>
+<context>
+    <name>Species</name>
+    <message>
+        <source>动物种类</source>
+        <translation>Espécies</translation>
+    </message>
+    <message>
+        <source>种类</source>
+        <translation>Espécie</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
+    <name>Animalsex</name>
+    <message>
+        <source>畜别</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>Clinical</name>
+    <message>
+        <source>项目名称</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Название (кит.)</translation>
+    </message>
+    <message>
+        <source>值 高/低</source>
+        <translation>Выс./Низк.</translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation>Клиническое значение</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Высокие показатели</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Низкие показатели</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>Не удалось прочитать список; сохранение затёрло бы имеющиеся данные.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Не удалось сохранить. Прежние данные сохранены.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Сохранено</translation>
+    </message>
+</context>
+<context>
+    <name>Clinicaldiagnosis</name>
+    <message>
+        <source>临床诊断</source>
+        <translation>Клинический диагноз</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>ConsolidatedReport</name>
     <message>
         <source>合并报告预览</source>
@@ -157,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>Не удалось прочитать список; сохранение затёрло бы имеющиеся данные.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Не удалось сохранить. Прежние данные сохранены.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>帮助文档</source>
@@ -232,6 +356,49 @@
     <message>
         <source>恢复失败！</source>
         <translation>Не удалось восстановить запись!</translation>
+    </message>
+</context>
+<context>
+    <name>Hospitalname</name>
+    <message>
+        <source>医院名称：</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>医院地址：</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>联系电话：</source>
+        <translation>Телефон:</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation>Данные клиники</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Не удалось сохранить: файл настроек недоступен для записи.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Сохранено</translation>
     </message>
 </context>
 <context>
@@ -596,6 +763,60 @@
     </message>
 </context>
 <context>
+    <name>Inspect</name>
+    <message>
+        <source>诊断备注</source>
+        <translation>Примечания к диагнозу</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>Inspector</name>
+    <message>
+        <source>检验者</source>
+        <translation>Исполнители</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -815,98 +1036,292 @@
     </message>
 </context>
 <context>
+    <name>Referencevalue</name>
+    <message>
+        <source>新增项目</source>
+        <translation>Показатели</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Название (кит.)</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>已存在项目：%1,不可重复添加</source>
+        <translation>Показатель %1 уже есть, повторно добавить нельзя.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>Reviewer</name>
+    <message>
+        <source>审核者</source>
+        <translation>Проверяющие</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>Sampletype</name>
+    <message>
+        <source>样本类型</source>
+        <translation>Типы образцов</translation>
+    </message>
+    <message>
+        <source>标本类型</source>
+        <translation>Тип образца</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>Sendinspector</name>
+    <message>
+        <source>送检者</source>
+        <translation>Направившие</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished">Настройки</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>基础设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished">Сведения о программе</translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished">Учётные записи</translation>
+        <translation>Учётные записи</translation>
     </message>
     <message>
         <source>医院名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные клиники</translation>
     </message>
     <message>
         <source>单位设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы</translation>
     </message>
     <message>
         <source>数据库节点</source>
-        <translation type="unfinished"></translation>
+        <translation>Регион облака</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Клиническое значение</translation>
+        <translation>Клиническое значение</translation>
     </message>
     <message>
         <source>报告单设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished">Тип образца</translation>
+        <translation>Типы образцов</translation>
     </message>
     <message>
         <source>送检者</source>
-        <translation type="unfinished">Направил</translation>
+        <translation>Направившие</translation>
     </message>
     <message>
         <source>检验者</source>
-        <translation type="unfinished">Исполнитель</translation>
+        <translation>Исполнители</translation>
     </message>
     <message>
         <source>临床诊断</source>
-        <translation type="unfinished">Клинический диагноз</translation>
+        <translation>Клинический диагноз</translation>
     </message>
     <message>
         <source>诊断备注</source>
-        <translation type="unfinished">Примечания</translation>
+        <translation>Примечания к диагнозу</translation>
     </message>
     <message>
         <source>审核者</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяющие</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>一键修复</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить локальные данные</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Отметка</translation>
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Все результаты, сохранённые на этом компьютере, будут удалены, их нужно будет получить заново. Продолжить?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Ошибка</translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>本地检测数据清除失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось очистить локальные результаты.</translation>
+    </message>
+</context>
+<context>
+    <name>SiUnit</name>
+    <message>
+        <source>国际单位</source>
+        <translation>Единицы СИ</translation>
+    </message>
+    <message>
+        <source>英制单位</source>
+        <translation>Традиционные</translation>
+    </message>
+    <message>
+        <source>其它单位</source>
+        <translation>Другие единицы</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>请选择一种单位。</source>
+        <translation>Выберите систему единиц.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Не удалось сохранить: файл настроек недоступен для записи.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Сохранено</translation>
+    </message>
+</context>
+<context>
+    <name>Species</name>
+    <message>
+        <source>动物种类</source>
+        <translation>Виды животных</translation>
+    </message>
+    <message>
+        <source>种类</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
+    <name>Animalsex</name>
+    <message>
+        <source>畜别</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>Clinical</name>
+    <message>
+        <source>项目名称</source>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Nombre chino</translation>
+    </message>
+    <message>
+        <source>值 高/低</source>
+        <translation>Alto/Bajo</translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation>Significado clínico</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>No se pudo leer la lista; guardarla sobrescribiría los datos existentes.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Error al guardar. Se conservan los datos existentes.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado</translation>
+    </message>
+</context>
+<context>
+    <name>Clinicaldiagnosis</name>
+    <message>
+        <source>临床诊断</source>
+        <translation>Diagnóstico clínico</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>ConsolidatedReport</name>
     <message>
         <source>合并报告预览</source>
@@ -157,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>No se pudo leer la lista; guardarla sobrescribiría los datos existentes.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Error al guardar. Se conservan los datos existentes.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>帮助文档</source>
@@ -232,6 +356,49 @@
     <message>
         <source>恢复失败！</source>
         <translation>¡No se pudo restaurar el registro!</translation>
+    </message>
+</context>
+<context>
+    <name>Hospitalname</name>
+    <message>
+        <source>医院名称：</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>医院地址：</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>联系电话：</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation>Datos de la clínica</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Error al guardar: no se puede escribir el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Guardado</translation>
     </message>
 </context>
 <context>
@@ -596,6 +763,60 @@ Versión: </translation>
     </message>
 </context>
 <context>
+    <name>Inspect</name>
+    <message>
+        <source>诊断备注</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>Inspector</name>
+    <message>
+        <source>检验者</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -815,98 +1036,292 @@ Versión: </translation>
     </message>
 </context>
 <context>
+    <name>Referencevalue</name>
+    <message>
+        <source>新增项目</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Nombre chino</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>已存在项目：%1,不可重复添加</source>
+        <translation>El parámetro %1 ya existe y no puede añadirse dos veces.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
+    <name>Reviewer</name>
+    <message>
+        <source>审核者</source>
+        <translation>Revisores</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>Sampletype</name>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipos de muestra</translation>
+    </message>
+    <message>
+        <source>标本类型</source>
+        <translation>Tipo de muestra</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>Sendinspector</name>
+    <message>
+        <source>送检者</source>
+        <translation>Remitentes</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished">Ajustes</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>基础设置</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished">Información del software</translation>
+        <translation>Info. del programa</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished">Cuentas</translation>
+        <translation>Cuentas</translation>
     </message>
     <message>
         <source>医院名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la clínica</translation>
     </message>
     <message>
         <source>单位设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>数据库节点</source>
-        <translation type="unfinished"></translation>
+        <translation>Región de nube</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Significado clínico</translation>
+        <translation>Significado clínico</translation>
     </message>
     <message>
         <source>报告单设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished">Tipo de muestra</translation>
+        <translation>Tipos de muestra</translation>
     </message>
     <message>
         <source>送检者</source>
-        <translation type="unfinished">Remitente</translation>
+        <translation>Remitentes</translation>
     </message>
     <message>
         <source>检验者</source>
-        <translation type="unfinished">Operador</translation>
+        <translation>Operadores</translation>
     </message>
     <message>
         <source>临床诊断</source>
-        <translation type="unfinished">Diagnóstico clínico</translation>
+        <translation>Diagnóstico clínico</translation>
     </message>
     <message>
         <source>诊断备注</source>
-        <translation type="unfinished">Observaciones</translation>
+        <translation>Observaciones</translation>
     </message>
     <message>
         <source>审核者</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisores</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>一键修复</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar resultados locales</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Indicador</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminarán todos los resultados guardados en este equipo y habrá que volver a obtenerlos. ¿Continuar?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>本地检测数据清除失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron borrar los resultados locales.</translation>
+    </message>
+</context>
+<context>
+    <name>SiUnit</name>
+    <message>
+        <source>国际单位</source>
+        <translation>Unidades SI</translation>
+    </message>
+    <message>
+        <source>英制单位</source>
+        <translation>Unidades convencionales</translation>
+    </message>
+    <message>
+        <source>其它单位</source>
+        <translation>Otras unidades</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>请选择一种单位。</source>
+        <translation>Elija un sistema de unidades.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Error al guardar: no se puede escribir el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Guardado</translation>
+    </message>
+</context>
+<context>
+    <name>Species</name>
+    <message>
+        <source>动物种类</source>
+        <translation>Especies</translation>
+    </message>
+    <message>
+        <source>种类</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="zh_CN">
 <context>
+    <name>Animalsex</name>
+    <message>
+        <source>畜别</source>
+        <translation>Стать</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Стать</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>Clinical</name>
+    <message>
+        <source>项目名称</source>
+        <translation>Показник</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Назва (кит.)</translation>
+    </message>
+    <message>
+        <source>值 高/低</source>
+        <translation>Вис./Низьк.</translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation>Клінічне значення</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Високий</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Низький</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>Не вдалося прочитати список; збереження затерло б наявні дані.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Не вдалося зберегти. Попередні дані збережено.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Збережено</translation>
+    </message>
+</context>
+<context>
+    <name>Clinicaldiagnosis</name>
+    <message>
+        <source>临床诊断</source>
+        <translation>Клінічний діагноз</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
     <name>ConsolidatedReport</name>
     <message>
         <source>合并报告预览</source>
@@ -157,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>Не вдалося прочитати список; збереження затерло б наявні дані.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Не вдалося зберегти. Попередні дані збережено.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>帮助文档</source>
@@ -232,6 +356,49 @@
     <message>
         <source>恢复失败！</source>
         <translation>Не вдалося відновити запис!</translation>
+    </message>
+</context>
+<context>
+    <name>Hospitalname</name>
+    <message>
+        <source>医院名称：</source>
+        <translation>Назва:</translation>
+    </message>
+    <message>
+        <source>医院地址：</source>
+        <translation>Адреса:</translation>
+    </message>
+    <message>
+        <source>联系电话：</source>
+        <translation>Телефон:</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>Ел. пошта:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation>Дані клініки</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Не вдалося зберегти: файл налаштувань недоступний для запису.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Збережено</translation>
     </message>
 </context>
 <context>
@@ -596,6 +763,60 @@
     </message>
 </context>
 <context>
+    <name>Inspect</name>
+    <message>
+        <source>诊断备注</source>
+        <translation>Примітки до діагнозу</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Примітка</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>Inspector</name>
+    <message>
+        <source>检验者</source>
+        <translation>Виконавці</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Ім&apos;я</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -815,98 +1036,292 @@
     </message>
 </context>
 <context>
+    <name>Referencevalue</name>
+    <message>
+        <source>新增项目</source>
+        <translation>Показники</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Показник</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Назва (кит.)</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>已存在项目：%1,不可重复添加</source>
+        <translation>Показник %1 уже є, повторно додати не можна.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Попередження</translation>
+    </message>
+</context>
+<context>
+    <name>Reviewer</name>
+    <message>
+        <source>审核者</source>
+        <translation>Перевіряючі</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Ім&apos;я</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>Sampletype</name>
+    <message>
+        <source>样本类型</source>
+        <translation>Типи зразків</translation>
+    </message>
+    <message>
+        <source>标本类型</source>
+        <translation>Тип зразка</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>Sendinspector</name>
+    <message>
+        <source>送检者</source>
+        <translation>Направники</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Ім&apos;я</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished">Налаштування</translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>基础设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Основні</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished">Відомості про програму</translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished">Облікові записи</translation>
+        <translation>Облікові записи</translation>
     </message>
     <message>
         <source>医院名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані клініки</translation>
     </message>
     <message>
         <source>单位设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиниці</translation>
     </message>
     <message>
         <source>数据库节点</source>
-        <translation type="unfinished"></translation>
+        <translation>Регіон хмари</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Клінічне значення</translation>
+        <translation>Клінічне значення</translation>
     </message>
     <message>
         <source>报告单设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіт</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished">Тип зразка</translation>
+        <translation>Типи зразків</translation>
     </message>
     <message>
         <source>送检者</source>
-        <translation type="unfinished">Направив</translation>
+        <translation>Направники</translation>
     </message>
     <message>
         <source>检验者</source>
-        <translation type="unfinished">Виконавець</translation>
+        <translation>Виконавці</translation>
     </message>
     <message>
         <source>临床诊断</source>
-        <translation type="unfinished">Клінічний діагноз</translation>
+        <translation>Клінічний діагноз</translation>
     </message>
     <message>
         <source>诊断备注</source>
-        <translation type="unfinished">Примітки</translation>
+        <translation>Примітки до діагнозу</translation>
     </message>
     <message>
         <source>审核者</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевіряючі</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>一键修复</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити локальні дані</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Позначка</translation>
+        <translation>Увага</translation>
     </message>
     <message>
         <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі результати, збережені на цьому комп&apos;ютері, буде видалено, їх потрібно буде отримати знову. Продовжити?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Помилка</translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>本地检测数据清除失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося очистити локальні результати.</translation>
+    </message>
+</context>
+<context>
+    <name>SiUnit</name>
+    <message>
+        <source>国际单位</source>
+        <translation>Одиниці СІ</translation>
+    </message>
+    <message>
+        <source>英制单位</source>
+        <translation>Традиційні</translation>
+    </message>
+    <message>
+        <source>其它单位</source>
+        <translation>Інші одиниці</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation>Одиниці</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Увага</translation>
+    </message>
+    <message>
+        <source>请选择一种单位。</source>
+        <translation>Виберіть систему одиниць.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Не вдалося зберегти: файл налаштувань недоступний для запису.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Збережено</translation>
+    </message>
+</context>
+<context>
+    <name>Species</name>
+    <message>
+        <source>动物种类</source>
+        <translation>Види тварин</translation>
+    </message>
+    <message>
+        <source>种类</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN" sourcelanguage="zh_CN">
 <context>
+    <name>Animalsex</name>
+    <message>
+        <source>畜别</source>
+        <translation>Giới tính</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Giới tính</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Hủy thay đổi</translation>
+    </message>
+</context>
+<context>
+    <name>Clinical</name>
+    <message>
+        <source>项目名称</source>
+        <translation>Chỉ số</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Tên tiếng Trung</translation>
+    </message>
+    <message>
+        <source>值 高/低</source>
+        <translation>Cao/Thấp</translation>
+    </message>
+    <message>
+        <source>临床意义</source>
+        <translation>Ý nghĩa lâm sàng</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Hủy thay đổi</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Cao</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Thấp</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>Không đọc được danh sách; lưu lúc này sẽ ghi đè dữ liệu hiện có.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Lưu thất bại. Dữ liệu cũ vẫn được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Đã lưu</translation>
+    </message>
+</context>
+<context>
+    <name>Clinicaldiagnosis</name>
+    <message>
+        <source>临床诊断</source>
+        <translation>Chẩn đoán lâm sàng</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Hủy thay đổi</translation>
+    </message>
+</context>
+<context>
     <name>ConsolidatedReport</name>
     <message>
         <source>合并报告预览</source>
@@ -157,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>DictionaryEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
+        <translation>Không đọc được danh sách; lưu lúc này sẽ ghi đè dữ liệu hiện có.</translation>
+    </message>
+    <message>
+        <source>保存失败，已保留原有数据。</source>
+        <translation>Lưu thất bại. Dữ liệu cũ vẫn được giữ nguyên.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>帮助文档</source>
@@ -232,6 +356,49 @@
     <message>
         <source>恢复失败！</source>
         <translation>Không thể khôi phục bản ghi!</translation>
+    </message>
+</context>
+<context>
+    <name>Hospitalname</name>
+    <message>
+        <source>医院名称：</source>
+        <translation>Tên phòng khám:</translation>
+    </message>
+    <message>
+        <source>医院地址：</source>
+        <translation>Địa chỉ:</translation>
+    </message>
+    <message>
+        <source>联系电话：</source>
+        <translation>Điện thoại:</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>医院名称</source>
+        <translation>Thông tin phòng khám</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Lưu thất bại: không ghi được tệp cài đặt.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Thành công</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Đã lưu</translation>
     </message>
 </context>
 <context>
@@ -596,6 +763,60 @@ Phiên bản: </translation>
     </message>
 </context>
 <context>
+    <name>Inspect</name>
+    <message>
+        <source>诊断备注</source>
+        <translation>Ghi chú chẩn đoán</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Ghi chú</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Hủy thay đổi</translation>
+    </message>
+</context>
+<context>
+    <name>Inspector</name>
+    <message>
+        <source>检验者</source>
+        <translation>Người xét nghiệm</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Họ tên</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Hủy thay đổi</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>当前语言:</source>
@@ -815,98 +1036,292 @@ Phiên bản: </translation>
     </message>
 </context>
 <context>
+    <name>Referencevalue</name>
+    <message>
+        <source>新增项目</source>
+        <translation>Chỉ số xét nghiệm</translation>
+    </message>
+    <message>
+        <source>项目名称</source>
+        <translation>Chỉ số</translation>
+    </message>
+    <message>
+        <source>中文名称</source>
+        <translation>Tên tiếng Trung</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Hủy thay đổi</translation>
+    </message>
+    <message>
+        <source>已存在项目：%1,不可重复添加</source>
+        <translation>Chỉ số %1 đã tồn tại, không thể thêm lại.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Cảnh báo</translation>
+    </message>
+</context>
+<context>
+    <name>Reviewer</name>
+    <message>
+        <source>审核者</source>
+        <translation>Người duyệt</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Họ tên</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Hủy thay đổi</translation>
+    </message>
+</context>
+<context>
+    <name>Sampletype</name>
+    <message>
+        <source>样本类型</source>
+        <translation>Loại mẫu</translation>
+    </message>
+    <message>
+        <source>标本类型</source>
+        <translation>Loại mẫu</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Hủy thay đổi</translation>
+    </message>
+</context>
+<context>
+    <name>Sendinspector</name>
+    <message>
+        <source>送检者</source>
+        <translation>Người gửi mẫu</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Họ tên</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Hủy thay đổi</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished">Cài đặt</translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <source>基础设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt chung</translation>
     </message>
     <message>
         <source>软件信息</source>
-        <translation type="unfinished">Thông tin phần mềm</translation>
+        <translation>Thông tin phần mềm</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt in</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ</translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation type="unfinished">Tài khoản</translation>
+        <translation>Tài khoản</translation>
     </message>
     <message>
         <source>医院名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin phòng khám</translation>
     </message>
     <message>
         <source>单位设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn vị</translation>
     </message>
     <message>
         <source>数据库节点</source>
-        <translation type="unfinished"></translation>
+        <translation>Vùng đám mây</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Ý nghĩa lâm sàng</translation>
+        <translation>Ý nghĩa lâm sàng</translation>
     </message>
     <message>
         <source>报告单设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiếu kết quả</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished">Loại mẫu</translation>
+        <translation>Loại mẫu</translation>
     </message>
     <message>
         <source>送检者</source>
-        <translation type="unfinished">Người gửi mẫu</translation>
+        <translation>Người gửi mẫu</translation>
     </message>
     <message>
         <source>检验者</source>
-        <translation type="unfinished">Người xét nghiệm</translation>
+        <translation>Người xét nghiệm</translation>
     </message>
     <message>
         <source>临床诊断</source>
-        <translation type="unfinished">Chẩn đoán lâm sàng</translation>
+        <translation>Chẩn đoán lâm sàng</translation>
     </message>
     <message>
         <source>诊断备注</source>
-        <translation type="unfinished">Ghi chú</translation>
+        <translation>Ghi chú chẩn đoán</translation>
     </message>
     <message>
         <source>审核者</source>
-        <translation type="unfinished"></translation>
+        <translation>Người duyệt</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ giúp</translation>
     </message>
     <message>
         <source>一键修复</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa dữ liệu cục bộ</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Cảnh báo</translation>
+        <translation>Thông báo</translation>
     </message>
     <message>
         <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn bộ kết quả lưu trên máy này sẽ bị xóa và phải tải lại. Tiếp tục?</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Lỗi</translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>本地检测数据清除失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Không xóa được dữ liệu xét nghiệm cục bộ.</translation>
+    </message>
+</context>
+<context>
+    <name>SiUnit</name>
+    <message>
+        <source>国际单位</source>
+        <translation>Đơn vị SI</translation>
+    </message>
+    <message>
+        <source>英制单位</source>
+        <translation>Đơn vị quy ước</translation>
+    </message>
+    <message>
+        <source>其它单位</source>
+        <translation>Đơn vị khác</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>单位设置</source>
+        <translation>Đơn vị</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>请选择一种单位。</source>
+        <translation>Vui lòng chọn một hệ đơn vị.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>保存失败，无法写入设置文件。</source>
+        <translation>Lưu thất bại: không ghi được tệp cài đặt.</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Thành công</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Đã lưu</translation>
+    </message>
+</context>
+<context>
+    <name>Species</name>
+    <message>
+        <source>动物种类</source>
+        <translation>Loài</translation>
+    </message>
+    <message>
+        <source>种类</source>
+        <translation>Loài</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Hủy thay đổi</translation>
     </message>
 </context>
 <context>

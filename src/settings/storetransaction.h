@@ -1,0 +1,14 @@
+#ifndef STORETRANSACTION_H
+#define STORETRANSACTION_H
+
+#include <functional>
+
+// Runs the writes of one editor save on the default store connection as a
+// single transaction: either every statement lands or none does. body
+// returns false at its first failed statement; everything is then rolled
+// back. True only after a successful commit.
+namespace StoreTransaction {
+bool run(const std::function<bool()>& body);
+}
+
+#endif // STORETRANSACTION_H
