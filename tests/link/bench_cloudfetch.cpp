@@ -7,6 +7,8 @@
 #include "cloudini.h"
 #include "database.h"
 #include "mysqldata.h"
+#include "mysqldatadb.h"
+#include "resultsorder.h"
 #include "testdir.h"
 #include "userdb.h"
 
@@ -20,6 +22,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtConcurrent>
 
 #include <cstdio>
 
@@ -163,7 +166,41 @@ int main(int argc, char **argv)
         bestCli = qMin(bestCli, cli);
     }
 
+    // Where the pass spends its time, each part on its own (best of the rounds).
+    double bestCheck = 1e12, bestFind = 1e12, bestOrder = 1e12, bestInsert = 1e12;
+    for (int round = 0; round < kRounds; ++round) {
+        QSqlQuery clear(QSqlDatabase::database());
+        clear.prepare(QStringLiteral("DELETE FROM PanelChkResult WHERE machineid = ?"));
+        clear.addBindValue(QString::fromLatin1(kDevice));
+        clear.exec();
+        QElapsedTimer t;
+        t.start();
+        QVector<DeviceVo> accounts;
+        Userdb users;
+        users.find(accounts);
+        QVector<UserVo> registrations;
+        MysqlDatadb().findUser(QString::fromLatin1(kDevice), registrations);
+        users.checkPassword(accounts.value(0), registrations.value(0).devicepassword);
+        bestCheck = qMin(bestCheck, msSince(t));
+        t.restart();
+        QVector<PanelChkResult> reports;
+        MysqlDatadb().findReport(QString::fromLatin1(kDevice), 0, reports);
+        bestFind = qMin(bestFind, msSince(t));
+        t.restart();
+        QtConcurrent::blockingMap(reports, [](PanelChkResult &r) { r.testresults = orderTestResults(r.testresults); });
+        bestOrder = qMin(bestOrder, msSince(t));
+        t.restart();
+        QSqlDatabase::database().transaction();
+        Indexdb().insertAll(reports);
+        QSqlDatabase::database().commit();
+        bestInsert = qMin(bestInsert, msSince(t));
+    }
+
     std::printf("\n%d reports of one device, best of %d rounds:\n", kReports, kRounds);
+    std::printf("  account check (registration read, password hash) %8.1f ms\n", bestCheck);
+    std::printf("  findReport                                       %8.1f ms\n", bestFind);
+    std::printf("  ordering the results texts                       %8.1f ms\n", bestOrder);
+    std::printf("  insert in one transaction                        %8.1f ms\n", bestInsert);
     std::printf("  fetch pass (check, fetch, order, store) %8.1f ms\n", bestPass);
     std::printf("  mariadb client, same SELECT             %8.1f ms\n", bestCli);
     std::printf("  ratio pass / client                     %8.2f   (target within 2)\n", bestPass / bestCli);
