@@ -3,7 +3,6 @@
 #include "database.h"
 #include "mysqldatadb.h"
 #include "pccomdata.h"
-#include "portinfo.h"
 #include "resultsorder.h"
 
 #include <QDebug>
@@ -42,12 +41,32 @@ DownloadExchange::DownloadExchange(PcComData* link, QObject* parent)
     connect(m_countTimer, &QTimer::timeout, this, &DownloadExchange::ResultSizeHandleTimeout);
 }
 
+void DownloadExchange::bindState(const State& state)
+{
+    m_boundState = state;
+    m_state = &m_boundState;
+}
+
 void DownloadExchange::useTimers(QTimer* replyTimer, QTimer* countTimer)
 {
     delete m_replyTimer;
     delete m_countTimer;
     m_replyTimer = replyTimer;
     m_countTimer = countTimer;
+}
+
+BaudRateType DownloadExchange::BAUDSpeed(int speed)
+{
+    switch (speed) {
+    case 19200:
+        return BAUD19200;
+    case 38400:
+        return BAUD38400;
+    case 115200:
+        return BAUD115200;
+    default:
+        return BAUD9600;
+    }
 }
 
 bool DownloadExchange::selectSerialMode()
@@ -117,7 +136,7 @@ PanelChkResult DownloadExchange::recordFromReply(const QJsonObject& data)
 
 bool DownloadExchange::acceptsReplies() const
 {
-    return m_isComOpen && !m_storeFailed && QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen();
+    return comOpen() && !m_storeFailed && QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen();
 }
 
 bool DownloadExchange::countStored(const QString& machineid, int& count)
@@ -152,14 +171,14 @@ void DownloadExchange::startReader()
 
 void DownloadExchange::toggleConnection()
 {
-    if (m_isComOpen) {
+    if (comOpen()) {
         m_replyTimer->stop();
         m_countTimer->stop();
-        m_isComOpen = false;
+        comOpen() = false;
         m_link->stopCom();
         emit buttonChanged(ButtonConnect);
         qDebug() << "串口在打开状态，串口关闭1";
-        m_machineid.clear();
+        deviceId().clear();
         emit reloadList();
         return;
     }
@@ -172,7 +191,7 @@ void DownloadExchange::toggleConnection()
 
     portInfo info;
     info.m_name = port;
-    info.m_baudRate = BAUD115200;
+    info.m_baudRate = BAUDSpeed(115200);
     info.m_dataBits = DATA_8;
     info.m_parity = PAR_NONE;
     info.m_stopBits = STOP_1;
@@ -181,13 +200,13 @@ void DownloadExchange::toggleConnection()
     info.mode = Polling;
     info.m_dtr = false;
     info.m_rts = false;
-    m_isComOpen = m_link->initComInfo(info);
-    if (!m_isComOpen)
+    comOpen() = m_link->initComInfo(info);
+    if (!comOpen())
         return;
 
     // A new connection starts afresh: earlier time-outs and a store failure
     // belong to the last one.
-    m_countDisconnect = 0;
+    reopens() = 0;
     m_storeFailed = false;
     emit buttonChanged(ButtonDisconnect);
     startReader();
@@ -202,7 +221,7 @@ void DownloadExchange::receivemachineid(const QString& id)
 {
     if (!acceptsReplies())
         return;
-    m_countDisconnect = 0;
+    reopens() = 0;
 
     QSettings settings(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
@@ -214,17 +233,17 @@ void DownloadExchange::receivemachineid(const QString& id)
     if (!hospital.isEmpty() || !address.isEmpty() || !phone.isEmpty())
         m_clinicWriter(hospital, phone, address, id);
 
-    m_machineid = id;
+    deviceId() = id;
     m_replyTimer->stop();
-    m_countTimer->start(m_timeout1);
-    send(firstCountRequest(m_machineid));
+    m_countTimer->start(countWait());
+    send(firstCountRequest(deviceId()));
 }
 
 void DownloadExchange::ResultSizeHandleTimeout()
 {
     m_countTimer->stop();
     m_replyTimer->start(ReplyTimeout);
-    send(countRequest(m_machineid));
+    send(countRequest(deviceId()));
     qDebug() << "超时！发送指令获取设备数据总数";
 }
 
@@ -235,19 +254,19 @@ void DownloadExchange::receiveresultSize(int size)
         return;
 
     int stored = 0;
-    if (!countStored(m_machineid, stored)) {
+    if (!countStored(deviceId(), stored)) {
         stopOnStoreFailure();
         return;
     }
-    m_idStart = stored;
-    m_idEnd = size;
+    rowsStored() = stored;
+    analyzerRows() = size;
     if (stored >= size)
         return;
 
-    m_idTemp = size - stored >= BatchRows ? stored + BatchRows : size;
+    batchEnd() = size - stored >= BatchRows ? stored + BatchRows : size;
     m_countTimer->stop();
     m_replyTimer->start(ReplyTimeout);
-    const QByteArray request = batchRequest(m_machineid, stored + 1, m_idTemp);
+    const QByteArray request = batchRequest(deviceId(), stored + 1, batchEnd());
     send(request);
     qDebug() << "发送第3条命令：" << request;
 }
@@ -259,12 +278,12 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data)
         return;
 
     const int row = data.value(QStringLiteral("rowid")).toInt();
-    if (row < m_idTemp) {
+    if (row < batchEnd()) {
         m_replyTimer->start(ReplyTimeout);
         qDebug() << "定时器启动" << row;
         send(acknowledgement());
-    } else if (row == m_idTemp) {
-        receiveresultSize(m_idEnd);
+    } else if (row == batchEnd()) {
+        receiveresultSize(analyzerRows());
         if (m_storeFailed)
             return;
         emit reloadList();
@@ -272,7 +291,7 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data)
         // A row beyond the batch end is neither acknowledged nor ends the
         // batch; the reply timer runs again so the exchange recovers.
         m_replyTimer->start(ReplyTimeout);
-        qDebug() << "超出本批范围的记录:" << row << m_idTemp;
+        qDebug() << "超出本批范围的记录:" << row << batchEnd();
     }
 
     const QString machineid = data.value(QStringLiteral("machineid")).toString();
@@ -293,7 +312,7 @@ void DownloadExchange::CmdHandleTimeout()
     qDebug() << "指令超时:Enter timeout processing function\n";
     m_replyTimer->stop();
     m_countTimer->stop();
-    m_isComOpen = false;
+    comOpen() = false;
     m_link->stopCom();
     emit reloadList();
 
@@ -304,19 +323,19 @@ void DownloadExchange::CmdHandleTimeout()
     }
 
     qDebug() << "重新打开串口";
-    m_isComOpen = m_link->reopenCom(port);
-    if (!m_isComOpen) {
+    comOpen() = m_link->reopenCom(port);
+    if (!comOpen()) {
         m_link->stopCom();
         emit buttonChanged(ButtonReconnect);
         emit warning(WarnDisconnected);
         return;
     }
-    if (m_countDisconnect < MaxReopens) {
+    if (reopens() < MaxReopens) {
         emit buttonChanged(ButtonDisconnect);
         startReader();
         qDebug() << "串口现在打开了" << port;
         m_link->ClearLeaveData();
-        ++m_countDisconnect;
+        ++reopens();
         send(machineIdRequest());
         qDebug() << "发送指令:" << machineIdRequest();
         m_replyTimer->start(ReplyTimeout);
@@ -324,7 +343,7 @@ void DownloadExchange::CmdHandleTimeout()
     }
     qDebug() << "3次未响应数据，串口线仪器端被拔掉";
     m_link->stopCom();
-    m_isComOpen = false;
+    comOpen() = false;
     emit buttonChanged(ButtonReconnect);
     emit warning(WarnDisconnected);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "indexdb.h"
+#include "portinfo.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -45,6 +46,21 @@ public:
 
     explicit DownloadExchange(PcComData* link, QObject* parent = nullptr);
 
+    // The exchange's state. The main window keeps these as its own fields,
+    // which other parts of it read (the cloud fetch asks isComOpen).
+    struct State
+    {
+        bool* isComOpen;
+        int* countDisconnect;
+        QString* machineid;
+        int* idStart;
+        int* idTemp;
+        int* idEnd;
+        int* timeout1;
+    };
+    // Works on the given fields from now on; without this call on its own.
+    void bindState(const State& state);
+
     // Runs on the window's timers (it connects their time-outs to its own
     // slots, which forward to CmdHandleTimeout / ResultSizeHandleTimeout).
     // Without this call the exchange makes two timers and handles them itself.
@@ -55,6 +71,9 @@ public:
     // cloud database. Arguments: hospital, phone, address, machine ID.
     using ClinicWriter = std::function<bool(const QString&, const QString&, const QString&, const QString&)>;
     void setClinicWriter(ClinicWriter writer) { m_clinicWriter = std::move(writer); }
+
+    // 19200, 38400 and 115200 as themselves, any other speed 9600.
+    static BaudRateType BAUDSpeed(int speed);
 
     // Writes serial mode ("2") into the store-mode file and reopens the store.
     static bool selectSerialMode();
@@ -69,12 +88,12 @@ public:
     void CmdHandleTimeout();
     void ResultSizeHandleTimeout();
 
-    bool isComOpen() const { return m_isComOpen; }
-    int countDisconnect() const { return m_countDisconnect; }
-    const QString& machineid() const { return m_machineid; }
-    int idStart() const { return m_idStart; }
-    int idTemp() const { return m_idTemp; }
-    int idEnd() const { return m_idEnd; }
+    bool isComOpen() const { return *m_state->isComOpen; }
+    int countDisconnect() const { return *m_state->countDisconnect; }
+    const QString& machineid() const { return *m_state->machineid; }
+    int idStart() const { return *m_state->idStart; }
+    int idTemp() const { return *m_state->idTemp; }
+    int idEnd() const { return *m_state->idEnd; }
     QTimer* replyTimer() const { return m_replyTimer; }
     QTimer* countTimer() const { return m_countTimer; }
 
@@ -96,6 +115,13 @@ private:
     // Replies count only while connected and while the store is open (a
     // restore closes it for a moment), and not after the store failed.
     bool acceptsReplies() const;
+    bool& comOpen() const { return *m_state->isComOpen; }
+    int& reopens() const { return *m_state->countDisconnect; }
+    QString& deviceId() const { return *m_state->machineid; }
+    int& rowsStored() const { return *m_state->idStart; }
+    int& batchEnd() const { return *m_state->idTemp; }
+    int& analyzerRows() const { return *m_state->idEnd; }
+    int& countWait() const { return *m_state->timeout1; }
     bool countStored(const QString& machineid, int& count);
     void stopOnStoreFailure();
     void startReader();
@@ -108,12 +134,19 @@ private:
     ClinicWriter m_clinicWriter;
     Indexdb m_indexdb;
 
-    bool m_isComOpen = false;
     bool m_storeFailed = false;
-    int m_countDisconnect = 0;
-    QString m_machineid;
-    int m_idStart = 0;
-    int m_idTemp = 0;
-    int m_idEnd = 0;
-    int m_timeout1 = 3000;
+    struct Fields
+    {
+        bool isComOpen = false;
+        int countDisconnect = 0;
+        QString machineid;
+        int idStart = 0;
+        int idTemp = 0;
+        int idEnd = 0;
+        int timeout1 = 3000;
+    } m_own;
+    State m_ownState{&m_own.isComOpen, &m_own.countDisconnect, &m_own.machineid, &m_own.idStart,
+                     &m_own.idTemp,    &m_own.idEnd,           &m_own.timeout1};
+    const State* m_state = &m_ownState;
+    State m_boundState{};
 };

@@ -1,6 +1,7 @@
 #include "pccomdata.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDebug>
 #include <QSerialPort>
 #include <QSerialPortInfo>
@@ -203,8 +204,18 @@ bool PcComData::parseJSON(const QString& json)
 void PcComData::run()
 {
     qDebug() << "comData  running";
+    // One pass every 100 ms on a fixed cadence: the time a pass takes (and a
+    // busy machine's late wake-ups) is not added to the next pause.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 nextPass = 0;
     for (;;) {
-        QThread::msleep(100);
+        nextPass += PassInterval;
+        const qint64 pause = nextPass - clock.elapsed();
+        if (pause > 0)
+            QThread::msleep(ulong(pause));
+        else
+            nextPass = clock.elapsed();   // fell behind: no burst of passes to catch up
         unpack(readMyCom());
         ++ReadNum;
         for (const QString& json : qAsConst(vec_resultJson)) {

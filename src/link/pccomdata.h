@@ -71,6 +71,8 @@ public:
     static constexpr uchar HEAD_CODE2 = FrameCodec::HEAD_CODE2;
     static constexpr uchar HEAD_CODE3 = FrameCodec::HEAD_CODE3;
 
+    // Milliseconds between two reads of the reader.
+    static constexpr int PassInterval = 100;
     // Reads without a complete frame after which kept bytes are dropped.
     static constexpr int IdleReads = 100;
     // Received bytes kept between two reader passes at most: one largest frame

@@ -13,6 +13,9 @@
 //   --records FILE       JSON {"MachineID": "...", "records": [ {...}, ... ]}
 //   --count N            N generated records instead of a file
 //   --items N            test items per generated record (default 2, at most 40)
+//   --offset K           generated records are rows K+1..K+N of K+N (rows up
+//                        to K are made when asked for), for an analyzer that
+//                        holds more than a test wants in memory
 //   --machineid ID       machine ID (default SIM-0001, or the file's)
 //   --misbehave LIST     comma-separated faults, see below
 //   --pause MS           pause inside a split write (default 300)
@@ -125,6 +128,13 @@ public:
     QVector<QJsonObject> records;
     QSet<QString> faults;
     int pauseMs = 300;
+    int offset = 0;
+
+    int total() const { return offset + int(records.size()); }
+    QJsonObject recordOf(int row) const
+    {
+        return row > offset ? records.at(row - offset - 1) : generatedRecord(row);
+    }
 
     void onReadyRead()
     {
@@ -187,7 +197,7 @@ private:
                 reply(sizeReply());
         } else if (cmd == "ResultQuery") {
             m_next = qMax(1, req.value("IDStart").toInt());
-            m_end = qMin(int(records.size()), req.value("IDEnd").toInt());
+            m_end = qMin(total(), req.value("IDEnd").toInt());
             if (m_next <= m_end)
                 sendRow(m_next);
         }
@@ -195,20 +205,20 @@ private:
 
     QJsonObject sizeReply() const
     {
-        return QJsonObject{{"CMD", "ReResultSize"}, {"ResultSize", int(records.size())}};
+        return QJsonObject{{"CMD", "ReResultSize"}, {"ResultSize", total()}};
     }
 
     void sendRow(int row)
     {
         if (faults.remove("beyond")) {
-            QJsonObject stray = records.at(row - 1);
+            QJsonObject stray = recordOf(row);
             stray.insert("CMD", "ReResultQuery");
             stray.insert("rowid", m_end + 1);
             stray.insert("MachineID", machineId);
             reply(stray);
             return;
         }
-        QJsonObject rec = records.at(row - 1);
+        QJsonObject rec = recordOf(row);
         rec.insert("CMD", "ReResultQuery");
         if (!rec.contains("rowid"))
             rec.insert("rowid", row);
@@ -284,6 +294,7 @@ int main(int argc, char* argv[])
     cli.addOption({"records", "Stored records (JSON file).", "file"});
     cli.addOption({"count", "Number of generated records.", "n"});
     cli.addOption({"items", "Test items per generated record.", "n"});
+    cli.addOption({"offset", "Rows before the generated ones.", "k"});
     cli.addOption({"machineid", "Machine ID.", "id"});
     cli.addOption({"misbehave", "Faults, comma-separated.", "list"});
     cli.addOption({"pause", "Pause inside split writes (ms).", "ms"});
@@ -309,7 +320,8 @@ int main(int argc, char* argv[])
         if (cli.isSet("items"))
             itemCount = qBound(1, cli.value("items").toInt(), int(sizeof(ItemNames) / sizeof(*ItemNames)));
         const int count = cli.value("count").toInt();
-        for (int row = 1; row <= count; ++row)
+        sim.offset = qMax(0, cli.value("offset").toInt());
+        for (int row = sim.offset + 1; row <= sim.offset + count; ++row)
             sim.records.append(generatedRecord(row));
     }
     if (cli.isSet("machineid"))

@@ -1,0 +1,137 @@
+// Download speed from the simulated analyzer over a pty: records of 23 items
+// into a store that is empty, then into one already holding the device's
+// first 100,000 records. The exchange polls every 100 ms and acknowledges
+// one record at a time, so 10 records/s is its ceiling.
+//
+// Needs the pty peer (scripts/peers/pty.sh start; source $VCD_PEER_ENV).
+// Usage: bench_download [records, default 1000] [stored, default 100000]
+#include "database.h"
+#include "downloadexchange.h"
+#include "downloadrig.h"
+#include "indexdb.h"
+#include "pccomdata.h"
+#include "testdir.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <cstdio>
+
+using namespace DownloadRig;
+
+namespace {
+
+const char* const Items[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST", "TBIL", "DBIL",
+                             "IBIL", "PHOS", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "LDH", "CK-MB", "Ca"};
+
+QJsonObject storedReply(int row)
+{
+    QJsonArray results;
+    for (int i = 22; i >= 0; --i)
+        results.append(QJsonObject{{"N", Items[i]}, {"I", QJsonArray{10.0 + i + row % 7, 5, 20, 0, 100, "U/L"}}});
+    return QJsonObject{{"rowid", row},
+                       {"machineid", "SIM-0001"},
+                       {"chkdatetime", QStringLiteral("202401%1-103000").arg(row % 28 + 1, 2, 10, QChar('0'))},
+                       {"errcode", 5},
+                       {"panelid", 7},
+                       {"panelindex", row},
+                       {"panellot", "12"},
+                       {"patientinfo", QJsonObject{{"age", "400"}, {"id", QString::number(row)}, {"division", "犬"},
+                                                   {"sex", "雄"}, {"name", QStringLiteral("Pet %1").arg(row)}}},
+                       {"softversion", "0.0.5.2b8"},
+                       {"testresults", results}};
+}
+
+bool prefill(int stored)
+{
+    if (stored <= 0)
+        return true;
+    QVector<PanelChkResult> records;
+    records.reserve(stored);
+    for (int row = 1; row <= stored; ++row)
+        records.append(DownloadExchange::recordFromReply(storedReply(row)));
+    QSqlDatabase db = QSqlDatabase::database();
+    Indexdb indexdb;
+    return db.transaction() && indexdb.insertAll(records) && db.commit();
+}
+
+int storedCount()
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.exec("SELECT COUNT(*) FROM PanelChkResult WHERE machineid = 'SIM-0001'");
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+// One download of `records` rows after `stored` rows already in the store.
+bool run(const QString& near, const QString& far, int records, int stored)
+{
+    TestDir dir;
+    if (!DownloadExchange::selectSerialMode() || !prefill(stored))
+        return false;
+
+    Simulator sim;
+    if (!sim.start(far, {"--count", QString::number(records), "--offset", QString::number(stored), "--items", "23"}))
+        return false;
+    PcComData link;
+    DownloadExchange exchange(&link);
+    exchange.setPortSource([&] { return near; });
+    QObject::connect(&link, &PcComData::sendmachineid, &exchange, &DownloadExchange::receivemachineid);
+    QObject::connect(&link, &PcComData::sendresultSize, &exchange, &DownloadExchange::receiveresultSize);
+    QObject::connect(&link, &PcComData::sendresultQuery, &exchange, &DownloadExchange::receiveresultQuery);
+
+    const int target = stored + records;
+    QElapsedTimer t;
+    t.start();
+    exchange.toggleConnection();
+    QElapsedTimer firstRow;
+    int lastPrinted = stored;
+    qint64 lastAt = 0;
+    while (storedCount() < target && t.elapsed() < qint64(records) * 400 + 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const int now = storedCount();
+        if (now >= lastPrinted + records / 4 && now > stored) {
+            const qint64 at = t.elapsed();
+            std::printf("    rows %6d-%6d: %5.2f records/s\n", lastPrinted + 1, now,
+                        (now - lastPrinted) * 1000.0 / double(at - lastAt));
+            std::fflush(stdout);
+            lastPrinted = now;
+            lastAt = at;
+        }
+    }
+    const qint64 ms = t.elapsed();
+    const int got = storedCount() - stored;
+    exchange.toggleConnection();
+    link.wait(2000);
+    DataBase::Instance()->closeDatabase();
+
+    const double rate = got * 1000.0 / double(ms);
+    std::printf("store holding %d records: %d of %d records in %.1f s = %.2f records/s, %.1f%% of the 10 records/s "
+                "ceiling\n",
+                stored, got, records, ms / 1000.0, rate, rate * 10.0);
+    std::fflush(stdout);
+    return got == records;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int records = argc > 1 ? QString(argv[1]).toInt() : 1000;
+    const int stored = argc > 2 ? QString(argv[2]).toInt() : 100000;
+    const QString near = qEnvironmentVariable("VCD_PTY_NEAR_1");
+    const QString far = qEnvironmentVariable("VCD_PTY_FAR_1");
+    if (near.isEmpty() || far.isEmpty()) {
+        std::fprintf(stderr, "start the pty peer first (scripts/peers/pty.sh start; source $VCD_PEER_ENV)\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("VCD_BIN_DIR"))
+        qputenv("VCD_BIN_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
+    // The exchange logs every row; keep the console to the figures.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const bool ok = run(near, far, records, 0) && run(near, far, records, stored);
+    return ok ? 0 : 1;
+}
