@@ -2,6 +2,7 @@
 #include "ui_index.h"
 
 #include "commonfunc.h"
+#include "concurrenttool.h"
 #include "currentlanguage.h"
 #include "mymessagebox.h"
 #include "patientfind.h"
@@ -26,6 +27,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QNetworkAccessManager>
+#include <QSerialPort>
+#include <QSerialPortInfo>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
@@ -675,7 +678,145 @@ QString Index::orderBy(const QString& testresults)
 
 // ---- Analyzer download ----
 
-void Index::connectPortList() {}
+void Index::connectPortList()
+{
+    m_download = new DownloadExchange(pcthread, this);
+    m_download->bindState({&isComOpen, &countDisconnect, &machineid, &idStart, &idTemp, &idEnd, &timeout1});
+    m_download->useTimers(CmdTimeOut_pTimer, resultSize_pTimer);
+    m_download->setPortSource([this] { return ui->cmbPortName->count() > 0 ? ui->cmbPortName->currentText() : QString(); });
+    connect(m_download, &DownloadExchange::reloadList, this, &Index::querysearchResult);
+    connect(m_download, &DownloadExchange::buttonChanged, this, &Index::showDownloadButton);
+    connect(m_download, &DownloadExchange::warning, this, &Index::showDownloadWarning);
+    connect(PcComData::Instance(), &PcComData::slgnalUpdateComItem, this, &Index::slotUpdateComItem);
+}
+
+void Index::on_okButton_clicked()
+{
+    // Every press selects serial mode first, whatever follows.
+    DownloadExchange::selectSerialMode();
+    querysearchResult();
+    ui->modelabel->setText(tr("当前获取数据模式为 串口模式..."));
+    m_download->toggleConnection();
+}
+
+BaudRateType Index::BAUDSpeed(int speed)
+{
+    return DownloadExchange::BAUDSpeed(speed);
+}
+
+void Index::receivemachineid(QString data)
+{
+    m_download->receivemachineid(data);
+}
+
+void Index::receiveresultSize(int data)
+{
+    m_download->receiveresultSize(data);
+}
+
+void Index::receiveresultQuery(QJsonObject data)
+{
+    m_download->receiveresultQuery(data);
+}
+
+void Index::ResultSizeHandleTimeout()
+{
+    m_download->ResultSizeHandleTimeout();
+}
+
+void Index::CmdHandleTimeout()
+{
+    // Held for the whole reopen, its warning included; taken before the
+    // link's own port mutex.
+    QMutexLocker locker(&m_mtxComPort);
+    m_download->CmdHandleTimeout();
+}
+
+void Index::showDownloadButton(DownloadExchange::Button button)
+{
+    switch (button) {
+    case DownloadExchange::ButtonConnect:
+        ui->okButton->setText(tr("串口连接"));
+        break;
+    case DownloadExchange::ButtonDisconnect:
+        ui->okButton->setText(tr("断开连接"));
+        break;
+    case DownloadExchange::ButtonReconnect:
+        ui->okButton->setText(tr("重新连接"));
+        break;
+    }
+    ui->okButton->setStyleSheet(QStringLiteral("QPushButton"));
+}
+
+void Index::showDownloadWarning(DownloadExchange::Warning warning)
+{
+    QString text;
+    switch (warning) {
+    case DownloadExchange::WarnNoPort:
+        text = tr("没有可用串口，请重新尝试扫描串口！");
+        break;
+    case DownloadExchange::WarnDisconnected:
+        text = tr("串口已断开连接,请重新连接！");
+        break;
+    case DownloadExchange::WarnStoreFailed:
+        text = tr("数据保存失败，下载已停止！");
+        break;
+    }
+    MyMessageBox::showMyMessageBox(this, tr("警告"), text, MESSAGE_WARNNING, BUTTON_OK, true);
+}
+
+void Index::slotUpdateComItem(QStringList ports)
+{
+    const QString current = ui->cmbPortName->currentText();
+    ui->cmbPortName->clear();
+    ui->cmbPortName->addItems(ports);
+    const int at = ports.indexOf(current);
+    if (at >= 0)
+        ui->cmbPortName->setCurrentIndex(at);
+}
+
+// The window's own port listing below is kept as it stands but never
+// started: the port scan of the link fills the combo box.
+void Index::RefreshTimeout()
+{
+    if (isComOpen)
+        return;
+    const QStringList ports = concurrentTool::run<QStringList>([this] { return getComPort(); });
+    const QString current = ui->cmbPortName->currentText();
+    ui->cmbPortName->clear();
+    ui->cmbPortName->addItems(ports);
+    for (int i = 0; i < ui->cmbPortName->count(); ++i)
+        if (ui->cmbPortName->itemText(i) == current)
+            ui->cmbPortName->setCurrentIndex(i);
+}
+
+QStringList Index::getComPort()
+{
+    QMutexLocker locker(&m_mtxComPort);
+    QStringList ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        QSerialPort port(info);
+        if (port.open(QIODevice::ReadWrite)) {
+            ports << info.portName();
+            port.close();
+        }
+    }
+    return ports;
+}
+
+void Index::RefreshTimer()
+{
+    ui->cmbPortName->clear();
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        QSerialPort port(info);
+        if (port.open(QIODevice::ReadWrite)) {
+            if (ui->cmbPortName->findText(info.portName()) < 0)
+                ui->cmbPortName->addItem(info.portName());
+            port.close();
+        }
+        ui->okButton->setEnabled(true);
+    }
+}
 
 // ---- Cloud fetch and update check ----
 

@@ -12,6 +12,7 @@
 #include "clinicaldb.h"
 #include "clinicaldiagnosisdb.h"
 #include "devicevo.h"
+#include "downloadexchange.h"
 #include "indexdb.h"
 #include "inspectdb.h"
 #include "inspectordb.h"
@@ -148,6 +149,15 @@ private slots:
 
     // ---- Analyzer download ----
 private slots:
+    void on_okButton_clicked();
+    void receivemachineid(QString data);
+    void receiveresultSize(int data);
+    void receiveresultQuery(QJsonObject data);
+    void CmdHandleTimeout();
+    void ResultSizeHandleTimeout();
+    void RefreshTimeout();
+    void slotUpdateComItem(QStringList ports);
+    void RefreshTimer();
 
     // ---- Cloud fetch and update check ----
 private slots:
@@ -196,8 +206,14 @@ private:
     void showPatient(const PanelChkResult& record);
 
     // ---- Analyzer download ----
-    // Connects the port scan's list to the port combo (construction step 25).
+    // Makes the download exchange on the window's fields and timers, and
+    // connects the port scan's list to the port combo (construction step 25).
     void connectPortList();
+    BaudRateType BAUDSpeed(int speed);
+    QStringList getComPort();
+    void showDownloadButton(DownloadExchange::Button button);
+    void showDownloadWarning(DownloadExchange::Warning warning);
+    DownloadExchange* m_download = nullptr;
 
     // ---- Backup, restore and recycle bin ----
     // Connects the data menu's actions (construction step 21).

@@ -1,0 +1,323 @@
+// The analyzer download driven through the main window, against the
+// simulated analyzer on pty pairs (scripts/peers/pty.sh).
+#include "indexfixture.h"
+#include "../link/downloadrig.h"
+
+#include "logcapture.h"
+#include "messageboxanswer.h"
+#include "pccomdata.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace DownloadRig;
+
+namespace {
+
+QPushButton* okButton(Index& w) { return w.findChild<QPushButton*>("okButton"); }
+QComboBox* ports(Index& w) { return w.findChild<QComboBox*>("cmbPortName"); }
+
+// Waits until the scan has put port into the combo box, then makes it current.
+bool choosePort(Index& w, const QString& port, int timeoutMs = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        const int at = ports(w)->findText(port);
+        if (at >= 0) {
+            ports(w)->setCurrentIndex(at);
+            return true;
+        }
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+int storedCount(const IndexFixture& fx, const QString& machineid = "SIM-0001")
+{
+    const QStringList rows =
+        fx.storeRows(QString("SELECT COUNT(*) FROM PanelChkResult WHERE machineid = '%1'").arg(machineid));
+    return rows.isEmpty() ? -1 : rows.first().toInt();
+}
+
+QString storeMode()
+{
+    return QSettings("./saveFile/database.ini", QSettings::IniFormat).value("systemCfg/get").toString();
+}
+
+// Child process of killedMidDownloadAndRestarted: the window on the folder
+// the parent prepared, connected to the port the parent names, running until
+// it is killed.
+int downloadChild(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QDir::setCurrent(qEnvironmentVariable("VCD_DL_CHILD_DIR"));
+    if (!DataBase::Instance()->openDatabase())
+        return 3;
+    Index w;
+    w.show();
+    if (!choosePort(w, qEnvironmentVariable("VCD_DL_CHILD_PORT"), 10000))
+        return 4;
+    QTest::mouseClick(okButton(w), Qt::LeftButton);
+    std::printf("CONNECTED\n");
+    std::fflush(stdout);
+    return app.exec();
+}
+
+} // namespace
+
+class TestDownload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void downloadThroughTheWindow();
+    void comboFollowsTheScan();
+    void noPort();
+    void silenceThenReconnect();
+    void lineGoneMidDownload();
+    void disconnectStopsEverything();
+    void killedMidDownloadAndRestarted();
+
+private:
+    QString m_near, m_far;
+};
+
+void TestDownload::initTestCase()
+{
+    m_near = qEnvironmentVariable("VCD_PTY_NEAR_1");
+    m_far = qEnvironmentVariable("VCD_PTY_FAR_1");
+    QVERIFY2(!m_near.isEmpty() && !m_far.isEmpty(),
+             "the pty peer is not running (scripts/peers/pty.sh start, then source $VCD_PEER_ENV)");
+}
+
+void TestDownload::downloadThroughTheWindow()
+{
+    IndexFixture fx("3");
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "250"}));
+    auto w = fx.window();
+    QVERIFY(choosePort(*w, m_near));
+    QCOMPARE(okButton(*w)->text(), QString("串口连接"));
+
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QCOMPARE(storeMode(), QString("2"));
+    QCOMPARE(QFileInfo(QSqlDatabase::database().databaseName()).fileName(), QString("database.db2"));
+    QCOMPARE(w->findChild<QLabel*>("modelabel")->text(), QString("当前获取数据模式为 串口模式..."));
+    QCOMPARE(okButton(*w)->text(), QString("断开连接"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 250, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 6, 5000);
+    QCOMPARE(sim.commands(), (QStringList{machineIdRequest(), firstCount("SIM-0001"), batch("SIM-0001", 1, 100),
+                                          batch("SIM-0001", 100, 199), batch("SIM-0001", 199, 250),
+                                          batch("SIM-0001", 250, 250)}));
+    QCOMPARE(fx.storeRows("SELECT COUNT(DISTINCT panelindex), MIN(panelindex), MAX(panelindex) FROM PanelChkResult "
+                          "WHERE machineid = 'SIM-0001' AND state = 1 AND status = 1"),
+             QStringList{"250|1|250"});
+    // The last batch end reloads the list with every record.
+    QTRY_COMPARE_WITH_TIMEOUT(IndexFixture::listedIds(*w).size(), 250, 5000);
+    QCOMPARE(okButton(*w)->text(), QString("断开连接"));
+
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QCOMPARE(okButton(*w)->text(), QString("串口连接"));
+}
+
+void TestDownload::comboFollowsTheScan()
+{
+    const QString folder = QDir::tempPath() + "/vcd-dl-ports-" + QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(folder);
+    const QString a = folder + "/a";
+    const QString b = folder + "/b";
+    const QString target2 = QFileInfo(qEnvironmentVariable("VCD_PTY_NEAR_2")).symLinkTarget();
+    const QString target3 = QFileInfo(qEnvironmentVariable("VCD_PTY_NEAR_3")).symLinkTarget();
+    QVERIFY(QFile::link(target2, a) && QFile::link(target3, b));
+    const QByteArray savedExtra = qgetenv("VETCHEMDESK_EXTRA_PORTS");
+    qputenv("VETCHEMDESK_EXTRA_PORTS", (a + ":" + b).toLocal8Bit());
+    auto restore = qScopeGuard([&] {
+        qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra);
+        QDir(folder).removeRecursively();
+    });
+
+    IndexFixture fx;
+    auto w = fx.window();
+    QTRY_VERIFY_WITH_TIMEOUT(ports(*w)->findText(b) >= 0 && ports(*w)->findText(a) >= 0, 5000);
+    QVERIFY(choosePort(*w, b));
+    // A port goes: the current one stays current.
+    QVERIFY(QFile::remove(a));
+    QTRY_COMPARE_WITH_TIMEOUT(ports(*w)->findText(a), -1, 5000);
+    QCOMPARE(ports(*w)->currentText(), b);
+    QVERIFY(QFile::link(target2, a));
+    QTRY_VERIFY_WITH_TIMEOUT(ports(*w)->findText(a) >= 0, 5000);
+    QCOMPARE(ports(*w)->currentText(), b);
+    // The current port goes: the first one becomes current.
+    QVERIFY(QFile::remove(b));
+    QTRY_COMPARE_WITH_TIMEOUT(ports(*w)->findText(b), -1, 5000);
+    QCOMPARE(ports(*w)->currentText(), ports(*w)->itemText(0));
+}
+
+void TestDownload::noPort()
+{
+    IndexFixture fx("3");
+    auto w = fx.window();
+    ports(*w)->clear();
+    MessageBoxAnswer answer;
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QVERIFY(answer.waitForCount(1));
+    QCOMPARE(answer.last().title, QString("警告"));
+    QCOMPARE(answer.last().text, QString("没有可用串口，请重新尝试扫描串口！"));
+    // The mode is switched whatever follows.
+    QCOMPARE(storeMode(), QString("2"));
+    QCOMPARE(okButton(*w)->text(), QString("串口连接"));
+}
+
+void TestDownload::silenceThenReconnect()
+{
+    IndexFixture fx;
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "30"}));
+    auto w = fx.window();
+    QVERIFY(choosePort(*w, m_near));
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(storedCount(fx) >= 3, 10000);
+
+    // The analyzer falls silent: three reopens, each asking the machine ID.
+    sim.stop();
+    Simulator silent;
+    QVERIFY(silent.start(m_far, {"--count", "30", "--misbehave", "silent"}));
+    LogCapture log;
+    MessageBoxAnswer answer;
+    QVERIFY(answer.waitForCount(1, 20000));
+    QCOMPARE(answer.last().title, QString("警告"));
+    QCOMPARE(answer.last().text, QString("串口已断开连接,请重新连接！"));
+    QCOMPARE(okButton(*w)->text(), QString("重新连接"));
+    QCOMPARE(silent.commands(), (QStringList{machineIdRequest(), machineIdRequest(), machineIdRequest()}));
+    QVERIFY2(log.lines().size() < 200, qPrintable(QString::number(log.lines().size())));
+    // The port is closed: it can be opened again from outside.
+    QTRY_VERIFY_WITH_TIMEOUT(!PcComData::Instance()->isPortOpen(), 2000);
+
+    // Reconnecting resumes where the store stands, each row once.
+    silent.stop();
+    Simulator again;
+    QVERIFY(again.start(m_far, {"--count", "30"}));
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QCOMPARE(okButton(*w)->text(), QString("断开连接"));
+    QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 30, 20000);
+    QCOMPARE(fx.storeRows("SELECT COUNT(DISTINCT panelindex) FROM PanelChkResult"), QStringList{"30"});
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+}
+
+void TestDownload::lineGoneMidDownload()
+{
+    IndexFixture fx;
+    OwnLine line(fx.dir().path());
+    QVERIFY(line.start());
+    const QByteArray savedExtra = qgetenv("VETCHEMDESK_EXTRA_PORTS");
+    qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra + ":" + line.near.toLocal8Bit());
+    auto restore = qScopeGuard([&] { qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra); });
+    Simulator sim;
+    QVERIFY(sim.start(line.far, {"--count", "30"}));
+    auto w = fx.window();
+    QVERIFY(choosePort(*w, line.near));
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(storedCount(fx) >= 3, 10000);
+
+    LogCapture log;
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    MessageBoxAnswer answer;
+    line.remove();
+    QVERIFY(answer.waitForCount(1, 6000));
+    QVERIFY2(t.elapsed() < 4500, "the warning comes at the first time-out");
+    QCOMPARE(answer.last().text, QString("串口已断开连接,请重新连接！"));
+    QCOMPARE(okButton(*w)->text(), QString("重新连接"));
+    QVERIFY2(log.lines().size() < 60, qPrintable(log.lines().join('\n')));
+    QVERIFY2(cpuSeconds() - cpuBefore < 2.5, qPrintable(QString::number(cpuSeconds() - cpuBefore)));
+}
+
+void TestDownload::disconnectStopsEverything()
+{
+    IndexFixture fx;
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "40"}));
+    auto w = fx.window();
+    QVERIFY(choosePort(*w, m_near));
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(storedCount(fx) >= 3, 10000);
+
+    IndexFixture::setSetting("database.ini", "get", 3);
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QCOMPARE(storeMode(), QString("2"));
+    QCOMPARE(okButton(*w)->text(), QString("串口连接"));
+    QTest::qWait(500);
+    const QStringList sent = sim.requests();
+    const int stored = storedCount(fx);
+    // A reply on its way changes nothing.
+    QMetaObject::invokeMethod(w.get(), "receiveresultQuery",
+                              Q_ARG(QJsonObject, QJsonObject({{"rowid", stored + 1}, {"machineid", "SIM-0001"}})));
+    QMetaObject::invokeMethod(w.get(), "receivemachineid", Q_ARG(QString, "SIM-0001"));
+    QTest::qWait(3500);
+    QCOMPARE(sim.requests(), sent);
+    QCOMPARE(storedCount(fx), stored);
+}
+
+// The program killed (SIGKILL) in the middle of a download and started again:
+// every record is in the store exactly once. The window is built and its
+// connect button clicked in a child process, since the program offers no way
+// to press the button from outside.
+void TestDownload::killedMidDownloadAndRestarted()
+{
+    IndexFixture fx;
+    DataBase::Instance()->closeDatabase();
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "250"}));
+
+    auto startChild = [&](QProcess& child) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VCD_DL_CHILD_DIR", fx.dir().path());
+        env.insert("VCD_DL_CHILD_PORT", m_near);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.setStandardErrorFile(QProcess::nullDevice());
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        return child.waitForStarted(5000);
+    };
+
+    QProcess first;
+    QVERIFY(startChild(first));
+    QTRY_VERIFY_WITH_TIMEOUT(storedCount(fx) >= 130, 40000);
+    ::kill(pid_t(first.processId()), SIGKILL);
+    QVERIFY(first.waitForFinished(5000));
+    QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+    const int before = storedCount(fx);
+    QVERIFY(before < 250);
+
+    QProcess second;
+    QVERIFY(startChild(second));
+    QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 250, 40000);
+    QTest::qWait(1500);
+    second.kill();
+    QVERIFY(second.waitForFinished(5000));
+
+    QCOMPARE(fx.storeRows("SELECT COUNT(*), COUNT(DISTINCT panelindex), MIN(panelindex), MAX(panelindex) "
+                          "FROM PanelChkResult WHERE machineid = 'SIM-0001'"),
+             QStringList{"250|250|1|250"});
+    QCOMPARE(fx.storeRows("PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet("VCD_DL_CHILD_DIR"))
+        return downloadChild(argc, argv);
+    QApplication app(argc, argv);
+    TestDownload tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_download.moc"
