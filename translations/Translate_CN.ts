@@ -761,6 +761,62 @@
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>本地检测数据已清除，请重新获取！</translation>
     </message>
+    <message>
+        <source>请先选择需要打印的数据！</source>
+        <translation>请先选择需要打印的数据！</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>确认打印吗？</source>
+        <translation>确认打印吗？</translation>
+    </message>
+    <message>
+        <source>已打印！</source>
+        <translation>已打印！</translation>
+    </message>
+    <message>
+        <source>请先选择需要打印预览的数据！</source>
+        <translation>请先选择需要打印预览的数据！</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成PDF的数据！</source>
+        <translation>请先选择需要生成PDF的数据！</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Save Text</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Text Files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成excel的数据！</source>
+        <translation>请先选择需要生成excel的数据！</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Text Files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>文件被占用</translation>
+    </message>
+    <message>
+        <source>请先选择需要合并的数据！</source>
+        <translation>请先选择需要合并的数据！</translation>
+    </message>
+    <message>
+        <source>请选择相同动物种类的数据！</source>
+        <translation>请选择相同动物种类的数据！</translation>
+    </message>
+    <message>
+        <source>请选择相同畜别的数据！</source>
+        <translation>请选择相同畜别的数据！</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -761,6 +761,62 @@ Version: </translation>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Local test data cleared. Please fetch the data again!</translation>
     </message>
+    <message>
+        <source>请先选择需要打印的数据！</source>
+        <translation>Please select the records to print first!</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>确认打印吗？</source>
+        <translation>Print this report?</translation>
+    </message>
+    <message>
+        <source>已打印！</source>
+        <translation>Sent to the printer!</translation>
+    </message>
+    <message>
+        <source>请先选择需要打印预览的数据！</source>
+        <translation>Please select the records to preview first!</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成PDF的数据！</source>
+        <translation>Please select the records for the PDF first!</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>PDF Files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成excel的数据！</source>
+        <translation>Please select the records for Excel first!</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Excel Files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>The file is in use by another program.</translation>
+    </message>
+    <message>
+        <source>请先选择需要合并的数据！</source>
+        <translation>Please select the records to combine first!</translation>
+    </message>
+    <message>
+        <source>请选择相同动物种类的数据！</source>
+        <translation>Please select records of the same species!</translation>
+    </message>
+    <message>
+        <source>请选择相同畜别的数据！</source>
+        <translation>Please select records of the same sex!</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

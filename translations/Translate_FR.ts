@@ -761,6 +761,62 @@ Version : </translation>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Données locales effacées. Veuillez récupérer les données à nouveau !</translation>
     </message>
+    <message>
+        <source>请先选择需要打印的数据！</source>
+        <translation>Sélectionnez d&apos;abord les données à imprimer !</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>确认打印吗？</source>
+        <translation>Imprimer ce rapport ?</translation>
+    </message>
+    <message>
+        <source>已打印！</source>
+        <translation>Envoyé à l&apos;imprimante !</translation>
+    </message>
+    <message>
+        <source>请先选择需要打印预览的数据！</source>
+        <translation>Sélectionnez d&apos;abord les données à prévisualiser !</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成PDF的数据！</source>
+        <translation>Sélectionnez d&apos;abord les données du PDF !</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成excel的数据！</source>
+        <translation>Sélectionnez d&apos;abord les données pour Excel !</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Fichiers Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>Le fichier est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>请先选择需要合并的数据！</source>
+        <translation>Sélectionnez d&apos;abord les données à combiner !</translation>
+    </message>
+    <message>
+        <source>请选择相同动物种类的数据！</source>
+        <translation>Sélectionnez des données de la même espèce !</translation>
+    </message>
+    <message>
+        <source>请选择相同畜别的数据！</source>
+        <translation>Sélectionnez des données du même sexe !</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -761,6 +761,62 @@ Versione: </translation>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Dati locali cancellati. Recuperare di nuovo i dati!</translation>
     </message>
+    <message>
+        <source>请先选择需要打印的数据！</source>
+        <translation>Selezionare prima i dati da stampare!</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>确认打印吗？</source>
+        <translation>Stampare questo referto?</translation>
+    </message>
+    <message>
+        <source>已打印！</source>
+        <translation>Inviato alla stampante!</translation>
+    </message>
+    <message>
+        <source>请先选择需要打印预览的数据！</source>
+        <translation>Selezionare prima i dati da visualizzare in anteprima!</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成PDF的数据！</source>
+        <translation>Selezionare prima i dati per il PDF!</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成excel的数据！</source>
+        <translation>Selezionare prima i dati per Excel!</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>File Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>Il file è in uso da un altro programma.</translation>
+    </message>
+    <message>
+        <source>请先选择需要合并的数据！</source>
+        <translation>Selezionare prima i dati da unire!</translation>
+    </message>
+    <message>
+        <source>请选择相同动物种类的数据！</source>
+        <translation>Selezionare dati della stessa specie!</translation>
+    </message>
+    <message>
+        <source>请选择相同畜别的数据！</source>
+        <translation>Selezionare dati dello stesso sesso!</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

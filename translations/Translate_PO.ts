@@ -761,6 +761,62 @@ Versão: </translation>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Dados locais apagados. Obtenha os dados novamente!</translation>
     </message>
+    <message>
+        <source>请先选择需要打印的数据！</source>
+        <translation>Selecione primeiro os dados para imprimir!</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>确认打印吗？</source>
+        <translation>Imprimir este laudo?</translation>
+    </message>
+    <message>
+        <source>已打印！</source>
+        <translation>Enviado para a impressora!</translation>
+    </message>
+    <message>
+        <source>请先选择需要打印预览的数据！</source>
+        <translation>Selecione primeiro os dados para pré-visualizar!</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成PDF的数据！</source>
+        <translation>Selecione primeiro os dados para o PDF!</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成excel的数据！</source>
+        <translation>Selecione primeiro os dados para o Excel!</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Arquivos Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>O arquivo está em uso por outro programa.</translation>
+    </message>
+    <message>
+        <source>请先选择需要合并的数据！</source>
+        <translation>Selecione primeiro os dados para combinar!</translation>
+    </message>
+    <message>
+        <source>请选择相同动物种类的数据！</source>
+        <translation>Selecione dados da mesma espécie!</translation>
+    </message>
+    <message>
+        <source>请选择相同畜别的数据！</source>
+        <translation>Selecione dados do mesmo sexo!</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -761,6 +761,62 @@
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Локальные данные удалены. Загрузите данные заново!</translation>
     </message>
+    <message>
+        <source>请先选择需要打印的数据！</source>
+        <translation>Сначала выберите данные для печати!</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>确认打印吗？</source>
+        <translation>Напечатать этот отчёт?</translation>
+    </message>
+    <message>
+        <source>已打印！</source>
+        <translation>Отправлено на печать!</translation>
+    </message>
+    <message>
+        <source>请先选择需要打印预览的数据！</source>
+        <translation>Сначала выберите данные для просмотра!</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成PDF的数据！</source>
+        <translation>Сначала выберите данные для PDF!</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成excel的数据！</source>
+        <translation>Сначала выберите данные для Excel!</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Файлы Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>Файл используется другой программой.</translation>
+    </message>
+    <message>
+        <source>请先选择需要合并的数据！</source>
+        <translation>Сначала выберите данные для объединения!</translation>
+    </message>
+    <message>
+        <source>请选择相同动物种类的数据！</source>
+        <translation>Выберите данные одного вида животных!</translation>
+    </message>
+    <message>
+        <source>请选择相同畜别的数据！</source>
+        <translation>Выберите данные одного пола!</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -761,6 +761,62 @@ Versión: </translation>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Datos locales borrados. ¡Vuelva a obtener los datos!</translation>
     </message>
+    <message>
+        <source>请先选择需要打印的数据！</source>
+        <translation>¡Seleccione primero los datos que desea imprimir!</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>确认打印吗？</source>
+        <translation>¿Imprimir este informe?</translation>
+    </message>
+    <message>
+        <source>已打印！</source>
+        <translation>¡Enviado a la impresora!</translation>
+    </message>
+    <message>
+        <source>请先选择需要打印预览的数据！</source>
+        <translation>¡Seleccione primero los datos para la vista previa!</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成PDF的数据！</source>
+        <translation>¡Seleccione primero los datos para el PDF!</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成excel的数据！</source>
+        <translation>¡Seleccione primero los datos para Excel!</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Archivos Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>El archivo está en uso por otro programa.</translation>
+    </message>
+    <message>
+        <source>请先选择需要合并的数据！</source>
+        <translation>¡Seleccione primero los datos que desea combinar!</translation>
+    </message>
+    <message>
+        <source>请选择相同动物种类的数据！</source>
+        <translation>¡Seleccione datos de la misma especie!</translation>
+    </message>
+    <message>
+        <source>请选择相同畜别的数据！</source>
+        <translation>¡Seleccione datos del mismo sexo!</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -761,6 +761,62 @@
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Локальні дані видалено. Завантажте дані знову!</translation>
     </message>
+    <message>
+        <source>请先选择需要打印的数据！</source>
+        <translation>Спочатку виберіть дані для друку!</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>确认打印吗？</source>
+        <translation>Надрукувати цей звіт?</translation>
+    </message>
+    <message>
+        <source>已打印！</source>
+        <translation>Надіслано на друк!</translation>
+    </message>
+    <message>
+        <source>请先选择需要打印预览的数据！</source>
+        <translation>Спочатку виберіть дані для перегляду!</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成PDF的数据！</source>
+        <translation>Спочатку виберіть дані для PDF!</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Зберегти файл</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Файли PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成excel的数据！</source>
+        <translation>Спочатку виберіть дані для Excel!</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Файли Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>Файл використовується іншою програмою.</translation>
+    </message>
+    <message>
+        <source>请先选择需要合并的数据！</source>
+        <translation>Спочатку виберіть дані для об&apos;єднання!</translation>
+    </message>
+    <message>
+        <source>请选择相同动物种类的数据！</source>
+        <translation>Виберіть дані одного виду тварин!</translation>
+    </message>
+    <message>
+        <source>请选择相同畜别的数据！</source>
+        <translation>Виберіть дані однієї статі!</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

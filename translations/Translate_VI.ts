@@ -761,6 +761,62 @@ Phiên bản: </translation>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Đã xóa dữ liệu cục bộ. Vui lòng tải lại dữ liệu!</translation>
     </message>
+    <message>
+        <source>请先选择需要打印的数据！</source>
+        <translation>Vui lòng chọn dữ liệu cần in trước!</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>确认打印吗？</source>
+        <translation>Xác nhận in?</translation>
+    </message>
+    <message>
+        <source>已打印！</source>
+        <translation>Đã gửi lệnh in!</translation>
+    </message>
+    <message>
+        <source>请先选择需要打印预览的数据！</source>
+        <translation>Vui lòng chọn dữ liệu cần xem trước!</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成PDF的数据！</source>
+        <translation>Vui lòng chọn dữ liệu cần tạo PDF trước!</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Lưu tệp</translation>
+    </message>
+    <message>
+        <source>Text Files (*.pdf)</source>
+        <translation>Tệp PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>请先选择需要生成excel的数据！</source>
+        <translation>Vui lòng chọn dữ liệu cần tạo Excel trước!</translation>
+    </message>
+    <message>
+        <source>Text Files (*.xlsx)</source>
+        <translation>Tệp Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>文件被占用</source>
+        <translation>Tệp đang được chương trình khác sử dụng.</translation>
+    </message>
+    <message>
+        <source>请先选择需要合并的数据！</source>
+        <translation>Vui lòng chọn dữ liệu cần gộp trước!</translation>
+    </message>
+    <message>
+        <source>请选择相同动物种类的数据！</source>
+        <translation>Vui lòng chọn dữ liệu cùng loài!</translation>
+    </message>
+    <message>
+        <source>请选择相同畜别的数据！</source>
+        <translation>Vui lòng chọn dữ liệu cùng giới tính!</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -957,6 +957,178 @@ void Index::parse_UpdateJSON(QString text)
 
 // ---- Report outputs ----
 
+#include "consolidatedreport.h"
+#include "printreportex.h"
+#include "reportfill.h"
+
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+// The request to select data first, in the words of each output.
+void askForSelection(const QString& _text)
+{
+    MyMessageBox::showMyMessageBox(nullptr, Index::tr("错误"), _text, MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+}
+} // namespace
+
+bool Index::updatePrintReportData(printReport<elementBase>& report)
+{
+    reportFill::applySettings(report, reportFill::printSettings::read(), CurrentLanguage::getLanguage());
+    const int unit = reportFill::unitSystem();
+
+    resultVec.clear();
+    indexdb.queryById(m_filter, resultVec);
+    if (resultVec.isEmpty())
+        return false;
+    const PanelChkResult record = resultVec.first();
+    report.setErrcode(record.Errcode);
+
+    QVector<printResult> rows;
+    if (!reportFill::recordRows(record.testresults, unit, rows)) {
+        qDebug() << "数据解析有误";
+        return true;
+    }
+    report.setPrintResult(rows);
+    report.setReportMainInfo(reportFill::recordHeader(record));
+    // The age as the editors show it now, an unsaved edit included.
+    report.setAge(ui->patientinfoage->text(), ui->patientinfoage1->text());
+    return true;
+}
+
+void Index::on_pushButton_3_clicked()
+{
+    const QString selectFirst = tr("请先选择需要打印的数据！");
+    if (ui->tableWidget->selectedRanges().isEmpty()) {
+        askForSelection(selectFirst);
+        return;
+    }
+    if (MyMessageBox::showMyMessageBox(nullptr, tr("打印"), tr("确认打印吗？"), MESSAGE_QUESTION,
+                                       BUTTON_OK_AND_CANCEL, true)
+        != ID_OK)
+        return;
+    printReportEx<elementBase> report;
+    // The list may have been reloaded while the question was open.
+    if (!updatePrintReportData(report)) {
+        askForSelection(selectFirst);
+        return;
+    }
+    report.print();
+    // A print that could not be spooled has told the user already.
+    if (!report.lastOutputOk())
+        return;
+    QThread::sleep(1);
+    MyMessageBox::showMyMessageBox(nullptr, tr("打印"), tr("已打印！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+}
+
+void Index::on_pushButton_2_clicked()
+{
+    const QString selectFirst = tr("请先选择需要打印预览的数据！");
+    printReportEx<elementBase> report;
+    if (ui->tableWidget->selectedRanges().isEmpty() || !updatePrintReportData(report)) {
+        askForSelection(selectFirst);
+        return;
+    }
+    report.exec();
+}
+
+void Index::on_pushButton_9_clicked()
+{
+    const QString selectFirst = tr("请先选择需要生成PDF的数据！");
+    if (ui->tableWidget->selectedRanges().isEmpty()) {
+        askForSelection(selectFirst);
+        return;
+    }
+    const QString path = reportFill::withSuffix(
+        QFileDialog::getSaveFileName(this, tr("Save Text"), QString(), tr("Text Files (*.pdf)")),
+        QStringLiteral("pdf"));
+    qDebug() << path;
+    if (path.isEmpty())
+        return;
+    printReportEx<elementBase> report;
+    if (!updatePrintReportData(report)) {
+        askForSelection(selectFirst);
+        return;
+    }
+    report.pdf(path);
+}
+
+void Index::on_pushButton_excel_clicked()
+{
+    const QString selectFirst = tr("请先选择需要生成excel的数据！");
+    if (ui->tableWidget->selectedRanges().isEmpty()) {
+        askForSelection(selectFirst);
+        return;
+    }
+    const QString path = reportFill::withSuffix(
+        QFileDialog::getSaveFileName(this, tr("Save Text"),
+                                     QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                     tr("Text Files (*.xlsx)")),
+        QStringLiteral("xlsx"));
+    qDebug() << path;
+    if (path.isEmpty()) {
+        qWarning() << "file path is empty!!!";
+        return;
+    }
+    if (commonFunc::isFileLocked(path)) {
+        MyMessageBox::showMyMessageBox(nullptr, tr("错误"), tr("文件被占用"), MESSAGE_INFORMATION, BUTTON_CLOSE,
+                                       true);
+        return;
+    }
+    printReportEx<elementBase> report;
+    if (!updatePrintReportData(report)) {
+        askForSelection(selectFirst);
+        return;
+    }
+    report.excel(path);
+}
+
+bool Index::on_pushButton_4_clicked()
+{
+    QVector<PanelChkResult> records;
+    for (const QTableWidgetSelectionRange& range : ui->tableWidget->selectedRanges()) {
+        qDebug() << "topRow:" << range.topRow() << "bottomRow:" << range.bottomRow();
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
+            const QTableWidgetItem* idCell = ui->tableWidget->item(row, 0);
+            if (!idCell)
+                continue;
+            resultVec.clear();
+            indexdb.queryById(idCell->text(), resultVec);
+            if (!resultVec.isEmpty())
+                records.append(resultVec.first());
+        }
+    }
+
+    const reportFill::mergeResult merged = reportFill::mergeRecords(records);
+    switch (merged.status) {
+    case reportFill::mergeResult::NothingSelected:
+        askForSelection(tr("请先选择需要合并的数据！"));
+        return false;
+    case reportFill::mergeResult::SpeciesDiffer:
+        MyMessageBox::showMyMessageBox(this, tr("警告"), tr("请选择相同动物种类的数据！"), MESSAGE_WARNNING,
+                                       BUTTON_OK, true);
+        return false;
+    case reportFill::mergeResult::SexDiffer:
+        MyMessageBox::showMyMessageBox(this, tr("警告"), tr("请选择相同畜别的数据！"), MESSAGE_WARNNING,
+                                       BUTTON_OK, true);
+        return false;
+    case reportFill::mergeResult::Merged:
+        break;
+    }
+
+    auto* window = new ConsolidatedReport(merged.record, this);
+    // Closed combine windows go at once instead of piling up hidden.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QDialog::finished, this, [this, window] {
+        if (consolidatedReport == window)
+            consolidatedReport = nullptr;
+    });
+    consolidatedReport = window;
+    window->show();
+    return true;
+}
+
 // ---- Launchers ----
 
 #include "dbresource.h"

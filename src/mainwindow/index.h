@@ -62,6 +62,10 @@ class Upgrade;
 class User;
 class dbresource;
 
+class elementBase;
+template <typename T>
+class printReport;
+
 namespace Ui {
 class Index;
 }
@@ -106,6 +110,10 @@ public:
     void parse_UpdateJSON(QString text);
 
     // ---- Report outputs ----
+    // Fills a report from the print settings, the unit system and the current
+    // record, read again now; false when that record is no longer listed
+    // (the report then carries the settings only).
+    bool updatePrintReportData(printReport<elementBase>& report);
 
     // ---- Launchers ----
 
@@ -172,6 +180,11 @@ private slots:
 
     // ---- Report outputs ----
 private slots:
+    void on_pushButton_3_clicked();
+    void on_pushButton_2_clicked();
+    void on_pushButton_9_clicked();
+    void on_pushButton_excel_clicked();
+    bool on_pushButton_4_clicked();
 
     // ---- Launchers ----
 private slots:
