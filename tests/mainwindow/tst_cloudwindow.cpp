@@ -1,6 +1,7 @@
 // The window's cloud fetch, registration, notifications and start-up update
 // check against the real MariaDB and RabbitMQ peers and an HTTP stub.
 #include "indexfixture.h"
+#include "../link/downloadrig.h"
 
 #include "cloudini.h"
 #include "httpstub.h"
@@ -13,6 +14,7 @@
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QComboBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -265,6 +267,36 @@ private slots:
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toString(), QString()); // no clinic write for a failed check
         }
+    }
+
+    // With the analyzer's port open the button only asks the analyzer for its
+    // machine ID: the mode stays serial, nothing is fetched, nothing shown.
+    void serialPortOpenAsksTheAnalyzerOnly()
+    {
+        const QString near = qEnvironmentVariable("VCD_PTY_NEAR_1");
+        const QString far = qEnvironmentVariable("VCD_PTY_FAR_1");
+        QVERIFY2(!near.isEmpty() && !far.isEmpty(), "the pty peer is not running");
+        IndexFixture fx;
+        writeCloudIni(fx);
+        addAccount(newSerial("a"), "pa");
+        DownloadRig::Simulator sim;
+        QVERIFY(sim.start(far, {"--count", "3"}));
+        auto w = fx.window();
+        auto *ports = w->findChild<QComboBox *>("cmbPortName");
+        QTRY_VERIFY_WITH_TIMEOUT(ports->findText(near) >= 0, 5000);
+        ports->setCurrentIndex(ports->findText(near));
+        QTest::mouseClick(w->findChild<QPushButton *>("okButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(IndexFixture::listedIds(*w).size(), 3, 20000);
+        const int before = sim.commands().size();
+
+        MessageBoxAnswer boxes({"close"});
+        clickFetch(*w);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.commands().size() > before, 5000);
+        QCOMPARE(sim.commands().at(before), DownloadRig::machineIdRequest());
+        QCOMPARE(DataBase::storeMode(), QStringLiteral("2"));
+        QCOMPARE(w->findChild<QLabel *>("modelabel")->text(), QStringLiteral("当前获取数据模式为 串口模式..."));
+        QVERIFY(!boxes.waitForCount(1, 500));
+        QTest::mouseClick(w->findChild<QPushButton *>("okButton"), Qt::LeftButton);
     }
 
     // The region chosen last is the one the next press reads: the device is
