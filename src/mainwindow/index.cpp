@@ -262,7 +262,6 @@ void Index::querysearchResult()
 void Index::receiveresult(QueryFilter m_qureyFilter)
 {
     clearPatientEditors();
-    ui->tableWidget->setRowCount(0);
     ui->tableWidget_2->setRowCount(0);
     resultVec.clear();
     indexdb.conditionsfind(m_qureyFilter, resultVec);
@@ -276,39 +275,70 @@ void Index::fillRecordList()
     // picks one.
     const QSignalBlocker quiet(table);
     table->setUpdatesEnabled(false);
-    table->setRowCount(0);
+    table->selectionModel()->clear();
+    // Cells of the rows that stay are given their new texts in place:
+    // replacing every item of a long list costs more than reading it.
     table->setRowCount(resultVec.size());
-    // A store holds few panels; each is looked up and translated once per fill.
-    QHash<int, QString> panelNames;
+
+    // The translator reads the stored language at every call, and a store
+    // holds few panels and species: each is looked up once per fill.
     Translateword* words = Translateword::instance();
-    for (int row = 0; row < resultVec.size(); ++row) {
-        const PanelChkResult& record = resultVec.at(row);
-        auto panel = panelNames.constFind(record.panelid);
-        if (panel == panelNames.constEnd()) {
+    QHash<int, QString> panelNames;
+    QHash<QString, QString> speciesNames;
+    auto panelName = [&](int panelid) {
+        auto found = panelNames.constFind(panelid);
+        if (found == panelNames.constEnd()) {
             projectnameQvector.clear();
-            projectnamedb.find(record.panelid, projectnameQvector);
-            const QString name =
-                projectnameQvector.isEmpty() ? QString() : words->trans(projectnameQvector.first().projectname);
-            panel = panelNames.insert(record.panelid, name);
+            projectnamedb.find(panelid, projectnameQvector);
+            found = panelNames.insert(
+                panelid, projectnameQvector.isEmpty() ? QString() : words->trans(projectnameQvector.first().projectname));
         }
-        const QString cells[] = {
-            QString::number(record.id),
-            words->trans(record.patientinfodivision),
-            *panel,
-            record.patientinfoname,
-            record.mastername,
-            record.patientinfoid,
-            record.patientinfonumber,
-            record.chkdatetime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-            record.machineid,
-        };
-        for (int column = 0; column < 9; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-            table->setItem(row, column, item);
+        return *found;
+    };
+    auto speciesName = [&](const QString& species) {
+        auto found = speciesNames.constFind(species);
+        if (found == speciesNames.constEnd())
+            found = speciesNames.insert(species, words->trans(species));
+        return *found;
+    };
+
+    QTableWidgetItem prototype;
+    prototype.setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    {
+        // The view is told once, below, instead of once per cell.
+        const QSignalBlocker quietModel(table->model());
+        for (int row = 0; row < resultVec.size(); ++row) {
+            const PanelChkResult& record = resultVec.at(row);
+            const QString cells[] = {
+                QString::number(record.id),
+                speciesName(record.patientinfodivision),
+                panelName(record.panelid),
+                record.patientinfoname,
+                record.mastername,
+                record.patientinfoid,
+                record.patientinfonumber,
+                record.chkdatetime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                record.machineid,
+            };
+            for (int column = 0; column < 9; ++column) {
+                if (QTableWidgetItem* item = table->item(row, column)) {
+                    item->setText(cells[column]);
+                } else {
+                    item = prototype.clone();
+                    item->setText(cells[column]);
+                    table->setItem(row, column, item);
+                }
+            }
         }
     }
+    if (table->rowCount() > 0) {
+        QAbstractItemModel* model = table->model();
+        emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
+    }
     table->setUpdatesEnabled(true);
+    // The list keeps what it shows; the whole records (several kB each, so
+    // hundreds of MB for a large store) are not kept once it is filled.
+    resultVec = QVector<PanelChkResult>();
 }
 
 void Index::on_pushButton_clicked()
