@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Intervallo di rif.</translation>
+        <translation>Val. di rif.</translation>
     </message>
     <message>
         <source>参考单位</source>

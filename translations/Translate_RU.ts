@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>全称</source>
-        <translation>Полное название</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>检测结果</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Референс. интервал</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>参考单位</source>

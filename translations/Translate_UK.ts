@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>全称</source>
-        <translation>Повна назва</translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>检测结果</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Референтний інтервал</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>参考单位</source>

@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Khoảng tham chiếu</translation>
+        <translation>Tham chiếu</translation>
     </message>
     <message>
         <source>参考单位</source>
