@@ -1161,10 +1161,22 @@ bool Index::on_pushButton_4_clicked()
 
 // ---- Launchers ----
 
+#include "animalsex.h"
+#include "clinical.h"
+#include "clinicaldiagnosis.h"
 #include "dbresource.h"
 #include "help.h"
+#include "hospitalname.h"
+#include "inspect.h"
+#include "inspector.h"
 #include "language.h"
+#include "referencevalue.h"
+#include "reviewer.h"
+#include "sampletype.h"
+#include "sendinspector.h"
 #include "settingdialog.h"
+#include "siunit.h"
+#include "species.h"
 #include "upgrade.h"
 #include "user.h"
 
@@ -1233,6 +1245,31 @@ void Index::slot_dbresourceUI()
     runModalOnce(this, dbresourc);
 }
 
+void Index::slot_hospitalnameUI()
+{
+    runModalOnce(this, hospitalname);
+}
+
+void Index::slot_siunitUI()
+{
+    runModal(this, siunit);
+    // The list and the detail pane show results in the unit system, which
+    // the dialog may have changed.
+    querysearchResult();
+    delete siunit;
+    siunit = nullptr;
+}
+
+void Index::slot_referencevalueUI()
+{
+    runModalOnce(this, referencevalue);
+}
+
+void Index::slot_clinicalUI()
+{
+    runModalOnce(this, clinical);
+}
+
 void Index::slot_userUI()
 {
     // The account dialog stays, hidden, a child of the window.
@@ -1242,6 +1279,46 @@ void Index::slot_userUI()
 void Index::slot_helpUI()
 {
     runModalOnce(this, help);
+}
+
+void Index::slot_animalsexUI()
+{
+    runModalOnce(this, animalsex);
+}
+
+void Index::slot_clinicaldiagnosisUI()
+{
+    runModalOnce(this, clinicaldiagnosis);
+}
+
+void Index::slot_inspectUI()
+{
+    runModalOnce(this, inspect);
+}
+
+void Index::slot_inspectorUI()
+{
+    runModalOnce(this, inspector);
+}
+
+void Index::slot_reviewerUI()
+{
+    runModalOnce(this, reviewer);
+}
+
+void Index::slot_sampletypeUI()
+{
+    runModalOnce(this, sampletype);
+}
+
+void Index::slot_sendinspectorUI()
+{
+    runModalOnce(this, sendinspector);
+}
+
+void Index::slot_speciesUI()
+{
+    runModalOnce(this, species);
 }
 
 void Index::slot_upgradeUI()

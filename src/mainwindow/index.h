@@ -191,8 +191,20 @@ private slots:
     void on_pushButton_12_clicked();
     void slot_languageUI();
     void slot_dbresourceUI();
+    void slot_hospitalnameUI();
+    void slot_siunitUI();
+    void slot_referencevalueUI();
+    void slot_clinicalUI();
     void slot_userUI();
     void slot_helpUI();
+    void slot_animalsexUI();
+    void slot_clinicaldiagnosisUI();
+    void slot_inspectUI();
+    void slot_inspectorUI();
+    void slot_reviewerUI();
+    void slot_sampletypeUI();
+    void slot_sendinspectorUI();
+    void slot_speciesUI();
     void slot_upgradeUI();
     void slot_delandrefUI();
 

@@ -65,6 +65,10 @@ SettingDialog* openHub(Index& window)
 
 void click(QWidget* parent, const char* button)
 {
+    if (!QByteArray(button).startsWith("pushButton")) {
+        QVERIFY2(QMetaObject::invokeMethod(parent, button), button);
+        return;
+    }
     auto* b = parent->findChild<QPushButton*>(QLatin1String(button));
     QVERIFY2(b, button);
     // The hub's buttons are clicked in code: a hidden one (the reviewer's)
@@ -82,19 +86,33 @@ private slots:
     void eachHubButtonRunsItsDialogModally_data();
     void eachHubButtonRunsItsDialogModally();
     void everyClickMakesAHubOfItsOwn();
+    void theListIsReloadedAfterTheUnitDialog();
     void repairIsConfirmedAndTheListReloaded();
 };
 
 void TestLaunchers::eachHubButtonRunsItsDialogModally_data()
 {
+    // A hub button, or the name of a hub signal that no button emits.
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<bool>("kept");
     QTest::newRow("language") << "pushButton_7" << "Language" << false;
     QTest::newRow("region") << "pushButton_4" << "dbresource" << false;
+    QTest::newRow("clinic details") << "pushButton_14" << "Hospitalname" << false;
+    QTest::newRow("units") << "pushButton_15" << "SiUnit" << false;
+    QTest::newRow("clinical texts") << "pushButton_16" << "Clinical" << false;
     QTest::newRow("accounts") << "pushButton_8" << "User" << true;
     QTest::newRow("help") << "pushButton" << "Help" << false;
+    QTest::newRow("diagnoses") << "pushButton_2" << "Clinicaldiagnosis" << false;
+    QTest::newRow("remarks") << "pushButton_3" << "Inspect" << false;
+    QTest::newRow("operators") << "pushButton_11" << "Inspector" << false;
+    QTest::newRow("reviewers") << "pushButton_12" << "Reviewer" << false;
+    QTest::newRow("sample types") << "pushButton_9" << "Sampletype" << false;
+    QTest::newRow("submitters") << "pushButton_10" << "Sendinspector" << false;
     QTest::newRow("software information") << "pushButton_5" << "Upgrade" << false;
+    QTest::newRow("item names") << "referencevalue" << "Referencevalue" << false;
+    QTest::newRow("sexes") << "animalsex" << "Animalsex" << false;
+    QTest::newRow("species") << "species" << "Species" << false;
 }
 
 // The dialog runs application-modal as a window of its own whose parent is
@@ -112,6 +130,8 @@ void TestLaunchers::eachHubButtonRunsItsDialogModally()
     QVERIFY(hub->isVisible());
     QVERIFY(!hub->isModal());
 
+    // A dialog that asks on closing is answered "取消".
+    MessageBoxAnswer boxes({QStringLiteral("pButtonCancel")});
     ModalCloser closer;
     click(hub, qPrintable(button));
     QCOMPARE(closer.count(), 1);
@@ -160,6 +180,30 @@ void TestLaunchers::everyClickMakesAHubOfItsOwn()
     click(first, "pushButton_4");
     QCOMPARE(closer.count(), 3);
     QCOMPARE(closer.seen().className, QStringLiteral("dbresource"));
+}
+
+// Closing the unit dialog, even without saving, reloads the list: a record
+// that reached the store meanwhile shows up.
+void TestLaunchers::theListIsReloadedAfterTheUnitDialog()
+{
+    IndexFixture fx;
+    const QDateTime now = QDateTime::currentDateTime();
+    QVERIFY(fx.addRecord(IndexFixture::record(now)));
+    auto window = fx.window();
+    QCOMPARE(IndexFixture::listedIds(*window).size(), 1);
+    const int later = fx.addRecord(IndexFixture::record(now.addSecs(60)));
+    QVERIFY(later);
+    SettingDialog* hub = openHub(*window);
+
+    ModalCloser closer;
+    click(hub, "pushButton_16");
+    QCOMPARE(closer.seen().className, QStringLiteral("Clinical"));
+    QCOMPARE(IndexFixture::listedIds(*window).size(), 1);
+
+    click(hub, "pushButton_15");
+    QCOMPARE(closer.seen().className, QStringLiteral("SiUnit"));
+    QCOMPARE(IndexFixture::listedIds(*window).first(), later);
+    QCOMPARE(IndexFixture::listedIds(*window).size(), 2);
 }
 
 void TestLaunchers::repairIsConfirmedAndTheListReloaded()
