@@ -817,6 +817,30 @@
         <source>请选择相同畜别的数据！</source>
         <translation>请选择相同畜别的数据！</translation>
     </message>
+    <message>
+        <source>当前获取数据模式为 串口模式...</source>
+        <translation>当前获取数据模式为 串口模式...</translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>重新连接</source>
+        <translation>重新连接</translation>
+    </message>
+    <message>
+        <source>没有可用串口，请重新尝试扫描串口！</source>
+        <translation>没有可用串口，请重新尝试扫描串口！</translation>
+    </message>
+    <message>
+        <source>串口已断开连接,请重新连接！</source>
+        <translation>串口已断开连接,请重新连接！</translation>
+    </message>
+    <message>
+        <source>数据保存失败，下载已停止！</source>
+        <translation>数据保存失败，下载已停止！</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -817,6 +817,30 @@ Version: </translation>
         <source>请选择相同畜别的数据！</source>
         <translation>Please select records of the same sex!</translation>
     </message>
+    <message>
+        <source>当前获取数据模式为 串口模式...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有可用串口，请重新尝试扫描串口！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口已断开连接,请重新连接！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据保存失败，下载已停止！</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1056,7 +1080,7 @@ Version: </translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Print settings</translation>
     </message>
     <message>
         <source>(A4)</source>
@@ -1646,7 +1670,7 @@ Version: </translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation>Accounts</translation>
+        <translation>Device accounts</translation>
     </message>
     <message>
         <source>错误</source>

@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>成功</source>
-        <translation>Успешно</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -816,6 +816,30 @@
     <message>
         <source>请选择相同畜别的数据！</source>
         <translation>Выберите данные одного пола!</translation>
+    </message>
+    <message>
+        <source>当前获取数据模式为 串口模式...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>断开连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有可用串口，请重新尝试扫描串口！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口已断开连接,请重新连接！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据保存失败，下载已停止！</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1056,7 +1080,7 @@
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Печать</translation>
     </message>
     <message>
         <source>(A4)</source>
