@@ -7,6 +7,7 @@
 #include "mymessagebox.h"
 #include "patientfind.h"
 #include "pccomdata.h"
+#include "printpreview.h"
 #include "rabbitmq.h"
 #include "recorddetail.h"
 #include "resultsorder.h"
@@ -1333,6 +1334,12 @@ void Index::slot_delandrefUI()
     querysearchResult();
 }
 
+void Index::slot_printpreviewUI()
+{
+    PrintPreview preview(this);
+    preview.showMaximized();
+    preview.exec();
+}
 
 // ---- Backup, restore and recycle bin ----
 

@@ -207,6 +207,7 @@ private slots:
     void slot_speciesUI();
     void slot_upgradeUI();
     void slot_delandrefUI();
+    void slot_printpreviewUI();
 
     // ---- Backup, restore and recycle bin ----
 private slots:
