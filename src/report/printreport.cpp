@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 const QString kBorder = QStringLiteral("border-top: 1px solid black; border-bottom: 1px solid black;");
@@ -121,31 +122,43 @@ QString headingText(int _type)
     }
 }
 
-// The 30-cell bar with one filled cell.
+// The bar: 30 equal steps in three bordered thirds (low, normal, high), one
+// step filled. Steps without a mark of their own are joined into one cell per
+// run: the page shows the same bar, and a report of many rows lays out and
+// draws several times faster than with thirty cells a row.
 QString barHtml(int _ipos, const QString& _color)
 {
     QMap<QString, QString> tableAttr;
     tableAttr[QStringLiteral("style")] = QStringLiteral("'border-collapse: collapse;'");
     tableAttr[QStringLiteral("width")] = QStringLiteral("'100%'");
-    elementBase* table = reportHtml::createElement<elementBase>(QStringLiteral("table"), tableAttr);
+    std::unique_ptr<elementBase> table(reportHtml::createElement<elementBase>(QStringLiteral("table"), tableAttr));
     elementBase* row = table->add(reportHtml::createElement<elementBase>(QStringLiteral("tr"), {}));
-    const QString width = QStringLiteral("'%1%'").arg(100.0 / 30, 0, 'g', 6);
-    for (int q = 0; q < 30; ++q) {
+    auto cell = [row, &_color, _ipos](int _first, int _last) {
+        if (_last < _first)
+            return;
         QString rule = kBorder;
-        if (q % 10 == 0)
+        if (_first % 10 == 0)
             rule += QStringLiteral(" border-left: 1px solid black;");
-        else if ((q + 1) % 10 == 0)
+        if ((_last + 1) % 10 == 0)
             rule += QStringLiteral(" border-right: 1px solid black;");
-        if (q == _ipos)
+        if (_first == _ipos)
             rule += QStringLiteral("background-color:") + _color + QStringLiteral(";");
         QMap<QString, QString> attr;
         attr[QStringLiteral("style")] = QStringLiteral("'") + rule + QStringLiteral("'");
-        attr[QStringLiteral("width")] = width;
+        attr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg((_last - _first + 1) * 100.0 / 30, 0, 'g', 6);
         row->add(reportHtml::createElement<elementBase>(QStringLiteral("td"), attr));
+    };
+    for (int third = 0; third < 30; third += 10) {
+        const int last = third + 9;
+        if (_ipos < third || _ipos > last) {
+            cell(third, last);
+            continue;
+        }
+        cell(third, _ipos - 1);
+        cell(_ipos, _ipos);
+        cell(_ipos + 1, last);
     }
-    const QString html = table->getLabelEx();
-    delete table;
-    return html;
+    return table->getLabelEx();
 }
 } // namespace
 

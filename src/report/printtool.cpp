@@ -203,8 +203,18 @@ bool printTool::printOut(QPrinter* _printer)
     if (m_adaptFont)
         adapteFontSize(12, int(W), int(H));
 
-    const qreal hdrH = calcHeight(m_pageHeader);
-    const qreal ftrH = calcHeight(m_pageFooter);
+    // Header and footer are measured on the documents that draw them.
+    QTextDocument header;
+    QTextDocument footer;
+    auto measured = [W, H](QTextDocument& _document, const QString& _html) -> qreal {
+        if (_html.isEmpty())
+            return 0;
+        _document.setPageSize(QSizeF(W, H));
+        _document.setHtml(_html);
+        return _document.documentLayout()->documentSize().height();
+    };
+    const qreal hdrH = measured(header, m_pageHeader);
+    const qreal ftrH = measured(footer, m_pageFooter);
     qreal bodyH = H;
     if (hdrH != 0)
         bodyH -= hdrH + 10;
@@ -227,15 +237,9 @@ bool printTool::printOut(QPrinter* _printer)
     }
     m_lastFlowing = false;
 
-    QTextDocument header;
-    QTextDocument footer;
     QTextDocument body;
-    header.setPageSize(QSizeF(W, hdrH));
-    footer.setPageSize(QSizeF(W, ftrH));
     // One long page: the breaks are chosen below, between rows and lines.
     body.setTextWidth(W);
-    header.setHtml(m_pageHeader);
-    footer.setHtml(m_pageFooter);
     body.setHtml(m_mainBody);
 
     const QVector<bodySlice> slices = paginate(body, bodyH);
@@ -306,14 +310,6 @@ QVector<printTool::bodySlice> printTool::paginate(QTextDocument& _body, qreal _p
             forced.append(_rect.bottom());
     };
 
-    auto rangeRect = [&](int _first, int _last) {
-        QRectF rect;
-        for (QTextBlock block = _body.findBlock(_first); block.isValid() && block.position() <= _last;
-             block = block.next())
-            rect |= layout->blockBoundingRect(block);
-        return rect;
-    };
-
     for (QTextFrame::iterator it = _body.rootFrame()->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* frame = it.currentFrame()) {
             auto* table = qobject_cast<QTextTable*>(frame);
@@ -328,14 +324,19 @@ QVector<printTool::bodySlice> printTool::paginate(QTextDocument& _body, qreal _p
             QVector<int> joinedTo(rows);
             for (int r = 0; r < rows; ++r) {
                 joinedTo[r] = r;
-                const QTextTableCell first = table->cellAt(r, 0);
-                const QTextTableCell last = table->cellAt(r, table->columns() - 1);
-                const QRectF rect = rangeRect(first.firstPosition(), last.lastPosition());
-                top[r] = rect.top();
-                bottom[r] = rect.bottom();
+                top[r] = frameRect.bottom();
+                bottom[r] = frameRect.top();
                 for (int c = 0; c < table->columns(); ++c) {
                     const QTextTableCell cell = table->cellAt(r, c);
                     joinedTo[r] = qMax(joinedTo[r], cell.row() + cell.rowSpan() - 1);
+                    if (cell.row() != r || cell.column() != c)
+                        continue;
+                    // A cell's first and last block bound its content; a
+                    // nested table in between lies inside them.
+                    const QRectF first = layout->blockBoundingRect(_body.findBlock(cell.firstPosition()));
+                    const QRectF last = layout->blockBoundingRect(_body.findBlock(cell.lastPosition()));
+                    top[r] = qMin(top[r], first.top());
+                    bottom[r] = qMax(bottom[r], qMax(first.bottom(), last.bottom()));
                 }
             }
             // Cut points halfway between one row's content and the next.

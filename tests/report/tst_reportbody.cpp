@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <numeric>
+
 #include <memory>
 
 namespace {
@@ -23,12 +25,28 @@ QList<int> headingWidths(elementBase* row)
 }
 
 // The cell of the bar that carries the mark, or -1.
+// The bar's cells as steps of 1/30: the width of each cell in steps.
+QVector<int> barSteps(const QString& bar)
+{
+    QVector<int> steps;
+    const QRegularExpression width("width='([0-9.]+)%'");
+    const QStringList cells = bar.split("<td ");
+    for (int i = 1; i < cells.size(); ++i)
+        steps << qRound(width.match(cells.at(i)).captured(1).toDouble() * 30 / 100);
+    return steps;
+}
+
+// The filled step of the bar (0..29), -1 for none.
 int markedCell(const QString& bar)
 {
     const QStringList cells = bar.split("<td ");
-    for (int i = 1; i < cells.size(); ++i)
+    const QVector<int> steps = barSteps(bar);
+    int step = 0;
+    for (int i = 1; i < cells.size(); ++i) {
         if (cells.at(i).contains("background-color"))
-            return i - 1;
+            return steps.at(i - 1) == 1 ? step : -2;
+        step += steps.at(i - 1);
+    }
     return -1;
 }
 
@@ -181,7 +199,11 @@ void tst_reportbody::barMark()
     QCOMPARE(report.getResultStyleAsChart(value, down, up, image, gotArrow), color);
     QCOMPARE(gotArrow, arrow);
     QCOMPARE(markedCell(image), cell);
-    QCOMPARE(image.count("<td "), 30);
+    // Thirty steps; the thirds bordered left and right as on paper.
+    const QVector<int> steps = barSteps(image);
+    QCOMPARE(std::accumulate(steps.begin(), steps.end(), 0), 30);
+    QCOMPARE(image.count("border-left: 1px solid black;"), 3);
+    QCOMPARE(image.count("border-right: 1px solid black;"), 3);
     QVERIFY(image.startsWith("<table  style='border-collapse: collapse;'  width='100%' ><tr ><td  style='border-top: "
                              "1px solid black; border-bottom: 1px solid black; border-left: 1px solid black;"));
     QVERIFY(image.contains("width='3.33333%'"));
