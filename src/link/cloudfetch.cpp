@@ -62,8 +62,8 @@ CloudFetch::DeviceResult CloudFetch::fetchDevice(const QString &serial, int *rec
     if (!remote.findReport(serial, stored, reports))
         return RemoteFailed;
 
-    // Ordering parses and rewrites every results text: spread over the cores,
-    // it stops being most of a large fetch.
+    // Ordering parses and rewrites every results text, the costliest step of
+    // a large fetch: spread over the cores.
     QtConcurrent::blockingMap(reports, [](PanelChkResult &r) {
         if (r.testresults.isEmpty()) {
             r.status = 0;
