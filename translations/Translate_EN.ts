@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>放弃修改</source>
-        <translation>Discard changes</translation>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>放弃修改</source>
-        <translation>Discard changes</translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>高</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>放弃修改</source>
-        <translation>Discard changes</translation>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -866,7 +866,7 @@ Version: </translation>
     </message>
     <message>
         <source>放弃修改</source>
-        <translation>Discard changes</translation>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -893,7 +893,7 @@ Version: </translation>
     </message>
     <message>
         <source>放弃修改</source>
-        <translation>Discard changes</translation>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -1143,7 +1143,7 @@ Version: </translation>
     </message>
     <message>
         <source>放弃修改</source>
-        <translation>Discard changes</translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>已存在项目：%1,不可重复添加</source>
@@ -1178,7 +1178,7 @@ Version: </translation>
     </message>
     <message>
         <source>放弃修改</source>
-        <translation>Discard changes</translation>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -1205,7 +1205,7 @@ Version: </translation>
     </message>
     <message>
         <source>放弃修改</source>
-        <translation>Discard changes</translation>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -1232,7 +1232,7 @@ Version: </translation>
     </message>
     <message>
         <source>放弃修改</source>
-        <translation>Discard changes</translation>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -1401,7 +1401,7 @@ Version: </translation>
     </message>
     <message>
         <source>放弃修改</source>
-        <translation>Discard changes</translation>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>

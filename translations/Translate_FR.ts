@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>医院名称</source>
-        <translation>Coordonnées de la clinique</translation>
+        <translation>Infos clinique</translation>
     </message>
     <message>
         <source>错误</source>
@@ -1263,7 +1263,7 @@ Version : </translation>
     </message>
     <message>
         <source>医院名称</source>
-        <translation>Coordonnées de la clinique</translation>
+        <translation>Infos clinique</translation>
     </message>
     <message>
         <source>单位设置</source>
@@ -1299,7 +1299,7 @@ Version : </translation>
     </message>
     <message>
         <source>诊断备注</source>
-        <translation>Remarques de diagnostic</translation>
+        <translation>Remarques</translation>
     </message>
     <message>
         <source>审核者</source>

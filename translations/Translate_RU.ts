@@ -1299,7 +1299,7 @@
     </message>
     <message>
         <source>诊断备注</source>
-        <translation>Примечания к диагнозу</translation>
+        <translation>Примечания</translation>
     </message>
     <message>
         <source>审核者</source>

@@ -82,6 +82,16 @@ void Clinical::find()
         ui->tableWidget->setCellWidget(r, 2, box);
         ui->tableWidget->setItem(r, 3, new QTableWidgetItem(vo.remark));
     }
+    // Some languages' High and Low words are long; the text column takes
+    // the rest of the width. Every row is measured, in the style sheet's
+    // font, not just the first few.
+    QHeaderView* header = ui->tableWidget->horizontalHeader();
+    const int precision = header->resizeContentsPrecision();
+    header->setResizeContentsPrecision(-1);
+    ui->tableWidget->ensurePolished();
+    ui->tableWidget->resizeColumnToContents(0);
+    ui->tableWidget->resizeColumnToContents(2);
+    header->setResizeContentsPrecision(precision);
 }
 
 QVector<Clinicalvo> Clinical::rows() const

@@ -67,6 +67,11 @@ void DictionaryEditor::find()
         for (int c = 0; c < m_table->columnCount(); ++c)
             m_table->setItem(r, c, new QTableWidgetItem(row.value(c)));
     }
+    // The last column stretches; the others fit their heading and texts,
+    // measured in the style sheet's font.
+    m_table->ensurePolished();
+    for (int c = 0; c + 1 < m_table->columnCount(); ++c)
+        m_table->resizeColumnToContents(c);
 }
 
 void DictionaryEditor::reload()
