@@ -3,7 +3,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "clinical.h"
+#include "currentlanguage.h"
+#include "hospitalname.h"
+#include "inspector.h"
 #include "messageboxanswer.h"
+#include "siunit.h"
+#include "translate.h"
 #include "settingdialog.h"
 #include "storesetup.h"
 #include "testdir.h"
@@ -19,6 +25,7 @@ private slots:
     void repairAsksThenEmptiesOnlyTheCurrentStore_data();
     void repairAsksThenEmptiesOnlyTheCurrentStore();
     void failedRepairShowsErrorAndEmitsNothing();
+    void languageChangeRetranslatesOpenWindows();
 };
 
 static const char* const kSignals[] = {
@@ -148,6 +155,34 @@ void TestSettingDialog::failedRepairShowsErrorAndEmitsNothing()
     QCOMPARE(boxes.last().title, QString("错误"));
     QCOMPARE(spy.count(), 0);
     QCOMPARE(StoreFiles::rowCount(QSqlDatabase::database(), "PanelChkResult"), 1);
+    StoreSetup::closeStores();
+}
+
+// Hidden hubs and open dialogs follow a language change at once, titles
+// included (the titles are set in code, not by the forms).
+void TestSettingDialog::languageChangeRetranslatesOpenWindows()
+{
+    TestDir dir;
+    QVERIFY(StoreSetup::openStores("2"));
+    CurrentLanguage::setLanguage("Chinese");
+    SettingDialog hub(nullptr);
+    hub.show();
+    hub.hide();
+    Inspector inspector;
+    Clinical clinical;
+    Hospitalname hospital;
+    SiUnit unit;
+    CurrentLanguage::setLanguage("English");
+    QCoreApplication::processEvents();
+    QCOMPARE(hub.windowTitle(), QString("Settings"));
+    QCOMPARE(hub.findChild<QPushButton*>("pushButton_7")->text(), QString("Language"));
+    QVERIFY(hub.findChild<QPushButton*>("pushButton_12")->isHidden());
+    QCOMPARE(inspector.windowTitle(), QString("Operators"));
+    QCOMPARE(inspector.findChild<QPushButton*>("pushButton_4")->text(), QString("Discard"));
+    QCOMPARE(clinical.windowTitle(), QString("Clinical significance"));
+    QCOMPARE(hospital.windowTitle(), QString("Clinic details"));
+    QCOMPARE(unit.windowTitle(), QString("Units"));
+    translate::setLanguage(QStringLiteral("Chinese"));
     StoreSetup::closeStores();
 }
 
