@@ -1020,99 +1020,99 @@ Version : </translation>
     <name>PrintPreview</name>
     <message>
         <source>结果提示选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des résultats</translation>
     </message>
     <message>
         <source>图表</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>箭头</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche</translation>
     </message>
     <message>
         <source>报表选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du rapport</translation>
     </message>
     <message>
         <source>A5横向打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A5 paysage</translation>
     </message>
     <message>
         <source>A4打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A4临床意义打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 avec signification clinique</translation>
     </message>
     <message>
         <source>可选项</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments facultatifs</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Signification clinique</translation>
+        <translation>Signification clinique</translation>
     </message>
     <message>
         <source>不显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Anormaux</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>上传logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un logo</translation>
     </message>
     <message>
         <source>自动缩放字体</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la police pour ajuster</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished">Impression</translation>
+        <translation>Paramètres d&apos;impression</translation>
     </message>
     <message>
         <source>(A4)</source>
-        <translation type="unfinished"></translation>
+        <translation> (A4)</translation>
     </message>
     <message>
         <source>注:取消勾选可以隐藏其临床意义</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : décochez un élément pour masquer son texte clinique</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Erreur</translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>所选文件不是可以显示的图片，logo 未更换。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier choisi n&apos;est pas une image lisible ; le logo n&apos;a pas été changé.</translation>
     </message>
 </context>
 <context>

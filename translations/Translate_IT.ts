@@ -1020,99 +1020,99 @@ Versione: </translation>
     <name>PrintPreview</name>
     <message>
         <source>结果提示选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione risultati</translation>
     </message>
     <message>
         <source>图表</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico</translation>
     </message>
     <message>
         <source>箭头</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia</translation>
     </message>
     <message>
         <source>报表选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del referto</translation>
     </message>
     <message>
         <source>A5横向打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A5 orizzontale</translation>
     </message>
     <message>
         <source>A4打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A4临床意义打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 con significato clinico</translation>
     </message>
     <message>
         <source>可选项</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci facoltative</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Significato clinico</translation>
+        <translation>Significato clinico</translation>
     </message>
     <message>
         <source>不显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomali</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>上传logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica logo</translation>
     </message>
     <message>
         <source>自动缩放字体</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci carattere per adattare</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Salva</translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished">Stampa</translation>
+        <translation>Impostazioni di stampa</translation>
     </message>
     <message>
         <source>(A4)</source>
-        <translation type="unfinished"></translation>
+        <translation> (A4)</translation>
     </message>
     <message>
         <source>注:取消勾选可以隐藏其临床意义</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: deseleziona una voce per nasconderne il testo clinico</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Basso</translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Errore</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>所选文件不是可以显示的图片，logo 未更换。</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scelto non è un&apos;immagine visualizzabile; il logo non è stato cambiato.</translation>
     </message>
 </context>
 <context>

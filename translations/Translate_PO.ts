@@ -1020,99 +1020,99 @@ Versão: </translation>
     <name>PrintPreview</name>
     <message>
         <source>结果提示选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição do resultado</translation>
     </message>
     <message>
         <source>图表</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>箭头</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta</translation>
     </message>
     <message>
         <source>报表选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato do laudo</translation>
     </message>
     <message>
         <source>A5横向打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A5 paisagem</translation>
     </message>
     <message>
         <source>A4打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A4临床意义打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 com significado clínico</translation>
     </message>
     <message>
         <source>可选项</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens opcionais</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Significado clínico</translation>
+        <translation>Significado clínico</translation>
     </message>
     <message>
         <source>不显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterados</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>上传logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar logotipo</translation>
     </message>
     <message>
         <source>自动缩放字体</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir fonte para caber</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Salvar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished">Impressão</translation>
+        <translation>Configurações de impressão</translation>
     </message>
     <message>
         <source>(A4)</source>
-        <translation type="unfinished"></translation>
+        <translation> (A4)</translation>
     </message>
     <message>
         <source>注:取消勾选可以隐藏其临床意义</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação: desmarque um item para ocultar seu texto clínico</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Baixo</translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Erro</translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>所选文件不是可以显示的图片，logo 未更换。</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo escolhido não é uma imagem que possa ser exibida; o logotipo não foi alterado.</translation>
     </message>
 </context>
 <context>

@@ -1020,99 +1020,99 @@
     <name>PrintPreview</name>
     <message>
         <source>结果提示选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд результатів</translation>
     </message>
     <message>
         <source>图表</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаграма</translation>
     </message>
     <message>
         <source>箭头</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрілка</translation>
     </message>
     <message>
         <source>报表选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат звіту</translation>
     </message>
     <message>
         <source>A5横向打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A5 альбомна</translation>
     </message>
     <message>
         <source>A4打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A4临床意义打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 з клінічним значенням</translation>
     </message>
     <message>
         <source>可选项</source>
-        <translation type="unfinished"></translation>
+        <translation>Додаткові поля</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Клінічне значення</translation>
+        <translation>Клінічне значення</translation>
     </message>
     <message>
         <source>不显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Не показувати</translation>
     </message>
     <message>
         <source>异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилення</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>上传logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити логотип</translation>
     </message>
     <message>
         <source>自动缩放字体</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшувати шрифт до сторінки</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Зберегти</translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished">Друк</translation>
+        <translation>Налаштування друку</translation>
     </message>
     <message>
         <source>(A4)</source>
-        <translation type="unfinished"></translation>
+        <translation> (A4)</translation>
     </message>
     <message>
         <source>注:取消勾选可以隐藏其临床意义</source>
-        <translation type="unfinished"></translation>
+        <translation>Примітка: зніміть позначку, щоб приховати клінічний текст</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати все</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Вис.</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished"></translation>
+        <translation>Низ.</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Помилка</translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>所选文件不是可以显示的图片，logo 未更换。</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибраний файл не є зображенням; логотип не змінено.</translation>
     </message>
 </context>
 <context>

@@ -1020,99 +1020,99 @@ Phiên bản: </translation>
     <name>PrintPreview</name>
     <message>
         <source>结果提示选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị kết quả</translation>
     </message>
     <message>
         <source>图表</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu đồ</translation>
     </message>
     <message>
         <source>箭头</source>
-        <translation type="unfinished"></translation>
+        <translation>Mũi tên</translation>
     </message>
     <message>
         <source>报表选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng báo cáo</translation>
     </message>
     <message>
         <source>A5横向打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A5 ngang</translation>
     </message>
     <message>
         <source>A4打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A4临床意义打印</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 kèm ý nghĩa lâm sàng</translation>
     </message>
     <message>
         <source>可选项</source>
-        <translation type="unfinished"></translation>
+        <translation>Mục tùy chọn</translation>
     </message>
     <message>
         <source>临床意义</source>
-        <translation type="unfinished">Ý nghĩa lâm sàng</translation>
+        <translation>Ý nghĩa lâm sàng</translation>
     </message>
     <message>
         <source>不显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hiện</translation>
     </message>
     <message>
         <source>异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Bất thường</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả</translation>
     </message>
     <message>
         <source>上传logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải logo lên</translation>
     </message>
     <message>
         <source>自动缩放字体</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự thu nhỏ cỡ chữ</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Lưu</translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished">Cài đặt in</translation>
+        <translation>Cài đặt in</translation>
     </message>
     <message>
         <source>(A4)</source>
-        <translation type="unfinished"></translation>
+        <translation> (A4)</translation>
     </message>
     <message>
         <source>注:取消勾选可以隐藏其临床意义</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu ý: bỏ chọn để ẩn ý nghĩa lâm sàng của mục</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tất cả</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished">Cao</translation>
+        <translation>Cao</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished">Thấp</translation>
+        <translation>Thấp</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished">Lỗi</translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>所选文件不是可以显示的图片，logo 未更换。</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp đã chọn không phải là ảnh hiển thị được; logo không được thay đổi.</translation>
     </message>
 </context>
 <context>

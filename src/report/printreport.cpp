@@ -55,7 +55,7 @@ QString reportFontFamilies(const QString& _lang, bool _serif)
     if (_lang == QLatin1String("Chinese"))
         return _serif ? QStringLiteral("Liberation Serif, Droid Sans Fallback, 宋体, SimSun")
                       : QStringLiteral("Liberation Sans, Droid Sans Fallback, 黑体");
-    return QStringLiteral("Times New Roman, Droid Sans Fallback");
+    return QStringLiteral("Times New Roman, Liberation Serif, Droid Sans Fallback");
 }
 
 QString clinicLogoPath()

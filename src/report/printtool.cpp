@@ -341,8 +341,10 @@ QVector<printTool::bodySlice> printTool::paginate(QTextDocument& _body, qreal _p
             }
             // Cut points halfway between one row's content and the next.
             QVector<qreal> cut(rows + 1);
-            cut[0] = frameRect.top();
-            cut[rows] = frameRect.bottom();
+            // The frame's rectangle can start below a heading cell of more
+            // than one line: the cells' own content bounds the table too.
+            cut[0] = qMin(frameRect.top(), top[0] - 1);
+            cut[rows] = qMax(frameRect.bottom(), bottom[rows - 1] + 1);
             for (int r = 1; r < rows; ++r)
                 cut[r] = (bottom[r - 1] + top[r]) / 2;
             const int headRows = qMin(table->format().headerRowCount(), rows);

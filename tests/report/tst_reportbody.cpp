@@ -436,7 +436,7 @@ void tst_reportbody::pageHeader()
     env.setClinic(QString(), QString(), QString(), QString());
     report.setLang("English");
     const QString english = report.getHtmlPageHeader();
-    QVERIFY(english.startsWith("<div  style='font-family: Times New Roman, Droid Sans Fallback;' >"));
+    QVERIFY(english.startsWith("<div  style='font-family: Times New Roman, Liberation Serif, Droid Sans Fallback;' >"));
     QVERIFY(english.contains("font-weight:bold; '  width='60%' ></td>"));
 }
 

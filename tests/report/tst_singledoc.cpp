@@ -56,7 +56,7 @@ void tst_singledoc::fontByLanguage()
     QVERIFY(report.getHtmlText(report.printResults(), printReport<elementBase>::nFull).contains(">肝脏</td>"));
     report.setLang("English");
     QVERIFY(report.getHtmlText(report.printResults(), printReport<elementBase>::nFull)
-                .startsWith("<body  style='font-family: Times New Roman, Droid Sans Fallback;' >"));
+                .startsWith("<body  style='font-family: Times New Roman, Liberation Serif, Droid Sans Fallback;' >"));
 }
 
 void tst_singledoc::piecesOfTheResults()

@@ -1,11 +1,13 @@
 // Renders the sample report in Chinese and English, A5 and A4, bar and arrow
 // style, as PDF files and one .xlsx, for a person to look at:
 //     report_samples <output folder>
+#include "printpreview.h"
 #include "printreportex.h"
 #include "reportfixture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QWidget>
 
 #include <cstdio>
@@ -36,6 +38,23 @@ int main(int argc, char** argv)
         ReportFixture::fill(report, lang, true, 3, nAbNormal, 0);
         report.excel(out.filePath(lang + QStringLiteral(".xlsx")));
     }
+    // The print-settings window as the main window shows it, per language,
+    // on A4 with the abnormal items' clinical texts.
+    for (const QString& lang : {QStringLiteral("Chinese"), QStringLiteral("English"), QStringLiteral("Russian")}) {
+        ReportFixture::Env env(lang);
+        QSettings settings(QStringLiteral("./saveFile/printsetting.ini"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("systemCfg/getModeSelect1"), 2);
+        settings.setValue(QStringLiteral("systemCfg/clinicalType"), 1);
+        settings.sync();
+        PrintPreview window;
+        window.resize(1366, 740);
+        window.show();
+        QCoreApplication::processEvents();
+        const QString name = out.filePath(QStringLiteral("printsettings-%1.png").arg(lang));
+        window.grab().save(name);
+        std::printf("%s\n", qPrintable(name));
+    }
+
     // The print-settings sample in its embedded preview, numbered and with
     // the default mask's hidden items struck through.
     ReportFixture::Env env;
