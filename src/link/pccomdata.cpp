@@ -250,6 +250,9 @@ void PcComData::startCheckCom()
     std::lock_guard<std::mutex> lock(m_scanControl);
     if (m_scanFuture.isRunning())
         return;
+    // The window that starts the scan has not seen the last run's list yet:
+    // its first pass reports the ports even when they have not changed.
+    m_lstPorts.clear();
     m_blexitComCheckThr = false;
     m_scanFuture = QtConcurrent::run([this] { getComPort(); });
 }
