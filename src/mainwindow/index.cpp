@@ -4,6 +4,8 @@
 #include "commonfunc.h"
 #include "concurrenttool.h"
 #include "currentlanguage.h"
+#include "database.h"
+#include "historyrecord.h"
 #include "mymessagebox.h"
 #include "patientfind.h"
 #include "pccomdata.h"
@@ -12,6 +14,7 @@
 #include "recorddetail.h"
 #include "resultsorder.h"
 #include "singleinstance.h"
+#include "storebackup.h"
 #include "translateword.h"
 
 #include <QAction>
@@ -21,6 +24,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QHash>
 #include <QHeaderView>
 #include <QIcon>
@@ -1343,4 +1347,72 @@ void Index::slot_printpreviewUI()
 
 // ---- Backup, restore and recycle bin ----
 
-void Index::connectDataMenu() {}
+namespace {
+
+QString storeFilter()
+{
+    return DataBase::storeMode() == QLatin1String("3") ? QStringLiteral("*.db3") : QStringLiteral("*.db2");
+}
+
+} // namespace
+
+void Index::connectDataMenu()
+{
+    connect(backupsql, &QAction::triggered, this, &Index::slot_backupsqlUI);
+    connect(restoresql, &QAction::triggered, this, &Index::slot_restoresqlUI);
+    connect(historyr, &QAction::triggered, this, &Index::slot_historyrecordUI);
+}
+
+void Index::slot_backupsqlUI()
+{
+    const QString filter = storeFilter();
+    const QString target = QFileDialog::getSaveFileName(this, QStringLiteral("文件保存"), QStringLiteral("E:/4.23/"), filter);
+    qDebug().noquote() << StoreBackup::storePath();
+    if (target.isEmpty())
+        return;
+    if (StoreBackup::backup(target))
+        MyMessageBox::showMyMessageBox(this, tr("成功"), tr("备份成功"), MESSAGE_INFORMATION, BUTTON_OK, true);
+    else
+        MyMessageBox::showMyMessageBox(this, tr("失败"), tr("备份失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+}
+
+void Index::slot_restoresqlUI()
+{
+    const QString filter = storeFilter();
+
+    // No record may be downloaded into the store while it is being replaced.
+    CmdTimeOut_pTimer->stop();
+    resultSize_pTimer->stop();
+    isComOpen = false;
+    pcthread->stopCom();
+    ui->okButton->setText(tr("串口连接"));
+    ui->okButton->setStyleSheet(QStringLiteral(
+        "QPushButton{background-color:rgb(19, 166, 149);background-repeat: no-repeat;border:none;color:white;}"));
+    qDebug() << "串口在打开状态，串口关闭2";
+
+    // Closed while the dialog is open: the handlers of late serial replies and
+    // of notifications see a closed store and do nothing.
+    DataBase::Instance()->closeDatabase();
+    const QString source = QFileDialog::getOpenFileName(this, QStringLiteral("文件打开"), QStringLiteral("E:/4.23/"), filter);
+
+    if (!source.isEmpty()) {
+        // The restore opens the store again whatever its outcome.
+        if (StoreBackup::restore(source))
+            MyMessageBox::showMyMessageBox(this, tr("成功"), tr("恢复成功"), MESSAGE_INFORMATION, BUTTON_OK, true);
+        else
+            MyMessageBox::showMyMessageBox(this, tr("失败"), tr("恢复失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+    }
+    if (!QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen())
+        DataBase::Instance()->openDatabase();
+    querysearchResult();
+}
+
+void Index::slot_historyrecordUI()
+{
+    historyrecord = new Historyrecord(nullptr);
+    historyrecord->setParent(this);
+    historyrecord->setWindowFlags(historyrecord->windowFlags() | Qt::Dialog);
+    historyrecord->exec();
+    delete historyrecord;
+    historyrecord = nullptr;
+}

@@ -211,6 +211,9 @@ private slots:
 
     // ---- Backup, restore and recycle bin ----
 private slots:
+    void slot_backupsqlUI();
+    void slot_restoresqlUI();
+    void slot_historyrecordUI();
 
 private:
     // ---- Shell ----

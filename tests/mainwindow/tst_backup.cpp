@@ -1,0 +1,320 @@
+// Backup, restore and the recycle bin from the main window's data menu, with
+// the file dialogs and boxes answered as a user would.
+
+#include "indexfixture.h"
+#include "historyrecord.h"
+#include "messageboxanswer.h"
+#include "storebackup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Answers the application's modal widgets from a timer: the handler gets the
+// active modal widget and tells whether it dealt with it.
+class ModalAnswer : public QObject
+{
+public:
+    explicit ModalAnswer(std::function<bool(QWidget*)> handler)
+        : m_handler(std::move(handler))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                m_handler(w);
+        });
+        m_timer.start(20);
+    }
+
+private:
+    std::function<bool(QWidget*)> m_handler;
+    QTimer m_timer;
+};
+
+// What one file dialog showed.
+struct FileDialogSeen
+{
+    QString title;
+    QStringList filters;
+    QFileDialog::AcceptMode mode;
+};
+
+// Answers every file dialog with path (an empty path cancels it) and records
+// what each showed.
+class FileDialogAnswer : public ModalAnswer
+{
+public:
+    explicit FileDialogAnswer(const QString& path)
+        : ModalAnswer([this, path](QWidget* w) {
+              auto* dialog = qobject_cast<QFileDialog*>(w);
+              if (!dialog || !dialog->isVisible())
+                  return false;
+              seen.append({dialog->windowTitle(), dialog->nameFilters(), dialog->acceptMode()});
+              if (path.isEmpty()) {
+                  dialog->reject();
+              } else {
+                  // Replacing a file was confirmed in the dialog by the user.
+                  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+                  // Typed as a user would: selectFile leaves a focused name
+                  // field alone.
+                  dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+                  static_cast<QDialog*>(dialog)->accept();
+              }
+              return true;
+          })
+    {
+    }
+    QVector<FileDialogSeen> seen;
+};
+
+QAction* dataMenuAction(Index& w, int index)
+{
+    QMenu* menu = w.findChild<QPushButton*>(QStringLiteral("pushButton_10"))->menu();
+    return menu ? menu->actions().value(index) : nullptr;
+}
+
+enum { Backup = 0, Restore = 1, Bin = 2 };
+
+QString okButtonText(Index& w)
+{
+    return w.findChild<QPushButton*>(QStringLiteral("okButton"))->text();
+}
+
+bool storeOpen()
+{
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen();
+}
+
+} // namespace
+
+class TestBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backupWritesTheStoreOfTheMode_data();
+    void backupWritesTheStoreOfTheMode();
+    void backupOntoTheStoreFails();
+    void restoreBringsBackTheCopy();
+    void restoreOfABadFileFails_data();
+    void restoreOfABadFileFails();
+    void cancelledRestoreStillEndsTheConnection();
+    void binRestoresWithoutReloadingTheList();
+    void menuEntriesRunOnceAfterLanguageChanges();
+};
+
+void TestBackup::backupWritesTheStoreOfTheMode_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("serial") << "2" << "*.db2";
+    QTest::newRow("no mode") << "" << "*.db2";
+    QTest::newRow("network") << "3" << "*.db3";
+}
+
+void TestBackup::backupWritesTheStoreOfTheMode()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, filter);
+    IndexFixture fx(mode);
+    fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), "Anna"));
+    auto w = fx.window();
+
+    const QString target = fx.dir().filePath("saved" + filter.mid(1));
+    QVERIFY(fx.dir().writeFile("saved" + filter.mid(1), "an older backup"));
+    FileDialogAnswer files(target);
+    MessageBoxAnswer boxes;
+    dataMenuAction(*w, Backup)->trigger();
+    QTRY_COMPARE(boxes.count(), 1);
+    QCOMPARE(files.seen.size(), 1);
+    QCOMPARE(files.seen.first().title, QString("文件保存"));
+    QCOMPARE(files.seen.first().filters, QStringList{filter});
+    QCOMPARE(files.seen.first().mode, QFileDialog::AcceptSave);
+    QCOMPARE(boxes.last().title, QString("成功"));
+    QCOMPARE(boxes.last().text, QString("备份成功"));
+    QCOMPARE(StoreFiles::dump(target), StoreFiles::dump(fx.storePath()));
+    QVERIFY(storeOpen());
+}
+
+void TestBackup::backupOntoTheStoreFails()
+{
+    IndexFixture fx("2");
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime(), "Anna"));
+    auto w = fx.window();
+    const QStringList before = StoreFiles::dump(fx.storePath());
+
+    FileDialogAnswer files(fx.storePath());
+    MessageBoxAnswer boxes;
+    dataMenuAction(*w, Backup)->trigger();
+    QTRY_COMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("备份失败"));
+    QCOMPARE(boxes.last().icon, QString("warnning"));
+    QCOMPARE(StoreFiles::dump(fx.storePath()), before);
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int>{id});
+}
+
+void TestBackup::restoreBringsBackTheCopy()
+{
+    IndexFixture fx("2");
+    const int kept = fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), "Anna"));
+    const QString backup = fx.dir().filePath("copies/saved.db2");
+    QVERIFY(QDir().mkpath(fx.dir().filePath("copies")));
+    QVERIFY(StoreBackup::backup(backup));
+    const QStringList saved = StoreFiles::dump(backup);
+    const int later = fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 2, 2), QTime(3, 4, 5)), "Boris"));
+    auto w = fx.window();
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int>({later, kept}));
+
+    FileDialogAnswer files(backup);
+    MessageBoxAnswer boxes;
+    dataMenuAction(*w, Restore)->trigger();
+    QTRY_COMPARE(boxes.count(), 1);
+    QCOMPARE(files.seen.first().title, QString("文件打开"));
+    QCOMPARE(files.seen.first().filters, QStringList{"*.db2"});
+    QCOMPARE(files.seen.first().mode, QFileDialog::AcceptOpen);
+    QCOMPARE(boxes.last().title, QString("成功"));
+    QCOMPARE(boxes.last().text, QString("恢复成功"));
+    // The list shows the restored records at once.
+    QTRY_COMPARE(IndexFixture::listedIds(*w), QList<int>{kept});
+    QVERIFY(storeOpen());
+    QCOMPARE(StoreFiles::dump(fx.storePath()), saved);
+    QCOMPARE(okButtonText(*w), QString("串口连接"));
+}
+
+void TestBackup::restoreOfABadFileFails_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("text") << "text";
+    QTest::newRow("the store itself") << "store";
+}
+
+void TestBackup::restoreOfABadFileFails()
+{
+    QFETCH(QString, kind);
+    IndexFixture fx("2");
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime(), "Anna"));
+    auto w = fx.window();
+    QString chosen = fx.dir().filePath("chosen.db2");
+    if (kind == "empty")
+        QVERIFY(fx.dir().writeFile("chosen.db2", QByteArray()));
+    else if (kind == "text")
+        QVERIFY(fx.dir().writeFile("chosen.db2", "not a store\n"));
+    else
+        chosen = fx.storePath();
+    DataBase::Instance()->closeDatabase();
+    const QStringList before = StoreFiles::dump(fx.storePath());
+    QVERIFY(DataBase::Instance()->openDatabase());
+
+    FileDialogAnswer files(chosen);
+    MessageBoxAnswer boxes;
+    dataMenuAction(*w, Restore)->trigger();
+    QTRY_COMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("恢复失败"));
+    QCOMPARE(boxes.last().icon, QString("warnning"));
+    QTRY_COMPARE(IndexFixture::listedIds(*w), QList<int>{id});
+    QVERIFY(storeOpen());
+    DataBase::Instance()->closeDatabase();
+    QCOMPARE(StoreFiles::dump(fx.storePath()), before);
+}
+
+void TestBackup::cancelledRestoreStillEndsTheConnection()
+{
+    IndexFixture fx("2");
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime(), "Anna"));
+    auto w = fx.window();
+    auto* ok = w->findChild<QPushButton*>("okButton");
+    ok->setText("串口断开");
+
+    FileDialogAnswer files{QString()};
+    MessageBoxAnswer boxes;
+    dataMenuAction(*w, Restore)->trigger();
+    QTRY_COMPARE(files.seen.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(ok->text(), QString("串口连接"));
+    QVERIFY(storeOpen());
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int>{id});
+}
+
+// The bin opens modally over the window; a record restored there appears in
+// the list only at the next reload.
+void TestBackup::binRestoresWithoutReloadingTheList()
+{
+    IndexFixture fx("2");
+    PanelChkResult deleted = IndexFixture::record(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), "Anna");
+    deleted.state = 0;
+    const int binned = fx.addRecord(deleted);
+    const int listed = fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 2, 2), QTime(3, 4, 5)), "Boris"));
+    auto w = fx.window();
+
+    QPointer<Historyrecord> seen;
+    bool started = false;
+    bool parented = false;
+    MessageBoxAnswer boxes({"pButtonOk", "pButtonOk"});
+    ModalAnswer bin([&](QWidget* modal) {
+        auto* dialog = qobject_cast<Historyrecord*>(modal);
+        if (!dialog || !dialog->isVisible())
+            return false;
+        if (!started) {
+            started = true;
+            seen = dialog;
+            parented = dialog->parentWidget() == w.get() && dialog->isWindow();
+            dialog->findChild<QTableWidget*>("tableWidget")->selectRow(0);
+            QTimer::singleShot(0, dialog->findChild<QPushButton*>("pushButton_2"), &QPushButton::click);
+        } else if (boxes.count() == 2) {
+            dialog->close();
+        }
+        return true;
+    });
+    // Returns once the bin is closed.
+    dataMenuAction(*w, Bin)->trigger();
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().text, QString("恢复成功！"));
+    QVERIFY(started);
+    QVERIFY(parented);
+    QVERIFY(!seen); // deleted once closed
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int>{listed});
+    w->querysearchResult();
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int>({listed, binned}));
+}
+
+void TestBackup::menuEntriesRunOnceAfterLanguageChanges()
+{
+    IndexFixture fx("2");
+    auto w = fx.window();
+    CurrentLanguage::setLanguage("English");
+    CurrentLanguage::setLanguage("Russian");
+    CurrentLanguage::setLanguage("Chinese");
+    QCoreApplication::processEvents();
+
+    FileDialogAnswer files{QString()};
+    dataMenuAction(*w, Backup)->trigger();
+    QCOMPARE(files.seen.size(), 1);
+    QCOMPARE(files.seen.first().mode, QFileDialog::AcceptSave);
+    dataMenuAction(*w, Restore)->trigger();
+    QCOMPARE(files.seen.size(), 2);
+    QCOMPARE(files.seen.last().mode, QFileDialog::AcceptOpen);
+
+    int bins = 0;
+    ModalAnswer closer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<Historyrecord*>(modal);
+        if (!dialog || !dialog->isVisible())
+            return false;
+        ++bins;
+        dialog->reject();
+        return true;
+    });
+    dataMenuAction(*w, Bin)->trigger();
+    QCOMPARE(bins, 1);
+}
+
+QTEST_MAIN(TestBackup)
+#include "tst_backup.moc"
