@@ -841,6 +841,22 @@
         <source>数据保存失败，下载已停止！</source>
         <translation>数据保存失败，下载已停止！</translation>
     </message>
+    <message>
+        <source>备份成功</source>
+        <translation>备份成功</translation>
+    </message>
+    <message>
+        <source>备份失败</source>
+        <translation>备份失败</translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation>恢复成功</translation>
+    </message>
+    <message>
+        <source>恢复失败</source>
+        <translation>恢复失败</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -841,6 +841,22 @@ Version: </translation>
         <source>数据保存失败，下载已停止！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>备份成功</source>
+        <translation>Backup completed</translation>
+    </message>
+    <message>
+        <source>备份失败</source>
+        <translation>Backup failed</translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation>Data restored</translation>
+    </message>
+    <message>
+        <source>恢复失败</source>
+        <translation>Restore failed</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

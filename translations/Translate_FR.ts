@@ -841,6 +841,22 @@ Version : </translation>
         <source>数据保存失败，下载已停止！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>备份成功</source>
+        <translation>Sauvegarde effectuée</translation>
+    </message>
+    <message>
+        <source>备份失败</source>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation>Données restaurées</translation>
+    </message>
+    <message>
+        <source>恢复失败</source>
+        <translation>Échec de la restauration</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -841,6 +841,22 @@ Versione: </translation>
         <source>数据保存失败，下载已停止！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>备份成功</source>
+        <translation>Backup completato</translation>
+    </message>
+    <message>
+        <source>备份失败</source>
+        <translation>Backup non riuscito</translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation>Dati ripristinati</translation>
+    </message>
+    <message>
+        <source>恢复失败</source>
+        <translation>Ripristino non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -841,6 +841,22 @@ Versão: </translation>
         <source>数据保存失败，下载已停止！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>备份成功</source>
+        <translation>Backup concluído</translation>
+    </message>
+    <message>
+        <source>备份失败</source>
+        <translation>Falha no backup</translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation>Dados restaurados</translation>
+    </message>
+    <message>
+        <source>恢复失败</source>
+        <translation>Falha na restauração</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

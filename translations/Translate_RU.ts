@@ -841,6 +841,22 @@
         <source>数据保存失败，下载已停止！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>备份成功</source>
+        <translation>Резервная копия создана</translation>
+    </message>
+    <message>
+        <source>备份失败</source>
+        <translation>Не удалось создать резервную копию</translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation>Данные восстановлены</translation>
+    </message>
+    <message>
+        <source>恢复失败</source>
+        <translation>Не удалось восстановить данные</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -841,6 +841,22 @@ Versión: </translation>
         <source>数据保存失败，下载已停止！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>备份成功</source>
+        <translation>Copia de seguridad completada</translation>
+    </message>
+    <message>
+        <source>备份失败</source>
+        <translation>Error en la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation>Datos restaurados</translation>
+    </message>
+    <message>
+        <source>恢复失败</source>
+        <translation>Error en la restauración</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

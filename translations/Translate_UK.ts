@@ -841,6 +841,22 @@
         <source>数据保存失败，下载已停止！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>备份成功</source>
+        <translation>Резервну копію створено</translation>
+    </message>
+    <message>
+        <source>备份失败</source>
+        <translation>Не вдалося створити резервну копію</translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation>Дані відновлено</translation>
+    </message>
+    <message>
+        <source>恢复失败</source>
+        <translation>Не вдалося відновити дані</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -841,6 +841,22 @@ Phiên bản: </translation>
         <source>数据保存失败，下载已停止！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>备份成功</source>
+        <translation>Sao lưu thành công</translation>
+    </message>
+    <message>
+        <source>备份失败</source>
+        <translation>Sao lưu thất bại</translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation>Khôi phục dữ liệu thành công</translation>
+    </message>
+    <message>
+        <source>恢复失败</source>
+        <translation>Khôi phục thất bại</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
