@@ -199,6 +199,8 @@ void TestIndexShell::languageChangeKeepsOneDataMenu()
     QCOMPARE(menu->actions().size(), 3);
     QCOMPARE(menu->actions().first()->text(), QStringLiteral("Резервная копия"));
     QVERIFY(w->findChild<QLabel*>("modelabel")->text().isEmpty());
+    // The entry's own slot opens a file dialog; only the count matters here.
+    first->disconnect(w.get());
     first->trigger();
     QCOMPARE(triggered, 1);
 }
