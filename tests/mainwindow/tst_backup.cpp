@@ -2,12 +2,14 @@
 // the file dialogs and boxes answered as a user would.
 
 #include "indexfixture.h"
+#include "../link/downloadrig.h"
 #include "historyrecord.h"
 #include "messageboxanswer.h"
 #include "storebackup.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -108,6 +110,7 @@ private slots:
     void cancelledRestoreStillEndsTheConnection();
     void binRestoresWithoutReloadingTheList();
     void menuEntriesRunOnceAfterLanguageChanges();
+    void restoreWhileTheAnalyzerIsReplying();
 };
 
 void TestBackup::backupWritesTheStoreOfTheMode_data()
@@ -314,6 +317,48 @@ void TestBackup::menuEntriesRunOnceAfterLanguageChanges()
     });
     dataMenuAction(*w, Bin)->trigger();
     QCOMPARE(bins, 1);
+}
+
+// A restore in the middle of a download: the line is ended, replies still on
+// their way meet a closed store, and the restored store holds exactly the
+// copy; nothing is asked of the analyzer afterwards.
+void TestBackup::restoreWhileTheAnalyzerIsReplying()
+{
+    const QString near = qEnvironmentVariable("VCD_PTY_NEAR_2");
+    const QString far = qEnvironmentVariable("VCD_PTY_FAR_2");
+    QVERIFY2(!near.isEmpty() && !far.isEmpty(),
+             "the pty peer is not running (scripts/peers/pty.sh start, then source $VCD_PEER_ENV)");
+    IndexFixture fx("2");
+    const int kept = fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), "Anna"));
+    const QString backup = fx.dir().filePath("saved.db2");
+    QVERIFY(StoreBackup::backup(backup));
+    const QStringList saved = StoreFiles::dump(backup);
+
+    DownloadRig::Simulator sim;
+    QVERIFY(sim.start(far, {"--count", "3000"}));
+    auto w = fx.window();
+    auto* ports = w->findChild<QComboBox*>("cmbPortName");
+    QTRY_VERIFY_WITH_TIMEOUT(ports->findText(near) >= 0, 10000);
+    ports->setCurrentIndex(ports->findText(near));
+    QTest::mouseClick(w->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    const auto downloaded = [&] {
+        const QStringList rows = fx.storeRows("SELECT COUNT(*) FROM PanelChkResult WHERE machineid = 'SIM-0001'");
+        return rows.isEmpty() ? 0 : rows.first().toInt();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(downloaded() > 0, 20000);
+
+    FileDialogAnswer files(backup);
+    MessageBoxAnswer boxes;
+    dataMenuAction(*w, Restore)->trigger();
+    QTRY_COMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("恢复成功"));
+    const int asked = sim.commands().size();
+    QTest::qWait(1500);
+    QCOMPARE(sim.commands().size(), asked);
+    QCOMPARE(okButtonText(*w), QString("串口连接"));
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int>{kept});
+    DataBase::Instance()->closeDatabase();
+    QCOMPARE(StoreFiles::dump(fx.storePath()), saved);
 }
 
 QTEST_MAIN(TestBackup)
