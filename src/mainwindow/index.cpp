@@ -996,8 +996,6 @@ void Index::parse_UpdateJSON(QString text)
 #include "printreportex.h"
 #include "reportfill.h"
 
-#include <QFileDialog>
-#include <QStandardPaths>
 #include <QThread>
 
 namespace {
@@ -1076,7 +1074,7 @@ void Index::on_pushButton_9_clicked()
         return;
     }
     const QString path = reportFill::withSuffix(
-        QFileDialog::getSaveFileName(this, tr("Save Text"), QString(), tr("Text Files (*.pdf)")),
+        reportFill::askSaveFileName(this, tr("Save Text"), QString(), tr("Text Files (*.pdf)")),
         QStringLiteral("pdf"));
     qDebug() << path;
     if (path.isEmpty())
@@ -1097,8 +1095,8 @@ void Index::on_pushButton_excel_clicked()
         return;
     }
     const QString path = reportFill::withSuffix(
-        QFileDialog::getSaveFileName(this, tr("Save Text"),
-                                     QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        reportFill::askSaveFileName(this, tr("Save Text"),
+                                     reportFill::desktopFolder(),
                                      tr("Text Files (*.xlsx)")),
         QStringLiteral("xlsx"));
     qDebug() << path;

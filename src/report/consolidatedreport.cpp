@@ -12,11 +12,9 @@
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QStandardPaths>
 
 namespace {
 // Item data of the result table. Column 2 keeps the converted result before
@@ -241,7 +239,7 @@ void ConsolidatedReport::on_pushButton_2_clicked()
 void ConsolidatedReport::on_pushButton_4_clicked()
 {
     const QString path = reportFill::withSuffix(
-        QFileDialog::getSaveFileName(this, tr("Save Text"), QDir::rootPath(), tr("Text Files (*.pdf)")),
+        reportFill::askSaveFileName(this, tr("Save Text"), QDir::rootPath(), tr("Text Files (*.pdf)")),
         QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
@@ -253,8 +251,8 @@ void ConsolidatedReport::on_pushButton_4_clicked()
 void ConsolidatedReport::on_pushButton_5_clicked()
 {
     const QString path = reportFill::withSuffix(
-        QFileDialog::getSaveFileName(this, tr("Save Text"),
-                                     QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        reportFill::askSaveFileName(this, tr("Save Text"),
+                                     reportFill::desktopFolder(),
                                      tr("Text Files (*.xlsx)")),
         QStringLiteral("xlsx"));
     qDebug() << path;

@@ -4,7 +4,10 @@
 #include "translateword.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QJsonDocument>
 #include <QHash>
 #include <QRegularExpression>
@@ -247,6 +250,32 @@ void parseRange(const QString& _text, double& _down, double& _up)
     _down = parts.at(0).trimmed().toDouble();
     if (parts.size() >= 2)
         _up = parts.at(1).trimmed().toDouble();
+}
+
+QString desktopFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QDir(desktop).exists() ? desktop : QDir::homePath();
+}
+
+namespace {
+saveFileAsker& asker()
+{
+    static saveFileAsker s_asker;
+    return s_asker;
+}
+} // namespace
+
+QString askSaveFileName(QWidget* _parent, const QString& _caption, const QString& _dir, const QString& _filter)
+{
+    if (asker())
+        return asker()(_parent, _caption, _dir, _filter);
+    return QFileDialog::getSaveFileName(_parent, _caption, _dir, _filter);
+}
+
+void setSaveFileAsker(saveFileAsker _asker)
+{
+    asker() = std::move(_asker);
 }
 
 QString withSuffix(const QString& _path, const QString& _suffix)

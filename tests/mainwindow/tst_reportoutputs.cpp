@@ -5,11 +5,11 @@
 #include "indexfixture.h"
 #include "messageboxanswer.h"
 #include "printreportex.h"
+#include "reportfill.h"
 
 #include "commonfunc.h"
 #include "translateword.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -17,36 +17,27 @@
 
 namespace {
 
-// Answers the next modal QFileDialog with a path (an empty one cancels).
-class FileDialogAnswer : public QObject
+// Answers the outputs' save question with a path (an empty one cancels).
+class FileDialogAnswer
 {
 public:
-    explicit FileDialogAnswer(const QString& path) : m_path(path)
+    explicit FileDialogAnswer(const QString& path)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog == m_seen)
-                return;
-            m_seen = dialog;
-            filters = dialog->nameFilters();
+        reportFill::setSaveFileAsker([this, path](QWidget*, const QString& caption_, const QString& dir,
+                                                  const QString& filter) {
             ++count;
-            if (m_path.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->selectFile(m_path);
-                static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
-            }
+            caption = caption_;
+            directory = dir;
+            filters = QStringList{filter};
+            return path;
         });
-        m_timer.start(10);
     }
+    ~FileDialogAnswer() { reportFill::setSaveFileAsker(nullptr); }
 
     int count = 0;
+    QString caption;
+    QString directory;
     QStringList filters;
-
-private:
-    QString m_path;
-    QPointer<QFileDialog> m_seen;
-    QTimer m_timer;
 };
 
 // Read access to what the window handed to the report.

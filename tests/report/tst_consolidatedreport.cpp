@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -22,39 +21,28 @@
 
 namespace {
 
-// Answers the next modal QFileDialog with a path (an empty one cancels) and
-// records how the dialog was asked.
-class FileDialogAnswer : public QObject
+// Answers the outputs' save question with a path (an empty one cancels)
+// and records how it was asked.
+class FileDialogAnswer
 {
 public:
-    explicit FileDialogAnswer(const QString& path) : m_path(path)
+    explicit FileDialogAnswer(const QString& path)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog == m_seen)
-                return;
-            m_seen = dialog;
-            caption = dialog->windowTitle();
-            filters = dialog->nameFilters();
+        reportFill::setSaveFileAsker([this, path](QWidget*, const QString& caption_, const QString& dir,
+                                                  const QString& filter) {
             ++count;
-            if (m_path.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->selectFile(m_path);
-                static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
-            }
+            caption = caption_;
+            directory = dir;
+            filters = QStringList{filter};
+            return path;
         });
-        m_timer.start(10);
     }
+    ~FileDialogAnswer() { reportFill::setSaveFileAsker(nullptr); }
 
     int count = 0;
     QString caption;
+    QString directory;
     QStringList filters;
-
-private:
-    QString m_path;
-    QPointer<QFileDialog> m_seen;
-    QTimer m_timer;
 };
 
 // Read access to what the window handed to the report.
@@ -498,6 +486,9 @@ void tst_consolidatedreport::spreadsheetOutputs()
         FileDialogAnswer answer(path);
         excelButton->click();
         QCOMPARE(answer.filters, QStringList({"Text Files (*.xlsx)"}));
+        // The desktop, or home where there is none: a folder that exists.
+        QCOMPARE(answer.directory, QDir(reportFill::desktopFolder()).absolutePath());
+        QVERIFY(QDir(answer.directory).exists());
     }
     const QString sheet = ReportFixture::xlsxPart(path + ".xlsx", "xl/sharedStrings.xml");
     QVERIFY2(sheet.contains("≥700") && sheet.contains("豆豆") && sheet.contains("---"), qPrintable(sheet));
