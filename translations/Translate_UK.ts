@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>全称</source>
-        <translation>Повна назва</translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>检测结果</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>参考范围</source>
-        <translation>Референтний інтервал</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>参考单位</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>成功</source>
-        <translation>Готово</translation>
+        <translation>Успішно</translation>
     </message>
     <message>
         <source>保存成功</source>
