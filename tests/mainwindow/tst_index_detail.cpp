@@ -174,6 +174,7 @@ void TestIndexDetail::untouchedSaveKeepsEveryStoredValue()
                          R"("chip":"985112"})";
     record.reviewername = "审核人";
     record.sendinspectordate = QDateTime(); // NULL
+    record.chkdatetime = QDateTime();       // NULL
     const int id = fx.addRecord(record);
     const QStringList before = fx.storeRows(kWholeRecord);
 

@@ -82,6 +82,7 @@ private slots:
     void notANumberIsRefused_data();
     void notANumberIsRefused();
     void removedRowIsGoneAfterSave();
+    void orderByRank();
 };
 
 void TestIndexResults::untouchedRowsKeepTheirStoredValues_data()
@@ -214,6 +215,26 @@ void TestIndexResults::removedRowIsGoneAfterSave()
     QVERIFY(itemNamed(saved, "GLU").isEmpty());
     QCOMPARE(itemNamed(saved, "ALB"), itemNamed(kResults, "ALB"));
     QCOMPARE(rowOf(e.table, "GLU"), -1);
+}
+
+void TestIndexResults::orderByRank()
+{
+    IndexFixture fx;
+    auto w = fx.window();
+    QCOMPARE(w->orderBy("[]"), QString());
+    QCOMPARE(w->orderBy("{\"N\":\"ALB\"}"), QString());
+    QCOMPARE(w->orderBy("not json"), QString());
+    const QString sorted = w->orderBy(R"([{"N":"GLU","I":[1]},{"N":"ALB","I":[2],"addType":1},{"N":"TP","I":[3]}])");
+    QStringList names;
+    for (const QJsonValue& v : QJsonDocument::fromJson(sorted.toUtf8()).array())
+        names << v.toObject().value("N").toString();
+    QCOMPARE(names, (QStringList{"ALB", "TP", "GLU"}));
+    QCOMPARE(itemNamed(sorted, "ALB").value("addType").toInt(), 1);
+    QVERIFY(sorted.contains('\n'));
+
+    QJsonArray pair{1, "two"};
+    swap(pair[0], pair[1]);
+    QCOMPARE(pair, (QJsonArray{"two", 1}));
 }
 
 QTEST_MAIN(TestIndexResults)
