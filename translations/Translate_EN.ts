@@ -819,27 +819,27 @@ Version: </translation>
     </message>
     <message>
         <source>当前获取数据模式为 串口模式...</source>
-        <translation type="unfinished"></translation>
+        <translation>Current data mode: serial port...</translation>
     </message>
     <message>
         <source>断开连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect</translation>
     </message>
     <message>
         <source>重新连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnect</translation>
     </message>
     <message>
         <source>没有可用串口，请重新尝试扫描串口！</source>
-        <translation type="unfinished"></translation>
+        <translation>No serial port available. Please scan for serial ports again!</translation>
     </message>
     <message>
         <source>串口已断开连接,请重新连接！</source>
-        <translation type="unfinished"></translation>
+        <translation>The serial port is disconnected. Please reconnect!</translation>
     </message>
     <message>
         <source>数据保存失败，下载已停止！</source>
-        <translation type="unfinished"></translation>
+        <translation>The records could not be saved. The download has stopped!</translation>
     </message>
     <message>
         <source>备份成功</source>

@@ -819,27 +819,27 @@ Versão: </translation>
     </message>
     <message>
         <source>当前获取数据模式为 串口模式...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de dados atual: porta serial...</translation>
     </message>
     <message>
         <source>断开连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>重新连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectar</translation>
     </message>
     <message>
         <source>没有可用串口，请重新尝试扫描串口！</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma porta serial disponível. Procure as portas seriais novamente!</translation>
     </message>
     <message>
         <source>串口已断开连接,请重新连接！</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta serial foi desconectada. Conecte novamente!</translation>
     </message>
     <message>
         <source>数据保存失败，下载已停止！</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os dados. O download foi interrompido!</translation>
     </message>
     <message>
         <source>备份成功</source>

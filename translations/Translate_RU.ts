@@ -819,27 +819,27 @@
     </message>
     <message>
         <source>当前获取数据模式为 串口模式...</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий режим данных: последовательный порт...</translation>
     </message>
     <message>
         <source>断开连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>重新连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Переподключить</translation>
     </message>
     <message>
         <source>没有可用串口，请重新尝试扫描串口！</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступных последовательных портов. Повторите поиск портов!</translation>
     </message>
     <message>
         <source>串口已断开连接,请重新连接！</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт отключён. Подключитесь снова!</translation>
     </message>
     <message>
         <source>数据保存失败，下载已停止！</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить данные. Загрузка остановлена!</translation>
     </message>
     <message>
         <source>备份成功</source>

@@ -819,27 +819,27 @@
     </message>
     <message>
         <source>当前获取数据模式为 串口模式...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний режим даних: послідовний порт...</translation>
     </message>
     <message>
         <source>断开连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Відключити</translation>
     </message>
     <message>
         <source>重新连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Перепідключити</translation>
     </message>
     <message>
         <source>没有可用串口，请重新尝试扫描串口！</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступних послідовних портів. Повторіть пошук портів!</translation>
     </message>
     <message>
         <source>串口已断开连接,请重新连接！</source>
-        <translation type="unfinished"></translation>
+        <translation>Послідовний порт відключено. Підключіться знову!</translation>
     </message>
     <message>
         <source>数据保存失败，下载已停止！</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти дані. Завантаження зупинено!</translation>
     </message>
     <message>
         <source>备份成功</source>

@@ -819,27 +819,27 @@ Phiên bản: </translation>
     </message>
     <message>
         <source>当前获取数据模式为 串口模式...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ dữ liệu hiện tại: cổng nối tiếp...</translation>
     </message>
     <message>
         <source>断开连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt kết nối</translation>
     </message>
     <message>
         <source>重新连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối lại</translation>
     </message>
     <message>
         <source>没有可用串口，请重新尝试扫描串口！</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có cổng nối tiếp khả dụng. Vui lòng quét lại cổng nối tiếp!</translation>
     </message>
     <message>
         <source>串口已断开连接,请重新连接！</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng nối tiếp đã ngắt kết nối. Vui lòng kết nối lại!</translation>
     </message>
     <message>
         <source>数据保存失败，下载已停止！</source>
-        <translation type="unfinished"></translation>
+        <translation>Không lưu được dữ liệu. Đã dừng tải xuống!</translation>
     </message>
     <message>
         <source>备份成功</source>
