@@ -475,6 +475,14 @@ void TestPcComData::portScan()
     stopping.start();
     link.stopCheckCom();
     QVERIFY2(stopping.elapsed() < 1200, qPrintable(QString::number(stopping.elapsed())));
+
+    // A scan started again (a new main window) reports the ports once more,
+    // though they are the ones reported before.
+    const int listsBeforeRestart = got.portLists.size();
+    link.startCheckCom();
+    QTRY_COMPARE_WITH_TIMEOUT(got.portLists.size(), listsBeforeRestart + 1, 4000);
+    QCOMPARE(got.portLists.last(), got.portLists.at(listsBeforeRestart - 1));
+    link.stopCheckCom();
 }
 
 void TestPcComData::destroyWithPortOpen()
