@@ -505,6 +505,8 @@ void TestDownloadExchange::storeRefusesInsert()
     QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 10000);
     QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning>{DownloadExchange::WarnStoreFailed});
     QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
+    // The refused row was acknowledged before it was stored; let that reach the analyzer.
+    QTest::qWait(500);
     const QStringList sent = sim.requests();
     QTest::qWait(4000);
     // No endless re-download: nothing more asked, one warning, still connected in serial mode.
