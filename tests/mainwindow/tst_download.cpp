@@ -192,7 +192,7 @@ void TestDownload::silenceThenReconnect()
     QVERIFY(silent.start(m_far, {"--count", "30", "--misbehave", "silent"}));
     LogCapture log;
     MessageBoxAnswer answer;
-    QVERIFY(answer.waitForCount(1, 20000));
+    QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 20000);
     QCOMPARE(answer.last().title, QString("警告"));
     QCOMPARE(answer.last().text, QString("串口已断开连接,请重新连接！"));
     QCOMPARE(okButton(*w)->text(), QString("重新连接"));
@@ -233,7 +233,8 @@ void TestDownload::lineGoneMidDownload()
     t.start();
     MessageBoxAnswer answer;
     line.remove();
-    QVERIFY(answer.waitForCount(1, 6000));
+    // Waits sleeping between looks (waitForCount would keep a core busy itself).
+    QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 6000);
     QVERIFY2(t.elapsed() < 4500, "the warning comes at the first time-out");
     QCOMPARE(answer.last().text, QString("串口已断开连接,请重新连接！"));
     QCOMPARE(okButton(*w)->text(), QString("重新连接"));
