@@ -254,9 +254,6 @@ void PcComData::startCheckCom()
     // its first pass reports the ports even when they have not changed.
     m_lstPorts.clear();
     m_blexitComCheckThr = false;
-    // A scan started again (a new main window) reports its first list even
-    // when the ports are those the last scan reported.
-    m_lstPorts.clear();
     m_scanFuture = QtConcurrent::run([this] { getComPort(); });
 }
 
