@@ -14,6 +14,7 @@
 #include "recorddetail.h"
 #include "resultsorder.h"
 #include "singleinstance.h"
+#include "storetransaction.h"
 #include "storebackup.h"
 #include "translateword.h"
 
@@ -555,22 +556,20 @@ void Index::on_pushButton_5_clicked()
     if (ids.isEmpty())
         return;
 
-    QSqlDatabase store = QSqlDatabase::database();
-    bool ok = store.transaction();
-    for (const QString& id : qAsConst(ids)) {
-        if (!ok)
-            break;
-        resultVec.clear();
-        indexdb.queryById(id, resultVec);
-        if (resultVec.isEmpty())
-            continue;
-        PanelChkResult record = resultVec.first();
-        record.state = 0;
-        ok = indexdb.update(record);
-    }
-    ok = ok && store.commit();
+    const bool ok = StoreTransaction::run([&] {
+        for (const QString& id : qAsConst(ids)) {
+            resultVec.clear();
+            indexdb.queryById(id, resultVec);
+            if (resultVec.isEmpty())
+                continue;
+            PanelChkResult record = resultVec.first();
+            record.state = 0;
+            if (!indexdb.update(record))
+                return false;
+        }
+        return true;
+    });
     if (!ok) {
-        store.rollback();
         querysearchResult();
         MyMessageBox::showMyMessageBox(this, tr("错误"), tr("删除失败"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;

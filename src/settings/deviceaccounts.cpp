@@ -1,4 +1,5 @@
 #include "deviceaccounts.h"
+#include "storetransaction.h"
 
 #include "devicevo.h"
 #include "mysqldatadb.h"
@@ -40,20 +41,10 @@ bool verify(MysqlDatadb& remote, const QString& serial, const QString& password,
 
 bool store(Userdb& userdb, const QString& serial, const QString& password, bool replaceOthers)
 {
-    QSqlDatabase db = QSqlDatabase::database();
-    if (!db.transaction()) {
-        qWarning() << "DeviceAccounts::store: cannot begin a transaction:" << db.lastError().text();
-        return false;
-    }
     DeviceVo account;
     account.devicename = serial;
     account.devicepassword = password;
-    const bool ok = (!replaceOthers || userdb.clear()) && userdb.insert(account);
-    if (ok && db.commit())
-        return true;
-    qWarning() << "DeviceAccounts::store: account not stored:" << db.lastError().text();
-    db.rollback();
-    return false;
+    return StoreTransaction::run([&] { return (!replaceOthers || userdb.clear()) && userdb.insert(account); });
 }
 
 bool remove(Userdb& userdb, const QString& serial)
