@@ -1,29 +1,21 @@
 #include "framecodec.h"
+#include "logcapture.h"
 #include "pccomdata.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-QMutex logMutex;
-QStringList logLines;
+#include <memory>
 
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& msg)
-{
-    QMutexLocker locker(&logMutex);
-    logLines << msg;
-}
+namespace {
+// The log lines of the running test function.
+std::unique_ptr<LogCapture> capture;
 
 bool logged(const QString& text)
 {
-    QMutexLocker locker(&logMutex);
-    for (const QString& line : qAsConst(logLines))
-        if (line.contains(text))
-            return true;
-    return false;
+    return capture && capture->contains(text);
 }
 
 QByteArray hex(const char* text)
@@ -56,7 +48,7 @@ class TestFrameCodec : public QObject
     Q_OBJECT
 private slots:
     void init();
-    void cleanupTestCase();
+    void cleanup();
     void packBytes_data();
     void packBytes();
     void unpack_data();
@@ -70,14 +62,12 @@ private slots:
 
 void TestFrameCodec::init()
 {
-    QMutexLocker locker(&logMutex);
-    logLines.clear();
-    qInstallMessageHandler(captureLog);
+    capture = std::make_unique<LogCapture>();
 }
 
-void TestFrameCodec::cleanupTestCase()
+void TestFrameCodec::cleanup()
 {
-    qInstallMessageHandler(nullptr);
+    capture.reset();
 }
 
 void TestFrameCodec::packBytes_data()
@@ -92,7 +82,9 @@ void TestFrameCodec::packBytes_data()
     // Length 0x0001012C, most significant byte first.
     const QByteArray big(0x1012C, 'x');
     QByteArray bigFrame = hex("AD7CEFFD0001012C") + big;
-    bigFrame.append(char(FrameCodec::GetCK(bigFrame)));
+    // The payload's even number of equal bytes cancels out of the XOR:
+    // the check byte is that of the header and the length alone.
+    bigFrame.append(char(0xAD ^ 0x7C ^ 0xEF ^ 0xFD ^ 0x00 ^ 0x01 ^ 0x01 ^ 0x2C));
     QTest::newRow("length over two bytes") << big << bigFrame;
 }
 

@@ -10,8 +10,10 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -207,9 +209,15 @@ private slots:
         MessageBoxAnswer boxes;
         const int before = m_stub.requests().size();
         if (title.isEmpty()) {
+            // The press makes the request's manager; the dialog's own handler
+            // runs before this spy hears the reply, so once the spy has it,
+            // any box would have been shown.
             dialog.findChild<QPushButton *>("pushButton")->click();
-            QTRY_COMPARE(m_stub.requests().size(), before + 1);
-            QTest::qWait(300);
+            auto *manager = dialog.findChild<QNetworkAccessManager *>();
+            QVERIFY(manager);
+            QSignalSpy handled(manager, &QNetworkAccessManager::finished);
+            QVERIFY(handled.wait(10000));
+            QCOMPARE(m_stub.requests().size(), before + 1);
             QCOMPARE(boxes.count(), 0);
             return;
         }

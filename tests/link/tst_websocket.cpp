@@ -127,8 +127,28 @@ private slots:
 
     void noHostIsLogged()
     {
-        for (const QString &line : m_log->lines())
+        // A whole connection, message and loss of its own, so the check
+        // looks at lines that were really written.
+        Server s;
+        QVERIFY(s.listen());
+        const QString port = QString::number(s.server.serverPort());
+        writeIni(s.server.serverPort());
+        const int mark = m_log->mark();
+        {
+            websocketRecive listener;
+            listener.createDataRecvWS("DEV-4");
+            QTRY_COMPARE_WITH_TIMEOUT(s.received.size(), 1, 5000);
+            s.clients.first()->sendTextMessage("report");
+            QTRY_VERIFY_WITH_TIMEOUT(m_log->contains("report", mark), 5000);
+            s.clients.first()->close();
+            QTRY_VERIFY_WITH_TIMEOUT(m_log->contains("DataReceive websocket is disconnected!!!", mark), 5000);
+        }
+        const QStringList lines = m_log->lines().mid(mark);
+        QVERIFY(lines.size() >= 3);
+        for (const QString &line : lines) {
             QVERIFY2(!line.contains("127.0.0.1"), qPrintable(line));
+            QVERIFY2(!line.contains(port), qPrintable(line));
+        }
     }
 };
 

@@ -145,7 +145,14 @@ void TestDictionaryEditors::editsPersistInDisplayOrder()
     setText(t, last, 0, two ? "NEW" : "O'Brien; DROP TABLE x");
     if (two)
         setText(t, last, 1, "新项目");
-    const QStringList expected = gridRows(editor.get());
+    // What the edits above must give, worked out from the stored rows, not
+    // from the grid under test.
+    const QString renamed = "O'Brien; DROP TABLE x";
+    QStringList expected = before;
+    expected[0] = two ? renamed + '|' + before[0].section('|', 1) : renamed;
+    expected.removeAt(1);
+    expected << (two ? "|" : "") << (two ? "NEW|新项目" : renamed);
+    QCOMPARE(gridRows(editor.get()), expected);
     click(editor.get(), "pushButton_3");
 
     QCOMPARE(storedRows(table, column), expected);
