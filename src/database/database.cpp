@@ -96,35 +96,48 @@ void DataBase::closeDatabase()
     m_DataBase.close();
 }
 
-bool DataBase::initTable()
+QStringList DataBase::upgradeTables()
+{
+    return {QStringLiteral("sampletype_en"), QStringLiteral("clinical_en")};
+}
+
+void DataBase::useInitConnection()
 {
     m_DataBase = QSqlDatabase::contains(kInitConnection)
         ? QSqlDatabase::database(kInitConnection, false)
         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kInitConnection);
+}
 
+bool DataBase::initTable()
+{
     bool ok = true;
-    for (const QString& file : {QStringLiteral("database.db3"), QStringLiteral("database.db2")}) {
-        m_DataBase.close();
-        // Opening a missing file would create it empty; the mode's store is
-        // copied from its seed when it is opened instead.
-        if (!QFileInfo(file).isFile()) {
-            qDebug().noquote() << file << "does not exist; not upgraded";
-            ok = false;
-            continue;
-        }
-        m_DataBase.setDatabaseName(file);
-        if (!m_DataBase.open()) {
-            qDebug().noquote() << file << "cannot be opened for the upgrade:" << m_DataBase.lastError().text();
-            ok = false;
-            continue;
-        }
-        if (!isExistTable(QStringLiteral("sampletype_en")))
-            ok = createTable(QStringLiteral("sampletype_en")) && ok;
-        if (!isExistTable(QStringLiteral("clinical_en")))
-            ok = createTable(QStringLiteral("clinical_en")) && ok;
-        ok = updateDB() && ok;
-        m_DataBase.close();
+    for (const QString& file : {QStringLiteral("database.db3"), QStringLiteral("database.db2")})
+        ok = upgradeStore(file) && ok;
+    return ok;
+}
+
+bool DataBase::upgradeStore(const QString& file)
+{
+    useInitConnection();
+    m_DataBase.close();
+    // Opening a missing file would create it empty; the mode's store is
+    // copied from its seed when it is opened instead.
+    if (!QFileInfo(file).isFile()) {
+        qDebug().noquote() << file << "does not exist; not upgraded";
+        return false;
     }
+    m_DataBase.setDatabaseName(file);
+    if (!m_DataBase.open()) {
+        qDebug().noquote() << file << "cannot be opened for the upgrade:" << m_DataBase.lastError().text();
+        return false;
+    }
+    bool ok = true;
+    for (const QString& table : upgradeTables()) {
+        if (!isExistTable(table))
+            ok = createTable(table) && ok;
+    }
+    ok = updateDB() && ok;
+    m_DataBase.close();
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // The two local record stores ("database.db2" for serial mode, "database.db3"
 // for network mode, both in the working directory): the start-up upgrade of
@@ -20,6 +21,13 @@ public:
     // Upgrades both stores in place on the "init" connection. A missing store
     // is skipped, never created empty.
     bool initTable();
+    // The same upgrade of one store file (a restored one, for instance); the
+    // handle is left on the closed "init" connection, so the default
+    // connection has to be opened again afterwards. False when the file is
+    // missing or any step fails.
+    bool upgradeStore(const QString& file);
+    // The tables the upgrade creates in a store of an older layout.
+    static QStringList upgradeTables();
     bool isExistTable(QString table);
     // Creates and fills "sampletype_en" or "clinical_en" in one transaction.
     bool createTable(QString table);
@@ -33,6 +41,7 @@ public:
 
 private:
     DataBase() = default;
+    void useInitConnection();
     bool ensureOpen();
     bool exec(const QString& sql);
     bool insertAll(const QString& resource);

@@ -60,6 +60,17 @@ public:
         sqlite3_busy_timeout(m_db, 5000);
         return true;
     }
+    // A read-only view of a database held in memory; image must outlive the
+    // connection.
+    bool openImage(QByteArray& image, QString* error)
+    {
+        if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            return fail(error, QStringLiteral("no database in memory: %1").arg(message()));
+        auto* data = reinterpret_cast<unsigned char*>(image.data());
+        if (sqlite3_deserialize(m_db, "main", data, image.size(), image.size(), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+            return fail(error, QStringLiteral("database image unreadable: %1").arg(message()));
+        return true;
+    }
     sqlite3* handle() const { return m_db; }
     QString message() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory"); }
 
@@ -175,6 +186,26 @@ bool byteCopy(const QString& from, const QString& to, QString* error)
     return staging.commit(error);
 }
 
+const char* const kTablesSql =
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name";
+
+// The tables of the seed a store of this name starts from: what a store of
+// that mode holds.
+bool seedTables(const QString& storeFile, QStringList& out, QString* error)
+{
+    QFile seed(QStringLiteral(":/DB/Chinese/") + storeFile);
+    if (!seed.open(QIODevice::ReadOnly))
+        return fail(error, QStringLiteral("the seed of %1 cannot be read").arg(storeFile));
+    QByteArray image = seed.readAll();
+    Connection db;
+    if (!db.openImage(image, error))
+        return false;
+    QString reason;
+    if (!db.column(kTablesSql, out, &reason) || out.isEmpty())
+        return fail(error, QStringLiteral("the seed of %1 lists no tables %2").arg(storeFile, reason));
+    return true;
+}
+
 QString walOf(const QString& db) { return db + QStringLiteral("-wal"); }
 QString shmOf(const QString& db) { return db + QStringLiteral("-shm"); }
 QString bakOf(const QString& store) { return store + QStringLiteral(".bak"); }
@@ -232,7 +263,19 @@ QString StoreBackup::storePath()
     return QDir::current().absoluteFilePath(DataBase::storeFileName(DataBase::storeMode()));
 }
 
-bool StoreBackup::checkStore(const QString& path, QString* error)
+QString StoreBackup::storeSuffix()
+{
+    return QFileInfo(DataBase::storeFileName(DataBase::storeMode())).suffix();
+}
+
+QString StoreBackup::withStoreSuffix(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + storeSuffix();
+}
+
+bool StoreBackup::checkStore(const QString& path, const QString& storeFile, QString* error)
 {
     Connection db;
     if (!db.open(path, false, error))
@@ -243,18 +286,40 @@ bool StoreBackup::checkStore(const QString& path, QString* error)
         return fail(error, QStringLiteral("%1 is not an intact SQLite file: %2").arg(path, reason));
     if (verdict != QStringList{QStringLiteral("ok")})
         return fail(error, QStringLiteral("%1 is damaged: %2").arg(path, verdict.join(QLatin1String("; "))));
+
+    // A file lacking the dictionaries, accounts or clinical texts would be
+    // taken as a store and fail in every window that reads them. The tables
+    // the upgrade adds may be missing: it runs on the restored store.
+    QStringList required;
+    if (!seedTables(storeFile, required, error))
+        return false;
+    QStringList tables;
+    if (!db.column(kTablesSql, tables, &reason))
+        return fail(error, QStringLiteral("%1 cannot be read: %2").arg(path, reason));
+    QSet<QString> present;
+    for (const QString& t : qAsConst(tables))
+        present.insert(t.toLower()); // SQLite's names ignore ASCII case
+    const QStringList added = DataBase::upgradeTables();
+    QStringList missingTables;
+    for (const QString& t : qAsConst(required))
+        if (!present.contains(t.toLower()) && !added.contains(t))
+            missingTables << t;
+    if (!missingTables.isEmpty())
+        return fail(error, QStringLiteral("%1 is no %2 (missing tables %3)")
+                               .arg(path, storeFile, missingTables.join(QLatin1String(", "))));
+
     QStringList columns;
     if (!db.column("SELECT name FROM pragma_table_info('PanelChkResult')", columns, &reason))
         return fail(error, QStringLiteral("%1 cannot be read: %2").arg(path, reason));
-    static const QStringList required = {
+    static const QStringList kRecordColumns = {
         "id", "chkdatetime", "machineid", "panelid", "panelindex", "panellot", "patientinfo",
         "testresults", "mastername", "speciesname", "animalsexname", "sampletypename",
         "sendinspectorname", "sendinspectordate", "inspectorname", "reviewername",
         "clinicalinformation", "remark", "state", "Errcode", "status"};
-    const QSet<QString> present(columns.cbegin(), columns.cend());
+    const QSet<QString> have(columns.cbegin(), columns.cend());
     QStringList missing;
-    for (const QString& c : required)
-        if (!present.contains(c))
+    for (const QString& c : kRecordColumns)
+        if (!have.contains(c))
             missing << c;
     if (!missing.isEmpty())
         return fail(error, QStringLiteral("%1 holds no record table (missing %2)").arg(path, missing.join(QLatin1String(", "))));
@@ -289,6 +354,7 @@ bool StoreBackup::restore(const QString& source, const std::function<bool()>& re
 {
     const QString store = storePath();
     const QString from = QFileInfo(source).absoluteFilePath();
+    const QString storeFile = QFileInfo(store).fileName();
     bool ok = false;
     bool swapped = false;
     do {
@@ -305,7 +371,7 @@ bool StoreBackup::restore(const QString& source, const std::function<bool()>& re
         Staging staging(store + QStringLiteral(".restore"));
         if (!staging.create(error) || !byteCopy(from, staging.path(), error))
             break;
-        if (!checkStore(staging.path(), error))
+        if (!checkStore(staging.path(), storeFile, error))
             break;
 
         closeDefaultConnection();
@@ -317,6 +383,12 @@ bool StoreBackup::restore(const QString& source, const std::function<bool()>& re
             break;
         }
         swapped = true;
+        // At once, not at the next start: until then the program would read
+        // tables that are not there.
+        if (!DataBase::Instance()->upgradeStore(store)) {
+            fail(error, QStringLiteral("the restored store cannot be upgraded; the previous store is put back"));
+            break;
+        }
         if (!reopen()) {
             fail(error, QStringLiteral("the restored store cannot be opened; the previous store is put back"));
             break;

@@ -35,7 +35,14 @@ public:
     // table; false when either fails.
     static bool reopenStore();
 
-    // Whether path holds an intact SQLite file with the record table the
-    // program reads.
-    static bool checkStore(const QString& path, QString* error = nullptr);
+    // Whether path holds an intact SQLite file that can stand in for the
+    // store storeFile ("database.db2" or "database.db3"): every table that
+    // store's seed holds, bar those the upgrade creates, and the columns of
+    // the record table.
+    static bool checkStore(const QString& path, const QString& storeFile, QString* error = nullptr);
+
+    // The suffix of the store of the current mode: "db3" or "db2".
+    static QString storeSuffix();
+    // path with ".<storeSuffix()>" added when it has no suffix.
+    static QString withStoreSuffix(const QString& path);
 };

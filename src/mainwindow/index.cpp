@@ -1362,8 +1362,14 @@ void Index::connectDataMenu()
 
 void Index::slot_backupsqlUI()
 {
-    const QString filter = storeFilter();
-    const QString target = QFileDialog::getSaveFileName(this, QStringLiteral("文件保存"), QStringLiteral("E:/4.23/"), filter);
+    // A name typed without a suffix gets the store's, so the restore dialog's
+    // filter shows the file; the dialog adds it before it asks about
+    // replacing a file, so the question is about the file really written.
+    QFileDialog dialog(this, QStringLiteral("文件保存"), QStringLiteral("E:/4.23/"), storeFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(StoreBackup::storeSuffix());
+    const QString target =
+        dialog.exec() == QDialog::Accepted ? StoreBackup::withStoreSuffix(dialog.selectedFiles().value(0)) : QString();
     qDebug().noquote() << StoreBackup::storePath();
     if (target.isEmpty())
         return;

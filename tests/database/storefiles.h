@@ -65,6 +65,19 @@ inline QStringList tables(const QSqlDatabase& db)
     return names;
 }
 
+// Drops every table of the file at path but keep; false when a drop fails.
+inline bool keepOnly(const QString& path, const QString& keep)
+{
+    QSqlDatabase db = open(path);
+    bool ok = db.isOpen();
+    for (const QString& table : tables(db)) {
+        if (table != keep)
+            ok = QSqlQuery(db).exec(QStringLiteral("DROP TABLE \"%1\"").arg(table)) && ok;
+    }
+    close(db);
+    return ok;
+}
+
 // Every row of a query as "v1|v2|...", NULL shown as <NULL>.
 inline QStringList rows(const QSqlDatabase& db, const QString& sql)
 {

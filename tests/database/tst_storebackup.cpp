@@ -1,6 +1,7 @@
 // Backup and restore of the record store on real store files: consistent
-// copies while the store is open, restore only of checked files, the old
-// store kept and put back, and the store left open and unchanged on failure.
+// copies while the store is open, restore only of checked files holding the
+// tables of a store, the upgrade of an older layout at once, the old store
+// kept and put back, and the store left open and unchanged on failure.
 
 #include "database.h"
 #include "storebackup.h"
@@ -26,6 +27,22 @@ void setMode(const QString& value)
     QSettings settings(QStringLiteral("./saveFile/database.ini"), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     settings.setValue(QStringLiteral("systemCfg/get"), value);
+}
+
+// The store of a mode as the start-up leaves it: copied from its seed and
+// upgraded, open as the default connection.
+bool openStore(const QString& mode)
+{
+    setMode(mode);
+    if (!DataBase::Instance()->openDatabase())
+        return false;
+    DataBase::Instance()->initTable(); // false for the other mode's missing store
+    return DataBase::Instance()->openDatabase();
+}
+
+QString storeFile(const QString& mode)
+{
+    return DataBase::storeFileName(mode);
 }
 
 bool exec(const QString& sql)
@@ -96,7 +113,10 @@ private slots:
     void backupRefusesTheStoreItself();
     void restoreRefusesBadFiles_data();
     void restoreRefusesBadFiles();
-    void failedReopenPutsTheOldStoreBack();
+    void olderLayoutIsUpgradedAtOnce_data();
+    void olderLayoutIsUpgradedAtOnce();
+    void failureAfterTheSwapPutsTheOldStoreBack_data();
+    void failureAfterTheSwapPutsTheOldStoreBack();
     void unreadableStoreIsReplacedAndKept();
 };
 
@@ -122,8 +142,7 @@ void TestStoreBackup::roundTrip()
     QFETCH(QString, mode);
     QFETCH(QString, file);
     TestDir dir;
-    setMode(mode);
-    QVERIFY(DataBase::Instance()->openDatabase());
+    QVERIFY(openStore(mode));
     QVERIFY(exec("PRAGMA journal_mode=WAL"));
     QVERIFY(exec("PRAGMA wal_autocheckpoint=0"));
     QVERIFY(addRecord("Anna"));
@@ -162,8 +181,7 @@ void TestStoreBackup::roundTrip()
 void TestStoreBackup::backupRefusesTheStoreItself()
 {
     TestDir dir;
-    setMode("2");
-    QVERIFY(DataBase::Instance()->openDatabase());
+    QVERIFY(openStore("2"));
     QVERIFY(addRecord("Anna"));
     DataBase::Instance()->closeDatabase();
     const QByteArray before = bytes(dir.filePath("database.db2"));
@@ -185,27 +203,34 @@ void TestStoreBackup::backupRefusesTheStoreItself()
 
 void TestStoreBackup::restoreRefusesBadFiles_data()
 {
+    QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("empty") << "empty";
-    QTest::newRow("truncated") << "truncated";
-    QTest::newRow("text") << "text";
-    QTest::newRow("other SQLite file") << "other";
-    QTest::newRow("record table lacking columns") << "narrow";
-    QTest::newRow("the store itself") << "store";
-    QTest::newRow("the store through a link") << "link";
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("folder") << "folder";
+    QTest::newRow("empty") << "2" << "empty";
+    QTest::newRow("truncated") << "2" << "truncated";
+    QTest::newRow("text") << "2" << "text";
+    QTest::newRow("other SQLite file") << "2" << "other";
+    QTest::newRow("record table lacking columns") << "2" << "narrow";
+    // Every table a store holds is needed, not the record table alone.
+    QTest::newRow("record table only, serial") << "2" << "records only";
+    QTest::newRow("record table only, network") << "3" << "records only";
+    QTest::newRow("no account table") << "2" << "no user";
+    QTest::newRow("serial store in network mode") << "3" << "serial store";
+    QTest::newRow("the store itself") << "2" << "store";
+    QTest::newRow("the store through a link") << "2" << "link";
+    QTest::newRow("missing") << "2" << "missing";
+    QTest::newRow("folder") << "2" << "folder";
 }
 
 void TestStoreBackup::restoreRefusesBadFiles()
 {
+    QFETCH(QString, mode);
     QFETCH(QString, kind);
     TestDir dir;
-    setMode("2");
-    QVERIFY(DataBase::Instance()->openDatabase());
+    QVERIFY(openStore(mode));
     QVERIFY(addRecord("Anna"));
+    const QString store = dir.filePath(storeFile(mode));
 
-    QString source = dir.filePath("chosen.db2");
+    QString source = dir.filePath("chosen." + QFileInfo(store).suffix());
     if (kind == "empty") {
         QVERIFY(writeBytes(source, QByteArray()));
     } else if (kind == "truncated") {
@@ -221,18 +246,34 @@ void TestStoreBackup::restoreRefusesBadFiles()
         QVERIFY(query.exec(kind == "other" ? "CREATE TABLE species (speciesid INTEGER, speciesname varchar)"
                                           : "CREATE TABLE PanelChkResult (id integer, chkdatetime datatime, state int)"));
         StoreFiles::close(other);
+    } else if (kind == "records only") {
+        // The store's own record table, all 21 columns, and its records.
+        QVERIFY(StoreBackup::backup(source));
+        QVERIFY(StoreFiles::keepOnly(source, "PanelChkResult"));
+        QSqlDatabase other = StoreFiles::open(source);
+        QCOMPARE(StoreFiles::tables(other), QStringList{"PanelChkResult"});
+        QCOMPARE(StoreFiles::rowCount(other, "PanelChkResult"), 1);
+        StoreFiles::close(other);
+    } else if (kind == "no user") {
+        QVERIFY(StoreBackup::backup(source));
+        QSqlDatabase other = StoreFiles::open(source);
+        QVERIFY(QSqlQuery(other).exec("DROP TABLE user"));
+        StoreFiles::close(other);
+    } else if (kind == "serial store") {
+        // Lacks the Spanish and French sample-type tables.
+        QVERIFY(StoreFiles::copySeed("database.db2", source));
     } else if (kind == "store") {
-        source = "database.db2";
+        source = storeFile(mode);
     } else if (kind == "link") {
-        QVERIFY(QFile::link(dir.filePath("database.db2"), source));
+        QVERIFY(QFile::link(store, source));
     } else if (kind == "folder") {
         QVERIFY(QDir().mkpath(source));
     }
 
     // The window closes the store before it asks for the file.
     DataBase::Instance()->closeDatabase();
-    const QStringList before = StoreFiles::dump(dir.filePath("database.db2"));
-    const QByteArray beforeBytes = bytes(dir.filePath("database.db2"));
+    const QStringList before = StoreFiles::dump(store);
+    const QByteArray beforeBytes = bytes(store);
 
     QString error;
     QVERIFY(!StoreBackup::restore(source, &error));
@@ -240,27 +281,93 @@ void TestStoreBackup::restoreRefusesBadFiles()
     QVERIFY(defaultConnectionOpen());
     QCOMPARE(owners(), QStringList({"Anna"}));
     DataBase::Instance()->closeDatabase();
-    QCOMPARE(bytes(dir.filePath("database.db2")), beforeBytes);
-    QCOMPARE(StoreFiles::dump(dir.filePath("database.db2")), before);
+    QCOMPARE(bytes(store), beforeBytes);
+    QCOMPARE(StoreFiles::dump(store), before);
     QVERIFY(strayFiles(dir.path()).isEmpty());
 }
 
-void TestStoreBackup::failedReopenPutsTheOldStoreBack()
+// A backup made by an older layout lacks the tables the start-up upgrade
+// adds: the restore upgrades it at once, so the windows that read them work
+// before the next start.
+void TestStoreBackup::olderLayoutIsUpgradedAtOnce_data()
 {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("serial") << "2";
+    QTest::newRow("network") << "3";
+}
+
+void TestStoreBackup::olderLayoutIsUpgradedAtOnce()
+{
+    QFETCH(QString, mode);
     TestDir dir;
-    setMode("2");
-    QVERIFY(DataBase::Instance()->openDatabase());
+    QVERIFY(openStore(mode));
+    QVERIFY(addRecord("Anna"));
+    const QString old = dir.filePath("old." + QFileInfo(storeFile(mode)).suffix());
+    QVERIFY(StoreBackup::backup(old));
+    {
+        QSqlDatabase db = StoreFiles::open(old);
+        QVERIFY(QSqlQuery(db).exec("DROP TABLE sampletype_en"));
+        QVERIFY(QSqlQuery(db).exec("DROP TABLE clinical_en"));
+        StoreFiles::close(db);
+    }
+    QVERIFY(addRecord("Boris"));
+    DataBase::Instance()->closeDatabase();
+
+    QString error;
+    QVERIFY2(StoreBackup::restore(old, &error), qPrintable(error));
+    QVERIFY(defaultConnectionOpen());
+    QCOMPARE(owners(), QStringList({"Anna"}));
+    const QSqlDatabase db = QSqlDatabase::database();
+    QCOMPARE(StoreFiles::rows(db, "SELECT * FROM sampletype_en ORDER BY 1"),
+             QStringList({"1|serum", "2|plasma", "3|whole blood"}));
+    QCOMPARE(StoreFiles::rowCount(db, "clinical_en"), 72);
+    QCOMPARE(StoreFiles::scalar(db, "SELECT remark FROM clinical_en WHERE id = 1").toString(),
+             QStringLiteral("1.Dehydration 2.  Immunoglobulins increase"));
+    // The chosen file itself is left as it was.
+    QSqlDatabase chosen = StoreFiles::open(old);
+    QVERIFY(!StoreFiles::tables(chosen).contains("clinical_en"));
+    StoreFiles::close(chosen);
+}
+
+void TestStoreBackup::failureAfterTheSwapPutsTheOldStoreBack_data()
+{
+    QTest::addColumn<bool>("upgradeFails");
+    QTest::addColumn<int>("reopens");
+    QTest::newRow("the restored store cannot be opened") << false << 1;
+    // A view where the upgrade creates a table passes the check of the
+    // tables and makes the upgrade fail.
+    QTest::newRow("the upgrade fails") << true << 0;
+}
+
+void TestStoreBackup::failureAfterTheSwapPutsTheOldStoreBack()
+{
+    QFETCH(bool, upgradeFails);
+    QFETCH(int, reopens);
+    TestDir dir;
+    QVERIFY(openStore("2"));
     QVERIFY(addRecord("Anna"));
     QVERIFY(StoreBackup::backup(dir.filePath("old.db2")));
+    if (upgradeFails) {
+        QSqlDatabase db = StoreFiles::open(dir.filePath("old.db2"));
+        QVERIFY(QSqlQuery(db).exec("DROP TABLE clinical_en"));
+        QVERIFY(QSqlQuery(db).exec("CREATE VIEW clinical_en AS SELECT * FROM clinical"));
+        StoreFiles::close(db);
+    }
     QVERIFY(addRecord("Boris"));
     const QStringList current = StoreFiles::dump(dir.filePath("database.db2"));
 
     int calls = 0;
     QString error;
-    QVERIFY(!StoreBackup::restore(dir.filePath("old.db2"), [&] { ++calls; return false; }, &error));
-    QCOMPARE(calls, 1);
+    const auto reopen = [&] {
+        ++calls;
+        return upgradeFails && StoreBackup::reopenStore();
+    };
+    QVERIFY(!StoreBackup::restore(dir.filePath("old.db2"), reopen, &error));
+    QCOMPARE(calls, reopens);
+    QVERIFY(!error.isEmpty());
     QVERIFY(defaultConnectionOpen());
     QCOMPARE(owners(), QStringList({"Anna", "Boris"}));
+    DataBase::Instance()->closeDatabase();
     QCOMPARE(StoreFiles::dump(dir.filePath("database.db2")), current);
 }
 
@@ -269,8 +376,7 @@ void TestStoreBackup::failedReopenPutsTheOldStoreBack()
 void TestStoreBackup::unreadableStoreIsReplacedAndKept()
 {
     TestDir dir;
-    setMode("2");
-    QVERIFY(DataBase::Instance()->openDatabase());
+    QVERIFY(openStore("2"));
     QVERIFY(addRecord("Anna"));
     QVERIFY(StoreBackup::backup(dir.filePath("good.db2")));
     DataBase::Instance()->closeDatabase();

@@ -117,22 +117,27 @@ void TestBackup::backupWritesTheStoreOfTheMode_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("filter");
-    QTest::newRow("serial") << "2" << "*.db2";
-    QTest::newRow("no mode") << "" << "*.db2";
-    QTest::newRow("network") << "3" << "*.db3";
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("serial") << "2" << "*.db2" << "saved.db2";
+    QTest::newRow("no mode") << "" << "*.db2" << "saved.db2";
+    QTest::newRow("network") << "3" << "*.db3" << "saved.db3";
+    // The restore dialog's filter must show the file.
+    QTest::newRow("serial, typed without suffix") << "2" << "*.db2" << "saved";
+    QTest::newRow("network, typed without suffix") << "3" << "*.db3" << "saved";
 }
 
 void TestBackup::backupWritesTheStoreOfTheMode()
 {
     QFETCH(QString, mode);
     QFETCH(QString, filter);
+    QFETCH(QString, typed);
     IndexFixture fx(mode);
     fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), "Anna"));
     auto w = fx.window();
 
     const QString target = fx.dir().filePath("saved" + filter.mid(1));
     QVERIFY(fx.dir().writeFile("saved" + filter.mid(1), "an older backup"));
-    FileDialogAnswer files(target);
+    FileDialogAnswer files(fx.dir().filePath(typed));
     MessageBoxAnswer boxes;
     dataMenuAction(*w, Backup)->trigger();
     QTRY_COMPARE(boxes.count(), 1);
@@ -143,6 +148,7 @@ void TestBackup::backupWritesTheStoreOfTheMode()
     QCOMPARE(boxes.last().title, QString("成功"));
     QCOMPARE(boxes.last().text, QString("备份成功"));
     QCOMPARE(StoreFiles::dump(target), StoreFiles::dump(fx.storePath()));
+    QVERIFY(!QFile::exists(fx.dir().filePath("saved")));
     QVERIFY(storeOpen());
 }
 
@@ -196,6 +202,7 @@ void TestBackup::restoreOfABadFileFails_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("empty") << "empty";
     QTest::newRow("text") << "text";
+    QTest::newRow("record table only") << "records only";
     QTest::newRow("the store itself") << "store";
 }
 
@@ -210,6 +217,8 @@ void TestBackup::restoreOfABadFileFails()
         QVERIFY(fx.dir().writeFile("chosen.db2", QByteArray()));
     else if (kind == "text")
         QVERIFY(fx.dir().writeFile("chosen.db2", "not a store\n"));
+    else if (kind == "records only")
+        QVERIFY(StoreBackup::backup(chosen) && StoreFiles::keepOnly(chosen, "PanelChkResult"));
     else
         chosen = fx.storePath();
     DataBase::Instance()->closeDatabase();

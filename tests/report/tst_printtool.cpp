@@ -7,6 +7,7 @@
 #include "reportfixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QScreen>
@@ -56,6 +57,19 @@ bool showsBand(const QString& pdf)
                 return true;
         }
     return false;
+}
+
+// The ids of the "PDF" queue's jobs in one state ("completed",
+// "not-completed"); ok is false when lpstat fails.
+QStringList cupsJobs(const QString& which, bool* ok)
+{
+    int code = -1;
+    const QString out = ReportFixture::run("lpstat", {"-W", which, "-o", "PDF"}, &code);
+    *ok = code == 0;
+    QStringList ids;
+    for (const QString& line : out.split('\n', Qt::SkipEmptyParts))
+        ids << line.section(' ', 0, 0, QString::SectionSkipEmpty);
+    return ids;
 }
 
 int fittedSize(const QString& text)
@@ -296,6 +310,9 @@ void tst_printtool::printsOnDefaultPrinter()
              "the CUPS peer is not started (source $VCD_PEER_ENV)");
     const QStringList existing = QDir(outDir).entryList(QDir::Files);
     const QSet<QString> before(existing.begin(), existing.end());
+    bool listed = false;
+    const QStringList doneBefore = cupsJobs("completed", &listed);
+    QVERIFY2(listed, "lpstat cannot list the jobs of the PDF queue");
 
     ReportFixture::Env env;
     MessageBoxAnswer answer;
@@ -304,21 +321,48 @@ void tst_printtool::printsOnDefaultPrinter()
     report.print();
     QCOMPARE(answer.count(), 0);
 
-    // cups-pdf writes the job a moment later. Its PDF is made again by
-    // Ghostscript and keeps no text layer: it is known by its page.
+    // cups-pdf has Ghostscript make the PDF again (it keeps no text layer, so
+    // it is known by its page), and Ghostscript writes it in pieces: a file
+    // that reads as one page may still lack its pictures. The page is read
+    // once CUPS reports the job completed (the backend has ended) and the file
+    // has kept one size for half a second.
+    QString job;
+    const auto jobCompleted = [&] {
+        bool doneOk = false;
+        bool activeOk = false;
+        for (const QString& id : cupsJobs("completed", &doneOk))
+            if (!doneBefore.contains(id))
+                job = id;
+        const QStringList active = cupsJobs("not-completed", &activeOk);
+        return doneOk && activeOk && !job.isEmpty() && active.isEmpty();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(jobCompleted(),
+                              qPrintable(ReportFixture::run("lpstat", {"-W", "all", "-o", "PDF"})), 60000);
+
     QString printed;
-    for (int i = 0; i < 300 && printed.isEmpty(); ++i) {
+    const auto arrived = [&] {
         for (const QString& name : QDir(outDir).entryList(QDir::Files)) {
             if (!before.contains(name) && name.endsWith(".pdf"))
                 printed = QDir(outDir).filePath(name);
         }
-        if (printed.isEmpty())
-            QTest::qWait(100);
-    }
-    QVERIFY2(!printed.isEmpty(), "no printed PDF arrived in the cups-pdf folder");
-    // Ghostscript may still be writing it: the page count reads once the
-    // file is whole.
-    QTRY_COMPARE_WITH_TIMEOUT(ReportFixture::pdfPageCount(printed), 1, 15000);
+        return !printed.isEmpty();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(arrived(), "no printed PDF arrived in the cups-pdf folder", 15000);
+
+    qint64 lastSize = -1;
+    QElapsedTimer unchanged;
+    unchanged.start();
+    const auto settled = [&] {
+        const qint64 size = QFileInfo(printed).size();
+        if (size != lastSize) {
+            lastSize = size;
+            unchanged.restart();
+            return false;
+        }
+        return size > 0 && unchanged.elapsed() >= 500;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
+    QCOMPARE(ReportFixture::pdfPageCount(printed), 1);
     const QSizeF size = ReportFixture::pdfPageSize(printed);
     QVERIFY(qAbs(size.width() - 595.276) <= 1 && qAbs(size.height() - 841.89) <= 1);
     QVERIFY(showsBand(printed));
