@@ -306,11 +306,13 @@ private slots:
             dialog.findChild<QPushButton *>("pushButton")->click();
             QCOMPARE(answer.last().text, QStringLiteral("设备添加成功！"));
         }
-        MessageBoxAnswer answer({"close"});
-        clickFetch(*w);
-        QCOMPARE(answer.count(), 1);
-        QCOMPARE(answer.last().text, QStringLiteral("数据已获取完毕！"));
-        QCOMPARE(lots(fx, a), (QStringList{"1", "2", "3"}));
+        {
+            MessageBoxAnswer answer({"close"});
+            clickFetch(*w);
+            QCOMPARE(answer.count(), 1);
+            QCOMPARE(answer.last().text, QStringLiteral("数据已获取完毕！"));
+            QCOMPARE(lots(fx, a), (QStringList{"1", "2", "3"}));
+        }
 
         IndexFixture::setSetting("database.ini", "get", 2);
         QVERIFY(DataBase::Instance()->openDatabase());
@@ -323,8 +325,9 @@ private slots:
             QCOMPARE(confirm.last().text, QStringLiteral("成功删除该设备！"));
         }
         QVERIFY(addCloudReports(a, 4, 2));
+        MessageBoxAnswer answer({"close"});
         clickFetch(*w);
-        QCOMPARE(answer.count(), 2);
+        QCOMPARE(answer.count(), 1);
         QCOMPARE(answer.last().text, QStringLiteral("请先在账号管理页面录入账号信息！"));
         QCOMPARE(lots(fx, a).size(), 3);
     }
