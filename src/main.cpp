@@ -7,6 +7,7 @@
 #include "singleinstance.h"
 #include "tools.h"
 #include "translate.h"
+#include "userdb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +52,10 @@ int main(int argc, char* argv[])
         std::fputs("无法打开事件对象\n", stderr);
         return 1;
     }
+
+    // Accounts have one home, the network store, whatever the mode; older
+    // versions kept those entered in serial mode in the serial store.
+    Userdb::adoptSerialStoreAccounts();
 
     DataBase::Instance()->openDatabase();
     Index w;

@@ -857,6 +857,10 @@
         <source>恢复失败</source>
         <translation>恢复失败</translation>
     </message>
+    <message>
+        <source>本地数据保存失败，请重试。</source>
+        <translation>本地数据保存失败，请重试。</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1735,6 +1739,14 @@
     <message>
         <source>设备删除失败！</source>
         <translation>设备删除失败！</translation>
+    </message>
+    <message>
+        <source>保留已添加的设备</source>
+        <translation>保留已添加的设备</translation>
+    </message>
+    <message>
+        <source>添加后将删除其他已添加的设备账号，是否继续？</source>
+        <translation>添加后将删除其他已添加的设备账号，是否继续？</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,10 @@ Version: </translation>
         <source>恢复失败</source>
         <translation>Restore failed</translation>
     </message>
+    <message>
+        <source>本地数据保存失败，请重试。</source>
+        <translation>The data could not be saved locally. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1735,6 +1739,14 @@ Version: </translation>
     <message>
         <source>设备删除失败！</source>
         <translation>The device could not be deleted.</translation>
+    </message>
+    <message>
+        <source>保留已添加的设备</source>
+        <translation>Keep added devices</translation>
+    </message>
+    <message>
+        <source>添加后将删除其他已添加的设备账号，是否继续？</source>
+        <translation>Adding this device will delete the other device accounts already added. Continue?</translation>
     </message>
 </context>
 <context>

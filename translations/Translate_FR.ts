@@ -857,6 +857,10 @@ Version : </translation>
         <source>恢复失败</source>
         <translation>Échec de la restauration</translation>
     </message>
+    <message>
+        <source>本地数据保存失败，请重试。</source>
+        <translation>Les données n&apos;ont pas pu être enregistrées localement. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1735,6 +1739,14 @@ Version : </translation>
     <message>
         <source>设备删除失败！</source>
         <translation>Impossible de supprimer l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>保留已添加的设备</source>
+        <translation>Conserver les appareils ajoutés</translation>
+    </message>
+    <message>
+        <source>添加后将删除其他已添加的设备账号，是否继续？</source>
+        <translation>L&apos;ajout de cet appareil supprimera les autres comptes d&apos;appareil déjà ajoutés. Continuer ?</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,10 @@ Versione: </translation>
         <source>恢复失败</source>
         <translation>Ripristino non riuscito</translation>
     </message>
+    <message>
+        <source>本地数据保存失败，请重试。</source>
+        <translation>Impossibile salvare i dati in locale. Riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1735,6 +1739,14 @@ Versione: </translation>
     <message>
         <source>设备删除失败！</source>
         <translation>Impossibile eliminare il dispositivo.</translation>
+    </message>
+    <message>
+        <source>保留已添加的设备</source>
+        <translation>Mantieni i dispositivi aggiunti</translation>
+    </message>
+    <message>
+        <source>添加后将删除其他已添加的设备账号，是否继续？</source>
+        <translation>Aggiungendo questo dispositivo verranno eliminati gli altri account dispositivo già aggiunti. Continuare?</translation>
     </message>
 </context>
 <context>

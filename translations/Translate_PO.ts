@@ -857,6 +857,10 @@ Versão: </translation>
         <source>恢复失败</source>
         <translation>Falha na restauração</translation>
     </message>
+    <message>
+        <source>本地数据保存失败，请重试。</source>
+        <translation>Não foi possível salvar os dados localmente. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1735,6 +1739,14 @@ Versão: </translation>
     <message>
         <source>设备删除失败！</source>
         <translation>Não foi possível excluir o aparelho.</translation>
+    </message>
+    <message>
+        <source>保留已添加的设备</source>
+        <translation>Manter os aparelhos adicionados</translation>
+    </message>
+    <message>
+        <source>添加后将删除其他已添加的设备账号，是否继续？</source>
+        <translation>Ao adicionar este aparelho, as outras contas de aparelho já adicionadas serão excluídas. Deseja continuar?</translation>
     </message>
 </context>
 <context>

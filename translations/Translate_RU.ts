@@ -857,6 +857,10 @@
         <source>恢复失败</source>
         <translation>Не удалось восстановить данные</translation>
     </message>
+    <message>
+        <source>本地数据保存失败，请重试。</source>
+        <translation>Не удалось сохранить данные локально. Повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1735,6 +1739,14 @@
     <message>
         <source>设备删除失败！</source>
         <translation>Не удалось удалить устройство.</translation>
+    </message>
+    <message>
+        <source>保留已添加的设备</source>
+        <translation>Сохранить добавленные устройства</translation>
+    </message>
+    <message>
+        <source>添加后将删除其他已添加的设备账号，是否继续？</source>
+        <translation>После добавления другие добавленные учётные записи устройств будут удалены. Продолжить?</translation>
     </message>
 </context>
 <context>

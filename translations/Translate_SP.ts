@@ -857,6 +857,10 @@ Versión: </translation>
         <source>恢复失败</source>
         <translation>Error en la restauración</translation>
     </message>
+    <message>
+        <source>本地数据保存失败，请重试。</source>
+        <translation>No se pudieron guardar los datos localmente. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1735,6 +1739,14 @@ Versión: </translation>
     <message>
         <source>设备删除失败！</source>
         <translation>No se pudo eliminar el equipo.</translation>
+    </message>
+    <message>
+        <source>保留已添加的设备</source>
+        <translation>Conservar los equipos añadidos</translation>
+    </message>
+    <message>
+        <source>添加后将删除其他已添加的设备账号，是否继续？</source>
+        <translation>Al añadir este equipo se eliminarán las demás cuentas de equipo ya añadidas. ¿Desea continuar?</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,10 @@ Phiên bản: </translation>
         <source>恢复失败</source>
         <translation>Khôi phục thất bại</translation>
     </message>
+    <message>
+        <source>本地数据保存失败，请重试。</source>
+        <translation>Không thể lưu dữ liệu cục bộ, vui lòng thử lại.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1735,6 +1739,14 @@ Phiên bản: </translation>
     <message>
         <source>设备删除失败！</source>
         <translation>Không thể xóa thiết bị.</translation>
+    </message>
+    <message>
+        <source>保留已添加的设备</source>
+        <translation>Giữ các thiết bị đã thêm</translation>
+    </message>
+    <message>
+        <source>添加后将删除其他已添加的设备账号，是否继续？</source>
+        <translation>Sau khi thêm, các tài khoản thiết bị đã thêm khác sẽ bị xóa. Tiếp tục?</translation>
     </message>
 </context>
 <context>

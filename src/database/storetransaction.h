@@ -3,8 +3,8 @@
 
 #include <functional>
 
-// Runs a group of writes (an editor save, a multi-record delete, an account
-// replacement) on the default store connection as a single transaction: either every statement lands or none does. body
+// Runs a group of writes (an editor save, a multi-record delete)
+// on the default store connection as a single transaction: either every statement lands or none does. body
 // returns false at its first failed statement; everything is then rolled
 // back. True only after a successful commit.
 namespace StoreTransaction {

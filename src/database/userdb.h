@@ -5,10 +5,19 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 #include "devicevo.h"
 #include "uservo.h"
 
-// Device accounts (table user) on the default SQLite connection.
+// Device accounts. They have one home, the table user of the network-mode
+// store (database.db3 in the working directory), whatever the current mode:
+// the account dialog, the button fetch and the quiet pass all read the same
+// rows. The account store has a connection of its own, opened for each
+// operation and closed after it, so it always follows the file the working
+// directory holds (a restore may have swapped it). A missing store is copied
+// from its seed first, never created empty, and the file is kept owner-only.
+//
 // Passwords are kept as salted PBKDF2-SHA256 hashes (passwordhash.h), never
 // in clear; nothing here logs a password. Names and passwords are bound
 // parameters compared as exact text.
@@ -35,8 +44,14 @@ public:
     QString findpwd(QString devicename);
     // Deletes every account.
     bool clear();
-    // Deletes every test record of the current store.
+    // Deletes every test record of the current store (the default
+    // connection, not the account store).
     bool deleteAllReport();
+
+    // Runs body, made of calls of this class, as one transaction of the
+    // account store: every change lands or none does. True only after a
+    // successful commit.
+    bool together(const std::function<bool()> &body);
 
     // The cloud account check: true when password (the registration's
     // password read from the cloud) matches the account's stored password.
@@ -44,6 +59,15 @@ public:
     // used). A legacy clear stored value is compared in constant time too,
     // and is replaced by its hash in that row.
     bool checkPassword(const DeviceVo &account, const QString &password);
+
+    // Start-up: moves the accounts that only the serial-mode store
+    // (database.db2) holds, where older versions kept them in serial mode,
+    // into the account store in their stored form (a legacy clear value is
+    // hashed on the way). The serial store's account table is emptied in the
+    // same transaction, so an account deleted later does not come back at
+    // the next start. A missing serial store is left missing. False when the
+    // move failed; nothing changed then.
+    static bool adoptSerialStoreAccounts();
 };
 
 #endif // USERDB_H

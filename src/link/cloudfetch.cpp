@@ -107,7 +107,7 @@ CloudFetch::Result CloudFetch::fetch()
     QVector<DeviceVo> accounts;
     Userdb userdb;
     if (!userdb.find(accounts)) {
-        result.outcome = NetworkFailure;
+        result.outcome = StoreFailure;
         return result;
     }
     result.accounts = accounts.size();
@@ -137,8 +137,14 @@ CloudFetch::Result CloudFetch::fetch()
             result.outcome = NetworkFailure;
             return result;
         }
-        if (fetchDevice(serial, &result.received) != DeviceStored) {
+        switch (fetchDevice(serial, &result.received)) {
+        case DeviceStored:
+            break;
+        case RemoteFailed:
             result.outcome = NetworkFailure;
+            return result;
+        case StoreFailed:
+            result.outcome = StoreFailure;
             return result;
         }
         ++result.completed;

@@ -21,9 +21,10 @@ public:
     enum Outcome {
         Completed,      // every account done; received tells whether anything came
         NoAccounts,     // no device account stored
-        NetworkFailure, // a remote read or write failed, or the store refused the reports
+        NetworkFailure, // a remote read or write failed
         AccountChanged, // device holds the serial whose registration no longer matches
-        StoreClosed     // the default connection is closed (a restore is running)
+        StoreClosed,    // the default connection is closed (a restore is running)
+        StoreFailure    // a local store refused the accounts' read, a count or the reports
     };
 
     struct Result

@@ -911,8 +911,12 @@ void Index::on_dataButton_clicked()
                                        MESSAGE_INFORMATION, BUTTON_CLOSE, true);
         break;
     case CloudFetch::NetworkFailure:
-    case CloudFetch::StoreClosed:
         MyMessageBox::showMyMessageBox(this, tr("获取失败"), tr("未连接到网络，请检查网络状态!"), MESSAGE_WARNNING,
+                                       BUTTON_OK, true);
+        break;
+    case CloudFetch::StoreClosed:
+    case CloudFetch::StoreFailure:
+        MyMessageBox::showMyMessageBox(this, tr("获取失败"), tr("本地数据保存失败，请重试。"), MESSAGE_WARNNING,
                                        BUTTON_OK, true);
         break;
     case CloudFetch::Completed:

@@ -1,5 +1,4 @@
 #include "deviceaccounts.h"
-#include "storetransaction.h"
 
 #include "devicevo.h"
 #include "mysqldatadb.h"
@@ -44,7 +43,7 @@ bool store(Userdb& userdb, const QString& serial, const QString& password, bool 
     DeviceVo account;
     account.devicename = serial;
     account.devicepassword = password;
-    return StoreTransaction::run([&] { return (!replaceOthers || userdb.clear()) && userdb.insert(account); });
+    return userdb.together([&] { return (!replaceOthers || userdb.clear()) && userdb.insert(account); });
 }
 
 bool remove(Userdb& userdb, const QString& serial)

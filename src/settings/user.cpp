@@ -70,24 +70,40 @@ void User::on_pushButton_clicked()
         != ID_OK)
         return;
 
-    resultVecuser.clear();
-    if (DeviceAccounts::verify(mysqldatadb, serial, password, resultVecuser)) {
-        if (DeviceAccounts::store(userdb, serial, password, !ui->checkBox->isChecked())) {
-            MyMessageBox::showMyMessageBox(this, tr("成功"), tr("设备添加成功！"), MESSAGE_WARNNING, BUTTON_CLOSE,
-                                           true);
-            ui->lineEdit->clear();
-            ui->lineEdit_2->clear();
-            find();
-        } else {
-            MyMessageBox::showMyMessageBox(this, tr("错误"), tr("设备添加失败！"), MESSAGE_WARNNING, BUTTON_CLOSE,
-                                           true);
-        }
-    } else {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("用户名或密码错误！"), MESSAGE_WARNNING, BUTTON_CLOSE,
-                                       true);
+    // Unticked, the box makes the new account the only one: say so before
+    // any other is lost.
+    const bool replaceOthers = !ui->checkBox->isChecked();
+    if (replaceOthers) {
+        QVector<DeviceVo> stored;
+        userdb.find(stored);
+        if (!stored.isEmpty()
+            && MyMessageBox::showMyMessageBox(this, tr("新增"), tr("添加后将删除其他已添加的设备账号，是否继续？"),
+                                              MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
+                != ID_OK)
+            return;
     }
+
+    resultVecuser.clear();
+    const bool verified = DeviceAccounts::verify(mysqldatadb, serial, password, resultVecuser);
     // The registrations held the cloud's password in clear.
     resultVecuser.clear();
+    if (!verified) {
+        // The dialog stays, with the serial, for a corrected password.
+        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("用户名或密码错误！"), MESSAGE_WARNNING, BUTTON_CLOSE,
+                                       true);
+        ui->lineEdit_2->clear();
+        return;
+    }
+    if (!DeviceAccounts::store(userdb, serial, password, replaceOthers)) {
+        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("设备添加失败！"), MESSAGE_WARNNING, BUTTON_CLOSE,
+                                       true);
+        find();
+        return;
+    }
+    MyMessageBox::showMyMessageBox(this, tr("成功"), tr("设备添加成功！"), MESSAGE_WARNNING, BUTTON_CLOSE, true);
+    ui->lineEdit->clear();
+    ui->lineEdit_2->clear();
+    find();
     close();
 }
 

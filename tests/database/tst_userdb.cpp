@@ -6,6 +6,7 @@
 
 #include "indexdb.h"
 #include "localstorefixture.h"
+#include "storefiles.h"
 #include "passwordhash.h"
 #include "testdir.h"
 #include "userdb.h"
@@ -28,6 +29,26 @@ QStringList names(const QVector<DeviceVo> &rows)
     for (const auto &vo : rows)
         out << vo.devicename;
     return out;
+}
+
+// Rows of sql read from the network-mode store, where accounts live, over a
+// connection of its own.
+QStringList accountStore(const QString &sql, const QString &file = QStringLiteral("database.db3"))
+{
+    QSqlDatabase db = StoreFiles::open(file);
+    const QStringList rows = StoreFiles::rows(db, sql);
+    StoreFiles::close(db);
+    return rows;
+}
+
+bool execIn(const QString &file, const QString &sql)
+{
+    QSqlDatabase db = StoreFiles::open(file);
+    QSqlQuery query(db);
+    const bool ok = query.exec(sql);
+    query.finish();
+    StoreFiles::close(db);
+    return ok;
 }
 
 // Every log line written while it lives.
@@ -64,17 +85,26 @@ private slots:
     void deleteAndClear();
     void deleteAllReportEmptiesOnlyTheRecords();
     void storeFileIsOwnerOnly();
-    void failuresOnAClosedStore();
+    void accountsLiveInTheNetworkStoreWhateverTheMode();
+    void missingAccountStoreComesFromItsSeed();
+    void serialStoreAccountsMoveOver();
+    void serialStoreAccountsStayWhenTheMoveFails();
+    void failuresOfTheAccountStore_data();
+    void failuresOfTheAccountStore();
 
 private:
     std::unique_ptr<TestDir> m_dir;
     Userdb m_db;
 };
 
+// Both stores with the local tables; the default connection on the serial
+// one (the mode of a fresh install), the accounts in the network one.
 void TestUserdb::init()
 {
     m_dir = std::make_unique<TestDir>();
-    QVERIFY(Fx::open());
+    QVERIFY(Fx::open(QStringLiteral("database.db3")));
+    Fx::close();
+    QVERIFY(Fx::open(QStringLiteral("database.db2")));
 }
 
 void TestUserdb::cleanup()
@@ -90,11 +120,11 @@ void TestUserdb::passwordsAreStoredHashedAndChecked()
     QVERIFY(m_db.insert(account(QStringLiteral("SN1"), secret)));
     QVERIFY(m_db.insert(account(QStringLiteral("SN2"), secret)));
 
-    const QVariantList stored = Fx::column(QStringLiteral("SELECT devicepassword FROM user ORDER BY id"));
+    const QStringList stored = accountStore(QStringLiteral("SELECT devicepassword FROM user ORDER BY id"));
     QCOMPARE(stored.size(), 2);
-    for (const QVariant &v : stored) {
-        QVERIFY(PasswordHash::isHashed(v.toString()));
-        QVERIFY(!v.toString().contains(secret));
+    for (const QString &v : stored) {
+        QVERIFY(PasswordHash::isHashed(v));
+        QVERIFY(!v.contains(secret));
     }
     QVERIFY(stored.at(0) != stored.at(1)); // a fresh salt per account
 
@@ -104,12 +134,12 @@ void TestUserdb::passwordsAreStoredHashedAndChecked()
     QVERIFY(m_db.checkPassword(rows.first(), secret));
     QVERIFY(!m_db.checkPassword(rows.first(), QStringLiteral("pa'ss;word")));
     QVERIFY(!m_db.checkPassword(rows.first(), QString()));
-    QCOMPARE(m_db.findpwd(QStringLiteral("SN1")), stored.first().toString());
+    QCOMPARE(m_db.findpwd(QStringLiteral("SN1")), stored.first());
 
     QVERIFY(log.all().contains(QStringLiteral("data.devicename:")));
     QVERIFY(!log.all().contains(secret));
     QVERIFY(!log.all().contains(QStringLiteral("pbkdf2")));
-    QFile file(QStringLiteral("database.db2"));
+    QFile file(QStringLiteral("database.db3"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains(QByteArrayLiteral("pa'ss;w")));
 }
@@ -127,26 +157,26 @@ void TestUserdb::hashedFormFromTheLegacyFileIsKept()
 void TestUserdb::legacyClearPasswordIsRehashedAtTheCheck()
 {
     // Rows written by an older version hold the clear password.
-    QVERIFY(Fx::exec(QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES ('SN1', 'old-secret')")));
-    QVERIFY(Fx::exec(QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES ('SN2', 'other')")));
+    QVERIFY(execIn(QStringLiteral("database.db3"),
+                   QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES ('SN1', 'old-secret')")));
+    QVERIFY(execIn(QStringLiteral("database.db3"),
+                   QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES ('SN2', 'other')")));
     QVector<DeviceVo> rows;
     QVERIFY(m_db.find(rows));
 
     QVERIFY(m_db.checkPassword(rows.at(0), QStringLiteral("old-secret")));
     QVERIFY(!m_db.checkPassword(rows.at(1), QStringLiteral("wrong")));
 
-    const QVariantList stored = Fx::column(QStringLiteral("SELECT devicepassword FROM user ORDER BY id"));
-    QVERIFY(PasswordHash::isHashed(stored.at(0).toString()));
-    QVERIFY(PasswordHash::isHashed(stored.at(1).toString()));
+    const QStringList stored = accountStore(QStringLiteral("SELECT devicepassword FROM user ORDER BY id"));
+    QVERIFY(PasswordHash::isHashed(stored.at(0)));
+    QVERIFY(PasswordHash::isHashed(stored.at(1)));
 
     // Neither clear value is left anywhere in the store file.
-    QSqlDatabase::database().close();
-    QFile file(QStringLiteral("database.db2"));
+    QFile file(QStringLiteral("database.db3"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(!bytes.contains("old-secret"));
     QVERIFY(!bytes.contains("other"));
-    QVERIFY(QSqlDatabase::database().open());
 
     // From now on the hash answers; the old clear form is gone.
     rows.clear();
@@ -236,21 +266,128 @@ void TestUserdb::deleteAllReportEmptiesOnlyTheRecords()
 
 void TestUserdb::storeFileIsOwnerOnly()
 {
-    QVERIFY(QFile::setPermissions(QStringLiteral("database.db2"),
+    QVERIFY(QFile::setPermissions(QStringLiteral("database.db3"),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                       | QFileDevice::ReadOther));
     QVERIFY(m_db.insert(account(QStringLiteral("SN1"), QStringLiteral("p"))));
-    QCOMPARE(QFile::permissions(QStringLiteral("database.db2")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+    QCOMPARE(QFile::permissions(QStringLiteral("database.db3")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-void TestUserdb::failuresOnAClosedStore()
+// A fresh install runs in serial mode: the default connection is on the
+// serial store, and the accounts must still reach the network store, which
+// the fetch reads.
+void TestUserdb::accountsLiveInTheNetworkStoreWhateverTheMode()
 {
+    QCOMPARE(QSqlDatabase::database().databaseName(), QStringLiteral("database.db2"));
     QVERIFY(m_db.insert(account(QStringLiteral("SN1"), QStringLiteral("p"))));
-    QSqlDatabase::database().close();
+    QVERIFY(m_db.insert(account(QStringLiteral("SN2"), QStringLiteral("p"))));
+    QVERIFY(m_db.deleteD(QStringLiteral("SN1")));
+
+    QCOMPARE(accountStore(QStringLiteral("SELECT devicename FROM user")), QStringList{"SN2"});
+    QVERIFY(Fx::column(QStringLiteral("SELECT devicename FROM user")).isEmpty());
+    QVERIFY(m_db.findByname(QStringLiteral("SN2")));
+    QVERIFY(!m_db.findpwd(QStringLiteral("SN2")).isEmpty());
+
+    // Switching the default connection to the network store changes nothing.
+    Fx::close();
+    QVERIFY(Fx::open(QStringLiteral("database.db3"), false));
+    QVector<DeviceVo> rows;
+    QVERIFY(m_db.find(rows));
+    QCOMPARE(names(rows), QStringList{"SN2"});
+
+    // Clearing and adding as one step of the account store.
+    QVERIFY(!m_db.together([&] { return m_db.clear() && m_db.insert(account(QString(), QString())) && false; }));
+    QCOMPARE(accountStore(QStringLiteral("SELECT devicename FROM user")), QStringList{"SN2"});
+    QVERIFY(m_db.together([&] { return m_db.clear() && m_db.insert(account(QStringLiteral("SN3"), "p")); }));
+    QCOMPARE(accountStore(QStringLiteral("SELECT devicename FROM user")), QStringList{"SN3"});
+}
+
+// Never an empty file without tables: the seed, owner-only.
+void TestUserdb::missingAccountStoreComesFromItsSeed()
+{
+    QVERIFY(QFile::remove(QStringLiteral("database.db3")));
+    QVector<DeviceVo> rows;
+    QVERIFY(m_db.find(rows));
+    QVERIFY(rows.isEmpty());
+    QVERIFY(QFile::exists(QStringLiteral("database.db3")));
+    QCOMPARE(QFile::permissions(QStringLiteral("database.db3")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(m_db.insert(account(QStringLiteral("SN1"), QStringLiteral("p"))));
+    QCOMPARE(accountStore(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'PanelChkResult'")),
+             QStringList{"1"});
+}
+
+// Accounts an older version stored in serial mode move to the network store
+// as stored; one the network store already holds keeps its row there.
+void TestUserdb::serialStoreAccountsMoveOver()
+{
+    const QString hashedA = PasswordHash::hash(QStringLiteral("pa"));
+    const QString serialC = PasswordHash::hash(QStringLiteral("pc-serial"));
+    const QString networkC = PasswordHash::hash(QStringLiteral("pc"));
+    QVERIFY(Fx::exec(QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES (?, ?), (?, ?), (?, ?)"),
+                     {"A", hashedA, "B", "clear-pb", "C", serialC}));
+    QVERIFY(m_db.insert(account(QStringLiteral("C"), networkC)));
+    Fx::close();
+
+    QVERIFY(Userdb::adoptSerialStoreAccounts());
+    const QStringList moved = accountStore(QStringLiteral("SELECT devicename, devicepassword FROM user ORDER BY id"));
+    QCOMPARE(moved.size(), 3);
+    QCOMPARE(moved.at(0), "C|" + networkC);
+    QCOMPARE(moved.at(1), "A|" + hashedA); // the hashed form unchanged
+    QVERIFY(moved.at(2).startsWith(QStringLiteral("B|")));
+    QVERIFY(PasswordHash::verify(QStringLiteral("clear-pb"), moved.at(2).section('|', 1)));
+    QVERIFY(accountStore(QStringLiteral("SELECT * FROM user"), QStringLiteral("database.db2")).isEmpty());
+    QFile serial(QStringLiteral("database.db2"));
+    QVERIFY(serial.open(QIODevice::ReadOnly));
+    QVERIFY(!serial.readAll().contains("clear-pb"));
+    serial.close();
+
+    // An account deleted afterwards does not come back at the next start.
+    QVERIFY(m_db.deleteD(QStringLiteral("A")));
+    QVERIFY(Userdb::adoptSerialStoreAccounts());
+    QCOMPARE(accountStore(QStringLiteral("SELECT devicename FROM user ORDER BY id")), (QStringList{"C", "B"}));
+
+    // No serial store: nothing to move, and none is made.
+    QVERIFY(QFile::remove(QStringLiteral("database.db2")));
+    QVERIFY(Userdb::adoptSerialStoreAccounts());
+    QVERIFY(!QFile::exists(QStringLiteral("database.db2")));
+}
+
+void TestUserdb::serialStoreAccountsStayWhenTheMoveFails()
+{
+    QVERIFY(Fx::exec(QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES ('A', 'pa'), ('B', 'pb')")));
+    QVERIFY(execIn(QStringLiteral("database.db3"),
+                   QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON user WHEN NEW.devicename = 'B' "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const QStringList before = StoreFiles::dump(QStringLiteral("database.db2"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not moved")));
+    QVERIFY(!Userdb::adoptSerialStoreAccounts());
+    QVERIFY(accountStore(QStringLiteral("SELECT * FROM user")).isEmpty());
+    QCOMPARE(StoreFiles::dump(QStringLiteral("database.db2")), before);
+}
+
+void TestUserdb::failuresOfTheAccountStore_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("no account table") << "table";
+    QTest::newRow("store cannot be opened") << "file";
+}
+
+void TestUserdb::failuresOfTheAccountStore()
+{
+    QFETCH(QString, damage);
+    QVERIFY(m_db.insert(account(QStringLiteral("SN1"), QStringLiteral("p"))));
+    if (damage == QLatin1String("table")) {
+        QVERIFY(execIn(QStringLiteral("database.db3"), QStringLiteral("DROP TABLE user")));
+    } else {
+        QVERIFY(QFile::remove(QStringLiteral("database.db3")));
+        QVERIFY(QDir().mkdir(QStringLiteral("database.db3")));
+    }
 
     QVector<DeviceVo> rows(1);
-    const QRegularExpression anyLine(QStringLiteral("^Userdb::"));
+    const QRegularExpression anyLine(QStringLiteral("^Userdb"));
     QTest::ignoreMessage(QtWarningMsg, anyLine);
     QVERIFY(!m_db.find(rows));
     QCOMPARE(rows.size(), 1);
@@ -264,8 +401,8 @@ void TestUserdb::failuresOnAClosedStore()
     QVERIFY(!m_db.deleteD(QStringLiteral("SN1")));
     QTest::ignoreMessage(QtWarningMsg, anyLine);
     QVERIFY(!m_db.clear());
-    QTest::ignoreMessage(QtWarningMsg, anyLine);
-    QVERIFY(!m_db.deleteAllReport());
+    // The records' store is another one and still answers.
+    QVERIFY(m_db.deleteAllReport());
 }
 
 QTEST_GUILESS_MAIN(TestUserdb)

@@ -328,7 +328,7 @@ private slots:
 
         CloudFetch fetch;
         CloudFetch::Result r = fetch.fetch();
-        QCOMPARE(int(r.outcome), int(CloudFetch::NetworkFailure));
+        QCOMPARE(int(r.outcome), int(CloudFetch::StoreFailure));
         QCOMPARE(r.completed, 1);
         QCOMPARE(localRows(a).size(), 3);
         QVERIFY(localRows(b).isEmpty());
@@ -340,6 +340,41 @@ private slots:
         QCOMPARE(int(r.outcome), int(CloudFetch::Completed));
         QCOMPARE(r.received, 5);
         QCOMPARE(panelids(localRows(b)), range(1, 5));
+    }
+
+    // A local store that refuses the reports, their count or the accounts'
+    // read is a store failure, never a network one; the quiet pass stores
+    // nothing and goes on.
+    void localStoreFailures_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("insert refused") << "CREATE TRIGGER refuse BEFORE INSERT ON PanelChkResult "
+                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END";
+        QTest::newRow("count refused") << "ALTER TABLE PanelChkResult RENAME TO PanelChkResult_gone";
+        QTest::newRow("accounts unreadable") << "DROP TABLE user";
+    }
+    void localStoreFailures()
+    {
+        QFETCH(QString, damage);
+        const QString a = newSerial("a");
+        QVERIFY(addCloudDevice(a, "pa", 2));
+        addAccount(a, "pa");
+        QSqlQuery q(QSqlDatabase::database());
+        QVERIFY2(q.exec(damage), qPrintable(q.lastError().text()));
+
+        CloudFetch fetch;
+        int registered = 0;
+        fetch.registerDevice = [&](const QString &) { ++registered; };
+        const CloudFetch::Result r = fetch.fetch();
+        QCOMPARE(int(r.outcome), int(CloudFetch::StoreFailure));
+        QCOMPARE(r.completed, 0);
+        QCOMPARE(registered, 0);
+
+        int stored = 0;
+        fetch.stored = [&] { ++stored; };
+        fetch.fetchQuietly();
+        QCOMPARE(stored, 0);
+        QVERIFY(localRows(a).isEmpty());
     }
 
     void closedStoreDoesNothing()

@@ -8,7 +8,9 @@
 #include "logcapture.h"
 #include "messageboxanswer.h"
 #include "mysqldata.h"
+#include "passwordhash.h"
 #include "rabbitmq.h"
+#include "user.h"
 #include "userdb.h"
 #include "uuidgene.h"
 
@@ -16,10 +18,13 @@
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
+#include <QTableWidget>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -229,6 +234,8 @@ private slots:
                                           << "information";
         QTest::newRow("server down") << "down" << "获取失败" << "未连接到网络，请检查网络状态!" << "warnning";
         QTest::newRow("server silent") << "silent" << "获取失败" << "未连接到网络，请检查网络状态!" << "warnning";
+        QTest::newRow("store refuses the reports") << "refuse" << "获取失败" << "本地数据保存失败，请重试。"
+                                                   << "warnning";
     }
     void failureMessages()
     {
@@ -248,6 +255,11 @@ private slots:
         if (kind != "none")
             addAccount(a, kind == "password" ? "old" : "pa");
         IndexFixture::setSetting("hospital.ini", "hospital", "Clinic");
+        if (kind == "refuse") {
+            QSqlQuery q(QSqlDatabase::database());
+            QVERIFY(q.exec("CREATE TRIGGER refuse BEFORE INSERT ON PanelChkResult "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        }
         auto w = fx.window();
 
         MessageBoxAnswer answer({"close"});
@@ -267,6 +279,98 @@ private slots:
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toString(), QString()); // no clinic write for a failed check
         }
+        if (kind == "refuse") {
+            // The quiet pass meets the same store and says nothing.
+            QVERIFY(QMetaObject::invokeMethod(w.get(), "reciveReport_slot"));
+            QVERIFY(!answer.waitForCount(2, 500));
+            QVERIFY(lots(fx, a).isEmpty());
+        }
+    }
+
+    // A fresh install is in serial mode: an account entered there is the one
+    // the fetch reads, and one deleted there is no longer fetched.
+    void accountsOfSerialModeAreFetched()
+    {
+        IndexFixture fx;
+        writeCloudIni(fx);
+        m_register.setReply(500, "");
+        const QString a = newSerial("a");
+        QVERIFY(addCloudDevice(a, "pa", 3));
+        auto w = fx.window();
+        {
+            User dialog(w.get());
+            dialog.show();
+            dialog.findChild<QLineEdit *>("lineEdit")->setText(a);
+            dialog.findChild<QLineEdit *>("lineEdit_2")->setText("pa");
+            MessageBoxAnswer answer({"pButtonOk"});
+            dialog.findChild<QPushButton *>("pushButton")->click();
+            QCOMPARE(answer.last().text, QStringLiteral("设备添加成功！"));
+        }
+        {
+            MessageBoxAnswer answer({"close"});
+            clickFetch(*w);
+            QCOMPARE(answer.count(), 1);
+            QCOMPARE(answer.last().text, QStringLiteral("数据已获取完毕！"));
+            QCOMPARE(lots(fx, a), (QStringList{"1", "2", "3"}));
+        }
+
+        IndexFixture::setSetting("database.ini", "get", 2);
+        QVERIFY(DataBase::Instance()->openDatabase());
+        {
+            User dialog(w.get());
+            dialog.show();
+            dialog.findChild<QTableWidget *>("tableWidget")->selectRow(0);
+            MessageBoxAnswer confirm({"pButtonOk"});
+            dialog.findChild<QPushButton *>("pushButton_2")->click();
+            QCOMPARE(confirm.last().text, QStringLiteral("成功删除该设备！"));
+        }
+        QVERIFY(addCloudReports(a, 4, 2));
+        MessageBoxAnswer answer({"close"});
+        clickFetch(*w);
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(answer.last().text, QStringLiteral("请先在账号管理页面录入账号信息！"));
+        QCOMPARE(lots(fx, a).size(), 3);
+    }
+
+    // The program's start moves accounts that an older version kept in the
+    // serial store into the network store, in their stored form.
+    void startMovesSerialStoreAccounts()
+    {
+        IndexFixture fx;
+        writeCloudIni(fx);
+        const QString a = newSerial("a");
+        const QString hashed = PasswordHash::hash(QStringLiteral("pa"));
+        {
+            QSqlQuery q(QSqlDatabase::database());
+            QVERIFY(q.prepare("INSERT INTO user (devicename, devicepassword) VALUES (?, ?)"));
+            q.addBindValue(a);
+            q.addBindValue(hashed);
+            QVERIFY(q.exec());
+        }
+        DataBase::Instance()->closeDatabase();
+
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("VETCHEMDESK_CLOUD_INI", fx.dir().filePath("cloud.ini"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(fx.dir().path());
+        program.start(qEnvironmentVariable("VCD_BIN_DIR") + "/vetchemdesk", {});
+        QVERIFY(program.waitForStarted());
+        const QString network = fx.dir().filePath("database.db3");
+        const auto accounts = [](const QString &file) {
+            QSqlDatabase db = StoreFiles::open(file);
+            const QStringList rows = StoreFiles::rows(db, "SELECT devicename, devicepassword FROM user");
+            StoreFiles::close(db);
+            return rows;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(accounts(network), QStringList{a + "|" + hashed}, 20000);
+        program.kill();
+        program.waitForFinished(5000);
+        QVERIFY(accounts(fx.dir().filePath("database.db2")).isEmpty());
     }
 
     // With the analyzer's port open the button only asks the analyzer for its

@@ -101,7 +101,11 @@ void TestIndexShell::legacyAccountImport()
         QVERIFY(fx.dir().writeFile("saveFile/user.ini", contents.toUtf8()));
     auto w = fx.window();
 
-    const QStringList rows = fx.storeRows("SELECT devicename, devicepassword FROM user WHERE devicename = 'SN-42'");
+    // Accounts live in the network store, whatever the mode.
+    QSqlDatabase network = StoreFiles::open(fx.dir().filePath("database.db3"));
+    const QStringList rows =
+        StoreFiles::rows(network, "SELECT devicename, devicepassword FROM user WHERE devicename = 'SN-42'");
+    StoreFiles::close(network);
     QCOMPARE(rows.size(), accounts);
     for (const QString& row : rows) {
         const QString stored = row.section('|', 1);

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -50,16 +52,33 @@ void addAccount(const QString& serial, const QString& password)
     QVERIFY(userdb.insert(vo));
 }
 
-// Every byte the store's files hold on disk.
+// Every byte the stores' files hold on disk.
 QByteArray storeBytes()
 {
     QByteArray all;
-    for (const char* suffix : {"", "-journal", "-wal"}) {
-        QFile f(QStringLiteral("database.db2") + QLatin1String(suffix));
-        if (f.open(QIODevice::ReadOnly))
-            all += f.readAll();
+    for (const char* store : {"database.db2", "database.db3"}) {
+        for (const char* suffix : {"", "-journal", "-wal"}) {
+            QFile f(QLatin1String(store) + QLatin1String(suffix));
+            if (f.open(QIODevice::ReadOnly))
+                all += f.readAll();
+        }
     }
     return all;
+}
+
+// Runs sql on the store that holds the accounts (the network store, whatever
+// the mode), over a connection of its own.
+bool execOnAccounts(const QString& sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("accounts-test"));
+        db.setDatabaseName(QStringLiteral("database.db3"));
+        QSqlQuery query(db);
+        ok = db.open() && query.exec(sql);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("accounts-test"));
+    return ok;
 }
 
 QTableWidget* grid(User& dialog)
@@ -115,6 +134,7 @@ private slots:
     void cancelKeepsEntriesAndStoresNothing();
     void newAccountReplacesOrJoinsTheOthers_data();
     void newAccountReplacesOrJoinsTheOthers();
+    void accountsGoToTheNetworkStoreInSerialMode();
     void refusedStoreKeepsTheOldAccounts();
     void deleteRemovesTheSelectedAccount();
     void deleteFailures();
@@ -187,18 +207,17 @@ void TestUser::refusedAccounts_data()
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<bool>("staysOpen");
     const QStringList wrong{"确认添加该设备？", "用户名或密码错误！"};
     const QStringList empty{"输入的设备号或密码不能为空！"};
-    QTest::newRow("unknown serial") << "NO-SUCH" << "pw-cn" << wrong << false;
-    QTest::newRow("other letter case") << kSerial << "PW-CN" << wrong << false;
-    QTest::newRow("trailing space") << kSerial << "pw-cn " << wrong << false;
-    QTest::newRow("inactive registration's password") << kSerial << "old-cn" << wrong << false;
-    QTest::newRow("inactive device") << "DEV-OFF" << "off" << wrong << false;
-    QTest::newRow("serial in other case") << "dev-a" << "pw-cn" << wrong << false;
-    QTest::newRow("other region's password") << kSerial << "pw-en" << wrong << false;
-    QTest::newRow("no serial") << "" << "pw-cn" << empty << true;
-    QTest::newRow("no password") << kSerial << "" << empty << true;
+    QTest::newRow("unknown serial") << "NO-SUCH" << "pw-cn" << wrong;
+    QTest::newRow("other letter case") << kSerial << "PW-CN" << wrong;
+    QTest::newRow("trailing space") << kSerial << "pw-cn " << wrong;
+    QTest::newRow("inactive registration's password") << kSerial << "old-cn" << wrong;
+    QTest::newRow("inactive device") << "DEV-OFF" << "off" << wrong;
+    QTest::newRow("serial in other case") << "dev-a" << "pw-cn" << wrong;
+    QTest::newRow("other region's password") << kSerial << "pw-en" << wrong;
+    QTest::newRow("no serial") << "" << "pw-cn" << empty;
+    QTest::newRow("no password") << kSerial << "" << empty;
 }
 
 void TestUser::refusedAccounts()
@@ -206,7 +225,6 @@ void TestUser::refusedAccounts()
     QFETCH(QString, serial);
     QFETCH(QString, password);
     QFETCH(QStringList, messages);
-    QFETCH(bool, staysOpen);
     User dialog;
     dialog.show();
     const auto boxes = add(dialog, serial, password, false);
@@ -214,7 +232,9 @@ void TestUser::refusedAccounts()
     QCOMPARE(boxes.last().title, QStringLiteral("错误"));
     QCOMPARE(boxes.last().icon, QStringLiteral("warnning"));
     QVERIFY(accounts().isEmpty());
-    QCOMPARE(dialog.isVisible(), staysOpen);
+    // The dialog stays for another try, the serial still typed.
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"))->text(), serial);
 }
 
 void TestUser::existingSerialRefusedBeforeAsking()
@@ -240,22 +260,66 @@ void TestUser::cancelKeepsEntriesAndStoresNothing()
 
 void TestUser::newAccountReplacesOrJoinsTheOthers_data()
 {
+    QTest::addColumn<QStringList>("before");
     QTest::addColumn<bool>("keepOthers");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("not ticked") << false << QStringList({kSerial});
-    QTest::newRow("ticked") << true << QStringList({"OLD-1", "OLD-2", kSerial});
+    const QStringList old{"OLD-1", "OLD-2"};
+    const QString confirm = QStringLiteral("确认添加该设备？");
+    const QString replace = QStringLiteral("添加后将删除其他已添加的设备账号，是否继续？");
+    const QString added = QStringLiteral("设备添加成功！");
+    QTest::newRow("not ticked, replace agreed")
+        << old << false << "pButtonOk" << QStringList{confirm, replace, added} << QStringList{kSerial};
+    QTest::newRow("not ticked, replace cancelled")
+        << old << false << "pButtonCancel" << QStringList{confirm, replace} << old;
+    QTest::newRow("ticked") << old << true << "pButtonOk" << QStringList{confirm, added} << (old + QStringList{kSerial});
+    QTest::newRow("not ticked, nothing to replace")
+        << QStringList() << false << "pButtonOk" << QStringList{confirm, added} << QStringList{kSerial};
 }
 
 void TestUser::newAccountReplacesOrJoinsTheOthers()
 {
+    QFETCH(QStringList, before);
     QFETCH(bool, keepOthers);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, messages);
     QFETCH(QStringList, after);
-    addAccount(QStringLiteral("OLD-1"), QStringLiteral("a"));
-    addAccount(QStringLiteral("OLD-2"), QStringLiteral("b"));
+    for (const QString& serial : before)
+        addAccount(serial, QStringLiteral("a"));
     User dialog;
     dialog.show();
-    QCOMPARE(add(dialog, kSerial, kPassword, keepOthers).last().text, QStringLiteral("设备添加成功！"));
+    auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    QCOMPARE(box->text(), QStringLiteral("保留已添加的设备"));
+    QVERIFY(!box->isChecked());
+
+    const auto boxes = add(dialog, kSerial, kPassword, keepOthers, {QStringLiteral("pButtonOk"), answer});
+    QCOMPARE(texts(boxes), messages);
     QCOMPARE(serials(), after);
+    const bool added = messages.last() == QStringLiteral("设备添加成功！");
+    QCOMPARE(dialog.isVisible(), !added);
+    if (!added)
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"))->text(), kSerial);
+}
+
+// A fresh install runs in serial mode; its accounts still go to the network
+// store, where the fetch reads them.
+void TestUser::accountsGoToTheNetworkStoreInSerialMode()
+{
+    QCOMPARE(QSqlDatabase::database().databaseName(), QStringLiteral("database.db2"));
+    User dialog;
+    dialog.show();
+    QCOMPARE(add(dialog, kSerial, kPassword, false).last().text, QStringLiteral("设备添加成功！"));
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM user WHERE devicename = '%1'").arg(kSerial);
+    for (const QString mode : {"2", "3"}) {
+        QSettings ini(QStringLiteral("./saveFile/database.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("systemCfg/get"), mode);
+        ini.sync();
+        QVERIFY(DataBase::Instance()->openDatabase());
+        QSqlQuery store(QSqlDatabase::database());
+        QVERIFY(store.exec(count) && store.next());
+        QCOMPARE(store.value(0).toInt(), mode == QLatin1String("3") ? 1 : 0);
+    }
 }
 
 // Clearing the others and storing the new account is one step: a store
@@ -264,15 +328,17 @@ void TestUser::refusedStoreKeepsTheOldAccounts()
 {
     addAccount(QStringLiteral("OLD-1"), QStringLiteral("a"));
     addAccount(QStringLiteral("OLD-2"), QStringLiteral("b"));
-    QVERIFY(StoreSetup::exec(QStringLiteral(
+    QVERIFY(execOnAccounts(QStringLiteral(
         "CREATE TRIGGER refuse BEFORE INSERT ON user BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     User dialog;
     dialog.show();
     const auto boxes = add(dialog, kSerial, kPassword, false);
-    QCOMPARE(texts(boxes), QStringList({"确认添加该设备？", "设备添加失败！"}));
+    QCOMPARE(texts(boxes),
+             QStringList({"确认添加该设备？", "添加后将删除其他已添加的设备账号，是否继续？", "设备添加失败！"}));
     QCOMPARE(boxes.last().title, QStringLiteral("错误"));
     QCOMPARE(serials(), QStringList({"OLD-1", "OLD-2"}));
     QCOMPARE(grid(dialog)->rowCount(), 2);
+    QVERIFY(dialog.isVisible());
 }
 
 void TestUser::deleteRemovesTheSelectedAccount()
@@ -304,7 +370,7 @@ void TestUser::deleteFailures()
     QCOMPARE(boxes.last().icon, QStringLiteral("information"));
     QVERIFY(dialog.isVisible());
 
-    QVERIFY(StoreSetup::exec(QStringLiteral(
+    QVERIFY(execOnAccounts(QStringLiteral(
         "CREATE TRIGGER refuse BEFORE DELETE ON user BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     boxes = remove(dialog, 0);
     QCOMPARE(texts(boxes), QStringList({"确认删除吗？", "设备删除失败！"}));
