@@ -857,6 +857,14 @@ Version: </translation>
         <source>恢复失败</source>
         <translation>Restore failed</translation>
     </message>
+    <message>
+        <source>请先选择需要保存的数据！</source>
+        <translation>Please select the record to save first!</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取，未作修改。</source>
+        <translation>The test results cannot be read; nothing was changed.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

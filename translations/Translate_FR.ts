@@ -857,6 +857,14 @@ Version : </translation>
         <source>恢复失败</source>
         <translation>Échec de la restauration</translation>
     </message>
+    <message>
+        <source>请先选择需要保存的数据！</source>
+        <translation>Sélectionnez d&apos;abord les données à enregistrer !</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取，未作修改。</source>
+        <translation>Les résultats du test sont illisibles ; rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -857,6 +857,14 @@ Versione: </translation>
         <source>恢复失败</source>
         <translation>Ripristino non riuscito</translation>
     </message>
+    <message>
+        <source>请先选择需要保存的数据！</source>
+        <translation>Selezionare prima i dati da salvare!</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取，未作修改。</source>
+        <translation>Impossibile leggere i risultati del test; nessuna modifica effettuata.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -857,6 +857,14 @@ Versão: </translation>
         <source>恢复失败</source>
         <translation>Falha na restauração</translation>
     </message>
+    <message>
+        <source>请先选择需要保存的数据！</source>
+        <translation>Selecione primeiro os dados para salvar!</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取，未作修改。</source>
+        <translation>Não é possível ler os resultados do teste; nada foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -857,6 +857,14 @@
         <source>恢复失败</source>
         <translation>Не удалось восстановить данные</translation>
     </message>
+    <message>
+        <source>请先选择需要保存的数据！</source>
+        <translation>Сначала выберите данные для сохранения!</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取，未作修改。</source>
+        <translation>Не удалось прочитать результаты анализа; ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

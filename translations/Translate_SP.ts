@@ -857,6 +857,14 @@ Versión: </translation>
         <source>恢复失败</source>
         <translation>Error en la restauración</translation>
     </message>
+    <message>
+        <source>请先选择需要保存的数据！</source>
+        <translation>¡Seleccione primero los datos que desea guardar!</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取，未作修改。</source>
+        <translation>No se pueden leer los resultados de la prueba; no se ha modificado nada.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

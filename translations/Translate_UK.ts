@@ -857,6 +857,14 @@
         <source>恢复失败</source>
         <translation>Не вдалося відновити дані</translation>
     </message>
+    <message>
+        <source>请先选择需要保存的数据！</source>
+        <translation>Спочатку виберіть дані для збереження!</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取，未作修改。</source>
+        <translation>Не вдалося прочитати результати аналізу; нічого не змінено.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -857,6 +857,14 @@ Phiên bản: </translation>
         <source>恢复失败</source>
         <translation>Khôi phục thất bại</translation>
     </message>
+    <message>
+        <source>请先选择需要保存的数据！</source>
+        <translation>Vui lòng chọn dữ liệu cần lưu trước!</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取，未作修改。</source>
+        <translation>Không thể đọc kết quả xét nghiệm; không có gì được thay đổi.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
