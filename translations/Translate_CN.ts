@@ -861,6 +861,14 @@
         <source>本地数据保存失败，请重试。</source>
         <translation>本地数据保存失败，请重试。</translation>
     </message>
+    <message>
+        <source>请先选择需要保存的数据！</source>
+        <translation>请先选择需要保存的数据！</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取，未作修改。</source>
+        <translation>检测结果无法读取，未作修改。</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

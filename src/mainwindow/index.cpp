@@ -107,10 +107,7 @@ Index::Index(QWidget* parent)
     ui->tableWidget_2->setStyleSheet(selection);
     ui->tableWidget_2->setCornerButtonEnabled(false);
 
-    ui->pushButton_15->setShortcut(QKeySequence(QStringLiteral("Delete")));
-    ui->pushButton_6->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    ui->pushButton_11->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    ui->pushButton_3->setShortcut(QKeySequence(QStringLiteral("F2")));
+    applyShortcuts();
 
     isComOpen = false;
     m_date = QDate::currentDate();
@@ -173,6 +170,7 @@ void Index::changeEvent(QEvent* event)
     retranslateDataMenu();
     setDateLocale();
     ui->retranslateUi(this);
+    applyShortcuts();
     querysearchResult();
 }
 
@@ -242,17 +240,32 @@ void Index::storeReportOptionDefault()
         settings.setValue(QStringLiteral("optEnable"), 4864);
 }
 
+void Index::applyShortcuts()
+{
+    ui->pushButton_15->setShortcut(QKeySequence(QStringLiteral("Delete")));
+    ui->pushButton_6->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    ui->pushButton_11->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    ui->pushButton_3->setShortcut(QKeySequence(QStringLiteral("F2")));
+}
+
 // ---- Record list and search ----
 
+// The pane shows no record: every editor is emptied (the dates as at start),
+// so nothing of the previous record is left to be read or saved.
 void Index::clearPatientEditors()
 {
-    ui->patientinfoage->clear();
-    ui->patientinfoage1->clear();
-    ui->patientinfoname->clear();
-    ui->patientinfoid->clear();
-    ui->mastername->clear();
-    ui->animalsexname1->setCurrentText(QString());
-    ui->speciesname->clear();
+    m_shownId.clear();
+    for (QLineEdit* edit : {ui->patientinfoage, ui->patientinfoage1, ui->patientinfoname, ui->patientinfoid,
+                            ui->patientinfonumber, ui->mastername, ui->speciesname})
+        edit->clear();
+    for (QComboBox* box : {ui->animalsexname1, ui->sampletypename, ui->sendinspectorname, ui->inspectorname,
+                           ui->clinicalinformation, ui->remark})
+        box->setCurrentText(QString());
+    const QDateTime startOfToday(QDate::currentDate(), QTime(0, 0));
+    ui->chkdatetime->setDateTime(startOfToday);
+    ui->sendinspectordate->setDateTime(startOfToday);
+    ui->tableWidget_2->clearSpans();
+    ui->tableWidget_2->setRowCount(0);
 }
 
 void Index::querysearchResult()
@@ -432,24 +445,71 @@ bool Index::readCurrentRecord()
     return !resultVec.isEmpty();
 }
 
+bool Index::readShownRecord()
+{
+    if (m_shownId.isEmpty())
+        return false;
+    m_filter = m_shownId;
+    resultVec.clear();
+    indexdb.queryById(m_filter, resultVec);
+    return !resultVec.isEmpty();
+}
+
+bool Index::readRecordToSave()
+{
+    // An empty pane has nothing to save.
+    if (m_shownId.isEmpty())
+        return false;
+    if (!readShownRecord()) {
+        MyMessageBox::showMyMessageBox(nullptr, tr("错误"), tr("请先选择需要保存的数据！"), MESSAGE_INFORMATION,
+                                       BUTTON_CLOSE, true);
+        return false;
+    }
+    // Whatever the editors hold, a results text that cannot be read is not
+    // written over.
+    if (!RecordDetail::resultsReadable(resultVec.first().testresults)) {
+        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("检测结果无法读取，未作修改。"), MESSAGE_WARNNING,
+                                       BUTTON_OK, true);
+        return false;
+    }
+    return true;
+}
+
 void Index::on_tableWidget_itemSelectionChanged()
 {
     ui->pushButton_14->setEnabled(true);
-    comboxfind();
-    const int unit = RecordDetail::unitSystem();
+    // Without a record to show the pane keeps what it showed, the entries
+    // of its boxes included, so a later save writes none of them emptied.
     if (!readCurrentRecord())
         return;
+    comboxfind();
     resultVec1.clear();
-    const PanelChkResult record = resultVec.first();
-    showResults(record, unit);
+    showRecord(resultVec.first());
+}
+
+void Index::showRecord(const PanelChkResult& record)
+{
+    m_shownId = QString::number(record.id);
+    showResults(record, RecordDetail::unitSystem());
     showPatient(record);
 }
 
 void Index::showResults(const PanelChkResult& record, int unit)
 {
-    const QVector<RecordDetail::ResultRow> rows = RecordDetail::resultRows(record.testresults, unit);
     QTableWidget* table = ui->tableWidget_2;
     table->clearContents();
+    table->clearSpans();
+    if (!RecordDetail::resultsReadable(record.testresults)) {
+        // One row across the table says why no value is shown.
+        table->setRowCount(1);
+        auto* note = new QTableWidgetItem(tr("检测结果无法读取，未作修改。"));
+        note->setFlags(Qt::ItemIsEnabled);
+        note->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        table->setItem(0, 0, note);
+        table->setSpan(0, 0, 1, table->columnCount());
+        return;
+    }
+    const QVector<RecordDetail::ResultRow> rows = RecordDetail::resultRows(record.testresults, unit);
     table->setRowCount(rows.size());
     for (int r = 0; r < rows.size(); ++r) {
         const RecordDetail::ResultRow& row = rows.at(r);
@@ -501,7 +561,7 @@ void Index::showPatient(const PanelChkResult& record)
 
 void Index::on_pushButton_14_clicked()
 {
-    if (!readCurrentRecord())
+    if (!readRecordToSave())
         return;
     RecordDetail::PatientEdits edits;
     edits.chkdatetime = ui->chkdatetime->dateTime();
@@ -594,7 +654,7 @@ void Index::on_speciesname_textEdited(const QString&)
         return;
     }
     // The list may have been reloaded while the box was open.
-    if (readCurrentRecord())
+    if (readShownRecord())
         ui->speciesname->setText(Translateword::instance()->trans(resultVec.first().speciesname));
     speciesnamechanged = 0;
 }
@@ -615,7 +675,7 @@ void Index::on_animalsexname1_activated(const QString&)
         MESSAGE_INFORMATION, BUTTON_OK_AND_CANCEL, true);
     if (answer == ID_OK)
         return;
-    if (readCurrentRecord())
+    if (readShownRecord())
         ui->animalsexname1->setCurrentText(Translateword::instance()->trans(resultVec.first().animalsexname));
 }
 
@@ -624,7 +684,7 @@ void Index::on_animalsexname1_activated(const QString&)
 void Index::on_pushButton_6_clicked()
 {
     const int unit = RecordDetail::unitSystem();
-    if (!readCurrentRecord())
+    if (!readRecordToSave())
         return;
     const PanelChkResult stored = resultVec.first();
 
@@ -671,7 +731,12 @@ void Index::on_pushButton_6_clicked()
         MyMessageBox::showMyMessageBox(this, tr("错误"), tr("保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
-    on_tableWidget_itemSelectionChanged();
+    // The saved record again, whichever row of the list is current now.
+    ui->pushButton_14->setEnabled(true);
+    if (readShownRecord()) {
+        comboxfind();
+        showRecord(resultVec.first());
+    }
     MyMessageBox::showMyMessageBox(this, tr("成功"), tr("保存成功"), MESSAGE_WARNNING, BUTTON_OK, true);
 }
 

@@ -222,6 +222,8 @@ private:
     void retranslateDataMenu();
     void importLegacyAccount();
     void storeReportOptionDefault();
+    // The retranslation of the form resets the buttons' shortcuts.
+    void applyShortcuts();
 
     // ---- Record list and search ----
     void clearPatientEditors();
@@ -231,8 +233,17 @@ private:
     // Reads the list's current record into resultVec (and m_filter); false
     // when no row is current or the record is no longer listed.
     bool readCurrentRecord();
+    // Reads the record the pane shows into resultVec (and m_filter); false
+    // when the pane shows none or the record is no longer listed.
+    bool readShownRecord();
+    // Fills the whole pane with a record and remembers it as the one both
+    // saves write.
+    void showRecord(const PanelChkResult& record);
     void showResults(const PanelChkResult& record, int unit);
     void showPatient(const PanelChkResult& record);
+    // The saves' checks on the record the pane shows, read again now; false
+    // (after telling the user) when nothing may be written to it.
+    bool readRecordToSave();
 
     // ---- Analyzer download ----
     // Makes the download exchange on the window's fields and timers, and
@@ -326,4 +337,8 @@ private:
     // untouched editor saves the stored time (a missing one included).
     QDateTime m_shownChkdatetime;
     QDateTime m_shownSendinspectordate;
+    // The id of the record the pane shows, empty when it shows none. The
+    // list's current row can move without a selection change, so the saves
+    // go by this, not by the current row.
+    QString m_shownId;
 };

@@ -44,6 +44,21 @@ int unitSystem()
     return settings.value(QStringLiteral("systemCfg/getModeSelect"), 0).toInt();
 }
 
+bool resultsReadable(const QString& testresults)
+{
+    if (testresults.trimmed().isEmpty())
+        return true;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(testresults.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return false;
+    const QJsonArray items = document.array();
+    return std::all_of(items.begin(), items.end(), [](const QJsonValue& item) {
+        const QJsonObject object = item.toObject();
+        return item.isObject() && object.value(kN).isString() && object.value(kI).isArray();
+    });
+}
+
 QVector<ResultRow> resultRows(const QString& testresults, int unit)
 {
     const QJsonArray items = QJsonDocument::fromJson(testresults.toUtf8()).array();

@@ -27,6 +27,11 @@ struct ResultRow
 // The unit system of "./saveFile/hospital.ini" (0 when not set).
 int unitSystem();
 
+// Whether a stored results text can be shown and saved back: empty (no
+// results) or a JSON array whose every item is an object with a text "N" and
+// an array "I". Anything else is never shown as values nor rewritten.
+bool resultsReadable(const QString& testresults);
+
 // The rows of a results text in display order (rank of the test item; equal
 // ranks keep their stored order). A text that is not an array gives none.
 QVector<ResultRow> resultRows(const QString& testresults, int unit);

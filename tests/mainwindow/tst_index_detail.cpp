@@ -3,11 +3,16 @@
 
 #include "indexfixture.h"
 #include "messageboxanswer.h"
+#include "patientfind.h"
 #include "recorddetail.h"
 #include "translateword.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -53,6 +58,12 @@ private slots:
     void speciesWarning();
     void sexWarningRevertsOnCancel();
     void reloadWhileABoxIsOpen();
+    void savesWriteTheShownRecord_data();
+    void savesWriteTheShownRecord();
+    void goneRecordIsNotWritten_data();
+    void goneRecordIsNotWritten();
+    void emptyPaneKeepsNothing_data();
+    void emptyPaneKeepsNothing();
 };
 
 void TestIndexDetail::marksAndColours_data()
@@ -334,6 +345,169 @@ void TestIndexDetail::reloadWhileABoxIsOpen()
     }
     // The reload cleared the selection, so nothing was deleted.
     QCOMPARE(fx.storeRows("SELECT count(*) FROM PanelChkResult WHERE state = 1"), QStringList{"2"});
+}
+
+// The list's current row moves by keyboard without the selection changing;
+// the pane still shows the selected record, and both saves write that one.
+void TestIndexDetail::savesWriteTheShownRecord_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("selectedRow");
+    QTest::addColumn<int>("currentRow");
+    // The list shows three records newest first: rows 0, 1, 2.
+    QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << 0 << 1;
+    QTest::newRow("Ctrl+Up") << int(Qt::Key_Up) << 2 << 1;
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << 0 << 2;
+    QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << 0 << 2;
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << 2 << 0;
+    QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << 2 << 0;
+}
+
+void TestIndexDetail::savesWriteTheShownRecord()
+{
+    QFETCH(int, key);
+    QFETCH(int, selectedRow);
+    QFETCH(int, currentRow);
+    IndexFixture fx;
+    PanelChkResult cat = IndexFixture::record(day(1), QStringLiteral("李四"));
+    cat.speciesname = QStringLiteral("猫");
+    cat.testresults = QStringLiteral(R"([{"N":"ALB","I":[31,25,40,10,60,"g/L"]},{"N":"TP","I":[70,52,82,20,120,"g/L"]}])");
+    fx.addRecord(cat);
+    fx.addRecord(IndexFixture::record(day(2)));
+    fx.addRecord(IndexFixture::record(day(3), QStringLiteral("王五")));
+    auto w = fx.window();
+    auto* list = w->findChild<QTableWidget*>("tableWidget");
+    QCOMPARE(list->rowCount(), 3);
+    const int a = list->item(selectedRow, 0)->text().toInt();
+    const int b = list->item(currentRow, 0)->text().toInt();
+    QVERIFY(IndexFixture::selectRecord(*w, a));
+    const QString otherRow = QString("SELECT hex(testresults), hex(patientinfo), * FROM PanelChkResult WHERE id = %1");
+    const QStringList before = fx.storeRows(otherRow.arg(b));
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(list->currentRow(), currentRow);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(list->selectionModel()->selectedRows().first().row(), selectedRow);
+
+    // Results first: their save shows the record again, patient edits included.
+    auto* table = w->findChild<QTableWidget*>("tableWidget_2");
+    const int rows = table->rowCount();
+    table->item(0, 2)->setText("33");
+    table->removeRow(rows - 1);
+    {
+        MessageBoxAnswer answer;
+        QTest::mouseClick(w->findChild<QPushButton*>("pushButton_6"), Qt::LeftButton);
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(answer.last().text, QStringLiteral("保存成功"));
+    }
+    QCOMPARE(table->rowCount(), rows - 1);
+    w->findChild<QLineEdit*>("mastername")->setText("赵六");
+    w->findChild<QLineEdit*>("patientinfonumber")->setText("S-99");
+    QTest::mouseClick(w->findChild<QPushButton*>("pushButton_14"), Qt::LeftButton);
+
+    QCOMPARE(fx.storeRows(otherRow.arg(b)), before);
+    QVector<PanelChkResult> saved;
+    Indexdb().queryById(QString::number(a), saved);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved[0].mastername, QStringLiteral("赵六"));
+    QCOMPARE(saved[0].patientinfonumber, QStringLiteral("S-99"));
+    const QJsonArray items = QJsonDocument::fromJson(saved[0].testresults.toUtf8()).array();
+    QCOMPARE(items.size(), rows - 1);
+    QCOMPARE(items.at(0).toObject().value("I").toArray().at(0).toDouble(), 33.0);
+}
+
+void TestIndexDetail::goneRecordIsNotWritten_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("gone");
+    QTest::newRow("patient, deleted") << "pushButton_14" << "DELETE FROM PanelChkResult WHERE id = %1";
+    QTest::newRow("results, deleted") << "pushButton_6" << "DELETE FROM PanelChkResult WHERE id = %1";
+    QTest::newRow("patient, recycled") << "pushButton_14" << "UPDATE PanelChkResult SET state = 0 WHERE id = %1";
+    QTest::newRow("results, recycled") << "pushButton_6" << "UPDATE PanelChkResult SET state = 0 WHERE id = %1";
+}
+
+void TestIndexDetail::goneRecordIsNotWritten()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, gone);
+    IndexFixture fx;
+    const int a = fx.addRecord(IndexFixture::record(day(1)));
+    const int b = fx.addRecord(IndexFixture::record(day(2)));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, a));
+    // The current row moves on to a record that is still there.
+    auto* list = w->findChild<QTableWidget*>("tableWidget");
+    QTest::keyClick(list, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(list->item(list->currentRow(), 0)->text().toInt(), b);
+    {
+        QSqlDatabase db = StoreFiles::open(fx.storePath());
+        QVERIFY(QSqlQuery(db).exec(gone.arg(a)));
+        StoreFiles::close(db);
+    }
+    const QStringList before = fx.storeRows(kWholeRecord);
+
+    w->findChild<QLineEdit*>("mastername")->setText("王五");
+    w->findChild<QTableWidget*>("tableWidget_2")->item(0, 2)->setText("1");
+    MessageBoxAnswer answer;
+    QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(answer.count(), 1);
+    QCOMPARE(answer.last().title, QStringLiteral("错误"));
+    QCOMPARE(answer.last().text, QStringLiteral("请先选择需要保存的数据！"));
+    QCOMPARE(fx.storeRows(kWholeRecord), before);
+}
+
+// Whatever empties the pane leaves no editor showing the previous record.
+void TestIndexDetail::emptyPaneKeepsNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("reload") << "reload";
+    QTest::newRow("search") << "search";
+    QTest::newRow("unit settings closed") << "settings";
+}
+
+void TestIndexDetail::emptyPaneKeepsNothing()
+{
+    QFETCH(QString, how);
+    IndexFixture fx;
+    PanelChkResult record = IndexFixture::record(day(1));
+    record.sendinspectordate = day(2);
+    record.sendinspectorname = "送检甲";
+    record.inspectorname = "检验乙";
+    record.clinicalinformation = "呕吐";
+    record.remark = "复查";
+    const int id = fx.addRecord(record);
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    QCOMPARE(w->findChild<QLineEdit*>("patientinfonumber")->text(), QStringLiteral("S-12"));
+
+    if (how == "reload") {
+        QTest::mouseClick(w->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+    } else if (how == "search") {
+        auto* dialog = w->findChild<Patientfind*>();
+        dialog->findChild<QDateEdit*>("startchkdate")->setDate(QDate(2024, 1, 1));
+        dialog->findChild<QDateEdit*>("endchkdate")->setDate(QDate(2024, 12, 31));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+        QCOMPARE(IndexFixture::listedIds(*w), QList<int>{id});
+    } else {
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closer.start(20);
+        QVERIFY(QMetaObject::invokeMethod(w.get(), "slot_siunitUI"));
+    }
+
+    for (const char* name : {"patientinfoid", "patientinfonumber", "patientinfoname", "mastername", "speciesname",
+                             "patientinfoage", "patientinfoage1"})
+        QVERIFY2(w->findChild<QLineEdit*>(name)->text().isEmpty(), name);
+    for (const char* name : {"animalsexname1", "sampletypename", "sendinspectorname", "inspectorname",
+                             "clinicalinformation", "remark"})
+        QVERIFY2(w->findChild<QComboBox*>(name)->currentText().isEmpty(), name);
+    for (const char* name : {"chkdatetime", "sendinspectordate"})
+        QCOMPARE(w->findChild<QDateTimeEdit*>(name)->dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    QCOMPARE(w->findChild<QTableWidget*>("tableWidget_2")->rowCount(), 0);
 }
 
 QTEST_MAIN(TestIndexDetail)

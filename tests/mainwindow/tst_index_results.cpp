@@ -2,10 +2,12 @@
 
 #include "indexfixture.h"
 #include "messageboxanswer.h"
+#include "recorddetail.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -83,6 +85,10 @@ private slots:
     void notANumberIsRefused();
     void removedRowIsGoneAfterSave();
     void orderByRank();
+    void resultsReadable_data();
+    void resultsReadable();
+    void unreadableResultsAreNeverRewritten_data();
+    void unreadableResultsAreNeverRewritten();
 };
 
 void TestIndexResults::untouchedRowsKeepTheirStoredValues_data()
@@ -235,6 +241,71 @@ void TestIndexResults::orderByRank()
     QJsonArray pair{1, "two"};
     swap(pair[0], pair[1]);
     QCOMPARE(pair, (QJsonArray{"two", 1}));
+}
+
+void TestIndexResults::resultsReadable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("items") << kResults << true;
+    QTest::newRow("no items") << "[]" << true;
+    QTest::newRow("empty text") << "" << true;
+    QTest::newRow("short value list") << R"([{"N":"ALB","I":[30]}])" << true;
+    QTest::newRow("not JSON") << "ALB=30.5" << false;
+    QTest::newRow("cut short") << kResults.left(40) << false;
+    QTest::newRow("an object") << R"({"N":"ALB","I":[30,25,40,10,60,"g/L"]})" << false;
+    QTest::newRow("null") << "null" << false;
+    QTest::newRow("item not an object") << R"([{"N":"ALB","I":[30]},42])" << false;
+    QTest::newRow("item without values") << R"([{"N":"ALB"}])" << false;
+    QTest::newRow("item without name") << R"([{"I":[30,25,40,10,60,"g/L"]}])" << false;
+}
+
+void TestIndexResults::resultsReadable()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, readable);
+    QCOMPARE(RecordDetail::resultsReadable(text), readable);
+}
+
+void TestIndexResults::unreadableResultsAreNeverRewritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("not JSON") << "ALB=30.5;TP=80";
+    QTest::newRow("an object") << R"({"N":"ALB","I":[30,25,40,10,60,"g/L"]})";
+    QTest::newRow("item without values") << R"([{"N":"ALB"},{"N":"TP","I":[80,52,82,20,120,"g/L"]}])";
+}
+
+// The pane says so, and neither save writes the record (patient edits
+// included), so the stored text stays for whoever can mend it.
+void TestIndexResults::unreadableResultsAreNeverRewritten()
+{
+    QFETCH(QString, text);
+    IndexFixture fx;
+    PanelChkResult record = IndexFixture::record(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+    record.testresults = text;
+    const int id = fx.addRecord(record);
+    const QString whole = QString("SELECT hex(testresults), * FROM PanelChkResult WHERE id = %1").arg(id);
+    const QStringList before = fx.storeRows(whole);
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+
+    const QString unreadable = QStringLiteral("检测结果无法读取，未作修改。");
+    auto* table = w->findChild<QTableWidget*>("tableWidget_2");
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), unreadable);
+    QVERIFY(!(table->item(0, 0)->flags() & Qt::ItemIsEditable));
+    // The patient data are shown as usual.
+    QCOMPARE(w->findChild<QLineEdit*>("mastername")->text(), QStringLiteral("张三"));
+
+    w->findChild<QLineEdit*>("mastername")->setText("王五");
+    for (const char* button : {"pushButton_6", "pushButton_14"}) {
+        MessageBoxAnswer answer;
+        QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(answer.last().title, QStringLiteral("错误"));
+        QCOMPARE(answer.last().text, unreadable);
+        QCOMPARE(fx.storeRows(whole), before);
+    }
 }
 
 QTEST_MAIN(TestIndexResults)
