@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     });
 
     // The stored language and region are written back and applied.
-    CurrentLanguage::setLanguage(CurrentLanguage::getLanguage());
+    CurrentLanguage::applyStoredLanguage();
     CurrentLanguage::setDbsource(CurrentLanguage::getDbsource());
 
     SingleInstance instance;

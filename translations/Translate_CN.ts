@@ -246,15 +246,15 @@
     </message>
     <message>
         <source>Save Text</source>
-        <translation>Save Text</translation>
+        <translation>保存文件</translation>
     </message>
     <message>
         <source>Text Files (*.pdf)</source>
-        <translation>Text Files (*.pdf)</translation>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
         <source>Text Files (*.xlsx)</source>
-        <translation>Text Files (*.xlsx)</translation>
+        <translation>Excel 文件 (*.xlsx)</translation>
     </message>
     <message>
         <source>错误</source>
@@ -289,10 +289,6 @@
 </context>
 <context>
     <name>Historyrecord</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>序号</source>
         <translation>序号</translation>
@@ -356,6 +352,10 @@
     <message>
         <source>恢复失败！</source>
         <translation>恢复失败！</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>报告回收站</translation>
     </message>
 </context>
 <context>
@@ -787,11 +787,11 @@
     </message>
     <message>
         <source>Save Text</source>
-        <translation>Save Text</translation>
+        <translation>保存文件</translation>
     </message>
     <message>
         <source>Text Files (*.pdf)</source>
-        <translation>Text Files (*.pdf)</translation>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
         <source>请先选择需要生成excel的数据！</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Text Files (*.xlsx)</source>
-        <translation>Text Files (*.xlsx)</translation>
+        <translation>Excel 文件 (*.xlsx)</translation>
     </message>
     <message>
         <source>文件被占用</source>
@@ -1774,6 +1774,10 @@
     <message>
         <source>保存</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation>数据库节点</translation>
     </message>
 </context>
 <context>

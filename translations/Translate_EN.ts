@@ -290,10 +290,6 @@
 <context>
     <name>Historyrecord</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>序号</source>
         <translation>No.</translation>
     </message>
@@ -356,6 +352,10 @@
     <message>
         <source>恢复失败！</source>
         <translation>The record could not be restored!</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Recycle bin</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1774,10 @@ Version: </translation>
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation>Cloud region</translation>
     </message>
 </context>
 <context>

@@ -290,10 +290,6 @@
 <context>
     <name>Historyrecord</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
         <source>序号</source>
         <translation>N°</translation>
     </message>
@@ -356,6 +352,10 @@
     <message>
         <source>恢复失败！</source>
         <translation>Impossible de restaurer l&apos;enregistrement !</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Corbeille</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1774,10 @@ Version : </translation>
     <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation>Région cloud</translation>
     </message>
 </context>
 <context>

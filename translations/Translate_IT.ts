@@ -290,10 +290,6 @@
 <context>
     <name>Historyrecord</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialogo</translation>
-    </message>
-    <message>
         <source>序号</source>
         <translation>N.</translation>
     </message>
@@ -356,6 +352,10 @@
     <message>
         <source>恢复失败！</source>
         <translation>Impossibile ripristinare il record!</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Cestino</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1774,10 @@ Versione: </translation>
     <message>
         <source>保存</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation>Regione cloud</translation>
     </message>
 </context>
 <context>

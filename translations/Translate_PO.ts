@@ -290,10 +290,6 @@
 <context>
     <name>Historyrecord</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
         <source>序号</source>
         <translation>Nº</translation>
     </message>
@@ -356,6 +352,10 @@
     <message>
         <source>恢复失败！</source>
         <translation>Não foi possível restaurar o registro!</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Lixeira</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1774,10 @@ Versão: </translation>
     <message>
         <source>保存</source>
         <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation>Região da nuvem</translation>
     </message>
 </context>
 <context>

@@ -290,10 +290,6 @@
 <context>
     <name>Historyrecord</name>
     <message>
-        <source>Dialog</source>
-        <translation>Диалог</translation>
-    </message>
-    <message>
         <source>序号</source>
         <translation>№</translation>
     </message>
@@ -356,6 +352,10 @@
     <message>
         <source>恢复失败！</source>
         <translation>Не удалось восстановить запись!</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Корзина</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1774,10 @@
     <message>
         <source>保存</source>
         <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation>Регион облака</translation>
     </message>
 </context>
 <context>

@@ -290,10 +290,6 @@
 <context>
     <name>Historyrecord</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
         <source>序号</source>
         <translation>N.º</translation>
     </message>
@@ -356,6 +352,10 @@
     <message>
         <source>恢复失败！</source>
         <translation>¡No se pudo restaurar el registro!</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Papelera</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1774,10 @@ Versión: </translation>
     <message>
         <source>保存</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation>Región de nube</translation>
     </message>
 </context>
 <context>

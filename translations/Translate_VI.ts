@@ -290,10 +290,6 @@
 <context>
     <name>Historyrecord</name>
     <message>
-        <source>Dialog</source>
-        <translation>Hộp thoại</translation>
-    </message>
-    <message>
         <source>序号</source>
         <translation>STT</translation>
     </message>
@@ -356,6 +352,10 @@
     <message>
         <source>恢复失败！</source>
         <translation>Không thể khôi phục bản ghi!</translation>
+    </message>
+    <message>
+        <source>报告回收站</source>
+        <translation>Thùng rác</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1774,10 @@ Phiên bản: </translation>
     <message>
         <source>保存</source>
         <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>数据库节点</source>
+        <translation>Vùng đám mây</translation>
     </message>
 </context>
 <context>

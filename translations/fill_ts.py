@@ -5,9 +5,10 @@ Usage (from the repository root, under the translations lock):
     flock translations/.lock python3 translations/fill_ts.py WORDS.json [--force]
 
 WORDS.json maps context -> Chinese source text -> {"EN": ..., "FR": ..., "SP": ...,
-"RU": ..., "IT": ..., "VI": ..., "PO": ..., "UK": ...}. Only messages still
-marked unfinished are filled unless --force is given. Translate_CN gets the
-source text itself. Each file is normalised with lconvert afterwards.
+"RU": ..., "IT": ..., "VI": ..., "PO": ..., "UK": ...}, plus "CN" where the
+source text is not Chinese. Only messages still marked unfinished are filled
+unless --force is given. Translate_CN gets the source text itself unless a
+"CN" entry is given. Each file is normalised with lconvert afterwards.
 """
 import json
 import subprocess
@@ -35,7 +36,15 @@ def fill(ts_path, code, words, force):
             if translation.get("type") != "unfinished" and not force:
                 continue
             if code == "CN":
-                text = source
+                # Chinese is the source language: a message keeps its source
+                # text unless the words give a Chinese one (for source texts
+                # that are not Chinese, such as the file dialog captions); a
+                # Chinese translation already in place stays.
+                text = words.get(name, {}).get(source, {}).get("CN")
+                if text is None:
+                    if translation.get("type") != "unfinished" and translation.text:
+                        continue
+                    text = source
             else:
                 text = words.get(name, {}).get(source, {}).get(code)
             if text is None:

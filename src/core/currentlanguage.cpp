@@ -51,6 +51,12 @@ void CurrentLanguage::setLanguage(QString str)
     qDebug() << "全局翻译完成";
 }
 
+void CurrentLanguage::applyStoredLanguage()
+{
+    const QString stored = getLanguage();
+    setLanguage(stored.isEmpty() ? QStringLiteral("Chinese") : stored);
+}
+
 QString CurrentLanguage::getDbsource()
 {
     return readKey("Dbsource");

@@ -18,6 +18,10 @@ public:
     static QString getLanguage();
     // Stores the language and loads its style sheet and translation at once.
     static void setLanguage(QString str);
+    // Start-up: applies the stored language and writes it back (a legacy name
+    // in its plain form). With none stored the program starts as Chinese does
+    // and keeps Chinese, so every window and dialog agrees from the start.
+    static void applyStoredLanguage();
 
     // The stored cloud region: "cn" for the China server, anything else overseas.
     static QString getDbsource();

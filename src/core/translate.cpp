@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -13,20 +15,32 @@ struct LanguageFiles
     const char* language;
     const char* styleSheet;
     const char* translationFile;
+    const char* locale; // names Qt's own translation of the standard dialogs
 };
 
 // Italian and Vietnamese share the Spanish sheet, Ukrainian the Russian one.
 const LanguageFiles kLanguageFiles[] = {
-    {"English", ":/style_en.qss", "Translate_EN.qm"},
-    {"Chinese", ":/style.qss", "Translate_CN.qm"},
-    {"French", ":/style_fr.qss", "Translate_FR.qm"},
-    {"Spanish", ":/style_sp.qss", "Translate_SP.qm"},
-    {"Russian", ":/style_ru.qss", "Translate_RU.qm"},
-    {"Italian", ":/style_sp.qss", "Translate_IT.qm"},
-    {"Vietnamese", ":/style_sp.qss", "Translate_VI.qm"},
-    {"Portuguese", ":/style_po.qss", "Translate_PO.qm"},
-    {"Ukrainian", ":/style_ru.qss", "Translate_UK.qm"},
+    {"English", ":/style_en.qss", "Translate_EN.qm", "en"},
+    {"Chinese", ":/style.qss", "Translate_CN.qm", "zh_CN"},
+    {"French", ":/style_fr.qss", "Translate_FR.qm", "fr"},
+    {"Spanish", ":/style_sp.qss", "Translate_SP.qm", "es"},
+    {"Russian", ":/style_ru.qss", "Translate_RU.qm", "ru"},
+    {"Italian", ":/style_sp.qss", "Translate_IT.qm", "it"},
+    {"Vietnamese", ":/style_sp.qss", "Translate_VI.qm", "vi"},
+    {"Portuguese", ":/style_po.qss", "Translate_PO.qm", "pt_BR"},
+    {"Ukrainian", ":/style_ru.qss", "Translate_UK.qm", "uk"},
 };
+
+// Qt's own texts (file dialogs, print preview, standard buttons) come from
+// the system's Qt translations. The locale's fallbacks are tried in turn
+// (pt_BR, then pt); a language Qt has no file for (Vietnamese) keeps Qt's
+// English texts.
+bool loadQtTranslation(QTranslator& translator, const char* locale)
+{
+    return locale
+           && translator.load(QLocale(QLatin1String(locale)), QStringLiteral("qtbase"), QStringLiteral("_"),
+                              QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+}
 
 // The report finds the clinical-significance rows of a result by the High and
 // Low words of its language; naming them here keeps them in every translation.
@@ -40,7 +54,8 @@ const LanguageFiles kLanguageFiles[] = {
 translate* translate::curTanslate = nullptr;
 
 translate::translate()
-    : qtTranslate(new QTranslator) // lives as long as the process, like the instance
+    : qtTranslate(new QTranslator) // both live as long as the process, like the instance
+    , qtBaseTranslate(new QTranslator)
 {
 }
 
@@ -63,22 +78,30 @@ void translate::setLanguage(QString lang)
 void translate::loadTranslate()
 {
     QString path;
+    const char* locale = nullptr;
     for (const LanguageFiles& files : kLanguageFiles) {
         if (language == QLatin1String(files.language)) {
             CommonHelper::setStyle(QLatin1String(files.styleSheet));
             path = QCoreApplication::applicationDirPath() + QLatin1Char('/')
                    + QLatin1String(files.translationFile);
+            locale = files.locale;
             break;
         }
     }
+
+    // Installed before the program's own translator, so that one is asked
+    // first. Each install sends the language-change event to every window.
+    QCoreApplication::removeTranslator(qtBaseTranslate);
+    if (loadQtTranslation(*qtBaseTranslate, locale))
+        QCoreApplication::installTranslator(qtBaseTranslate);
 
     // A failed load (unknown language, missing file) leaves the translator
     // empty, so the windows fall back to their Chinese source texts.
     if (!qtTranslate->load(path))
         return;
 
-    // Installing sends the language-change event to every window. Taking the
-    // translator out first keeps it in the application's list only once.
+    // Taking the translator out first keeps it in the application's list
+    // only once, and after Qt's own.
     QCoreApplication::removeTranslator(qtTranslate);
     QCoreApplication::installTranslator(qtTranslate);
     qDebug().noquote() << "加载语言：installTranslator " + language;

@@ -4,9 +4,10 @@
 
 class QTranslator;
 
-// The single owner of the application's interface translator: loads the
-// translation file of a language from the program's folder and applies the
-// language's style sheet from the resources.
+// The single owner of the application's interface translators: loads the
+// translation file of a language from the program's folder, Qt's own
+// translation of that language from the system, and applies the language's
+// style sheet from the resources.
 class translate
 {
 public:
@@ -25,5 +26,6 @@ private:
 
     static translate* curTanslate;
     QTranslator* qtTranslate;
+    QTranslator* qtBaseTranslate; // Qt's own dialogs and buttons
     QString language;
 };

@@ -49,11 +49,12 @@ const QMap<QString, int> Translateword::m_mapprojectFullName = {
     {QStringLiteral("C-Ca"), 127},
 };
 
+// 128 and 129 are the analyzer's own words for dog and rabbit ("犬", "兔").
 const QMap<int, Translateword::tranSpecies> Translateword::m_mapSpecies = {
     {71, ncat},     {72, ndog},      {73, nhorse},   {74, nrabbit},  {75, ncattle},
     {76, ncattle},  {77, nsheep},    {78, npig},     {79, nbirds},   {80, nrodents},
     {81, nfish},    {82, nturtle},   {83, nsnake},   {84, nreptile}, {85, nferret},
-    {86, nhedgehog}, {87, nhorse},
+    {86, nhedgehog}, {87, nhorse},   {128, ndog},    {129, nrabbit},
 };
 
 Translateword::Translateword()

@@ -83,7 +83,7 @@ ConsolidatedReport::ConsolidatedReport(const PanelChkResult& filter, QWidget* pa
     ui->lineEdit_6->setText(QString::number(years));
     ui->lineEdit_13->setText(QString::number(months));
 
-    ui->lineEdit_7->setEditText(panelChkResult.sampletypename);
+    ui->lineEdit_7->setEditText(words->trans(panelChkResult.sampletypename));
     // A record without a submit date keeps the form's 2020-01-01 00:00:00.
     if (panelChkResult.sendinspectordate.isValid())
         ui->sendinspectordate->setDateTime(panelChkResult.sendinspectordate);
@@ -150,6 +150,11 @@ void ConsolidatedReport::comboxfind()
     fillCombo(inspectordb, ui->lineEdit_10, &Inspectorvo::inspectorname);
     fillCombo(reviewerdb, ui->lineEdit_11, &Reviewervo::reviewername);
     fillCombo(sampletypedb, ui->lineEdit_7, &Sampletypevo::sampletypename);
+    // Sample types are offered in the interface language, as the record's own
+    // is shown; a word the reference table does not know stays as typed.
+    Translateword* words = Translateword::instance();
+    for (int i = 0; i < ui->lineEdit_7->count(); ++i)
+        ui->lineEdit_7->setItemText(i, words->trans(ui->lineEdit_7->itemText(i)));
     fillCombo(sendinspectordb, ui->lineEdit_9, &Sendinspectorvo::sendinspectorname);
 }
 

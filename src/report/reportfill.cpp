@@ -148,7 +148,7 @@ reportMainInfo recordHeader(const PanelChkResult& _record)
     info.m_masterName = _record.mastername;
     info.m_gender = words->trans(_record.animalsexname);
     info.m_patientInfoNumber = _record.patientinfonumber;
-    info.m_samPletypeName = _record.sampletypename;
+    info.m_samPletypeName = words->trans(_record.sampletypename);
     info.m_sendInspectorDate =
         _record.sendinspectordate.isValid() ? _record.sendinspectordate.toString(format) : QString();
     info.m_chkDateTime = _record.chkdatetime.toString(format);

@@ -58,6 +58,9 @@ QString Language::languageForItem(const QString& item)
 
 int Language::itemIndexOf(const QString& language)
 {
+    // Nothing stored: the program runs in Chinese, so that is the choice shown.
+    if (language.isEmpty())
+        return itemIndexOf(QStringLiteral("Chinese"));
     for (int i = 0; i < int(sizeof kLanguages / sizeof kLanguages[0]); ++i) {
         if (language == QLatin1String(kLanguages[i].name))
             return i;

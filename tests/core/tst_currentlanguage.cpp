@@ -3,7 +3,9 @@
 #include "translate.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QtTest>
 
@@ -16,6 +18,18 @@ static QString resourceText(const QString& path)
 static QString highWord()
 {
     return QCoreApplication::translate("T", "高");
+}
+
+// Qt's own texts as a standard dialog shows them.
+static QString cancelButtonText()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+}
+
+static QString fileDialogLookIn()
+{
+    return QCoreApplication::translate("QFileDialog", "Look in:");
 }
 
 // Counts the language-change events that reach the application's objects.
@@ -45,6 +59,8 @@ private slots:
     void loadsStyleSheetAndTranslation_data();
     void loadsStyleSheetAndTranslation();
     void sameLanguageReloadsNothing();
+    void startUpAppliesStoredLanguageOrChinese_data();
+    void startUpAppliesStoredLanguageOrChinese();
     void languageWithoutFilesEmptiesTranslator_data();
     void languageWithoutFilesEmptiesTranslator();
     void regionChangeReachesHandlerAfterStoring();
@@ -101,16 +117,22 @@ void TestCurrentLanguage::loadsStyleSheetAndTranslation_data()
     QTest::addColumn<QString>("styleSheet");
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("low");
-    // Consecutive rows differ, so each one loads.
-    QTest::newRow("English") << "English" << ":/style_en.qss" << "High" << "Low";
-    QTest::newRow("Chinese") << "Chinese" << ":/style.qss" << "高" << "低";
-    QTest::newRow("French") << "French" << ":/style_fr.qss" << "Élevé" << "Faible";
-    QTest::newRow("Spanish") << "Spanish" << ":/style_sp.qss" << "Alto" << "Bajo";
-    QTest::newRow("Russian") << "Russian" << ":/style_ru.qss" << "Высокие показатели" << "Низкие показатели";
-    QTest::newRow("Italian") << "Italian" << ":/style_sp.qss" << "Alto" << "Basso";
-    QTest::newRow("Vietnamese") << "Vietnamese" << ":/style_sp.qss" << "Cao" << "Thấp";
-    QTest::newRow("Portuguese") << "Portuguese" << ":/style_po.qss" << "Alto" << "Baixo";
-    QTest::newRow("Ukrainian") << "Ukrainian" << ":/style_ru.qss" << "Високий" << "Низький";
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("lookIn");
+    // Consecutive rows differ, so each one loads and replaces Qt's texts of
+    // the row before. Qt has no Vietnamese texts: its English ones stay.
+    QTest::newRow("English") << "English" << ":/style_en.qss" << "High" << "Low" << "Cancel" << "Look in:";
+    QTest::newRow("Chinese") << "Chinese" << ":/style.qss" << "高" << "低" << "取消" << "查找范围：";
+    QTest::newRow("French") << "French" << ":/style_fr.qss" << "Élevé" << "Faible" << "Annuler" << "Voir dans :";
+    QTest::newRow("Spanish") << "Spanish" << ":/style_sp.qss" << "Alto" << "Bajo" << "Cancelar" << "Ver en:";
+    QTest::newRow("Russian") << "Russian" << ":/style_ru.qss" << "Высокие показатели" << "Низкие показатели"
+                             << "Отмена" << "Перейти к:";
+    QTest::newRow("Italian") << "Italian" << ":/style_sp.qss" << "Alto" << "Basso" << "Annulla" << "Cerca in:";
+    QTest::newRow("Vietnamese") << "Vietnamese" << ":/style_sp.qss" << "Cao" << "Thấp" << "Cancel" << "Look in:";
+    QTest::newRow("Portuguese") << "Portuguese" << ":/style_po.qss" << "Alto" << "Baixo" << "Cancelar"
+                                << "Procurar em:";
+    QTest::newRow("Ukrainian") << "Ukrainian" << ":/style_ru.qss" << "Високий" << "Низький" << "Скасувати"
+                               << "Перегляд в:";
 }
 
 void TestCurrentLanguage::loadsStyleSheetAndTranslation()
@@ -119,6 +141,8 @@ void TestCurrentLanguage::loadsStyleSheetAndTranslation()
     QFETCH(QString, styleSheet);
     QFETCH(QString, high);
     QFETCH(QString, low);
+    QFETCH(QString, cancel);
+    QFETCH(QString, lookIn);
     TestDir dir;
     LanguageChangeCounter events;
 
@@ -129,6 +153,8 @@ void TestCurrentLanguage::loadsStyleSheetAndTranslation()
     QCOMPARE(qApp->styleSheet(), sheet);
     QCOMPARE(highWord(), high);
     QCOMPARE(QCoreApplication::translate("T", "低"), low);
+    QCOMPARE(cancelButtonText(), cancel);
+    QCOMPARE(fileDialogLookIn(), lookIn);
     QVERIFY(events.count > 0);
 }
 
@@ -146,6 +172,44 @@ void TestCurrentLanguage::sameLanguageReloadsNothing()
     QCOMPARE(highWord(), QString("High"));
 }
 
+void TestCurrentLanguage::startUpAppliesStoredLanguageOrChinese_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("first run: no file") << QByteArray() << "Chinese" << ":/style.qss" << "取消";
+    QTest::newRow("no language in the file") << QByteArray("[ChangeLanguage]\nDbsource=cn\n") << "Chinese"
+                                             << ":/style.qss" << "取消";
+    QTest::newRow("empty language") << QByteArray("[ChangeLanguage]\nLanguage=\n") << "Chinese" << ":/style.qss"
+                                    << "取消";
+    QTest::newRow("legacy Spanish name") << QByteArray("[ChangeLanguage]\nLanguage=Español.\n") << "Spanish"
+                                         << ":/style_sp.qss" << "Cancelar";
+    QTest::newRow("Italian") << QByteArray("[ChangeLanguage]\nLanguage=Italian\n") << "Italian"
+                             << ":/style_sp.qss" << "Annulla";
+}
+
+// What start-up applies is also what it leaves stored, so windows and dialogs
+// that read the setting later agree with the interface.
+void TestCurrentLanguage::startUpAppliesStoredLanguageOrChinese()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, language);
+    QFETCH(QString, styleSheet);
+    QFETCH(QString, cancel);
+    TestDir dir;
+    CurrentLanguage::setLanguage("English");
+    QFile::remove(dir.filePath("saveFile/systemsetting.ini"));
+    if (!ini.isEmpty())
+        QVERIFY(dir.writeFile("saveFile/systemsetting.ini", ini));
+
+    CurrentLanguage::applyStoredLanguage();
+
+    QCOMPARE(CurrentLanguage::getLanguage(), language);
+    QCOMPARE(qApp->styleSheet(), resourceText(styleSheet));
+    QCOMPARE(cancelButtonText(), cancel);
+}
+
 void TestCurrentLanguage::languageWithoutFilesEmptiesTranslator_data()
 {
     QTest::addColumn<QString>("language");
@@ -161,12 +225,14 @@ void TestCurrentLanguage::languageWithoutFilesEmptiesTranslator()
     TestDir dir;
     CurrentLanguage::setLanguage("Russian");
     QCOMPARE(highWord(), QString("Высокие показатели"));
+    QCOMPARE(cancelButtonText(), QString("Отмена"));
 
     CurrentLanguage::setLanguage(language);
 
-    // The interface falls back to its Chinese source texts; the style sheet
-    // in force stays.
+    // The interface falls back to its Chinese source texts and Qt's to its
+    // English ones; the style sheet in force stays.
     QCOMPARE(highWord(), QString("高"));
+    QCOMPARE(cancelButtonText(), QString("Cancel"));
     QCOMPARE(qApp->styleSheet(), resourceText(":/style_ru.qss"));
     QCOMPARE(CurrentLanguage::getLanguage(), language);
 

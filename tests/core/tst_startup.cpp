@@ -24,6 +24,7 @@ private slots:
     void secondStartHandsOver();
     void guardWithoutListenerFails();
     void killedCopyDoesNotBlock();
+    void storedLanguageIsWrittenBack_data();
     void storedLanguageIsWrittenBack();
 
 private:
@@ -113,15 +114,27 @@ void TestStartup::secondStartHandsOver()
         QVERIFY2(contentsOf(m_work->filePath(it.key())) == it.value(), qPrintable(it.key()));
 }
 
+void TestStartup::storedLanguageIsWrittenBack_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("legacy Spanish name") << "Español." << "Spanish";
+    // The first run starts as Chinese does and keeps it.
+    QTest::newRow("first run") << QString() << "Chinese";
+}
+
 void TestStartup::storedLanguageIsWrittenBack()
 {
-    QVERIFY(m_work->writeFile("saveFile/systemsetting.ini",
-                              QStringLiteral("[ChangeLanguage]\nLanguage=Español.\n").toUtf8()));
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    if (!stored.isNull())
+        QVERIFY(m_work->writeFile("saveFile/systemsetting.ini",
+                                  QStringLiteral("[ChangeLanguage]\nLanguage=%1\n").arg(stored).toUtf8()));
     QProcess* p = start();
     QVERIFY(waitForListener(p));
     QSettings settings(m_work->filePath("saveFile/systemsetting.ini"), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    QCOMPARE(settings.value("ChangeLanguage/Language").toString(), QStringLiteral("Spanish"));
+    QCOMPARE(settings.value("ChangeLanguage/Language").toString(), expected);
 }
 
 void TestStartup::guardWithoutListenerFails()

@@ -76,7 +76,7 @@ void TestDataAccess::firstUseReplacesEarlierCopy()
     QCOMPARE(QFileInfo(db.databaseName()).canonicalFilePath(), QFileInfo(copy).canonicalFilePath());
     QCOMPARE(contentsOf(copy), contentsOf(":/DB/Chinese/configStatic.db"));
     QVERIFY(QFileInfo(copy).permissions() & QFileDevice::WriteOwner);
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM langs").toInt(), 127);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM langs").toInt(), 133);
 }
 
 void TestDataAccess::contents()
@@ -91,7 +91,7 @@ void TestDataAccess::contents()
     QCOMPARE(columns, QStringList({"id", "Chinese", "English", "French", "Portuguese", "Russian",
                                    "Vietnamese", "Ukrainian", "Italian", "Turkish", "Spanish",
                                    "EnglishEx"}));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM langs WHERE id BETWEEN 1 AND 127").toInt(), 127);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM langs WHERE id BETWEEN 1 AND 133").toInt(), 133);
     QCOMPARE(scalar(db, "SELECT group_concat(name) FROM (SELECT name FROM sqlite_master "
                         "WHERE type = 'index' AND tbl_name = 'langs' AND sql IS NOT NULL ORDER BY name)")
                  .toString(),
@@ -125,7 +125,7 @@ void TestDataAccess::reconnectReplacesEditedCopy()
     QVERIFY(dataAccess::instance()->connectDb("configStatic"));
     QSqlDatabase db = dataAccess::instance()->getDb("configStatic");
     QVERIFY(db.isOpen());
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM langs").toInt(), 127);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM langs").toInt(), 133);
     QCOMPARE(contentsOf(m_dir->filePath("configStatic.db")), contentsOf(":/DB/Chinese/configStatic.db"));
 }
 
@@ -147,13 +147,14 @@ void TestDataAccess::panelNames_data()
     QTest::addColumn<QString>("name"); // "-" for no entry
 
     QTest::newRow("English") << "English" << 24 << "Diabetes Panel 10";
-    QTest::newRow("newer panel in French: English text") << "French" << 24 << "Diabetes Panel 10";
+    QTest::newRow("newer panel in French") << "French" << 24 << "Diabète 10";
     QTest::newRow("French") << "French" << 0 << "Diagnostic complet 22";
     QTest::newRow("Chinese") << "Chinese" << 0 << "综合22项盘片";
     QTest::newRow("panel 11 names row 28") << "English" << 11 << "Electrolytes Panel 9";
     QTest::newRow("panel 2 names row 28") << "English" << 2 << "Electrolytes Panel 9";
     QTest::newRow("reagent kit") << "English" << 59 << "General Chemistry IV Lyophilized Kit 12";
-    QTest::newRow("empty Vietnamese cell: English") << "Vietnamese" << 50 << "General Chemistry I Lyophilized Kit 18";
+    QTest::newRow("reagent kit in Vietnamese") << "Vietnamese" << 50
+                                               << "Bộ thuốc thử đông khô sinh hóa tổng quát I 18";
     QTest::newRow("no language: Chinese") << "" << 15 << "综合23项盘片";
     QTest::newRow("gap at 58") << "English" << 58 << "-";
     QTest::newRow("past the panels") << "English" << 26 << "-";

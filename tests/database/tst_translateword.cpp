@@ -22,6 +22,8 @@ private slots:
     void projectFullName();
     void species_data();
     void species();
+    void analyzerWordsInEveryLanguage_data();
+    void analyzerWordsInEveryLanguage();
 
 private:
     void storeLanguage(const QString& language);
@@ -73,11 +75,11 @@ void TestTranslateword::transText_data()
     QTest::newRow("legacy Spanish name") << "Español." << "猫" << "Gato";
     QTest::newRow("Turkish column") << "Turkish" << "血清" << "Serum";
     QTest::newRow("empty Turkish cell: English") << "Turkish" << "猫" << "Cat";
-    QTest::newRow("empty Vietnamese cell: English") << "Vietnamese" << "血清" << "serum";
     QTest::newRow("Vietnamese panel") << "Vietnamese" << "综合22项盘片"
                                       << "Đĩa chẩn  đoán toàn diện 22 thông số";
+    QTest::newRow("Italian panels all Italian") << "Italian" << "综合22项盘片" << "Diagnostica completa 22";
     QTest::newRow("row id as text") << "English" << "29" << "Total protein";
-    QTest::newRow("text of two rows: the later row") << "Chinese" << "Male" << "雄性";
+    QTest::newRow("text of two rows: the later row") << "Chinese" << "Male" << "雄";
     QTest::newRow("trailing blank kept") << "English" << "尿素" << "Urea ";
     QTest::newRow("line break in a cell") << "Chinese" << "Activated partial thromboplastin \ntime "
                                           << "活化部分凝血活酶时间";
@@ -106,14 +108,14 @@ void TestTranslateword::transId_data()
     QTest::newRow("Chinese") << "Chinese" << 72 << "狗";
     // Panel and test names are never blank: an empty cell gives English, and
     // with no language (or one that is no column) the Chinese text.
-    QTest::newRow("empty cell: English") << "Ukrainian" << 7 << "serum";
+    QTest::newRow("empty cell: English") << "Turkish" << 72 << "Dog";
     QTest::newRow("no language: Chinese") << "-" << 12 << "综合22项盘片";
     QTest::newRow("unknown language: Chinese") << "Klingon" << 71 << "猫";
     QTest::newRow("first row") << "English" << 1 << "Internal Medicine";
-    QTest::newRow("last row") << "English" << 127 << "Corrected Calcium";
+    QTest::newRow("last test-item row") << "English" << 127 << "Corrected Calcium";
     QTest::newRow("negative id") << "English" << -1 << "";
     QTest::newRow("id 0") << "English" << 0 << "";
-    QTest::newRow("id past the table") << "English" << 128 << "";
+    QTest::newRow("id past the table") << "English" << 100000 << "";
 }
 
 void TestTranslateword::transId()
@@ -130,7 +132,7 @@ void TestTranslateword::getTrans_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("number through the map") << "5" << "Cat";      // 5 -> row 71
-    QTest::newRow("number not in the map: as text") << "7" << "serum"; // row 7 by id text
+    QTest::newRow("number not in the map: as text") << "8" << "plasma"; // row 8 by id text
     QTest::newRow("word") << "狗" << "Dog";
     QTest::newRow("unknown: itself") << "独角兽" << "独角兽";
 }
@@ -180,6 +182,9 @@ void TestTranslateword::species_data()
     QTest::newRow("cat, Russian") << "Кошка" << int(Translateword::ncat);
     QTest::newRow("cat, lower-case form") << "cat" << int(Translateword::ncat);
     QTest::newRow("horse") << "马" << int(Translateword::nhorse);
+    QTest::newRow("dog, the analyzer's word") << "犬" << int(Translateword::ndog);
+    QTest::newRow("rabbit, the analyzer's word") << "兔" << int(Translateword::nrabbit);
+    QTest::newRow("dog, English") << "Dog" << int(Translateword::ndog);
     QTest::newRow("Mongolian horse") << "Mongolian horse" << int(Translateword::nhorse);
     QTest::newRow("hedgehog") << "刺猬" << int(Translateword::nhedgehog);
     QTest::newRow("pig") << "Pig" << int(Translateword::npig);
@@ -196,6 +201,54 @@ void TestTranslateword::species()
     QFETCH(int, group);
     storeLanguage("Chinese"); // the species lookup ignores the language
     QCOMPARE(int(Translateword::instance()->getSpecies(text)), group);
+}
+
+// Species, sexes and sample types as the analyzer stores them read in the
+// interface language, each language with its own word (no English stand-in).
+void TestTranslateword::analyzerWordsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("expected"); // in the order of kLanguages below
+
+    // Chinese, English, French, Spanish, Russian, Italian, Vietnamese, Portuguese, Ukrainian
+    QTest::newRow("犬") << "犬" << QStringList{"犬", "Dog", "Chien", "Perro", "Собака", "Cane", "chó", "Cão", "Собака"};
+    QTest::newRow("猫") << "猫" << QStringList{"猫", "Cat", "Chat", "Gato", "Кошка", "Gatto", "mèo", "Gato", "Кіт"};
+    QTest::newRow("兔") << "兔" << QStringList{"兔", "Rabbit", "Lapin", "Conejo", "Кролик", "Coniglio", "thỏ", "Coelho",
+                                              "Кролик"};
+    QTest::newRow("公") << "公" << QStringList{"公", "Male", "Mâle", "Macho", "Самец", "Maschio", "đực", "Macho",
+                                              "Самець"};
+    QTest::newRow("雄") << "雄" << QStringList{"雄", "Male", "Mâle", "Macho", "Самец", "Maschio", "đực", "Macho",
+                                              "Самець"};
+    QTest::newRow("母") << "母" << QStringList{"母", "Female", "Femelle", "Hembra", "Самка", "Femmina", "cái", "Fêmea",
+                                              "Самка"};
+    QTest::newRow("雌") << "雌" << QStringList{"雌", "Female", "Femelle", "Hembra", "Самка", "Femmina", "cái", "Fêmea",
+                                              "Самка"};
+    QTest::newRow("中性 is neutered") << "中性"
+                                     << QStringList{"中性", "Neutered", "Stérilisé", "Castrado", "Кастрат",
+                                                    "Sterilizzato", "đã triệt sản", "Castrado", "Кастрат"};
+    QTest::newRow("血清") << "血清" << QStringList{"血清", "serum", "Sérum", "Suero", "Сыворотка", "Siero",
+                                                  "Huyết thanh", "Soro", "Сироватка"};
+    QTest::newRow("血浆") << "血浆" << QStringList{"血浆", "plasma", "Plasma", "Plasma", "Плазма", "Plasma",
+                                                  "Huyết tương", "Plasma", "Плазма"};
+    QTest::newRow("全血") << "全血" << QStringList{"全血", "whole blood", "Sang total", "Sangre entera", "Цельная кровь",
+                                                  "Sangue intero", "Máu toàn phần", "Sangue total", "Цільна кров"};
+    // What the English sample list stores reads in the language too.
+    QTest::newRow("serum") << "serum" << QStringList{"血清", "serum", "Sérum", "Suero", "Сыворотка", "Siero",
+                                                    "Huyết thanh", "Soro", "Сироватка"};
+}
+
+void TestTranslateword::analyzerWordsInEveryLanguage()
+{
+    static const char* const kLanguages[] = {"Chinese", "English",    "French",     "Spanish",  "Russian",
+                                             "Italian", "Vietnamese", "Portuguese", "Ukrainian"};
+    QFETCH(QString, stored);
+    QFETCH(QStringList, expected);
+    QCOMPARE(expected.size(), int(sizeof kLanguages / sizeof kLanguages[0]));
+    for (int i = 0; i < expected.size(); ++i) {
+        storeLanguage(kLanguages[i]);
+        const QString shown = Translateword::instance()->trans(stored);
+        QVERIFY2(shown == expected.at(i), qPrintable(QString("%1: %2").arg(kLanguages[i], shown)));
+    }
 }
 
 QTEST_MAIN(TestTranslateword)

@@ -227,14 +227,19 @@ void TestHistoryrecord::languageChangeRetitlesAtOnce()
     bin.show();
     auto* table = bin.findChild<QTableWidget*>("tableWidget");
     const QString panel = table->item(1, 2)->text();
+    // Titled after its launcher, not the form's placeholder.
+    QCOMPARE(bin.windowTitle(), QString("报告回收站"));
     CurrentLanguage::setLanguage("English");
     QCoreApplication::processEvents();
+    QCOMPARE(bin.windowTitle(), QString("Recycle bin"));
     QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("No."));
     QCOMPARE(table->horizontalHeaderItem(8)->text(), QString("Device ID"));
     QCOMPARE(bin.findChild<QPushButton*>("pushButton_2")->text(), QString("Restore report"));
     QCOMPARE(table->item(1, 2)->text(), panel);
     bin.searchHistory();
     QVERIFY(table->item(1, 2)->text() != panel);
+    // The species the analyzer stored ("犬") reads in the interface language.
+    QCOMPARE(table->item(1, 1)->text(), QString("Dog"));
     CurrentLanguage::setLanguage("Chinese");
 }
 

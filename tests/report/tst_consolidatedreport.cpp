@@ -130,6 +130,18 @@ void seedInspectors()
     query.exec("INSERT INTO inspector (inspectorname) VALUES ('李医生'), ('王医生')");
 }
 
+// The sample-type lists as the seed store holds them.
+void seedSampleTypes()
+{
+    QSqlQuery query(QSqlDatabase::database());
+    for (const char* table : {"sampletype", "sampletype_en"})
+        query.exec(QString("CREATE TABLE \"%1\" (\"sampletypeid\" INTEGER NOT NULL, \"sampletypename\" varchar, "
+                           "PRIMARY KEY (\"sampletypeid\"))")
+                       .arg(table));
+    query.exec("INSERT INTO sampletype (sampletypename) VALUES ('血清'), ('血浆'), ('全血')");
+    query.exec("INSERT INTO sampletype_en (sampletypename) VALUES ('serum'), ('plasma'), ('whole blood')");
+}
+
 } // namespace
 
 class tst_consolidatedreport : public QObject
@@ -152,6 +164,8 @@ private slots:
     void spreadsheetOutputs();
     void printAsksFirst();
     void languageChange();
+    void dataWordsInInterfaceLanguage_data();
+    void dataWordsInInterfaceLanguage();
 };
 
 void tst_consolidatedreport::parseRange_data()
@@ -542,6 +556,57 @@ void tst_consolidatedreport::languageChange()
     QCOMPARE(printDate->text(), date);
     // The data texts stay as they were shown.
     QCOMPARE(window.findChild<QLineEdit*>("lineEdit")->text(), QString("狗"));
+}
+
+void tst_consolidatedreport::dataWordsInInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("Chinese") << "Chinese" << "犬" << "公" << "血浆";
+    QTest::newRow("Russian") << "Russian" << "Собака" << "Самец" << "Плазма";
+    QTest::newRow("Vietnamese") << "Vietnamese" << "chó" << "đực" << "Huyết tương";
+    QTest::newRow("Portuguese") << "Portuguese" << "Cão" << "Macho" << "Plasma";
+}
+
+// Species, sex and sample type as the analyzer stored them reach the combine
+// window, its report and the main window's report in the interface language;
+// the record itself keeps the stored words.
+void tst_consolidatedreport::dataWordsInInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, species);
+    QFETCH(QString, sex);
+    QFETCH(QString, sample);
+    ReportFixture::Env env;
+    seedSampleTypes();
+    QVERIFY(env.setLanguage(language));
+    PanelChkResult record = sampleRecord();
+    record.speciesname = "犬";
+    record.animalsexname = "公";
+    record.sampletypename = "血浆";
+
+    ConsolidatedReport window(record);
+    QCOMPARE(window.findChild<QLineEdit*>("lineEdit")->text(), species);
+    QCOMPARE(window.findChild<QLineEdit*>("lineEdit_5")->text(), sex);
+    auto* samples = window.findChild<QComboBox*>("lineEdit_7");
+    QCOMPARE(samples->currentText(), sample);
+    QVERIFY2(samples->findText(sample) > 0, "the sample list is in the interface language");
+
+    ProbeReport report;
+    window.updatePrintReportData(report);
+    QCOMPARE(report.info().m_species, species);
+    QCOMPARE(report.info().m_gender, sex);
+    QCOMPARE(report.info().m_samPletypeName, sample);
+    QCOMPARE(report.info().m_petLogo, int(Translateword::ndog));
+
+    const reportMainInfo header = reportFill::recordHeader(record);
+    QCOMPARE(header.m_species, species);
+    QCOMPARE(header.m_gender, sex);
+    QCOMPARE(header.m_samPletypeName, sample);
+    QCOMPARE(header.m_petLogo, int(Translateword::ndog));
+    QCOMPARE(record.sampletypename, QString("血浆"));
 }
 
 QTEST_MAIN(tst_consolidatedreport)

@@ -68,17 +68,26 @@ void TestLanguage::choosingALanguageAppliesAtOnceAndIsKept_data()
     QTest::addColumn<QString>("styleSheet");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("regionLabel");
+    QTest::addColumn<QString>("regionTitle");
     // Each row changes the language of the row before, so each is a real switch.
-    QTest::newRow("English") << "English" << "English" << ":/style_en.qss" << "Choose language" << "Region:";
-    QTest::newRow("Ukrainian") << "Український" << "Ukrainian" << ":/style_ru.qss" << "Вибір мови" << "Регіон:";
-    QTest::newRow("Italian") << "Italiano" << "Italian" << ":/style_sp.qss" << "Scegli la lingua" << "Regione:";
-    QTest::newRow("French") << "Français" << "French" << ":/style_fr.qss" << "Choisir la langue" << "Région :";
-    QTest::newRow("Spanish") << "Español." << "Spanish" << ":/style_sp.qss" << "Elegir idioma" << "Región:";
-    QTest::newRow("Chinese") << "简体中文" << "Chinese" << ":/style.qss" << "请选择语言" << "当前节点:";
-    QTest::newRow("Russian") << "Русский" << "Russian" << ":/style_ru.qss" << "Выбор языка" << "Регион:";
-    QTest::newRow("Vietnamese") << "Tiếng Việt" << "Vietnamese" << ":/style_sp.qss" << "Chọn ngôn ngữ" << "Khu vực:";
+    QTest::newRow("English") << "English" << "English" << ":/style_en.qss" << "Choose language" << "Region:"
+                             << "Cloud region";
+    QTest::newRow("Ukrainian") << "Український" << "Ukrainian" << ":/style_ru.qss" << "Вибір мови" << "Регіон:"
+                               << "Регіон хмари";
+    QTest::newRow("Italian") << "Italiano" << "Italian" << ":/style_sp.qss" << "Scegli la lingua" << "Regione:"
+                             << "Regione cloud";
+    QTest::newRow("French") << "Français" << "French" << ":/style_fr.qss" << "Choisir la langue" << "Région :"
+                            << "Région cloud";
+    QTest::newRow("Spanish") << "Español." << "Spanish" << ":/style_sp.qss" << "Elegir idioma" << "Región:"
+                             << "Región de nube";
+    QTest::newRow("Chinese") << "简体中文" << "Chinese" << ":/style.qss" << "请选择语言" << "当前节点:"
+                             << "数据库节点";
+    QTest::newRow("Russian") << "Русский" << "Russian" << ":/style_ru.qss" << "Выбор языка" << "Регион:"
+                             << "Регион облака";
+    QTest::newRow("Vietnamese") << "Tiếng Việt" << "Vietnamese" << ":/style_sp.qss" << "Chọn ngôn ngữ" << "Khu vực:"
+                                << "Vùng đám mây";
     QTest::newRow("Portuguese") << "Português" << "Portuguese" << ":/style_po.qss" << "Escolher idioma"
-                                << "Região:";
+                                << "Região:" << "Região da nuvem";
 }
 
 // The dialog itself and another open window take the new texts, the
@@ -91,6 +100,7 @@ void TestLanguage::choosingALanguageAppliesAtOnceAndIsKept()
     QFETCH(QString, styleSheet);
     QFETCH(QString, title);
     QFETCH(QString, regionLabel);
+    QFETCH(QString, regionTitle);
     TestDir dir;
 
     dbresource other;
@@ -108,6 +118,8 @@ void TestLanguage::choosingALanguageAppliesAtOnceAndIsKept()
     QCOMPARE(qApp->styleSheet(), resourceText(styleSheet));
     QTRY_COMPARE(dialog.windowTitle(), title);
     QCOMPARE(other.findChild<QLabel*>(QStringLiteral("label"))->text(), regionLabel);
+    // The region window is titled after its launcher, never the form's "Dialog".
+    QCOMPARE(other.windowTitle(), regionTitle);
 
     Language next;
     QCOMPARE(next.findChild<QComboBox*>(QStringLiteral("curlanguage"))->currentText(), item);
@@ -121,7 +133,8 @@ void TestLanguage::storedLanguagePreselects_data()
     QTest::newRow("Spanish") << "Spanish" << "Español.";
     QTest::newRow("Chinese") << "Chinese" << "简体中文";
     QTest::newRow("unknown") << "Turkish" << "";
-    QTest::newRow("none") << "" << "";
+    // Nothing stored: the program runs in Chinese, and the dialog says so.
+    QTest::newRow("none") << "" << "简体中文";
 }
 
 void TestLanguage::storedLanguagePreselects()
@@ -141,6 +154,7 @@ void TestLanguage::noChoiceStoresNothing()
     const QString sheetBefore = qApp->styleSheet();
     Language dialog;
     dialog.show();
+    dialog.findChild<QComboBox*>(QStringLiteral("curlanguage"))->setCurrentIndex(-1);
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QVERIFY(!QFile::exists(QStringLiteral("./saveFile/systemsetting.ini")));
