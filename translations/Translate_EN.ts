@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>The list could not be read, so it cannot be saved without overwriting the stored entries.</translation>
+        <translation>The list could not be read, so saving was refused: the stored entries are kept as they are.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>病历号：</source>
-        <translation>Patient ID:</translation>
+        <translation>Pet ID:</translation>
     </message>
     <message>
         <source>宠物昵称：</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>The list could not be read, so it cannot be saved without overwriting the stored entries.</translation>
+        <translation>The list could not be read, so saving was refused: the stored entries are kept as they are.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>检测项目</source>
-        <translation>Test panel</translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>病畜名</source>
@@ -613,11 +613,11 @@
     </message>
     <message>
         <source>送检者：</source>
-        <translation>Submitted by:</translation>
+        <translation>Submitter:</translation>
     </message>
     <message>
         <source>检验者：</source>
-        <translation>Tested by:</translation>
+        <translation>Operator:</translation>
     </message>
     <message>
         <source>主人姓名：</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>请先在账号管理页面录入账号信息！</source>
-        <translation>Please enter the device account under Account management first!</translation>
+        <translation>Please enter the device account first under Settings &gt; Device accounts!</translation>
     </message>
     <message>
         <source>数据获取失败</source>
@@ -1017,7 +1017,7 @@ Version: </translation>
     </message>
     <message>
         <source>项目名称：</source>
-        <translation>Test item:</translation>
+        <translation>Item:</translation>
     </message>
     <message>
         <source>设备ID：</source>
@@ -1508,7 +1508,7 @@ Version: </translation>
     </message>
     <message>
         <source>送检者</source>
-        <translation>Submitted by</translation>
+        <translation>Submitter</translation>
     </message>
     <message>
         <source>打印时间</source>

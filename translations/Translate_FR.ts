@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>La liste n&apos;a pas pu être lue ; l&apos;enregistrer écraserait les données existantes.</translation>
+        <translation>La liste n&apos;a pas pu être lue : l&apos;enregistrement a été refusé pour ne pas écraser les données existantes.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>病历号：</source>
-        <translation>N° dossier :</translation>
+        <translation>ID animal :</translation>
     </message>
     <message>
         <source>宠物昵称：</source>
-        <translation>Nom :</translation>
+        <translation>Nom de l&apos;animal :</translation>
     </message>
     <message>
         <source>主人姓名：</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>样本类型：</source>
-        <translation>Type échant. :</translation>
+        <translation>Type d&apos;échant. :</translation>
     </message>
     <message>
         <source>项目缩写</source>
-        <translation>Analyse</translation>
+        <translation>Paramètre</translation>
     </message>
     <message>
         <source>全称</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>生成PDF</source>
-        <translation>Créer un PDF</translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>生成EXCEL</source>
-        <translation>Créer un Excel</translation>
+        <translation>Exporter vers Excel</translation>
     </message>
     <message>
         <source>删除行（Del）</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>La liste n&apos;a pas pu être lue ; l&apos;enregistrer écraserait les données existantes.</translation>
+        <translation>La liste n&apos;a pas pu être lue : l&apos;enregistrement a été refusé pour ne pas écraser les données existantes.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>检测项目</source>
-        <translation>Panel</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>病畜名</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>检测时间</source>
-        <translation>Date du test</translation>
+        <translation>Date d&apos;analyse</translation>
     </message>
     <message>
         <source>设备ID</source>
@@ -457,11 +457,11 @@
     </message>
     <message>
         <source>生成PDF</source>
-        <translation>Créer un PDF</translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>生成excel</source>
-        <translation>Créer un Excel</translation>
+        <translation>Exporter vers Excel</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -469,11 +469,11 @@
     </message>
     <message>
         <source>删除报告</source>
-        <translation>Supprimer</translation>
+        <translation>Supprimer le rapport</translation>
     </message>
     <message>
         <source>合并报告</source>
-        <translation>Fusionner</translation>
+        <translation>Combiner les rapports</translation>
     </message>
     <message>
         <source>检验结果</source>
@@ -509,11 +509,11 @@
     </message>
     <message>
         <source>新增项目</source>
-        <translation>Ajouter</translation>
+        <translation>Ajouter un paramètre</translation>
     </message>
     <message>
         <source>删除项目(Del)</source>
-        <translation>Supprimer (Suppr)</translation>
+        <translation>Supprimer le paramètre (Suppr)</translation>
     </message>
     <message>
         <source>保存</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>获取网络数据</source>
-        <translation>Données du cloud</translation>
+        <translation>Récupérer du cloud</translation>
     </message>
     <message>
         <source>端口号：</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>检测时间：</source>
-        <translation>Date du test :</translation>
+        <translation>Date d&apos;analyse :</translation>
     </message>
     <message>
         <source>yyyy/MM/dd HH:mm:ss</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>病畜名：</source>
-        <translation>Nom :</translation>
+        <translation>Nom de l&apos;animal :</translation>
     </message>
     <message>
         <source>宠物ID：</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>样本类型：</source>
-        <translation>Échantillon :</translation>
+        <translation>Type d&apos;échantillon :</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -629,11 +629,11 @@
     </message>
     <message>
         <source>数据备份</source>
-        <translation>Sauvegarder</translation>
+        <translation>Copie de sauvegarde</translation>
     </message>
     <message>
         <source>数据恢复</source>
-        <translation>Restaurer</translation>
+        <translation>Restaurer les données</translation>
     </message>
     <message>
         <source>报告回收站</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>请先在账号管理页面录入账号信息！</source>
-        <translation>Veuillez d&apos;abord saisir le compte de l&apos;appareil dans Gestion des comptes !</translation>
+        <translation>Veuillez d&apos;abord saisir le compte de l&apos;appareil dans Paramètres &gt; Comptes appareils !</translation>
     </message>
     <message>
         <source>数据获取失败</source>
@@ -843,11 +843,11 @@ Version : </translation>
     </message>
     <message>
         <source>备份成功</source>
-        <translation>Sauvegarde effectuée</translation>
+        <translation>Copie de sauvegarde créée</translation>
     </message>
     <message>
         <source>备份失败</source>
-        <translation>Échec de la sauvegarde</translation>
+        <translation>Échec de la copie de sauvegarde</translation>
     </message>
     <message>
         <source>恢复成功</source>
@@ -993,7 +993,7 @@ Version : </translation>
     </message>
     <message>
         <source>检测日期：</source>
-        <translation>Date du test :</translation>
+        <translation>Date d&apos;analyse :</translation>
     </message>
     <message>
         <source>至</source>
@@ -1116,7 +1116,7 @@ Version : </translation>
     </message>
     <message>
         <source>低</source>
-        <translation>Bas</translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -1174,7 +1174,7 @@ Version : </translation>
     <name>Reviewer</name>
     <message>
         <source>审核者</source>
-        <translation>Valideurs</translation>
+        <translation>Vérificateurs</translation>
     </message>
     <message>
         <source>姓名</source>
@@ -1319,7 +1319,7 @@ Version : </translation>
     </message>
     <message>
         <source>审核者</source>
-        <translation>Valideurs</translation>
+        <translation>Vérificateurs</translation>
     </message>
     <message>
         <source>帮助</source>
@@ -1476,7 +1476,7 @@ Version : </translation>
     </message>
     <message>
         <source>宠物ID</source>
-        <translation>ID de l&apos;animal</translation>
+        <translation>ID animal</translation>
     </message>
     <message>
         <source>动物种类</source>
@@ -1686,7 +1686,7 @@ Version : </translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation>Comptes</translation>
+        <translation>Comptes appareils</translation>
     </message>
     <message>
         <source>错误</source>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>Impossibile leggere l&apos;elenco; salvarlo sovrascriverebbe i dati esistenti.</translation>
+        <translation>Impossibile leggere l&apos;elenco: il salvataggio è stato rifiutato per non sovrascrivere i dati esistenti.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>病历号：</source>
-        <translation>N. cartella:</translation>
+        <translation>ID animale:</translation>
     </message>
     <message>
         <source>宠物昵称：</source>
-        <translation>Nome:</translation>
+        <translation>Nome animale:</translation>
     </message>
     <message>
         <source>主人姓名：</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>项目缩写</source>
-        <translation>Esame</translation>
+        <translation>Parametro</translation>
     </message>
     <message>
         <source>全称</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>Impossibile leggere l&apos;elenco; salvarlo sovrascriverebbe i dati esistenti.</translation>
+        <translation>Impossibile leggere l&apos;elenco: il salvataggio è stato rifiutato per non sovrascrivere i dati esistenti.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>检测项目</source>
-        <translation>Pannello</translation>
+        <translation>Profilo</translation>
     </message>
     <message>
         <source>病畜名</source>
@@ -457,11 +457,11 @@
     </message>
     <message>
         <source>生成PDF</source>
-        <translation>Crea PDF</translation>
+        <translation>Genera PDF</translation>
     </message>
     <message>
         <source>生成excel</source>
-        <translation>Crea Excel</translation>
+        <translation>Genera Excel</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>病畜名：</source>
-        <translation>Nome:</translation>
+        <translation>Nome animale:</translation>
     </message>
     <message>
         <source>宠物ID：</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>样本类型：</source>
-        <translation>Campione:</translation>
+        <translation>Tipo campione:</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>请先在账号管理页面录入账号信息！</source>
-        <translation>Inserire prima l&apos;account del dispositivo in Gestione account!</translation>
+        <translation>Inserire prima l&apos;account dello strumento in Impostazioni &gt; Account strumenti!</translation>
     </message>
     <message>
         <source>数据获取失败</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！</source>
-        <translation>Dispositivo %1: l&apos;account o la password sono cambiati. Inserire di nuovo l&apos;account corretto del dispositivo!</translation>
+        <translation>Strumento %1: l&apos;account o la password sono cambiati. Inserire di nuovo l&apos;account corretto dello strumento!</translation>
     </message>
     <message>
         <source>获取失败</source>
@@ -1275,7 +1275,7 @@ Versione: </translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation>Account</translation>
+        <translation>Account strumenti</translation>
     </message>
     <message>
         <source>医院名称</source>
@@ -1468,7 +1468,7 @@ Versione: </translation>
     </message>
     <message>
         <source>宠物昵称</source>
-        <translation>Nome dell&apos;animale</translation>
+        <translation>Nome animale</translation>
     </message>
     <message>
         <source>主人姓名</source>
@@ -1500,7 +1500,7 @@ Versione: </translation>
     </message>
     <message>
         <source>检验时间</source>
-        <translation>Data del test</translation>
+        <translation>Data analisi</translation>
     </message>
     <message>
         <source>检验者</source>
@@ -1686,7 +1686,7 @@ Versione: </translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation>Account</translation>
+        <translation>Account strumenti</translation>
     </message>
     <message>
         <source>错误</source>
@@ -1698,11 +1698,11 @@ Versione: </translation>
     </message>
     <message>
         <source>设备已存在，请勿重复添加！</source>
-        <translation>Questo dispositivo è già presente.</translation>
+        <translation>Questo strumento è già presente.</translation>
     </message>
     <message>
         <source>确认添加该设备？</source>
-        <translation>Aggiungere questo dispositivo?</translation>
+        <translation>Aggiungere questo strumento?</translation>
     </message>
     <message>
         <source>成功</source>
@@ -1710,11 +1710,11 @@ Versione: </translation>
     </message>
     <message>
         <source>设备添加成功！</source>
-        <translation>Dispositivo aggiunto.</translation>
+        <translation>Strumento aggiunto.</translation>
     </message>
     <message>
         <source>设备添加失败！</source>
-        <translation>Impossibile aggiungere il dispositivo.</translation>
+        <translation>Impossibile aggiungere lo strumento.</translation>
     </message>
     <message>
         <source>用户名或密码错误！</source>
@@ -1722,7 +1722,7 @@ Versione: </translation>
     </message>
     <message>
         <source>请先选中要删除的设备号！</source>
-        <translation>Selezionare prima il dispositivo da eliminare!</translation>
+        <translation>Selezionare prima lo strumento da eliminare!</translation>
     </message>
     <message>
         <source>确认删除吗？</source>
@@ -1730,11 +1730,11 @@ Versione: </translation>
     </message>
     <message>
         <source>成功删除该设备！</source>
-        <translation>Dispositivo eliminato.</translation>
+        <translation>Strumento eliminato.</translation>
     </message>
     <message>
         <source>设备删除失败！</source>
-        <translation>Impossibile eliminare il dispositivo.</translation>
+        <translation>Impossibile eliminare lo strumento.</translation>
     </message>
 </context>
 <context>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>Não foi possível ler a lista; salvá-la substituiria os dados existentes.</translation>
+        <translation>Não foi possível ler a lista: o salvamento foi recusado para não substituir os dados existentes.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
@@ -114,7 +114,7 @@
     <name>ConsolidatedReport</name>
     <message>
         <source>合并报告预览</source>
-        <translation>Pré-visualização do laudo combinado</translation>
+        <translation>Visualização do laudo combinado</translation>
     </message>
     <message>
         <source>生化检验报告单</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>病历号：</source>
-        <translation>Prontuário:</translation>
+        <translation>ID do pet:</translation>
     </message>
     <message>
         <source>宠物昵称：</source>
-        <translation>Nome:</translation>
+        <translation>Nome do pet:</translation>
     </message>
     <message>
         <source>主人姓名：</source>
@@ -154,15 +154,15 @@
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>N.º amostra:</translation>
+        <translation>Nº da amostra:</translation>
     </message>
     <message>
         <source>样本类型：</source>
-        <translation>Tipo amostra:</translation>
+        <translation>Tipo de amostra:</translation>
     </message>
     <message>
         <source>项目缩写</source>
-        <translation>Exame</translation>
+        <translation>Parâmetro</translation>
     </message>
     <message>
         <source>全称</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
-        <translation>Nota: se um nome completo estiver vazio, a pré-visualização mostra o nome padrão do sistema.</translation>
+        <translation>Nota: se um nome completo estiver vazio, a visualização de impressão mostra o nome padrão do sistema.</translation>
     </message>
     <message>
         <source>打印</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>打印预览</source>
-        <translation>Pré-visualizar</translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>生成PDF</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>Não foi possível ler a lista; salvá-la substituiria os dados existentes.</translation>
+        <translation>Não foi possível ler a lista: o salvamento foi recusado para não substituir os dados existentes.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>病畜名</source>
-        <translation>Nome do animal</translation>
+        <translation>Nome do pet</translation>
     </message>
     <message>
         <source>主人姓名</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>宠物ID</source>
-        <translation>ID do animal</translation>
+        <translation>ID do pet</translation>
     </message>
     <message>
         <source>样本编号</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>检测项目</source>
-        <translation>Painel</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>病畜名</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>Nº amostra:</translation>
+        <translation>Nº da amostra:</translation>
     </message>
     <message>
         <source>送检者：</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>检验者：</source>
-        <translation>Analista:</translation>
+        <translation>Operador:</translation>
     </message>
     <message>
         <source>主人姓名：</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>请先在账号管理页面录入账号信息！</source>
-        <translation>Cadastre primeiro a conta do aparelho em Gerenciar contas!</translation>
+        <translation>Cadastre primeiro a conta do equipamento em Configurações &gt; Contas!</translation>
     </message>
     <message>
         <source>数据获取失败</source>
@@ -709,15 +709,15 @@
     </message>
     <message>
         <source>设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！</source>
-        <translation>Aparelho %1: a conta ou a senha foi alterada. Cadastre novamente a conta correta do aparelho!</translation>
+        <translation>Equipamento %1: a conta ou a senha foi alterada. Cadastre novamente a conta correta do equipamento!</translation>
     </message>
     <message>
         <source>获取失败</source>
-        <translation>Falha na obtenção</translation>
+        <translation>Falha ao obter os dados</translation>
     </message>
     <message>
         <source>未连接到网络，请检查网络状态!</source>
-        <translation>Sem conexão com a rede, verifique o estado da rede!</translation>
+        <translation>Sem conexão com a rede, verifique o status da rede!</translation>
     </message>
     <message>
         <source>数据已获取完毕！</source>
@@ -738,7 +738,7 @@
     <message>
         <source>检测到新版本!
 版本号：</source>
-        <translation>Está disponível uma nova versão!
+        <translation>Uma nova versão está disponível!
 Versão: </translation>
     </message>
     <message>
@@ -779,7 +779,7 @@ Versão: </translation>
     </message>
     <message>
         <source>请先选择需要打印预览的数据！</source>
-        <translation>Selecione primeiro os dados para pré-visualizar!</translation>
+        <translation>Selecione primeiro os dados para visualizar!</translation>
     </message>
     <message>
         <source>请先选择需要生成PDF的数据！</source>
@@ -1468,7 +1468,7 @@ Versão: </translation>
     </message>
     <message>
         <source>宠物昵称</source>
-        <translation>Nome do animal</translation>
+        <translation>Nome do pet</translation>
     </message>
     <message>
         <source>主人姓名</source>
@@ -1476,7 +1476,7 @@ Versão: </translation>
     </message>
     <message>
         <source>宠物ID</source>
-        <translation>ID do animal</translation>
+        <translation>ID do pet</translation>
     </message>
     <message>
         <source>动物种类</source>
@@ -1492,7 +1492,7 @@ Versão: </translation>
     </message>
     <message>
         <source>样本编号</source>
-        <translation>N.º da amostra</translation>
+        <translation>Nº da amostra</translation>
     </message>
     <message>
         <source>样本类型</source>
@@ -1500,7 +1500,7 @@ Versão: </translation>
     </message>
     <message>
         <source>检验时间</source>
-        <translation>Data da análise</translation>
+        <translation>Data do exame</translation>
     </message>
     <message>
         <source>检验者</source>
@@ -1508,7 +1508,7 @@ Versão: </translation>
     </message>
     <message>
         <source>送检者</source>
-        <translation>Requisitante</translation>
+        <translation>Solicitante</translation>
     </message>
     <message>
         <source>打印时间</source>
@@ -1524,7 +1524,7 @@ Versão: </translation>
     </message>
     <message>
         <source>序列号</source>
-        <translation>N.º de série</translation>
+        <translation>Nº de série</translation>
     </message>
     <message>
         <source>电话</source>
@@ -1572,7 +1572,7 @@ Versão: </translation>
     </message>
     <message>
         <source>生化检验报告单</source>
-        <translation>Relatório de análise bioquímica</translation>
+        <translation>Laudo de análise bioquímica</translation>
     </message>
     <message>
         <source>注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！</source>
@@ -1605,7 +1605,7 @@ Versão: </translation>
     </message>
     <message>
         <source>检测更新</source>
-        <translation>Procurar atualizações</translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>软件信息</source>
@@ -1621,7 +1621,7 @@ Versão: </translation>
     </message>
     <message>
         <source>未连接到网络,请检查网络状态</source>
-        <translation>Sem conexão com a rede, verifique o estado da rede</translation>
+        <translation>Sem conexão com a rede, verifique o status da rede</translation>
     </message>
     <message>
         <source>JSON格式错误!</source>
@@ -1629,16 +1629,16 @@ Versão: </translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation>Procurar atualizações</translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>当前已经是最新版本!</source>
-        <translation>Já tem a versão mais recente!</translation>
+        <translation>Você já tem a versão mais recente!</translation>
     </message>
     <message>
         <source>检测到新版本!
 版本号：</source>
-        <translation>Está disponível uma nova versão!
+        <translation>Uma nova versão está disponível!
 Versão: </translation>
     </message>
     <message>
@@ -1698,11 +1698,11 @@ Versão: </translation>
     </message>
     <message>
         <source>设备已存在，请勿重复添加！</source>
-        <translation>Este aparelho já foi adicionado.</translation>
+        <translation>Este equipamento já foi adicionado.</translation>
     </message>
     <message>
         <source>确认添加该设备？</source>
-        <translation>Adicionar este aparelho?</translation>
+        <translation>Adicionar este equipamento?</translation>
     </message>
     <message>
         <source>成功</source>
@@ -1710,11 +1710,11 @@ Versão: </translation>
     </message>
     <message>
         <source>设备添加成功！</source>
-        <translation>Aparelho adicionado.</translation>
+        <translation>Equipamento adicionado.</translation>
     </message>
     <message>
         <source>设备添加失败！</source>
-        <translation>Não foi possível adicionar o aparelho.</translation>
+        <translation>Não foi possível adicionar o equipamento.</translation>
     </message>
     <message>
         <source>用户名或密码错误！</source>
@@ -1722,7 +1722,7 @@ Versão: </translation>
     </message>
     <message>
         <source>请先选中要删除的设备号！</source>
-        <translation>Selecione primeiro o aparelho a excluir!</translation>
+        <translation>Selecione primeiro o equipamento a excluir!</translation>
     </message>
     <message>
         <source>确认删除吗？</source>
@@ -1730,11 +1730,11 @@ Versão: </translation>
     </message>
     <message>
         <source>成功删除该设备！</source>
-        <translation>Aparelho excluído.</translation>
+        <translation>Equipamento excluído.</translation>
     </message>
     <message>
         <source>设备删除失败！</source>
-        <translation>Não foi possível excluir o aparelho.</translation>
+        <translation>Não foi possível excluir o equipamento.</translation>
     </message>
 </context>
 <context>

@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>Не удалось прочитать список; сохранение затёрло бы имеющиеся данные.</translation>
+        <translation>Не удалось прочитать список: сохранение отклонено, чтобы не затереть имеющиеся данные.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
-        <translation>Не удалось сохранить. Прежние данные сохранены.</translation>
+        <translation>Не удалось сохранить. Прежние данные не изменены.</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -114,11 +114,11 @@
     <name>ConsolidatedReport</name>
     <message>
         <source>合并报告预览</source>
-        <translation>Просмотр сводного отчёта</translation>
+        <translation>Предпросмотр сводного отчёта</translation>
     </message>
     <message>
         <source>生化检验报告单</source>
-        <translation>Бланк биохимического анализа</translation>
+        <translation>Результаты биохимического анализа</translation>
     </message>
     <message>
         <source>动物种类：</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>病历号：</source>
-        <translation>№ карты:</translation>
+        <translation>ID животного:</translation>
     </message>
     <message>
         <source>宠物昵称：</source>
@@ -154,15 +154,15 @@
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>№ пробы:</translation>
+        <translation>№ образца:</translation>
     </message>
     <message>
         <source>样本类型：</source>
-        <translation>Тип пробы:</translation>
+        <translation>Тип образца:</translation>
     </message>
     <message>
         <source>项目缩写</source>
-        <translation>Тест</translation>
+        <translation>Показатель</translation>
     </message>
     <message>
         <source>全称</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
-        <translation>Примечание: если полное название пусто, в просмотре печати показывается название по умолчанию.</translation>
+        <translation>Примечание: если полное название пусто, в предпросмотре показывается название по умолчанию.</translation>
     </message>
     <message>
         <source>打印</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>打印预览</source>
-        <translation>Просмотр</translation>
+        <translation>Предпросмотр</translation>
     </message>
     <message>
         <source>生成PDF</source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>Не удалось прочитать список; сохранение затёрло бы имеющиеся данные.</translation>
+        <translation>Не удалось прочитать список: сохранение отклонено, чтобы не затереть имеющиеся данные.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
-        <translation>Не удалось сохранить. Прежние данные сохранены.</translation>
+        <translation>Не удалось сохранить. Прежние данные не изменены.</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>成功</source>
-        <translation>Успешно</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>恢复成功！</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>成功</source>
-        <translation>Успешно</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>请先在账号管理页面录入账号信息！</source>
-        <translation>Сначала введите учётную запись прибора в разделе «Учётные записи»!</translation>
+        <translation>Сначала введите учётную запись прибора в разделе «Настройки» &gt; «Учётные записи»!</translation>
     </message>
     <message>
         <source>数据获取失败</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>请先选择需要打印预览的数据！</source>
-        <translation>Сначала выберите данные для просмотра!</translation>
+        <translation>Сначала выберите данные для предпросмотра!</translation>
     </message>
     <message>
         <source>请先选择需要生成PDF的数据！</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>低</source>
-        <translation>Низ.</translation>
+        <translation>Низк.</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -1572,7 +1572,7 @@
     </message>
     <message>
         <source>生化检验报告单</source>
-        <translation>Отчёт биохимического анализа</translation>
+        <translation>Результаты биохимического анализа</translation>
     </message>
     <message>
         <source>注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！</source>
@@ -1698,11 +1698,11 @@
     </message>
     <message>
         <source>设备已存在，请勿重复添加！</source>
-        <translation>Это устройство уже добавлено.</translation>
+        <translation>Этот прибор уже добавлен.</translation>
     </message>
     <message>
         <source>确认添加该设备？</source>
-        <translation>Добавить это устройство?</translation>
+        <translation>Добавить этот прибор?</translation>
     </message>
     <message>
         <source>成功</source>
@@ -1710,11 +1710,11 @@
     </message>
     <message>
         <source>设备添加成功！</source>
-        <translation>Устройство добавлено.</translation>
+        <translation>Прибор добавлен.</translation>
     </message>
     <message>
         <source>设备添加失败！</source>
-        <translation>Не удалось добавить устройство.</translation>
+        <translation>Не удалось добавить прибор.</translation>
     </message>
     <message>
         <source>用户名或密码错误！</source>
@@ -1722,7 +1722,7 @@
     </message>
     <message>
         <source>请先选中要删除的设备号！</source>
-        <translation>Сначала выберите устройство для удаления!</translation>
+        <translation>Сначала выберите прибор для удаления!</translation>
     </message>
     <message>
         <source>确认删除吗？</source>
@@ -1730,11 +1730,11 @@
     </message>
     <message>
         <source>成功删除该设备！</source>
-        <translation>Устройство удалено.</translation>
+        <translation>Прибор удалён.</translation>
     </message>
     <message>
         <source>设备删除失败！</source>
-        <translation>Не удалось удалить устройство.</translation>
+        <translation>Не удалось удалить прибор.</translation>
     </message>
 </context>
 <context>

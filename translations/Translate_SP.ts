@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>No se pudo leer la lista; guardarla sobrescribiría los datos existentes.</translation>
+        <translation>No se pudo leer la lista: se ha rechazado el guardado para no sobrescribir los datos existentes.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
@@ -126,15 +126,15 @@
     </message>
     <message>
         <source>病历号：</source>
-        <translation>N.º historia:</translation>
+        <translation>ID de mascota:</translation>
     </message>
     <message>
         <source>宠物昵称：</source>
-        <translation>Nombre:</translation>
+        <translation>Nombre de mascota:</translation>
     </message>
     <message>
         <source>主人姓名：</source>
-        <translation>Dueño:</translation>
+        <translation>Propietario:</translation>
     </message>
     <message>
         <source>宠物畜别：</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>样本类型：</source>
-        <translation>Tipo muestra:</translation>
+        <translation>Tipo de muestra:</translation>
     </message>
     <message>
         <source>项目缩写</source>
-        <translation>Prueba</translation>
+        <translation>Parámetro</translation>
     </message>
     <message>
         <source>全称</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>诊断备注：</source>
-        <translation>Notas:</translation>
+        <translation>Observaciones:</translation>
     </message>
     <message>
         <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>No se pudo leer la lista; guardarla sobrescribiría los datos existentes.</translation>
+        <translation>No se pudo leer la lista: se ha rechazado el guardado para no sobrescribir los datos existentes.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>病畜名</source>
-        <translation>Nombre del animal</translation>
+        <translation>Nombre de mascota</translation>
     </message>
     <message>
         <source>主人姓名</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>宠物ID</source>
-        <translation>ID del animal</translation>
+        <translation>ID de mascota</translation>
     </message>
     <message>
         <source>样本编号</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>设备ID</source>
-        <translation>ID del equipo</translation>
+        <translation>ID de equipo</translation>
     </message>
     <message>
         <source>还原报告</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>成功</source>
-        <translation>Correcto</translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>已保存</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>检测项目</source>
-        <translation>Panel</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>病畜名</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>宠物ID</source>
-        <translation>ID mascota</translation>
+        <translation>ID de mascota</translation>
     </message>
     <message>
         <source>样本编号</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>获取网络数据</source>
-        <translation>Obtener datos en la nube</translation>
+        <translation>Obtener datos de la nube</translation>
     </message>
     <message>
         <source>端口号：</source>
@@ -561,11 +561,11 @@
     </message>
     <message>
         <source>病畜名：</source>
-        <translation>Nombre:</translation>
+        <translation>Nombre de mascota:</translation>
     </message>
     <message>
         <source>宠物ID：</source>
-        <translation>ID mascota:</translation>
+        <translation>ID de mascota:</translation>
     </message>
     <message>
         <source>动物年龄：</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>检验者：</source>
-        <translation>Analista:</translation>
+        <translation>Operador:</translation>
     </message>
     <message>
         <source>主人姓名：</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>请先在账号管理页面录入账号信息！</source>
-        <translation>Primero introduzca la cuenta del equipo en Gestión de cuentas.</translation>
+        <translation>¡Introduzca primero la cuenta del equipo en Ajustes &gt; Cuentas de equipos!</translation>
     </message>
     <message>
         <source>数据获取失败</source>
@@ -1013,7 +1013,7 @@ Versión: </translation>
     </message>
     <message>
         <source>病历号：</source>
-        <translation>ID mascota:</translation>
+        <translation>ID de mascota:</translation>
     </message>
     <message>
         <source>项目名称：</source>
@@ -1275,7 +1275,7 @@ Versión: </translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation>Cuentas</translation>
+        <translation>Cuentas de equipos</translation>
     </message>
     <message>
         <source>医院名称</source>
@@ -1386,7 +1386,7 @@ Versión: </translation>
     </message>
     <message>
         <source>成功</source>
-        <translation>Correcto</translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>已保存</source>
@@ -1468,7 +1468,7 @@ Versión: </translation>
     </message>
     <message>
         <source>宠物昵称</source>
-        <translation>Nombre de la mascota</translation>
+        <translation>Nombre de mascota</translation>
     </message>
     <message>
         <source>主人姓名</source>
@@ -1476,7 +1476,7 @@ Versión: </translation>
     </message>
     <message>
         <source>宠物ID</source>
-        <translation>ID de la mascota</translation>
+        <translation>ID de mascota</translation>
     </message>
     <message>
         <source>动物种类</source>
@@ -1686,7 +1686,7 @@ Versión: </translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation>Cuentas</translation>
+        <translation>Cuentas de equipos</translation>
     </message>
     <message>
         <source>错误</source>

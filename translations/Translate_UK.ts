@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>Не вдалося прочитати список; збереження затерло б наявні дані.</translation>
+        <translation>Не вдалося прочитати список: збереження відхилено, щоб не затерти наявні дані.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
-        <translation>Не вдалося зберегти. Попередні дані збережено.</translation>
+        <translation>Не вдалося зберегти. Попередні дані не змінено.</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -114,11 +114,11 @@
     <name>ConsolidatedReport</name>
     <message>
         <source>合并报告预览</source>
-        <translation>Перегляд зведеного звіту</translation>
+        <translation>Попередній перегляд зведеного звіту</translation>
     </message>
     <message>
         <source>生化检验报告单</source>
-        <translation>Бланк біохімічного аналізу</translation>
+        <translation>Результати біохімічного аналізу</translation>
     </message>
     <message>
         <source>动物种类：</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>病历号：</source>
-        <translation>№ картки:</translation>
+        <translation>ID тварини:</translation>
     </message>
     <message>
         <source>宠物昵称：</source>
@@ -154,15 +154,15 @@
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>№ проби:</translation>
+        <translation>№ зразка:</translation>
     </message>
     <message>
         <source>样本类型：</source>
-        <translation>Тип проби:</translation>
+        <translation>Тип зразка:</translation>
     </message>
     <message>
         <source>项目缩写</source>
-        <translation>Тест</translation>
+        <translation>Показник</translation>
     </message>
     <message>
         <source>全称</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>送检时间：</source>
-        <translation>Направлено:</translation>
+        <translation>Відправлено:</translation>
     </message>
     <message>
         <source>yyyy/MM/dd HH:mm:ss</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>送检者：</source>
-        <translation>Направив:</translation>
+        <translation>Відправник:</translation>
     </message>
     <message>
         <source>检验者：</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>注：若中文名称为空时，打印预览则显示系统默认中文名称。</source>
-        <translation>Примітка: якщо повна назва порожня, у перегляді друку показується назва за замовчуванням.</translation>
+        <translation>Примітка: якщо повна назва порожня, у попередньому перегляді показується назва за замовчуванням.</translation>
     </message>
     <message>
         <source>打印</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>打印预览</source>
-        <translation>Перегляд</translation>
+        <translation>Попередній перегляд</translation>
     </message>
     <message>
         <source>生成PDF</source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>Не вдалося прочитати список; збереження затерло б наявні дані.</translation>
+        <translation>Не вдалося прочитати список: збереження відхилено, щоб не затерти наявні дані.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
-        <translation>Не вдалося зберегти. Попередні дані збережено.</translation>
+        <translation>Не вдалося зберегти. Попередні дані не змінено.</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>成功</source>
-        <translation>Успішно</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>恢复成功！</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>送检日期：</source>
-        <translation>Дата направлення:</translation>
+        <translation>Дата відправлення:</translation>
     </message>
     <message>
         <source>                                               请选中病例信息后再编辑检验信息并保存。表格中的数据需要Ctrl+鼠标左键选中多条。</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>送检者：</source>
-        <translation>Направив:</translation>
+        <translation>Відправник:</translation>
     </message>
     <message>
         <source>检验者：</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>成功</source>
-        <translation>Успішно</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>请先在账号管理页面录入账号信息！</source>
-        <translation>Спочатку введіть обліковий запис приладу в розділі «Облікові записи»!</translation>
+        <translation>Спочатку введіть обліковий запис приладу в розділі «Налаштування» &gt; «Облікові записи»!</translation>
     </message>
     <message>
         <source>数据获取失败</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>请先选择需要打印预览的数据！</source>
-        <translation>Спочатку виберіть дані для перегляду!</translation>
+        <translation>Спочатку виберіть дані для попереднього перегляду!</translation>
     </message>
     <message>
         <source>请先选择需要生成PDF的数据！</source>
@@ -939,7 +939,7 @@
     </message>
     <message>
         <source>网络连接</source>
-        <translation>Під&apos;єднати</translation>
+        <translation>Підключити</translation>
     </message>
     <message>
         <source>请先登录！</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>低</source>
-        <translation>Низ.</translation>
+        <translation>Низьк.</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -1174,7 +1174,7 @@
     <name>Reviewer</name>
     <message>
         <source>审核者</source>
-        <translation>Перевіряючі</translation>
+        <translation>Перевіряльники</translation>
     </message>
     <message>
         <source>姓名</source>
@@ -1228,7 +1228,7 @@
     <name>Sendinspector</name>
     <message>
         <source>送检者</source>
-        <translation>Направники</translation>
+        <translation>Відправники</translation>
     </message>
     <message>
         <source>姓名</source>
@@ -1303,7 +1303,7 @@
     </message>
     <message>
         <source>送检者</source>
-        <translation>Направники</translation>
+        <translation>Відправники</translation>
     </message>
     <message>
         <source>检验者</source>
@@ -1319,7 +1319,7 @@
     </message>
     <message>
         <source>审核者</source>
-        <translation>Перевіряючі</translation>
+        <translation>Перевіряльники</translation>
     </message>
     <message>
         <source>帮助</source>
@@ -1508,7 +1508,7 @@
     </message>
     <message>
         <source>送检者</source>
-        <translation>Направив</translation>
+        <translation>Відправник</translation>
     </message>
     <message>
         <source>打印时间</source>
@@ -1572,7 +1572,7 @@
     </message>
     <message>
         <source>生化检验报告单</source>
-        <translation>Звіт біохімічного аналізу</translation>
+        <translation>Результати біохімічного аналізу</translation>
     </message>
     <message>
         <source>注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！</source>
@@ -1698,11 +1698,11 @@
     </message>
     <message>
         <source>设备已存在，请勿重复添加！</source>
-        <translation>Цей пристрій уже додано.</translation>
+        <translation>Цей прилад уже додано.</translation>
     </message>
     <message>
         <source>确认添加该设备？</source>
-        <translation>Додати цей пристрій?</translation>
+        <translation>Додати цей прилад?</translation>
     </message>
     <message>
         <source>成功</source>
@@ -1710,11 +1710,11 @@
     </message>
     <message>
         <source>设备添加成功！</source>
-        <translation>Пристрій додано.</translation>
+        <translation>Прилад додано.</translation>
     </message>
     <message>
         <source>设备添加失败！</source>
-        <translation>Не вдалося додати пристрій.</translation>
+        <translation>Не вдалося додати прилад.</translation>
     </message>
     <message>
         <source>用户名或密码错误！</source>
@@ -1722,7 +1722,7 @@
     </message>
     <message>
         <source>请先选中要删除的设备号！</source>
-        <translation>Спершу виберіть пристрій для видалення!</translation>
+        <translation>Спочатку виберіть прилад для видалення!</translation>
     </message>
     <message>
         <source>确认删除吗？</source>
@@ -1730,11 +1730,11 @@
     </message>
     <message>
         <source>成功删除该设备！</source>
-        <translation>Пристрій видалено.</translation>
+        <translation>Прилад видалено.</translation>
     </message>
     <message>
         <source>设备删除失败！</source>
-        <translation>Не вдалося видалити пристрій.</translation>
+        <translation>Не вдалося видалити прилад.</translation>
     </message>
 </context>
 <context>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>Không đọc được danh sách; lưu lúc này sẽ ghi đè dữ liệu hiện có.</translation>
+        <translation>Không đọc được danh sách: đã từ chối lưu để không ghi đè dữ liệu hiện có.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>病历号：</source>
-        <translation>Mã bệnh án:</translation>
+        <translation>Mã thú cưng:</translation>
     </message>
     <message>
         <source>宠物昵称：</source>
-        <translation>Tên thú:</translation>
+        <translation>Tên thú cưng:</translation>
     </message>
     <message>
         <source>主人姓名：</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>项目缩写</source>
-        <translation>Mục</translation>
+        <translation>Chỉ số</translation>
     </message>
     <message>
         <source>全称</source>
@@ -198,11 +198,11 @@
     </message>
     <message>
         <source>送检者：</source>
-        <translation>Người gửi:</translation>
+        <translation>Người gửi mẫu:</translation>
     </message>
     <message>
         <source>检验者：</source>
-        <translation>Người XN:</translation>
+        <translation>Người xét nghiệm:</translation>
     </message>
     <message>
         <source>审核者：</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>读取数据失败，不能保存，以免覆盖已有数据。</source>
-        <translation>Không đọc được danh sách; lưu lúc này sẽ ghi đè dữ liệu hiện có.</translation>
+        <translation>Không đọc được danh sách: đã từ chối lưu để không ghi đè dữ liệu hiện có.</translation>
     </message>
     <message>
         <source>保存失败，已保留原有数据。</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>样本编号</source>
-        <translation>Mã mẫu</translation>
+        <translation>Số mẫu</translation>
     </message>
     <message>
         <source>检测时间</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>检测项目</source>
-        <translation>Bảng xét nghiệm</translation>
+        <translation>Gói xét nghiệm</translation>
     </message>
     <message>
         <source>病畜名</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>宠物ID</source>
-        <translation>ID thú cưng</translation>
+        <translation>Mã thú cưng</translation>
     </message>
     <message>
         <source>样本编号</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>设备ID</source>
-        <translation>ID thiết bị</translation>
+        <translation>Mã thiết bị</translation>
     </message>
     <message>
         <source>打印（F2）</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>获取网络数据</source>
-        <translation>Lấy dữ liệu mạng</translation>
+        <translation>Lấy dữ liệu đám mây</translation>
     </message>
     <message>
         <source>端口号：</source>
@@ -561,11 +561,11 @@
     </message>
     <message>
         <source>病畜名：</source>
-        <translation>Tên thú:</translation>
+        <translation>Tên thú cưng:</translation>
     </message>
     <message>
         <source>宠物ID：</source>
-        <translation>ID thú:</translation>
+        <translation>Mã thú cưng:</translation>
     </message>
     <message>
         <source>动物年龄：</source>
@@ -613,11 +613,11 @@
     </message>
     <message>
         <source>送检者：</source>
-        <translation>Người gửi:</translation>
+        <translation>Người gửi mẫu:</translation>
     </message>
     <message>
         <source>检验者：</source>
-        <translation>Người XN:</translation>
+        <translation>Người xét nghiệm:</translation>
     </message>
     <message>
         <source>主人姓名：</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>确认删除吗？</source>
-        <translation>Xác nhận xóa?</translation>
+        <translation>Xóa các báo cáo đã chọn?</translation>
     </message>
     <message>
         <source>删除失败</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>请先在账号管理页面录入账号信息！</source>
-        <translation>Vui lòng nhập tài khoản thiết bị trong mục Quản lý tài khoản trước!</translation>
+        <translation>Vui lòng nhập tài khoản thiết bị trước trong Cài đặt &gt; Tài khoản thiết bị!</translation>
     </message>
     <message>
         <source>数据获取失败</source>
@@ -771,7 +771,7 @@ Phiên bản: </translation>
     </message>
     <message>
         <source>确认打印吗？</source>
-        <translation>Xác nhận in?</translation>
+        <translation>In báo cáo này?</translation>
     </message>
     <message>
         <source>已打印！</source>
@@ -920,7 +920,7 @@ Phiên bản: </translation>
     </message>
     <message>
         <source>确定</source>
-        <translation>OK</translation>
+        <translation>Đồng ý</translation>
     </message>
     <message>
         <source>请选择语言</source>
@@ -1013,7 +1013,7 @@ Phiên bản: </translation>
     </message>
     <message>
         <source>病历号：</source>
-        <translation>ID thú cưng:</translation>
+        <translation>Mã thú cưng:</translation>
     </message>
     <message>
         <source>项目名称：</source>
@@ -1021,7 +1021,7 @@ Phiên bản: </translation>
     </message>
     <message>
         <source>设备ID：</source>
-        <translation>ID thiết bị:</translation>
+        <translation>Mã thiết bị:</translation>
     </message>
     <message>
         <source>查询</source>
@@ -1275,7 +1275,7 @@ Phiên bản: </translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation>Tài khoản</translation>
+        <translation>Tài khoản thiết bị</translation>
     </message>
     <message>
         <source>医院名称</source>
@@ -1686,7 +1686,7 @@ Phiên bản: </translation>
     </message>
     <message>
         <source>账号管理</source>
-        <translation>Tài khoản</translation>
+        <translation>Tài khoản thiết bị</translation>
     </message>
     <message>
         <source>错误</source>

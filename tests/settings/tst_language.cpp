@@ -70,10 +70,10 @@ void TestLanguage::choosingALanguageAppliesAtOnceAndIsKept_data()
     QTest::addColumn<QString>("regionLabel");
     // Each row changes the language of the row before, so each is a real switch.
     QTest::newRow("English") << "English" << "English" << ":/style_en.qss" << "Choose language" << "Region:";
-    QTest::newRow("Ukrainian") << "Український" << "Ukrainian" << ":/style_ru.qss" << "Вибір мови" << "Регіон:";
+    QTest::newRow("Ukrainian") << "Українська" << "Ukrainian" << ":/style_ru.qss" << "Вибір мови" << "Регіон:";
     QTest::newRow("Italian") << "Italiano" << "Italian" << ":/style_sp.qss" << "Scegli la lingua" << "Regione:";
     QTest::newRow("French") << "Français" << "French" << ":/style_fr.qss" << "Choisir la langue" << "Région :";
-    QTest::newRow("Spanish") << "Español." << "Spanish" << ":/style_sp.qss" << "Elegir idioma" << "Región:";
+    QTest::newRow("Spanish") << "Español" << "Spanish" << ":/style_sp.qss" << "Elegir idioma" << "Región:";
     QTest::newRow("Chinese") << "简体中文" << "Chinese" << ":/style.qss" << "请选择语言" << "当前节点:";
     QTest::newRow("Russian") << "Русский" << "Russian" << ":/style_ru.qss" << "Выбор языка" << "Регион:";
     QTest::newRow("Vietnamese") << "Tiếng Việt" << "Vietnamese" << ":/style_sp.qss" << "Chọn ngôn ngữ" << "Khu vực:";
@@ -117,8 +117,8 @@ void TestLanguage::storedLanguagePreselects_data()
 {
     QTest::addColumn<QString>("storedValue");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("older Spanish value") << "Español." << "Español.";
-    QTest::newRow("Spanish") << "Spanish" << "Español.";
+    QTest::newRow("older Spanish value") << "Español." << "Español";
+    QTest::newRow("Spanish") << "Spanish" << "Español";
     QTest::newRow("Chinese") << "Chinese" << "简体中文";
     QTest::newRow("unknown") << "Turkish" << "";
     QTest::newRow("none") << "" << "";
