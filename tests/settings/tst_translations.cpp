@@ -175,7 +175,8 @@ void tst_translations::languageItemsNameEachLanguageInItself()
         }
         QVERIFY2(language != QLocale::AnyLanguage, qPrintable(name));
         const QString own = QLocale(language).nativeLanguageName();
-        QVERIFY2(item.compare(own, Qt::CaseInsensitive) == 0, qPrintable(item + QStringLiteral(" / ") + own));
+        // Qt adds the country to some names ("español de España").
+        QVERIFY2(own.startsWith(item, Qt::CaseInsensitive), qPrintable(item + QStringLiteral(" / ") + own));
     }
 }
 
