@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>删除项目(Del)</source>
-        <translation>Elimina (Canc)</translation>
+        <translation>Elimina parametro (Canc)</translation>
     </message>
     <message>
         <source>保存</source>

@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>删除项目(Del)</source>
-        <translation>Eliminar (Supr)</translation>
+        <translation>Eliminar parámetro (Supr)</translation>
     </message>
     <message>
         <source>保存</source>

@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>删除项目(Del)</source>
-        <translation>Видалити (Del)</translation>
+        <translation>Видалити показник (Del)</translation>
     </message>
     <message>
         <source>保存</source>
