@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>检验时间：</source>
-        <translation>Análise:</translation>
+        <translation>Exame:</translation>
     </message>
     <message>
         <source>打印时间：</source>

@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>诊断备注：</source>
-        <translation>Примітка:</translation>
+        <translation>Примітки:</translation>
     </message>
     <message>
         <source>数据备份</source>
