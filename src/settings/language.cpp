@@ -18,10 +18,10 @@ struct LanguageItem
 // In the combo box's order.
 const LanguageItem kLanguages[] = {
     {"English", "English"},
-    {"Український", "Ukrainian"},
+    {"Українська", "Ukrainian"},
     {"Italiano", "Italian"},
     {"Français", "French"},
-    {"Español.", "Spanish"},
+    {"Español", "Spanish"},
     {"简体中文", "Chinese"},
     {"Русский", "Russian"},
     {"Tiếng Việt", "Vietnamese"},

@@ -72,13 +72,13 @@ void TestLanguage::choosingALanguageAppliesAtOnceAndIsKept_data()
     // Each row changes the language of the row before, so each is a real switch.
     QTest::newRow("English") << "English" << "English" << ":/style_en.qss" << "Choose language" << "Region:"
                              << "Cloud region";
-    QTest::newRow("Ukrainian") << "Український" << "Ukrainian" << ":/style_ru.qss" << "Вибір мови" << "Регіон:"
+    QTest::newRow("Ukrainian") << "Українська" << "Ukrainian" << ":/style_ru.qss" << "Вибір мови" << "Регіон:"
                                << "Регіон хмари";
     QTest::newRow("Italian") << "Italiano" << "Italian" << ":/style_sp.qss" << "Scegli la lingua" << "Regione:"
                              << "Regione cloud";
     QTest::newRow("French") << "Français" << "French" << ":/style_fr.qss" << "Choisir la langue" << "Région :"
                             << "Région cloud";
-    QTest::newRow("Spanish") << "Español." << "Spanish" << ":/style_sp.qss" << "Elegir idioma" << "Región:"
+    QTest::newRow("Spanish") << "Español" << "Spanish" << ":/style_sp.qss" << "Elegir idioma" << "Región:"
                              << "Región de nube";
     QTest::newRow("Chinese") << "简体中文" << "Chinese" << ":/style.qss" << "请选择语言" << "当前节点:"
                              << "数据库节点";
@@ -129,8 +129,8 @@ void TestLanguage::storedLanguagePreselects_data()
 {
     QTest::addColumn<QString>("storedValue");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("older Spanish value") << "Español." << "Español.";
-    QTest::newRow("Spanish") << "Spanish" << "Español.";
+    QTest::newRow("older Spanish value") << "Español." << "Español";
+    QTest::newRow("Spanish") << "Spanish" << "Español";
     QTest::newRow("Chinese") << "Chinese" << "简体中文";
     QTest::newRow("unknown") << "Turkish" << "";
     // Nothing stored: the program runs in Chinese, and the dialog says so.

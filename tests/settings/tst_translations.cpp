@@ -1,0 +1,184 @@
+// The translation files as they ship. A text left unfinished shows Chinese in
+// the middle of another language; a translation that drops a placeholder or a
+// line break shows "%1" or loses the value the code appends; a High or Low
+// word that differs from the clinical tables' words leaves the report's
+// clinical-significance section empty; a language item that is not the
+// language's own name is not found by its speakers.
+
+#include <QComboBox>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "language.h"
+#include "testdir.h"
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type;
+};
+
+QVector<Message> readTs(const QString& path, QString* error)
+{
+    QVector<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("context")) {
+            context.clear();
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Message{context, {}, {}, {}};
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = xml.readElementText();
+            messages.append(message);
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return messages;
+}
+
+// What a translation has to carry over from its source: placeholders, line
+// breaks, mnemonics and the names of shortcut keys.
+QStringList kept(const QString& text)
+{
+    static const QRegularExpression token(QStringLiteral("%\\d+|\\n|&[^&\\s]|\\bF\\d+\\b|\\bCtrl\\b"));
+    QStringList found;
+    auto it = token.globalMatch(text);
+    while (it.hasNext()) {
+        QString match = it.next().captured();
+        if (match.startsWith(QLatin1Char('&')))
+            match = QStringLiteral("&");
+        found << match;
+    }
+    found.sort();
+    return found;
+}
+
+QString sourceDir()
+{
+    return qEnvironmentVariable("VCD_SOURCE_DIR");
+}
+
+} // namespace
+
+class tst_translations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextTranslatedWithItsPlaceholders_data();
+    void everyTextTranslatedWithItsPlaceholders();
+    void levelWordsAreTheClinicalTablesWords_data();
+    void levelWordsAreTheClinicalTablesWords();
+    void languageItemsNameEachLanguageInItself();
+};
+
+void tst_translations::everyTextTranslatedWithItsPlaceholders_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char* code : {"CN", "EN", "FR", "SP", "RU", "IT", "VI", "PO", "UK"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void tst_translations::everyTextTranslatedWithItsPlaceholders()
+{
+    QFETCH(QString, code);
+    QString error;
+    const QVector<Message> messages =
+        readTs(sourceDir() + QStringLiteral("/translations/Translate_%1.ts").arg(code), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!messages.isEmpty());
+
+    QStringList faults;
+    for (const Message& message : messages) {
+        const QString where = QStringLiteral("[%1] %2").arg(message.context, message.source);
+        if (!message.type.isEmpty() || message.translation.trimmed().isEmpty())
+            faults << where + QStringLiteral(": not translated");
+        else if (kept(message.source) != kept(message.translation))
+            faults << where + QStringLiteral(": %1 became %2")
+                                  .arg(kept(message.source).join(QLatin1Char(' ')),
+                                       kept(message.translation).join(QLatin1Char(' ')));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_translations::levelWordsAreTheClinicalTablesWords_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("low");
+    QTest::newRow("English") << "EN" << "High" << "Low";
+    QTest::newRow("French") << "FR" << "Élevé" << "Faible";
+    QTest::newRow("Spanish") << "SP" << "Alto" << "Bajo";
+    QTest::newRow("Russian") << "RU" << "Высокие показатели" << "Низкие показатели";
+    QTest::newRow("Italian") << "IT" << "Alto" << "Basso";
+    QTest::newRow("Vietnamese") << "VI" << "Cao" << "Thấp";
+    QTest::newRow("Portuguese") << "PO" << "Alto" << "Baixo";
+    QTest::newRow("Ukrainian") << "UK" << "Високий" << "Низький";
+}
+
+// The report finds a result's clinical texts by these words, and the
+// clinical editor preselects a stored row's word by them.
+void tst_translations::levelWordsAreTheClinicalTablesWords()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, high);
+    QFETCH(QString, low);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("Translate_%1.qm").arg(code), qEnvironmentVariable("VCD_BIN_DIR")));
+    for (const char* context : {"T", "Clinical"}) {
+        QCOMPARE(translator.translate(context, "高"), high);
+        QCOMPARE(translator.translate(context, "低"), low);
+    }
+}
+
+void tst_translations::languageItemsNameEachLanguageInItself()
+{
+    TestDir dir;
+    Language dialog;
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("curlanguage"));
+    QVERIFY(combo);
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString item = combo->itemText(i);
+        const QString name = Language::languageForItem(item);
+        QVERIFY2(!name.isEmpty(), qPrintable(item));
+        if (name == QLatin1String("English") || name == QLatin1String("Chinese"))
+            continue; // Qt calls them "American English" and "中文"
+        QLocale::Language language = QLocale::AnyLanguage;
+        for (int l = QLocale::C; l <= QLocale::LastLanguage; ++l) {
+            if (QLocale::languageToString(QLocale::Language(l)) == name)
+                language = QLocale::Language(l);
+        }
+        QVERIFY2(language != QLocale::AnyLanguage, qPrintable(name));
+        const QString own = QLocale(language).nativeLanguageName();
+        // Qt adds the country to some names ("español de España").
+        QVERIFY2(own.startsWith(item, Qt::CaseInsensitive), qPrintable(item + QStringLiteral(" / ") + own));
+    }
+}
+
+QTEST_MAIN(tst_translations)
+#include "tst_translations.moc"
