@@ -1,6 +1,7 @@
 #include "indexdb.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,6 +120,21 @@ QString makeErrcode(qint64 code, const QString &softversion)
 }
 
 // ---- Test-record store ----------------------------------------------------
+
+bool listsBefore(const RecordListKey &a, const RecordListKey &b)
+{
+    // Newest first: the greater stored value first, as ORDER BY ... DESC.
+    if (a.storageClass != b.storageClass)
+        return a.storageClass > b.storageClass;
+    if (a.storageClass == 1 && a.number != b.number)
+        return a.number > b.number;
+    if (a.storageClass >= 2) {
+        const int c = QString::compare(a.text, b.text);
+        if (c != 0)
+            return c > 0;
+    }
+    return a.id < b.id;
+}
 
 namespace {
 
@@ -347,22 +363,15 @@ QString patientField(const char *key)
         .arg(QLatin1String(key));
 }
 
-} // namespace
+// Every rewrite of a stored record through any Indexdb: lists built before
+// it may show a record that is no longer what they show.
+quint64 rewriteCount = 0;
 
-Indexdb::Indexdb(QObject *parent) : QObject(parent) {}
-
-Indexdb::~Indexdb() = default;
-
-bool Indexdb::queryById(QString id, QVector<PanelChkResult> &resultVec)
-{
-    return readRecords(selectRecords(QStringLiteral("id = ? AND state = 1 AND status = 1")), {id},
-                       "Indexdb::queryById", resultVec);
-}
-
-bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
+// The conditions of a search, each only when its filter field is set, in the
+// order the statement lists them; their values appended to values.
+QString searchWhere(const QueryFilter &filter, QVariantList &values)
 {
     QStringList conditions{QStringLiteral("status = 1"), QStringLiteral("state = 1")};
-    QVariantList values;
     auto add = [&](bool set, const char *condition, const QVariant &value) {
         if (!set)
             return;
@@ -391,8 +400,159 @@ bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> 
         filter.startchkdate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.000")));
     add(!filter.endchkdate.isNull(), "chkdatetime <= ?",
         filter.endchkdate.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String("T24:59:59.000"));
+    return conditions.join(QLatin1String(" AND "));
+}
 
-    const QString sql = selectRecords(conditions.join(QLatin1String(" AND ")));
+// The columns of a list row: the patient fields come out of the patient text
+// in SQL, so neither the results text nor the patient text reaches Qt.
+QString selectListRows(const QString &where)
+{
+    static const QString columns = QStringLiteral("id, chkdatetime, machineid, panelid, mastername, %1, %2, %3, %4")
+                                       .arg(patientField("name"), patientField("division"), patientField("id"),
+                                            patientField("number"));
+    return QStringLiteral("SELECT %1 FROM PanelChkResult WHERE %2").arg(columns, where);
+}
+
+// The list's time text of a stored test time: what reading it as a local
+// date-time and writing it as "yyyy-MM-dd hh:mm:ss" gives. The usual stored
+// form is cut out of the text directly; converting each of 100,000 local
+// times costs a time-zone look-up each. Days with a change of the UTC offset
+// (where a local time may not exist) and every other form take the long way.
+class ListTimes
+{
+public:
+    QString text(const QVariant &value)
+    {
+        if (value.isNull())
+            return QString();
+        if (value.userType() == QMetaType::QString) {
+            const QString stored = value.toString();
+            if (isPlain(stored))
+                return stored.left(10) + QLatin1Char(' ') + stored.midRef(11, 8);
+        }
+        return readDateTime(value).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+
+private:
+    static int digits(const QChar *c, int n)
+    {
+        int v = 0;
+        for (int i = 0; i < n; ++i) {
+            const ushort u = c[i].unicode();
+            if (u < '0' || u > '9')
+                return -1;
+            v = v * 10 + (u - '0');
+        }
+        return v;
+    }
+
+    // "yyyy-MM-ddThh:mm:ss" or "yyyy-MM-ddThh:mm:ss.zzz", a real date and
+    // time, on a day whose UTC offset does not change.
+    bool isPlain(const QString &s)
+    {
+        const int n = s.size();
+        if (n != 19 && n != 23)
+            return false;
+        const QChar *c = s.constData();
+        if (c[4] != QLatin1Char('-') || c[7] != QLatin1Char('-') || c[10] != QLatin1Char('T')
+            || c[13] != QLatin1Char(':') || c[16] != QLatin1Char(':'))
+            return false;
+        const int ms = n == 23 ? (c[19] == QLatin1Char('.') ? digits(c + 20, 3) : -1) : 0;
+        const int y = digits(c, 4), mo = digits(c + 5, 2), d = digits(c + 8, 2);
+        const int h = digits(c + 11, 2), mi = digits(c + 14, 2), sec = digits(c + 17, 2);
+        if (ms < 0 || y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || sec < 0)
+            return false;
+        const QDate date(y, mo, d);
+        if (!date.isValid() || !QTime::isValid(h, mi, sec, ms))
+            return false;
+        return steadyDay(date);
+    }
+
+    bool steadyDay(const QDate &date)
+    {
+        auto found = m_steady.constFind(date.toJulianDay());
+        if (found == m_steady.constEnd()) {
+            const bool steady = QDateTime(date.addDays(-1), QTime(12, 0)).offsetFromUtc()
+                == QDateTime(date.addDays(1), QTime(12, 0)).offsetFromUtc();
+            found = m_steady.insert(date.toJulianDay(), steady);
+        }
+        return *found;
+    }
+
+    QHash<qint64, bool> m_steady;
+};
+
+RecordListKey listKey(const QVariant &time, int id)
+{
+    const SortKey k = sortKey(time);
+    RecordListKey key;
+    key.storageClass = qint8(k.storageClass);
+    key.number = k.number;
+    key.text = k.storageClass == 3 ? QString::fromLatin1(k.blob) : k.text;
+    key.id = id;
+    return key;
+}
+
+// Runs a prepared list read and appends its rows in list order; false
+// (nothing appended) when the statement fails.
+bool readListRows(const QString &sql, const QVariantList &values, const char *context, QVector<RecordListRow> &out)
+{
+    QSqlQuery query(LocalTable::connection());
+    query.setForwardOnly(true);
+    if (!LocalTable::prepare(query, sql, context))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!LocalTable::exec(query, context))
+        return false;
+    std::vector<RecordListRow> rows;
+    ListTimes times;
+    while (query.next()) {
+        RecordListRow row;
+        const QVariant time = query.value(1);
+        row.key = listKey(time, query.value(0).toInt());
+        row.chkdatetime = times.text(time);
+        row.machineid = query.value(2).toString();
+        row.panelid = query.value(3).toInt();
+        row.mastername = query.value(4).toString();
+        row.patientinfoname = query.value(5).toString();
+        row.patientinfodivision = query.value(6).toString();
+        row.patientinfoid = query.value(7).toString();
+        row.patientinfonumber = query.value(8).toString();
+        rows.push_back(std::move(row));
+    }
+    if (query.lastError().isValid()) {
+        qWarning().noquote() << context << "failed:" << query.lastError().text();
+        return false;
+    }
+    // Sorted here on the keys: SQLite's sorter would copy every row into
+    // temporary files first.
+    std::vector<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&rows](int a, int b) { return listsBefore(rows[size_t(a)].key, rows[size_t(b)].key); });
+    out.reserve(out.size() + int(rows.size()));
+    for (int i : order)
+        out.append(std::move(rows[size_t(i)]));
+    return true;
+}
+
+} // namespace
+
+Indexdb::Indexdb(QObject *parent) : QObject(parent) {}
+
+Indexdb::~Indexdb() = default;
+
+bool Indexdb::queryById(QString id, QVector<PanelChkResult> &resultVec)
+{
+    return readRecords(selectRecords(QStringLiteral("id = ? AND state = 1 AND status = 1")), {id},
+                       "Indexdb::queryById", resultVec);
+}
+
+bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
+{
+    QVariantList values;
+    const QString sql = selectRecords(searchWhere(filter, values));
     qDebug().noquote() << sql << "ORDER BY chkdatetime DESC" << values;
     return readRecords(sql, values, "Indexdb::conditionsfind", resultVec, Order::NewestFirst);
 }
@@ -401,6 +561,40 @@ bool Indexdb::queryAll(QVector<PanelChkResult> &resultVec)
 {
     return readRecords(selectRecords(QStringLiteral("state = 1 AND status = 1")), {}, "Indexdb::queryAll",
                        resultVec, Order::NewestFirst);
+}
+
+bool Indexdb::queryListRows(QVector<RecordListRow> &rows, int afterId)
+{
+    QVariantList values;
+    QString where = QStringLiteral("state = 1 AND status = 1");
+    if (afterId > 0) {
+        where += QLatin1String(" AND id > ?");
+        values.append(afterId);
+    }
+    return readListRows(selectListRows(where), values, "Indexdb::queryListRows", rows);
+}
+
+bool Indexdb::conditionsfindRows(const QueryFilter &filter, QVector<RecordListRow> &rows)
+{
+    QVariantList values;
+    const QString sql = selectListRows(searchWhere(filter, values));
+    qDebug().noquote() << sql << "ORDER BY chkdatetime DESC" << values;
+    return readListRows(sql, values, "Indexdb::conditionsfind", rows);
+}
+
+quint64 Indexdb::rewrites()
+{
+    return rewriteCount;
+}
+
+bool Indexdb::maxId(int &id)
+{
+    QSqlQuery query(LocalTable::connection());
+    if (!LocalTable::run(query, QStringLiteral("SELECT MAX(id) FROM PanelChkResult"), {}, "Indexdb::maxId")
+        || !query.next())
+        return false;
+    id = query.value(0).toInt();
+    return true;
 }
 
 bool Indexdb::queryHistory(QVector<PanelChkResult> &resultVec)
@@ -500,6 +694,7 @@ bool Indexdb::insertAll(const QVector<PanelChkResult> &records)
 
 bool Indexdb::update(PanelChkResult panelChkResult)
 {
+    ++rewriteCount;
     const PanelChkResult &r = panelChkResult;
     return writeRow(
         QStringLiteral("UPDATE PanelChkResult SET chkdatetime = ?, patientinfo = ?, mastername = ?, "
@@ -514,12 +709,14 @@ bool Indexdb::update(PanelChkResult panelChkResult)
 
 bool Indexdb::recoveryByid(QString m_filter)
 {
+    ++rewriteCount;
     return writeRow(QStringLiteral("UPDATE PanelChkResult SET state = 1 WHERE id = ?"), {m_filter},
                     "Indexdb::recoveryByid");
 }
 
 bool Indexdb::deletebyid(int id)
 {
+    ++rewriteCount;
     const QString sql = QStringLiteral("DELETE FROM PanelChkResult WHERE id = ?");
     qDebug().noquote() << sql << id;
     return writeRow(sql, {id}, "Indexdb::deletebyid");
