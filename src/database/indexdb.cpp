@@ -2,20 +2,26 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QScopeGuard>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <numeric>
 #include <utility>
 #include <vector>
 
 #include "localtable.h"
+
+#include <sqlite3.h>
 
 // ---- Record texts ---------------------------------------------------------
 
@@ -121,6 +127,51 @@ QString makeErrcode(qint64 code, const QString &softversion)
 
 // ---- Test-record store ----------------------------------------------------
 
+namespace {
+
+// "yyyy-MM-ddThh:mm:ss" or "yyyy-MM-ddThh:mm:ss.zzz" with digits where the
+// digits go; packs them so that numbers compare as the texts do (a text
+// without milliseconds sorts before the same second with them).
+bool packPlain(const QChar *c, int n, qint64 &packed)
+{
+    if (n != 19 && (n != 23 || c[19] != QLatin1Char('.')))
+        return false;
+    static const char shape[] = "dddd-dd-ddTdd:dd:dd.ddd";
+    qint64 seconds = 0;
+    int ms = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort u = c[i].unicode();
+        if (shape[i] != 'd') {
+            if (u != ushort(shape[i]))
+                return false;
+            continue;
+        }
+        if (u < '0' || u > '9')
+            return false;
+        if (i < 19)
+            seconds = seconds * 10 + (u - '0');
+        else
+            ms = ms * 10 + (u - '0');
+    }
+    packed = seconds * 2000 + (n == 23 ? 1000 + ms : 0);
+    return true;
+}
+
+QString unpackPlain(qint64 packed)
+{
+    const qint64 seconds = packed / 2000;
+    const int rest = int(packed % 2000);
+    const QString digits = QString::number(seconds).rightJustified(14, QLatin1Char('0'));
+    QString text = digits.left(4) + QLatin1Char('-') + digits.mid(4, 2) + QLatin1Char('-') + digits.mid(6, 2)
+        + QLatin1Char('T') + digits.mid(8, 2) + QLatin1Char(':') + digits.mid(10, 2) + QLatin1Char(':')
+        + digits.mid(12, 2);
+    if (rest >= 1000)
+        text += QLatin1Char('.') + QString::number(rest - 1000).rightJustified(3, QLatin1Char('0'));
+    return text;
+}
+
+} // namespace
+
 bool listsBefore(const RecordListKey &a, const RecordListKey &b)
 {
     // Newest first: the greater stored value first, as ORDER BY ... DESC.
@@ -129,9 +180,15 @@ bool listsBefore(const RecordListKey &a, const RecordListKey &b)
     if (a.storageClass == 1 && a.number != b.number)
         return a.number > b.number;
     if (a.storageClass >= 2) {
-        const int c = QString::compare(a.text, b.text);
-        if (c != 0)
-            return c > 0;
+        if (a.plain && b.plain) {
+            if (a.packed != b.packed)
+                return a.packed > b.packed;
+        } else {
+            const int c = QString::compare(a.plain ? unpackPlain(a.packed) : a.text,
+                                           b.plain ? unpackPlain(b.packed) : b.text);
+            if (c != 0)
+                return c > 0;
+        }
     }
     return a.id < b.id;
 }
@@ -488,41 +545,125 @@ RecordListKey listKey(const QVariant &time, int id)
     RecordListKey key;
     key.storageClass = qint8(k.storageClass);
     key.number = k.number;
-    key.text = k.storageClass == 3 ? QString::fromLatin1(k.blob) : k.text;
     key.id = id;
+    if (k.storageClass == 2 && packPlain(k.text.constData(), k.text.size(), key.packed))
+        key.plain = true;
+    else
+        key.text = k.storageClass == 3 ? QString::fromLatin1(k.blob) : k.text;
     return key;
 }
 
-// Runs a prepared list read and appends its rows in list order; false
-// (nothing appended) when the statement fails.
+// The SQLite handle of the default connection, or null.
+sqlite3 *storeHandle()
+{
+    const QSqlDatabase db = LocalTable::connection();
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// A column as the Qt driver would give it and QVariant::toString() make it.
+QString columnText(sqlite3_stmt *stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(stmt, column));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, column)).toString();
+    default: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+    }
+    }
+}
+
+// The stored test time as the Qt driver gives it.
+QVariant columnValue(sqlite3_stmt *stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return QVariant(QVariant::String);
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, column));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
+                                   sqlite3_column_bytes(stmt, column)));
+    default:
+        return columnText(stmt, column);
+    }
+}
+
+// Runs a list read and appends its rows in list order; false (nothing
+// appended) when the statement fails. It runs on SQLite directly: through
+// the Qt driver each text would be converted to UTF-16 by SQLite, copied by
+// the driver and copied again, a million allocations for a large store.
 bool readListRows(const QString &sql, const QVariantList &values, const char *context, QVector<RecordListRow> &out)
 {
-    QSqlQuery query(LocalTable::connection());
-    query.setForwardOnly(true);
-    if (!LocalTable::prepare(query, sql, context))
+    sqlite3 *db = storeHandle();
+    if (!db) {
+        qWarning().noquote() << context << "failed: the store is not open";
         return false;
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!LocalTable::exec(query, context))
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK) {
+        qWarning().noquote() << context << "failed:" << sqlite3_errmsg(db);
         return false;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalize(stmt, sqlite3_finalize);
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values.at(i);
+        if (value.userType() == QMetaType::Int) {
+            sqlite3_bind_int64(stmt, i + 1, value.toInt());
+        } else {
+            const QByteArray bound = value.toString().toUtf8();
+            sqlite3_bind_text(stmt, i + 1, bound.constData(), bound.size(), SQLITE_TRANSIENT);
+        }
+    }
+
+    // The store file is mapped while it is read (SQLite then reads its pages
+    // in place instead of copying each one); the mapping is dropped after,
+    // so the pages do not stay counted in the program's memory.
+    auto mapStore = [db](qint64 bytes) {
+        sqlite3_exec(db, QByteArray("PRAGMA mmap_size=" + QByteArray::number(bytes)).constData(), nullptr,
+                     nullptr, nullptr);
+    };
+    mapStore(qint64(1) << 40);
+    const auto unmap = qScopeGuard([&] { mapStore(0); });
+
+    // Devices, species and owners repeat: one text each.
+    QSet<QString> shared;
+    auto repeated = [&shared](QString text) {
+        if (shared.size() > 4096)
+            return text;
+        return *shared.insert(text);
+    };
     std::vector<RecordListRow> rows;
     ListTimes times;
-    while (query.next()) {
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         RecordListRow row;
-        const QVariant time = query.value(1);
-        row.key = listKey(time, query.value(0).toInt());
+        const QVariant time = columnValue(stmt, 1);
+        row.key = listKey(time, sqlite3_column_int(stmt, 0));
         row.chkdatetime = times.text(time);
-        row.machineid = query.value(2).toString();
-        row.panelid = query.value(3).toInt();
-        row.mastername = query.value(4).toString();
-        row.patientinfoname = query.value(5).toString();
-        row.patientinfodivision = query.value(6).toString();
-        row.patientinfoid = query.value(7).toString();
-        row.patientinfonumber = query.value(8).toString();
+        row.machineid = repeated(columnText(stmt, 2));
+        row.panelid = sqlite3_column_int(stmt, 3);
+        row.mastername = repeated(columnText(stmt, 4));
+        row.patientinfoname = columnText(stmt, 5);
+        row.patientinfodivision = repeated(columnText(stmt, 6));
+        row.patientinfoid = columnText(stmt, 7);
+        row.patientinfonumber = columnText(stmt, 8);
         rows.push_back(std::move(row));
     }
-    if (query.lastError().isValid()) {
-        qWarning().noquote() << context << "failed:" << query.lastError().text();
+    if (rc != SQLITE_DONE) {
+        qWarning().noquote() << context << "failed:" << sqlite3_errmsg(db);
         return false;
     }
     // Sorted here on the keys: SQLite's sorter would copy every row into

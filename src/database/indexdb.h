@@ -69,8 +69,10 @@ Q_DECLARE_METATYPE(QueryFilter)
 struct RecordListKey
 {
     qint8 storageClass = 0; // 0 NULL, 1 number, 2 text, 3 blob
+    bool plain = false;     // a text "yyyy-MM-ddThh:mm:ss[.zzz]", held in `packed` alone
+    qint64 packed = 0;      // its digits as a number that sorts as the text does
     double number = 0;
-    QString text;           // the stored text (or blob bytes as Latin-1)
+    QString text;           // any other stored text (or blob bytes as Latin-1)
     int id = 0;
 };
 // True when a comes before b in the record list.

@@ -9,7 +9,8 @@
 // runs (its columns, the patient fields taken out in SQL) with ORDER BY;
 // peer "whole rows" the whole-record SELECT ordered the same way.
 // Run by hand offscreen:
-//     QT_QPA_PLATFORM=offscreen bench_index [sizes, default 10000,30000,100000,300000]
+//     QT_QPA_PLATFORM=offscreen bench_index [sizes, default 10000,30000,100000,300000] [folder to keep]
+// "bench_index child" in a kept folder runs the window alone (for a profiler).
 
 #include <QApplication>
 #include <QDir>
@@ -120,7 +121,7 @@ int child(int argc, char** argv)
     const long rss = statusKb("VmRSS:");
     const long peak = statusKb("VmHWM:");
     auto* list = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
-    const double reload = best(3, [&] {
+    const double reload = best(qEnvironmentVariableIsSet("VCD_BENCH_START_ONLY") ? 0 : 3, [&] {
         QElapsedTimer t;
         t.start();
         w.querysearchResult();
@@ -184,8 +185,13 @@ int main(int argc, char** argv)
     }
     const QString self = QCoreApplication::applicationFilePath();
 
-    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
+    QDir().mkpath(folder);
+    const QDir dir(folder);
     QDir::setCurrent(dir.path());
+    QFile::remove(dir.filePath(QStringLiteral("database.db2")));
+    QFile::remove(dir.filePath(QStringLiteral("database.db3")));
     if (!StoreFiles::copySeed(QStringLiteral("database.db2"), dir.filePath(QStringLiteral("database.db2")))
         || !StoreFiles::copySeed(QStringLiteral("database.db3"), dir.filePath(QStringLiteral("database.db3")))) {
         std::fprintf(stderr, "cannot copy the seed stores\n");
