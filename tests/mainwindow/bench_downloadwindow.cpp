@@ -14,7 +14,6 @@
 #include "index.h"
 #include "testdir.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
@@ -59,25 +58,23 @@ int storedCount()
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-// The longest stretch the event loop stays busy: from the dispatcher waking
-// up to it going back to wait for events. Everything the window does in its
-// thread (a batch end included) runs inside such a stretch.
+// The longest time between two turns of the event loop, seen by a timer
+// that asks for a turn every 5 ms: everything the window does in its thread
+// (a batch end included) delays the next tick by as long as it runs.
 class LoopGaps : public QObject
 {
 public:
     LoopGaps()
     {
-        auto* dispatcher = QAbstractEventDispatcher::instance();
-        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
-            if (m_awakeAt < 0)
-                m_awakeAt = m_clock.nsecsElapsed();
-        });
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (m_awakeAt >= 0)
-                m_longest = qMax(m_longest, m_clock.nsecsElapsed() - m_awakeAt);
-            m_awakeAt = -1;
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            if (m_last >= 0)
+                m_longest = qMax(m_longest, now - m_last);
+            m_last = now;
         });
         m_clock.start();
+        m_timer.start(5);
     }
     double takeLongestMs()
     {
@@ -87,8 +84,9 @@ public:
     }
 
 private:
+    QTimer m_timer;
     QElapsedTimer m_clock;
-    qint64 m_awakeAt = -1;
+    qint64 m_last = -1;
     qint64 m_longest = 0;
 };
 
@@ -162,10 +160,10 @@ int main(int argc, char* argv[])
     ports->setCurrentIndex(ports->findText(near));
 
     auto* list = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    LoopGaps gaps;
     QElapsedTimer t;
     t.start();
     w.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-    LoopGaps gaps;
     const int target = stored + records;
     int rows = list->rowCount();
     double longest = 0, longestAtBatchEnd = 0;
@@ -186,7 +184,7 @@ int main(int argc, char* argv[])
             ++batchEnds;
             longestAtBatchEnd = qMax(longestAtBatchEnd, gap);
             const qint64 at = t.elapsed();
-            std::printf("    batch end %d: list %d rows, %5.2f records/s since the last, longest busy stretch %.0f ms\n",
+            std::printf("    batch end %d: list %d rows, %5.2f records/s since the last, longest gap between turns %.0f ms\n",
                         batchEnds, rows, (now - lastCount) * 1000.0 / double(at - lastAt), gap);
             std::fflush(stdout);
             lastAt = at;
@@ -205,8 +203,8 @@ int main(int argc, char* argv[])
                 got, records, ms / 1000.0, rate, rate * 10.0);
     std::printf("from the first record stored to the last shown: %.2f records/s, %.1f%% (target >= 95%%)\n", flowing,
                 flowing * 10.0);
-    std::printf("longest busy stretch of the event loop: %.0f ms at a batch end, %.0f ms overall (the connect's "
-                "reload included; target <= 200 ms at a batch end)\n",
+    std::printf("longest gap between event-loop turns: %.0f ms at a batch end, %.0f ms overall (the connect's "
+                "full reload included; target <= 200 ms at a batch end)\n",
                 longestAtBatchEnd, longest);
     w.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     QCoreApplication::processEvents();
