@@ -1,20 +1,27 @@
 #include "indexdb.h"
 
 #include <QDebug>
+#include <QHash>
+#include <QScopeGuard>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <numeric>
 #include <utility>
 #include <vector>
 
 #include "localtable.h"
+
+#include <sqlite3.h>
 
 // ---- Record texts ---------------------------------------------------------
 
@@ -119,6 +126,72 @@ QString makeErrcode(qint64 code, const QString &softversion)
 }
 
 // ---- Test-record store ----------------------------------------------------
+
+namespace {
+
+// "yyyy-MM-ddThh:mm:ss" or "yyyy-MM-ddThh:mm:ss.zzz" with digits where the
+// digits go; packs them so that numbers compare as the texts do (a text
+// without milliseconds sorts before the same second with them).
+bool packPlain(const QChar *c, int n, qint64 &packed)
+{
+    if (n != 19 && (n != 23 || c[19] != QLatin1Char('.')))
+        return false;
+    static const char shape[] = "dddd-dd-ddTdd:dd:dd.ddd";
+    qint64 seconds = 0;
+    int ms = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort u = c[i].unicode();
+        if (shape[i] != 'd') {
+            if (u != ushort(shape[i]))
+                return false;
+            continue;
+        }
+        if (u < '0' || u > '9')
+            return false;
+        if (i < 19)
+            seconds = seconds * 10 + (u - '0');
+        else
+            ms = ms * 10 + (u - '0');
+    }
+    packed = seconds * 2000 + (n == 23 ? 1000 + ms : 0);
+    return true;
+}
+
+QString unpackPlain(qint64 packed)
+{
+    const qint64 seconds = packed / 2000;
+    const int rest = int(packed % 2000);
+    const QString digits = QString::number(seconds).rightJustified(14, QLatin1Char('0'));
+    QString text = digits.left(4) + QLatin1Char('-') + digits.mid(4, 2) + QLatin1Char('-') + digits.mid(6, 2)
+        + QLatin1Char('T') + digits.mid(8, 2) + QLatin1Char(':') + digits.mid(10, 2) + QLatin1Char(':')
+        + digits.mid(12, 2);
+    if (rest >= 1000)
+        text += QLatin1Char('.') + QString::number(rest - 1000).rightJustified(3, QLatin1Char('0'));
+    return text;
+}
+
+} // namespace
+
+bool listsBefore(const RecordListKey &a, const RecordListKey &b)
+{
+    // Newest first: the greater stored value first, as ORDER BY ... DESC.
+    if (a.storageClass != b.storageClass)
+        return a.storageClass > b.storageClass;
+    if (a.storageClass == 1 && a.number != b.number)
+        return a.number > b.number;
+    if (a.storageClass >= 2) {
+        if (a.plain && b.plain) {
+            if (a.packed != b.packed)
+                return a.packed > b.packed;
+        } else {
+            const int c = QString::compare(a.plain ? unpackPlain(a.packed) : a.text,
+                                           b.plain ? unpackPlain(b.packed) : b.text);
+            if (c != 0)
+                return c > 0;
+        }
+    }
+    return a.id < b.id;
+}
 
 namespace {
 
@@ -347,22 +420,15 @@ QString patientField(const char *key)
         .arg(QLatin1String(key));
 }
 
-} // namespace
+// Every rewrite of a stored record through any Indexdb: lists built before
+// it may show a record that is no longer what they show.
+quint64 rewriteCount = 0;
 
-Indexdb::Indexdb(QObject *parent) : QObject(parent) {}
-
-Indexdb::~Indexdb() = default;
-
-bool Indexdb::queryById(QString id, QVector<PanelChkResult> &resultVec)
-{
-    return readRecords(selectRecords(QStringLiteral("id = ? AND state = 1 AND status = 1")), {id},
-                       "Indexdb::queryById", resultVec);
-}
-
-bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
+// The conditions of a search, each only when its filter field is set, in the
+// order the statement lists them; their values appended to values.
+QString searchWhere(const QueryFilter &filter, QVariantList &values)
 {
     QStringList conditions{QStringLiteral("status = 1"), QStringLiteral("state = 1")};
-    QVariantList values;
     auto add = [&](bool set, const char *condition, const QVariant &value) {
         if (!set)
             return;
@@ -391,8 +457,243 @@ bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> 
         filter.startchkdate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.000")));
     add(!filter.endchkdate.isNull(), "chkdatetime <= ?",
         filter.endchkdate.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String("T24:59:59.000"));
+    return conditions.join(QLatin1String(" AND "));
+}
 
-    const QString sql = selectRecords(conditions.join(QLatin1String(" AND ")));
+// The columns of a list row: the patient fields come out of the patient text
+// in SQL, so neither the results text nor the patient text reaches Qt.
+QString selectListRows(const QString &where)
+{
+    static const QString columns = QStringLiteral("id, chkdatetime, machineid, panelid, mastername, %1, %2, %3, %4")
+                                       .arg(patientField("name"), patientField("division"), patientField("id"),
+                                            patientField("number"));
+    return QStringLiteral("SELECT %1 FROM PanelChkResult WHERE %2").arg(columns, where);
+}
+
+// The list's time text of a stored test time: what reading it as a local
+// date-time and writing it as "yyyy-MM-dd hh:mm:ss" gives. The usual stored
+// form is cut out of the text directly; converting each of 100,000 local
+// times costs a time-zone look-up each. Days with a change of the UTC offset
+// (where a local time may not exist) and every other form take the long way.
+class ListTimes
+{
+public:
+    QString text(const QVariant &value)
+    {
+        if (value.isNull())
+            return QString();
+        if (value.userType() == QMetaType::QString) {
+            const QString stored = value.toString();
+            if (isPlain(stored))
+                return stored.left(10) + QLatin1Char(' ') + stored.midRef(11, 8);
+        }
+        return readDateTime(value).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+
+private:
+    static int digits(const QChar *c, int n)
+    {
+        int v = 0;
+        for (int i = 0; i < n; ++i) {
+            const ushort u = c[i].unicode();
+            if (u < '0' || u > '9')
+                return -1;
+            v = v * 10 + (u - '0');
+        }
+        return v;
+    }
+
+    // "yyyy-MM-ddThh:mm:ss" or "yyyy-MM-ddThh:mm:ss.zzz", a real date and
+    // time, on a day whose UTC offset does not change.
+    bool isPlain(const QString &s)
+    {
+        const int n = s.size();
+        if (n != 19 && n != 23)
+            return false;
+        const QChar *c = s.constData();
+        if (c[4] != QLatin1Char('-') || c[7] != QLatin1Char('-') || c[10] != QLatin1Char('T')
+            || c[13] != QLatin1Char(':') || c[16] != QLatin1Char(':'))
+            return false;
+        const int ms = n == 23 ? (c[19] == QLatin1Char('.') ? digits(c + 20, 3) : -1) : 0;
+        const int y = digits(c, 4), mo = digits(c + 5, 2), d = digits(c + 8, 2);
+        const int h = digits(c + 11, 2), mi = digits(c + 14, 2), sec = digits(c + 17, 2);
+        if (ms < 0 || y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || sec < 0)
+            return false;
+        const QDate date(y, mo, d);
+        if (!date.isValid() || !QTime::isValid(h, mi, sec, ms))
+            return false;
+        return steadyDay(date);
+    }
+
+    bool steadyDay(const QDate &date)
+    {
+        auto found = m_steady.constFind(date.toJulianDay());
+        if (found == m_steady.constEnd()) {
+            const bool steady = QDateTime(date.addDays(-1), QTime(12, 0)).offsetFromUtc()
+                == QDateTime(date.addDays(1), QTime(12, 0)).offsetFromUtc();
+            found = m_steady.insert(date.toJulianDay(), steady);
+        }
+        return *found;
+    }
+
+    QHash<qint64, bool> m_steady;
+};
+
+RecordListKey listKey(const QVariant &time, int id)
+{
+    const SortKey k = sortKey(time);
+    RecordListKey key;
+    key.storageClass = qint8(k.storageClass);
+    key.number = k.number;
+    key.id = id;
+    if (k.storageClass == 2 && packPlain(k.text.constData(), k.text.size(), key.packed))
+        key.plain = true;
+    else
+        key.text = k.storageClass == 3 ? QString::fromLatin1(k.blob) : k.text;
+    return key;
+}
+
+// The SQLite handle of the default connection, or null.
+sqlite3 *storeHandle()
+{
+    const QSqlDatabase db = LocalTable::connection();
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// A column as the Qt driver would give it and QVariant::toString() make it.
+QString columnText(sqlite3_stmt *stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(stmt, column));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, column)).toString();
+    default: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+    }
+    }
+}
+
+// The stored test time as the Qt driver gives it.
+QVariant columnValue(sqlite3_stmt *stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return QVariant(QVariant::String);
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, column));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
+                                   sqlite3_column_bytes(stmt, column)));
+    default:
+        return columnText(stmt, column);
+    }
+}
+
+// Runs a list read and appends its rows in list order; false (nothing
+// appended) when the statement fails. It runs on SQLite directly: through
+// the Qt driver each text would be converted to UTF-16 by SQLite, copied by
+// the driver and copied again, a million allocations for a large store.
+bool readListRows(const QString &sql, const QVariantList &values, const char *context, QVector<RecordListRow> &out)
+{
+    sqlite3 *db = storeHandle();
+    if (!db) {
+        qWarning().noquote() << context << "failed: the store is not open";
+        return false;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK) {
+        qWarning().noquote() << context << "failed:" << sqlite3_errmsg(db);
+        return false;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalize(stmt, sqlite3_finalize);
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values.at(i);
+        if (value.userType() == QMetaType::Int) {
+            sqlite3_bind_int64(stmt, i + 1, value.toInt());
+        } else {
+            const QByteArray bound = value.toString().toUtf8();
+            sqlite3_bind_text(stmt, i + 1, bound.constData(), bound.size(), SQLITE_TRANSIENT);
+        }
+    }
+
+    // The store file is mapped while it is read (SQLite then reads its pages
+    // in place instead of copying each one); the mapping is dropped after,
+    // so the pages do not stay counted in the program's memory.
+    auto mapStore = [db](qint64 bytes) {
+        sqlite3_exec(db, QByteArray("PRAGMA mmap_size=" + QByteArray::number(bytes)).constData(), nullptr,
+                     nullptr, nullptr);
+    };
+    mapStore(qint64(1) << 40);
+    const auto unmap = qScopeGuard([&] { mapStore(0); });
+
+    // Devices, species and owners repeat: one text each.
+    QSet<QString> shared;
+    auto repeated = [&shared](QString text) {
+        if (shared.size() > 4096)
+            return text;
+        return *shared.insert(text);
+    };
+    std::vector<RecordListRow> rows;
+    ListTimes times;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        RecordListRow row;
+        const QVariant time = columnValue(stmt, 1);
+        row.key = listKey(time, sqlite3_column_int(stmt, 0));
+        row.chkdatetime = times.text(time);
+        row.machineid = repeated(columnText(stmt, 2));
+        row.panelid = sqlite3_column_int(stmt, 3);
+        row.mastername = repeated(columnText(stmt, 4));
+        row.patientinfoname = columnText(stmt, 5);
+        row.patientinfodivision = repeated(columnText(stmt, 6));
+        row.patientinfoid = columnText(stmt, 7);
+        row.patientinfonumber = columnText(stmt, 8);
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        qWarning().noquote() << context << "failed:" << sqlite3_errmsg(db);
+        return false;
+    }
+    // Sorted here on the keys: SQLite's sorter would copy every row into
+    // temporary files first.
+    std::vector<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&rows](int a, int b) { return listsBefore(rows[size_t(a)].key, rows[size_t(b)].key); });
+    out.reserve(out.size() + int(rows.size()));
+    for (int i : order)
+        out.append(std::move(rows[size_t(i)]));
+    return true;
+}
+
+} // namespace
+
+Indexdb::Indexdb(QObject *parent) : QObject(parent) {}
+
+Indexdb::~Indexdb() = default;
+
+bool Indexdb::queryById(QString id, QVector<PanelChkResult> &resultVec)
+{
+    return readRecords(selectRecords(QStringLiteral("id = ? AND state = 1 AND status = 1")), {id},
+                       "Indexdb::queryById", resultVec);
+}
+
+bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
+{
+    QVariantList values;
+    const QString sql = selectRecords(searchWhere(filter, values));
     qDebug().noquote() << sql << "ORDER BY chkdatetime DESC" << values;
     return readRecords(sql, values, "Indexdb::conditionsfind", resultVec, Order::NewestFirst);
 }
@@ -401,6 +702,40 @@ bool Indexdb::queryAll(QVector<PanelChkResult> &resultVec)
 {
     return readRecords(selectRecords(QStringLiteral("state = 1 AND status = 1")), {}, "Indexdb::queryAll",
                        resultVec, Order::NewestFirst);
+}
+
+bool Indexdb::queryListRows(QVector<RecordListRow> &rows, int afterId)
+{
+    QVariantList values;
+    QString where = QStringLiteral("state = 1 AND status = 1");
+    if (afterId > 0) {
+        where += QLatin1String(" AND id > ?");
+        values.append(afterId);
+    }
+    return readListRows(selectListRows(where), values, "Indexdb::queryListRows", rows);
+}
+
+bool Indexdb::conditionsfindRows(const QueryFilter &filter, QVector<RecordListRow> &rows)
+{
+    QVariantList values;
+    const QString sql = selectListRows(searchWhere(filter, values));
+    qDebug().noquote() << sql << "ORDER BY chkdatetime DESC" << values;
+    return readListRows(sql, values, "Indexdb::conditionsfind", rows);
+}
+
+quint64 Indexdb::rewrites()
+{
+    return rewriteCount;
+}
+
+bool Indexdb::maxId(int &id)
+{
+    QSqlQuery query(LocalTable::connection());
+    if (!LocalTable::run(query, QStringLiteral("SELECT MAX(id) FROM PanelChkResult"), {}, "Indexdb::maxId")
+        || !query.next())
+        return false;
+    id = query.value(0).toInt();
+    return true;
 }
 
 bool Indexdb::queryHistory(QVector<PanelChkResult> &resultVec)
@@ -500,6 +835,7 @@ bool Indexdb::insertAll(const QVector<PanelChkResult> &records)
 
 bool Indexdb::update(PanelChkResult panelChkResult)
 {
+    ++rewriteCount;
     const PanelChkResult &r = panelChkResult;
     return writeRow(
         QStringLiteral("UPDATE PanelChkResult SET chkdatetime = ?, patientinfo = ?, mastername = ?, "
@@ -514,12 +850,14 @@ bool Indexdb::update(PanelChkResult panelChkResult)
 
 bool Indexdb::recoveryByid(QString m_filter)
 {
+    ++rewriteCount;
     return writeRow(QStringLiteral("UPDATE PanelChkResult SET state = 1 WHERE id = ?"), {m_filter},
                     "Indexdb::recoveryByid");
 }
 
 bool Indexdb::deletebyid(int id)
 {
+    ++rewriteCount;
     const QString sql = QStringLiteral("DELETE FROM PanelChkResult WHERE id = ?");
     qDebug().noquote() << sql << id;
     return writeRow(sql, {id}, "Indexdb::deletebyid");

@@ -63,6 +63,36 @@ struct QueryFilter
 };
 Q_DECLARE_METATYPE(QueryFilter)
 
+// Where a record stands in the record list: ORDER BY chkdatetime DESC as
+// SQLite sorts the stored value (texts after numbers after NULL), records of
+// the same time in the order they were stored (ascending id).
+struct RecordListKey
+{
+    qint8 storageClass = 0; // 0 NULL, 1 number, 2 text, 3 blob
+    bool plain = false;     // a text "yyyy-MM-ddThh:mm:ss[.zzz]", held in `packed` alone
+    qint64 packed = 0;      // its digits as a number that sorts as the text does
+    double number = 0;
+    QString text;           // any other stored text (or blob bytes as Latin-1)
+    int id = 0;
+};
+// True when a comes before b in the record list.
+bool listsBefore(const RecordListKey &a, const RecordListKey &b);
+
+// One row of the record list: the texts its columns show, read without the
+// rest of the record (no results text, no unpacking in C++).
+struct RecordListRow
+{
+    RecordListKey key;              // key.id is the record's id
+    QString chkdatetime;            // "yyyy-MM-dd hh:mm:ss"; empty when the time is missing or unreadable
+    QString machineid;
+    int panelid = 0;
+    QString mastername;
+    QString patientinfoname;        // the four patient fields, as unpackPatientInfo gives them
+    QString patientinfodivision;
+    QString patientinfoid;
+    QString patientinfonumber;
+};
+
 // ---- Record texts ---------------------------------------------------------
 
 // Fills the six patientinfo* fields from record.patientinfo. A text that is
@@ -125,6 +155,18 @@ public:
     bool conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec);
     // Record list: state 1, status 1, newest first.
     bool queryAll(QVector<PanelChkResult> &resultVec);
+
+    // The rows of the record list that queryAll lists (only those with an id
+    // above afterId when it is set), in list order (listsBefore).
+    bool queryListRows(QVector<RecordListRow> &rows, int afterId = 0);
+    // The rows of the record list that conditionsfind lists, in list order.
+    bool conditionsfindRows(const QueryFilter &filter, QVector<RecordListRow> &rows);
+    // Counts the rewrites (update, restore, delete) of stored records by any
+    // Indexdb in this process: a list that saw the same number has missed
+    // only new records.
+    static quint64 rewrites();
+    // The highest id stored (0 for none); false when the statement fails.
+    bool maxId(int &id);
     // Recycle bin: state 0, status 1, newest first.
     bool queryHistory(QVector<PanelChkResult> &resultVec);
     // status 1 whatever the state, of filter.machineid when it is not empty.

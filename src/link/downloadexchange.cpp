@@ -286,7 +286,7 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data)
         receiveresultSize(analyzerRows());
         if (m_storeFailed)
             return;
-        emit reloadList();
+        emit listGrew();
     } else {
         // A row beyond the batch end is neither acknowledged nor ends the
         // batch; the reply timer runs again so the exchange recovers.

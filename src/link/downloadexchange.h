@@ -107,7 +107,10 @@ public:
     static PanelChkResult recordFromReply(const QJsonObject& record);
 
 signals:
+    // The list is read again from the store.
     void reloadList();
+    // A batch ended: the list takes the records stored since it was filled.
+    void listGrew();
     void buttonChanged(DownloadExchange::Button button);
     void warning(DownloadExchange::Warning warning);
 

@@ -42,6 +42,7 @@
 #include <QTableWidgetItem>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 // ---- Shell ----
@@ -272,9 +273,13 @@ void Index::querysearchResult()
 {
     clearPatientEditors();
     comboxfind();
-    resultVec.clear();
-    indexdb.queryAll(resultVec);
-    fillRecordList();
+    QVector<RecordListRow> rows;
+    const bool read = indexdb.queryListRows(rows);
+    fillRecordList(rows);
+    // Only a whole list that was read can take new records later.
+    m_listBase = ListBase();
+    if (read)
+        m_listBase = currentListBase(rows);
     ui->tableWidget_2->setRowCount(0);
 }
 
@@ -282,82 +287,250 @@ void Index::receiveresult(QueryFilter m_qureyFilter)
 {
     clearPatientEditors();
     ui->tableWidget_2->setRowCount(0);
-    resultVec.clear();
-    indexdb.conditionsfind(m_qureyFilter, resultVec);
-    fillRecordList();
+    QVector<RecordListRow> rows;
+    indexdb.conditionsfindRows(m_qureyFilter, rows);
+    fillRecordList(rows);
+    m_listBase = ListBase();
 }
 
-void Index::fillRecordList()
+namespace {
+
+// Makes the list's cells: plain items, text centred. The items of one text
+// in the columns where texts repeat (species, panel, device) share their
+// data until one of them is changed, which keeps a long list small.
+class ListCells
 {
-    QTableWidget* table = ui->tableWidget;
-    // No row is current after a reload: the pane stays empty until the user
-    // picks one.
-    const QSignalBlocker quiet(table);
-    table->setUpdatesEnabled(false);
-    table->selectionModel()->clear();
-    // Cells of the rows that stay are given their new texts in place:
-    // replacing every item of a long list costs more than reading it.
-    table->setRowCount(resultVec.size());
+public:
+    ListCells() { m_centred.setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter); }
+    ~ListCells() { qDeleteAll(m_shared); }
+    ListCells(const ListCells&) = delete;
+    ListCells& operator=(const ListCells&) = delete;
+
+    void put(QTableWidget* table, int row, int column, const QString& text)
+    {
+        if (QTableWidgetItem* item = table->item(row, column)) {
+            item->setText(text); // nothing changes when the text is the same
+            return;
+        }
+        table->setItem(row, column, make(column, text));
+    }
+
+private:
+    static bool repeats(int column) { return column == 1 || column == 2 || column == 8; }
+
+    QTableWidgetItem* make(int column, const QString& text)
+    {
+        if (!repeats(column)) {
+            QTableWidgetItem* item = m_centred.clone();
+            item->setText(text);
+            return item;
+        }
+        QTableWidgetItem*& shared = m_shared[qMakePair(column, text)];
+        if (!shared) {
+            shared = m_centred.clone();
+            shared->setText(text);
+        }
+        return shared->clone();
+    }
+
+    QTableWidgetItem m_centred;
+    QHash<QPair<int, QString>, QTableWidgetItem*> m_shared;
+};
+
+} // namespace
+
+// The texts of one row of the list, in column order.
+struct Index::ListTexts
+{
+    explicit ListTexts(Index* window)
+        : m_window(window)
+        , m_words(Translateword::instance())
+    {
+    }
 
     // The translator reads the stored language at every call, and a store
     // holds few panels and species: each is looked up once per fill.
-    Translateword* words = Translateword::instance();
-    QHash<int, QString> panelNames;
-    QHash<QString, QString> speciesNames;
-    auto panelName = [&](int panelid) {
-        auto found = panelNames.constFind(panelid);
-        if (found == panelNames.constEnd()) {
-            projectnameQvector.clear();
-            projectnamedb.find(panelid, projectnameQvector);
-            found = panelNames.insert(
-                panelid, projectnameQvector.isEmpty() ? QString() : words->trans(projectnameQvector.first().projectname));
-        }
-        return *found;
-    };
-    auto speciesName = [&](const QString& species) {
-        auto found = speciesNames.constFind(species);
-        if (found == speciesNames.constEnd())
-            found = speciesNames.insert(species, words->trans(species));
-        return *found;
-    };
-
-    QTableWidgetItem prototype;
-    prototype.setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QString panelName(int panelid)
     {
-        // The view is told once, below, instead of once per cell.
-        const QSignalBlocker quietModel(table->model());
-        for (int row = 0; row < resultVec.size(); ++row) {
-            const PanelChkResult& record = resultVec.at(row);
-            const QString cells[] = {
-                QString::number(record.id),
-                speciesName(record.patientinfodivision),
-                panelName(record.panelid),
-                record.patientinfoname,
-                record.mastername,
-                record.patientinfoid,
-                record.patientinfonumber,
-                record.chkdatetime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                record.machineid,
-            };
-            for (int column = 0; column < 9; ++column) {
-                if (QTableWidgetItem* item = table->item(row, column)) {
-                    item->setText(cells[column]);
-                } else {
-                    item = prototype.clone();
-                    item->setText(cells[column]);
-                    table->setItem(row, column, item);
-                }
-            }
+        auto found = m_panels.constFind(panelid);
+        if (found == m_panels.constEnd()) {
+            m_window->projectnameQvector.clear();
+            m_window->projectnamedb.find(panelid, m_window->projectnameQvector);
+            found = m_panels.insert(panelid, m_window->projectnameQvector.isEmpty()
+                                                 ? QString()
+                                                 : m_words->trans(m_window->projectnameQvector.first().projectname));
         }
+        return *found;
     }
-    if (table->rowCount() > 0) {
-        QAbstractItemModel* model = table->model();
-        emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
+    QString speciesName(const QString& species)
+    {
+        auto found = m_species.constFind(species);
+        if (found == m_species.constEnd())
+            found = m_species.insert(species, m_words->trans(species));
+        return *found;
     }
-    table->setUpdatesEnabled(true);
-    // The list keeps what it shows; the whole records (several kB each, so
-    // hundreds of MB for a large store) are not kept once it is filled.
-    resultVec = QVector<PanelChkResult>();
+
+    void put(QTableWidget* table, int row, const RecordListRow& r)
+    {
+        const QString texts[] = {
+            QString::number(r.key.id), speciesName(r.patientinfodivision), panelName(r.panelid),
+            r.patientinfoname,         r.mastername,                       r.patientinfoid,
+            r.patientinfonumber,       r.chkdatetime,                      r.machineid,
+        };
+        for (int column = 0; column < 9; ++column)
+            m_cells.put(table, row, column, texts[column]);
+    }
+
+    Index* m_window;
+    Translateword* m_words;
+    QHash<int, QString> m_panels;
+    QHash<QString, QString> m_species;
+    ListCells m_cells;
+};
+
+namespace {
+
+// The list while it is filled: no repaint, no sorting, no selection signal,
+// and the view told of the changed cells once at the end instead of once per
+// cell.
+class ListFill
+{
+public:
+    explicit ListFill(QTableWidget* table)
+        : m_table(table)
+        , m_quiet(table)
+        , m_sorting(table->isSortingEnabled())
+    {
+        m_table->setSortingEnabled(false);
+        m_table->setUpdatesEnabled(false);
+        // No row is current after a reload: the pane stays empty until the
+        // user picks one.
+        m_table->selectionModel()->clear();
+    }
+    ~ListFill()
+    {
+        if (m_firstChanged >= 0) {
+            QAbstractItemModel* model = m_table->model();
+            emit model->dataChanged(model->index(m_firstChanged, 0),
+                                    model->index(model->rowCount() - 1, model->columnCount() - 1));
+        }
+        m_table->setSortingEnabled(m_sorting);
+        m_table->setUpdatesEnabled(true);
+    }
+    // Cells of the rows from `row` on are about to change.
+    void changing(int row)
+    {
+        if (row < m_table->rowCount() && (m_firstChanged < 0 || row < m_firstChanged))
+            m_firstChanged = row;
+    }
+
+private:
+    QTableWidget* m_table;
+    const QSignalBlocker m_quiet;
+    const bool m_sorting;
+    int m_firstChanged = -1;
+};
+
+} // namespace
+
+void Index::fillRecordList(const QVector<RecordListRow>& rows)
+{
+    QTableWidget* table = ui->tableWidget;
+    ListFill fill(table);
+    // Cells of the rows that stay are given their new texts in place:
+    // replacing every item of a long list costs more than reading it.
+    table->setRowCount(rows.size());
+    fill.changing(0);
+    ListTexts texts(this);
+    const QSignalBlocker quietModel(table->model());
+    for (int row = 0; row < rows.size(); ++row)
+        texts.put(table, row, rows.at(row));
+}
+
+Index::ListBase Index::currentListBase(const QVector<RecordListRow>& rows) const
+{
+    ListBase base;
+    base.whole = true;
+    base.store = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName();
+    base.language = CurrentLanguage::getLanguage();
+    base.rewrites = Indexdb::rewrites();
+    base.keys.reserve(rows.size());
+    for (const RecordListRow& row : rows) {
+        base.keys.append(row.key);
+        base.maxId = qMax(base.maxId, row.key.id);
+    }
+    return base;
+}
+
+void Index::addStoredRecords()
+{
+    // Only a whole list of this store and language, whose records nothing
+    // has rewritten since, is completed in place; anything else is read
+    // again, as the reload would.
+    int storedMax = 0;
+    const ListBase& base = m_listBase;
+    const bool usable = base.whole && ui->tableWidget->rowCount() == base.keys.size()
+        && base.rewrites == Indexdb::rewrites()
+        && base.store == QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName()
+        && base.language == CurrentLanguage::getLanguage() && indexdb.maxId(storedMax) && storedMax >= base.maxId;
+    QVector<RecordListRow> added;
+    if (!usable || !indexdb.queryListRows(added, base.maxId)) {
+        querysearchResult();
+        return;
+    }
+
+    clearPatientEditors();
+    comboxfind();
+    insertListRows(added);
+    ui->tableWidget_2->setRowCount(0);
+}
+
+void Index::insertListRows(const QVector<RecordListRow>& added)
+{
+    QTableWidget* table = ui->tableWidget;
+    ListFill fill(table);
+    if (added.isEmpty())
+        return;
+    QVector<RecordListKey>& keys = m_listBase.keys;
+
+    // Each new row goes where the whole list would have it: after every
+    // listed row that sorts before it. Rows landing at the same place are
+    // inserted together, from the end up, so positions found stay right.
+    QVector<int> places(added.size());
+    for (int i = 0; i < added.size(); ++i)
+        places[i] = int(std::lower_bound(keys.cbegin(), keys.cend(), added.at(i).key, listsBefore) - keys.cbegin());
+
+    ListTexts texts(this);
+    int i = added.size();
+    while (i > 0) {
+        int first = i - 1;
+        while (first > 0 && places.at(first - 1) == places.at(i - 1))
+            --first;
+        // The new rows before this group are not in yet: the group's place
+        // counts listed rows only.
+        const int at = places.at(first);
+        table->model()->insertRows(at, i - first);
+        {
+            const QSignalBlocker quietModel(table->model());
+            for (int k = first; k < i; ++k)
+                texts.put(table, at + k - first, added.at(k));
+        }
+        fill.changing(at);
+        i = first;
+    }
+
+    QVector<RecordListKey> merged;
+    merged.reserve(keys.size() + added.size());
+    int k = 0;
+    for (int j = 0; j < added.size(); ++j) {
+        for (; k < places.at(j); ++k)
+            merged.append(std::move(keys[k]));
+        merged.append(added.at(j).key);
+        m_listBase.maxId = qMax(m_listBase.maxId, added.at(j).key.id);
+    }
+    for (; k < keys.size(); ++k)
+        merged.append(std::move(keys[k]));
+    keys = std::move(merged);
 }
 
 void Index::on_pushButton_clicked()
@@ -784,6 +957,7 @@ void Index::connectPortList()
     m_download->useTimers(CmdTimeOut_pTimer, resultSize_pTimer);
     m_download->setPortSource([this] { return ui->cmbPortName->count() > 0 ? ui->cmbPortName->currentText() : QString(); });
     connect(m_download, &DownloadExchange::reloadList, this, &Index::querysearchResult);
+    connect(m_download, &DownloadExchange::listGrew, this, &Index::addStoredRecords);
     connect(m_download, &DownloadExchange::buttonChanged, this, &Index::showDownloadButton);
     connect(m_download, &DownloadExchange::warning, this, &Index::showDownloadWarning);
     connect(PcComData::Instance(), &PcComData::slgnalUpdateComItem, this, &Index::slotUpdateComItem);

@@ -93,6 +93,9 @@ public:
     // ---- Record list and search ----
     // The one reload of the record list; empties the detail pane.
     void querysearchResult();
+    // What the reload does, reading only the records stored since the list
+    // was last read (the list ends up as the reload would make it).
+    void addStoredRecords();
 
     // ---- Record detail and editing ----
     void comboxfind();
@@ -227,7 +230,21 @@ private:
 
     // ---- Record list and search ----
     void clearPatientEditors();
-    void fillRecordList();
+    void fillRecordList(const QVector<RecordListRow>& rows);
+    void insertListRows(const QVector<RecordListRow>& added);
+    struct ListTexts;
+    // What a whole list was read from, and the order keys of its rows.
+    struct ListBase
+    {
+        bool whole = false;
+        QString store;
+        QString language;
+        quint64 rewrites = 0;
+        int maxId = 0;
+        QVector<RecordListKey> keys;
+    };
+    ListBase currentListBase(const QVector<RecordListRow>& rows) const;
+    ListBase m_listBase;
 
     // ---- Record detail and editing ----
     // Reads the list's current record into resultVec (and m_filter); false

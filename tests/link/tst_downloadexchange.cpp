@@ -32,6 +32,7 @@ struct Rig
         , warnings(&exchange, &DownloadExchange::warning)
         , buttons(&exchange, &DownloadExchange::buttonChanged)
         , reloads(&exchange, &DownloadExchange::reloadList)
+        , grown(&exchange, &DownloadExchange::listGrew)
     {
         exchange.setPortSource([this] { return portName; });
         portName = port;
@@ -60,6 +61,7 @@ struct Rig
     QSignalSpy warnings;
     QSignalSpy buttons;
     QSignalSpy reloads;
+    QSignalSpy grown;
 };
 
 QByteArray control(const QString& mode)
@@ -272,8 +274,9 @@ void TestDownloadExchange::downloadIntoEmptyStore()
     QCOMPARE(sim.commands(), expected);
     // Every row but each batch's last is acknowledged.
     QCOMPARE(sim.count("**AA##"), 99 + 99 + 51);
-    // The list is reloaded at every batch end.
-    QCOMPARE(rig.reloads.size(), 4);
+    // The list takes the new records at every batch end.
+    QCOMPARE(rig.grown.size(), 4);
+    QCOMPARE(rig.reloads.size(), 0);
     QVERIFY(rig.warnings.isEmpty());
     QCOMPARE(rig.exchange.countDisconnect(), 0);
 

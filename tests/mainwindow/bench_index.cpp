@@ -1,16 +1,24 @@
-// Figures of the main window's record list on a store of 100,000 records of
-// 23 items: the reload (querysearchResult) beside the read alone
-// (Indexdb::queryAll) in the same run, and the time from constructing the
-// window to its first paint. Run by hand offscreen:
-//     QT_QPA_PLATFORM=offscreen bench_index [records]
+// Figures of the main window's record list on stores of 10,000 to 300,000
+// records of 23 items, each beside the sqlite3 command-line tool reading the
+// same rows newest first from the same file in the same run:
+//  - start: a fresh process opens the store, builds the window and shows it
+//    with its list filled; its resident memory then;
+//  - reload (querysearchResult, Refresh) in that window, best of three.
+// The tool's figure is the statement time it reports itself (".timer on"),
+// rows written to /dev/null. Peer "list columns" runs the statement the list
+// runs (its columns, the patient fields taken out in SQL) with ORDER BY;
+// peer "whole rows" the whole-record SELECT ordered the same way.
+// Run by hand offscreen:
+//     QT_QPA_PLATFORM=offscreen bench_index [sizes, default 10000,30000,100000,300000] [folder to keep]
+// "bench_index child" in a kept folder runs the window alone (for a profiler).
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -23,36 +31,35 @@
 #include "database.h"
 #include "index.h"
 #include "indexdb.h"
-#include "patientfind.h"
 
 namespace {
 
 const char* const kItems[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST", "AST/ALT",
                               "TBIL", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "GLU", "TC", "TG", "Ca", "PHOS"};
 
+// A results text of 23 items as the program stores it (indented JSON).
 QString resultsText(QRandomGenerator& rng)
 {
-    QJsonArray items;
+    QString text = QStringLiteral("[\n");
     for (const char* name : kItems) {
-        QJsonObject item;
-        item.insert(QStringLiteral("N"), QString::fromLatin1(name));
-        item.insert(QStringLiteral("I"),
-                    QJsonArray{rng.bounded(1000) / 10.0, 10.5, 120.25, 0.5, 1500, QStringLiteral("U/L")});
-        items.append(item);
+        text += QStringLiteral("    {\n        \"I\": [\n            %1,\n            10.5,\n            120.25,\n"
+                               "            0.5,\n            1500,\n            \"U/L\"\n        ],\n"
+                               "        \"N\": \"%2\"\n    },\n")
+                    .arg(rng.bounded(1000) / 10.0)
+                    .arg(QLatin1String(name));
     }
-    return QString::fromUtf8(QJsonDocument(items).toJson());
+    text.chop(2);
+    return text + QStringLiteral("\n]\n");
 }
 
 QString patientText(QRandomGenerator& rng, int n)
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("age"), QString::number(rng.bounded(5000)));
-    o.insert(QStringLiteral("id"), QStringLiteral("PET-%1").arg(n));
-    o.insert(QStringLiteral("division"), n % 3 ? QStringLiteral("狗") : QStringLiteral("猫"));
-    o.insert(QStringLiteral("sex"), QStringLiteral("雄性"));
-    o.insert(QStringLiteral("name"), QStringLiteral("Pet %1").arg(n % 977));
-    o.insert(QStringLiteral("number"), QString::number(n));
-    return QString::fromUtf8(QJsonDocument(o).toJson());
+    return QStringLiteral("{\n    \"age\": \"%1\",\n    \"division\": \"%2\",\n    \"id\": \"PET-%3\",\n"
+                          "    \"name\": \"Pet %4\",\n    \"number\": \"%3\",\n    \"sex\": \"雄性\"\n}\n")
+        .arg(rng.bounded(5000))
+        .arg(n % 3 ? QStringLiteral("狗") : QStringLiteral("猫"))
+        .arg(n)
+        .arg(n % 977);
 }
 
 double msSince(const QElapsedTimer& t)
@@ -60,27 +67,131 @@ double msSince(const QElapsedTimer& t)
     return t.nsecsElapsed() / 1e6;
 }
 
-double best(const std::function<double()>& run)
+double best(int runs, const std::function<double()>& run)
 {
     double b = 1e300;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < runs; ++i)
         b = std::min(b, run());
     return b;
+}
+
+long statusKb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The statement time the sqlite3 tool reports, best of three.
+double sqliteTool(const QString& file, const QString& sql)
+{
+    return best(3, [&] {
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {file});
+        p.write(QStringLiteral(".timer on\n.once /dev/null\n%1;\n").arg(sql).toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished(-1);
+        const QRegularExpression re(QStringLiteral("Run Time: real ([0-9.]+)"));
+        const auto match = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+        return match.hasMatch() ? match.captured(1).toDouble() * 1000.0 : -1.0;
+    });
+}
+
+// The window in a process of its own, on the store of the current folder:
+// prints "shown <ms from main> rss <kB> peak <kB> rows <n> reload <ms>".
+int child(int argc, char** argv)
+{
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    QApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (type >= QtWarningMsg && !msg.startsWith(QLatin1String("QObject::connect")))
+            std::fprintf(stderr, "%s\n", qPrintable(msg));
+    });
+    if (!DataBase::Instance()->openDatabase())
+        return 1;
+    Index w;
+    w.show();
+    QCoreApplication::processEvents();
+    const double shown = msSince(sinceMain);
+    const long rss = statusKb("VmRSS:");
+    const long peak = statusKb("VmHWM:");
+    auto* list = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    const double reload = best(qEnvironmentVariableIsSet("VCD_BENCH_START_ONLY") ? 0 : 3, [&] {
+        QElapsedTimer t;
+        t.start();
+        w.querysearchResult();
+        QCoreApplication::processEvents();
+        return msSince(t);
+    });
+    std::printf("shown %.1f rss %ld peak %ld rows %d reload %.1f\n", shown, rss, peak, list->rowCount(), reload);
+    return 0;
+}
+
+struct ChildFigures
+{
+    double wall = -1, shown = -1, reload = -1;
+    long rss = -1, peak = -1;
+    int rows = -1;
+};
+
+ChildFigures runChild(const QString& self, const QString& folder)
+{
+    ChildFigures f;
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    p.start(self, {QStringLiteral("child")});
+    p.waitForFinished(-1);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression re(
+        QStringLiteral("shown ([0-9.]+) rss ([0-9]+) peak ([0-9]+) rows ([0-9]+) reload ([0-9.]+)"));
+    const auto m = re.match(out);
+    if (!m.hasMatch()) {
+        std::fprintf(stderr, "window process failed: %s\n", qPrintable(out));
+        return f;
+    }
+    f.shown = m.captured(1).toDouble();
+    f.rss = m.captured(2).toLong();
+    f.peak = m.captured(3).toLong();
+    f.rows = m.captured(4).toInt();
+    f.reload = m.captured(5).toDouble();
+    return f;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "child") == 0)
+        return child(argc, argv);
+
+    QCoreApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type != QtDebugMsg && !msg.startsWith(QLatin1String("QObject::connect")))
+        if (type >= QtWarningMsg)
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
-    const int total = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    QList<int> sizes{10000, 30000, 100000, 300000};
+    if (argc > 1) {
+        sizes.clear();
+        for (const QString& n : QString::fromLocal8Bit(argv[1]).split(QLatin1Char(',')))
+            sizes << n.toInt();
+    }
+    const QString self = QCoreApplication::applicationFilePath();
 
-    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
+    QDir().mkpath(folder);
+    const QDir dir(folder);
     QDir::setCurrent(dir.path());
+    QFile::remove(dir.filePath(QStringLiteral("database.db2")));
+    QFile::remove(dir.filePath(QStringLiteral("database.db3")));
     if (!StoreFiles::copySeed(QStringLiteral("database.db2"), dir.filePath(QStringLiteral("database.db2")))
         || !StoreFiles::copySeed(QStringLiteral("database.db3"), dir.filePath(QStringLiteral("database.db3")))) {
         std::fprintf(stderr, "cannot copy the seed stores\n");
@@ -89,73 +200,75 @@ int main(int argc, char** argv)
     DataBase::Instance()->initTable();
     if (!DataBase::Instance()->openDatabase())
         return 1;
+    const QString file = QSqlDatabase::database().databaseName();
+
+    const ChildFigures empty = runChild(self, dir.path());
+    std::printf("empty store: window shown after %.0f ms, resident %ld MB\n\n", empty.shown, empty.rss / 1024);
+    std::printf("%8s | %9s %9s %9s %6s | %9s %6s | %8s %8s | %9s\n", "records", "start ms", "sqlite3", "(whole)",
+                "ratio", "reload ms", "ratio", "RSS MB", "peak MB", "reload/1k");
+
+    const QString listSql =
+        QStringLiteral(
+            "SELECT id, chkdatetime, machineid, panelid, mastername, %1, %2, %3, %4 FROM PanelChkResult "
+            "WHERE state = 1 AND status = 1 ORDER BY chkdatetime DESC, id")
+            .arg(QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.name') = 'text' "
+                                "THEN json_extract(patientinfo, '$.name') END)"),
+                 QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.division') = 'text' "
+                                "THEN json_extract(patientinfo, '$.division') END)"),
+                 QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.id') = 'text' "
+                                "THEN json_extract(patientinfo, '$.id') END)"),
+                 QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.number') = 'text' "
+                                "THEN json_extract(patientinfo, '$.number') END)"));
+    const QString wholeSql = QStringLiteral(
+        "SELECT id, chkdatetime, machineid, panelid, panelindex, panellot, patientinfo, testresults, mastername, "
+        "speciesname, animalsexname, sampletypename, sendinspectorname, sendinspectordate, inspectorname, "
+        "reviewername, clinicalinformation, remark, state, Errcode FROM PanelChkResult "
+        "WHERE state = 1 AND status = 1 ORDER BY chkdatetime DESC");
 
     QRandomGenerator rng(20240305);
     const QStringList devices = {"SN0001", "SN0002", "SN0003", "SN0004", "SN0005"};
-    const QDateTime start(QDate(2023, 1, 1), QTime(8, 0, 0));
-    QVector<PanelChkResult> records;
-    records.reserve(total);
-    for (int n = 0; n < total; ++n) {
-        PanelChkResult r;
-        r.chkdatetime = start.addSecs(qint64(n) * 600 + rng.bounded(300));
-        r.machineid = devices.at(n % devices.size());
-        r.panelid = n % 9;
-        r.panelindex = n;
-        r.panellot = 2024;
-        r.patientinfo = patientText(rng, n);
-        r.testresults = resultsText(rng);
-        r.mastername = QStringLiteral("Owner %1").arg(n % 500);
-        r.speciesname = n % 3 ? QStringLiteral("狗") : QStringLiteral("猫");
-        r.animalsexname = QStringLiteral("雄性");
-        r.sampletypename = QStringLiteral("血清");
-        r.state = 1;
-        r.Errcode = QStringLiteral("000000101");
-        r.status = 1;
-        records.append(r);
-    }
+    const QDateTime start(QDate(2020, 1, 1), QTime(8, 0, 0));
     Indexdb db;
-    QSqlDatabase::database().transaction();
-    if (!db.insertAll(records) || !QSqlDatabase::database().commit())
-        return 1;
-    records.clear();
-    std::printf("store: %d records of %d items\n\n", total, int(std::size(kItems)));
+    int stored = 0;
+    for (const int total : sizes) {
+        QVector<PanelChkResult> records;
+        for (int n = stored; n < total; ++n) {
+            PanelChkResult r;
+            // Records arrive in no time order: later ids may be older tests.
+            r.chkdatetime = start.addSecs(qint64(rng.bounded(total)) * 600 + rng.bounded(300));
+            r.machineid = devices.at(n % devices.size());
+            r.panelid = n % 9;
+            r.panelindex = n;
+            r.panellot = 2024;
+            r.patientinfo = patientText(rng, n);
+            r.testresults = resultsText(rng);
+            r.mastername = QStringLiteral("Owner %1").arg(n % 500);
+            r.speciesname = n % 3 ? QStringLiteral("狗") : QStringLiteral("猫");
+            r.animalsexname = QStringLiteral("雄性");
+            r.sampletypename = QStringLiteral("血清");
+            r.state = n % 50 == 0 ? 0 : 1;
+            r.Errcode = QStringLiteral("000000101");
+            r.status = 1;
+            records.append(r);
+            if (records.size() == 10000 || n + 1 == total) {
+                QSqlDatabase::database().transaction();
+                if (!db.insertAll(records) || !QSqlDatabase::database().commit())
+                    return 1;
+                records.clear();
+            }
+        }
+        stored = total;
 
-    int listed = 0;
-    const double read = best([&] {
-        QVector<PanelChkResult> out;
-        QElapsedTimer t;
-        t.start();
-        db.queryAll(out);
-        listed = out.size();
-        return msSince(t);
-    });
-
-    QElapsedTimer search;
-    search.start();
-    { Patientfind p; }
-    const double searchDialog = msSince(search);
-
-    QElapsedTimer shown;
-    shown.start();
-    Index w;
-    const double built = msSince(shown);
-    w.show();
-    QCoreApplication::processEvents();
-    const double startUp = msSince(shown);
-
-    const double reload = best([&] {
-        QElapsedTimer t;
-        t.start();
-        w.querysearchResult();
-        return msSince(t);
-    });
-    const int rows = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"))->rowCount();
-
-    std::printf("%-46s %9.1f ms (%d records)\n", "Indexdb::queryAll alone", read, listed);
-    std::printf("%-46s %9.1f ms (%d rows)   ratio %.2f (target 2)\n", "Index::querysearchResult", reload, rows,
-                reload / read);
-    std::printf("%-46s %9.1f ms (target 3000)\n", "window constructed and shown", startUp);
-    std::printf("%-46s %9.1f ms\n", "  of which constructed", built);
-    std::printf("%-46s %9.1f ms\n", "search dialog alone", searchDialog);
+        const double list = sqliteTool(file, listSql);
+        const double whole = sqliteTool(file, wholeSql);
+        const ChildFigures f = runChild(self, dir.path());
+        std::printf("%8d | %9.0f %9.0f %9.0f %6.2f | %9.0f %6.2f | %8ld %8ld | %9.2f\n", total, f.shown, list, whole,
+                    f.shown / list, f.reload, f.reload / list, f.rss / 1024, f.peak / 1024,
+                    f.reload / (total / 1000.0));
+        std::fflush(stdout);
+    }
+    std::printf("\nratio: the window's figure over the sqlite3 tool running the list's own statement, ordered;\n"
+                "targets: start <= 1.0, reload <= 0.75, resident memory at 100,000 <= 300 MB;\n"
+                "'(whole)': the tool reading the whole records ordered, for comparison.\n");
     return 0;
 }

@@ -1,0 +1,141 @@
+// The record list completed in place at a batch end must come out exactly as
+// a full reload makes it, whatever happened to the store since it was read.
+#include "indexfixture.h"
+#include "indexdb.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Every cell of the list: its text, and whether it is centred.
+QStringList cells(Index& w)
+{
+    auto* list = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    QStringList rows;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const QTableWidgetItem* item = list->item(row, column);
+            if (!item) {
+                texts << QStringLiteral("<no item>");
+                continue;
+            }
+            const bool centred = item->textAlignment() == int(Qt::AlignHCenter | Qt::AlignVCenter);
+            texts << item->text() + (centred ? QString() : QStringLiteral("<not centred>"));
+        }
+        rows << texts.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+enum Change { NewRecords, AfterSearch, Restored, EditedElsewhere };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestIndexList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void batchEndListEqualsReload_data();
+    void batchEndListEqualsReload();
+    void batchEndEmptiesPane();
+};
+
+void TestIndexList::batchEndListEqualsReload_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::newRow("new records only") << NewRecords;
+    QTest::newRow("after a search") << AfterSearch;
+    QTest::newRow("a record restored from the recycle bin") << Restored;
+    QTest::newRow("a record rewritten by another window") << EditedElsewhere;
+}
+
+void TestIndexList::batchEndListEqualsReload()
+{
+    QFETCH(Change, change);
+    IndexFixture fx;
+    const QDateTime base(QDate(2024, 3, 5), QTime(10, 0));
+    int recycled = 0;
+    for (int i = 0; i < 30; ++i) {
+        PanelChkResult r = IndexFixture::record(base.addSecs(3600 * (i % 10)), QStringLiteral("Owner %1").arg(i),
+                                                i % 4 ? QStringLiteral("VCD-0001") : QStringLiteral("VCD-0002"));
+        r.panelid = i % 3;
+        r.state = i == 7 ? 0 : 1;
+        const int id = fx.addRecord(r);
+        if (i == 7)
+            recycled = id;
+    }
+    auto w = fx.window();
+    QCOMPARE(cells(*w).size(), 29);
+
+    Indexdb other;
+    switch (change) {
+    case NewRecords:
+        break;
+    case AfterSearch: {
+        QueryFilter filter;
+        filter.machineid = QStringLiteral("VCD-0002");
+        QVERIFY(QMetaObject::invokeMethod(w.get(), "receiveresult", Q_ARG(QueryFilter, filter)));
+        QVERIFY(cells(*w).size() < 29);
+        break;
+    }
+    case Restored:
+        QVERIFY(other.recoveryByid(QString::number(recycled)));
+        break;
+    case EditedElsewhere: {
+        QVector<PanelChkResult> records;
+        QVERIFY(other.queryAll(records));
+        records.first().mastername = QStringLiteral("Changed");
+        records.first().chkdatetime = base.addDays(-3);
+        QVERIFY(other.update(records.first()));
+        break;
+    }
+    }
+
+    // Two batches: newest, oldest, ties with listed times (before and after
+    // the tie), a record in the recycle bin and one without results.
+    for (int batch = 0; batch < 2; ++batch) {
+        const QList<int> hours = {20, -20, 0, 3, 3, 9, 5};
+        for (int i = 0; i < hours.size(); ++i) {
+            PanelChkResult r = IndexFixture::record(base.addSecs(3600 * hours.at(i)),
+                                                    QStringLiteral("New %1-%2").arg(batch).arg(i));
+            r.patientinfo = QStringLiteral(R"({"name":"N%1","id":"I%1","number":"%2","division":"猫"})")
+                                .arg(i)
+                                .arg(batch);
+            r.state = i == 5 ? 0 : 1;
+            r.status = i == 6 ? 0 : 1;
+            r.panelid = 2;
+            QVERIFY(fx.addRecord(r) > 0);
+        }
+        w->addStoredRecords();
+        const QStringList grown = cells(*w);
+        w->querysearchResult();
+        QCOMPARE(grown, cells(*w));
+    }
+}
+
+// A batch end leaves the pane as a reload does: nothing selected, no results.
+void TestIndexList::batchEndEmptiesPane()
+{
+    IndexFixture fx;
+    for (int i = 0; i < 3; ++i)
+        fx.addRecord(IndexFixture::record(QDateTime(QDate(2024, 3, 5), QTime(10 + i, 0))));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, 2));
+    auto* results = w->findChild<QTableWidget*>(QStringLiteral("tableWidget_2"));
+    QVERIFY(results->rowCount() > 0);
+    fx.addRecord(IndexFixture::record(QDateTime(QDate(2024, 3, 5), QTime(9, 0))));
+
+    w->addStoredRecords();
+    auto* list = w->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    QCOMPARE(list->rowCount(), 4);
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(results->rowCount(), 0);
+    QVERIFY(w->findChild<QLineEdit*>(QStringLiteral("mastername"))->text().isEmpty());
+}
+
+QTEST_MAIN(TestIndexList)
+#include "tst_index_list.moc"
