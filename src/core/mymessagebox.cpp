@@ -1,11 +1,14 @@
 #include "mymessagebox.h"
 #include "ui_mymessagebox.h"
 
+#include "screenfit.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextDocument>
 
 MyMessageBox::MyMessageBox(QWidget* parent)
@@ -95,6 +98,19 @@ int MyMessageBox::showMyMessageBox(QWidget* parent, const QString& title, const 
     return ID_CANCEL;
 }
 
+int MyMessageBox::showLongQuestion(QWidget* parent, const QString& title, const QString& contentText,
+                                   const QString& OKButtonText, const QString& CANCELText)
+{
+    MyMessageBox* box = new MyMessageBox(parent);
+    box->m_longText = true;
+    box->setWindowTitle(title);
+    box->setContentText(contentText);
+    box->setMessageType(MESSAGE_QUESTION);
+    box->ui->pButtonOk->setText(OKButtonText);
+    box->ui->pButtonCancel->setText(CANCELText);
+    return runModal(box);
+}
+
 void MyMessageBox::setMessageType(MessageType messageType)
 {
     switch (messageType) {
@@ -176,7 +192,9 @@ void MyMessageBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.fillRect(rect(), QColor(255, 255, 255));
-    painter.fillRect(QRect(0, 150, width(), 100), QColor(247, 247, 247));
+    // The grey band sits behind the buttons, below the text.
+    const int band = m_longText ? ui->frame->geometry().bottom() - 9 : 150;
+    painter.fillRect(QRect(0, band, width(), height() - band), QColor(247, 247, 247));
     painter.setPen(QColor(204, 204, 204));
     painter.drawRect(0, 0, width() - 1, height() - 1);
     painter.end();
@@ -211,6 +229,10 @@ void MyMessageBox::onCancelClicked()
 
 void MyMessageBox::textAreaChanged()
 {
+    if (m_longText) {
+        placeLongText();
+        return;
+    }
     QTextBrowser* area = ui->textBrowser;
     QTextDocument* document = area->document();
     document->adjustSize();
@@ -227,4 +249,52 @@ void MyMessageBox::textAreaChanged()
         // vertically on y = 80 of the frame.
         area->setGeometry(80, (160 - height) / 2, 230, height);
     }
+}
+
+void MyMessageBox::placeLongText()
+{
+    // Wide enough for a release note's lines; as tall as the text, or as the
+    // screen allows, below which it scrolls. The first line always shows.
+    constexpr int kLeft = 90;
+    constexpr int kTop = 20;
+    constexpr int kTextWidth = 480;
+    constexpr int kRight = 20;
+    constexpr int kBelowText = 20;
+
+    QTextBrowser* area = ui->textBrowser;
+    QFont font(QStringLiteral("SimSun"));
+    font.setPixelSize(18);
+    area->setFont(font);
+    QTextDocument* document = area->document();
+    QTextOption option = document->defaultTextOption();
+    if (option.alignment() != Qt::AlignLeft) {
+        option.setAlignment(Qt::AlignLeft);
+        document->setDefaultTextOption(option);
+        // Blocks laid out before keep their alignment unless set again.
+        QSignalBlocker quiet(area);
+        document->setPlainText(document->toPlainText());
+    }
+    const int scrollWidth = area->verticalScrollBar()->sizeHint().width();
+    document->setTextWidth(kTextWidth - scrollWidth);
+    const int textHeight = int(document->size().height()) + 2 * area->frameWidth();
+
+    const int buttons = ui->horizontalLayout_2->sizeHint().height();
+    const QRect available = ScreenFit::availableFor(this);
+    const int allowance = ScreenFit::frameAllowance(this).height();
+    const int maxTextHeight =
+        available.isEmpty() ? textHeight : std::max(60, available.height() - allowance - buttons - kTop - kBelowText);
+    const int shown = std::min(textHeight, maxTextHeight);
+
+    area->setMinimumSize(0, 0);
+    area->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    area->setVerticalScrollBarPolicy(shown < textHeight ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    area->setGeometry(kLeft, kTop, kTextWidth, shown);
+    ui->MessageIcon->setGeometry(0, kTop, 100, 80);
+
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(kLeft + kTextWidth + kRight, kTop + shown + kBelowText + buttons);
+    // Read from the first line, where the version offered is.
+    area->moveCursor(QTextCursor::Start);
+    area->verticalScrollBar()->setValue(0);
 }

@@ -54,6 +54,13 @@ public:
                                 const QString& OKButtonText, const QString& CANCELText,
                                 bool isModelWindow);
 
+    // A question whose text may run long, such as a release note: the box
+    // is wider, the text starts at its top, reads left-aligned and scrolls
+    // when the screen cannot show it whole. Modal: waits, deletes the box
+    // and returns its ChosseResult.
+    static int showLongQuestion(QWidget* parent, const QString& title, const QString& contentText,
+                                const QString& OKButtonText, const QString& CANCELText);
+
     void setMessageType(MessageType messageType);
     void setButtonType(MessageButtonType messageButtonType);
     void setContentText(QString contentText);
@@ -78,10 +85,12 @@ private slots:
 private:
     static int runModal(MyMessageBox* box);
     void endWait();
+    void placeLongText();
 
     Ui::MyMessageBox* ui;
     ChosseResult m_chooseResult;
     QEventLoop* m_eventLoop;
+    bool m_longText = false;
 };
 
 #endif // MYMESSAGEBOX_H

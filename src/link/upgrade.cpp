@@ -9,10 +9,13 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLayout>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
+
+#include <algorithm>
 
 Upgrade::Upgrade(QWidget *parent)
     : QDialog(parent)
@@ -34,7 +37,13 @@ Upgrade::Upgrade(QWidget *parent)
         for (QLabel *label : {ui->label_3, ui->label_4, ui->label_6, ui->label_7, ui->label_5})
             label->setText(ini.value(label->objectName()).toString());
     }
-    setFixedSize(size());
+    // Lines the deployment leaves empty take no room between the version and
+    // the button.
+    for (QLabel *label : {ui->label_3, ui->label_4, ui->label_6, ui->label_7})
+        label->setVisible(!label->text().isEmpty());
+    // The form's size, or taller when the information text needs it.
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    setFixedSize(width(), std::max(height(), needed));
 }
 
 Upgrade::~Upgrade()
@@ -88,7 +97,8 @@ void Upgrade::parse_UpdateJSON(QString text)
     }
     const QString question = tr("检测到新版本!\n版本号：") + info.LatestVerison + QLatin1Char('\n')
         + tr("更新时间：") + info.UpdateTime + QLatin1Char('\n') + tr("更新说明：") + info.ReleaseNote;
-    const int answer = MyMessageBox::showMyMessageBox(this, tr("检查更新"), question, tr("去下载"), tr("不更新"), true);
+    // The note can be long: shown whole from its first line, scrolling.
+    const int answer = MyMessageBox::showLongQuestion(this, tr("检查更新"), question, tr("去下载"), tr("不更新"));
     if (answer != ID_OK)
         return;
     const QUrl url = info.downloadUrl();

@@ -1,6 +1,7 @@
 #include "index.h"
 #include "ui_index.h"
 
+#include "columnfit.h"
 #include "commonfunc.h"
 #include "concurrenttool.h"
 #include "currentlanguage.h"
@@ -77,13 +78,8 @@ Index::Index(QWidget* parent)
         edit->setStyleSheet(QStringLiteral("alternate-background-color: rgb(19, 166, 149);"));
     }
 
-    QHeaderView* listHeader = ui->tableWidget->horizontalHeader();
-    listHeader->setSectionResizeMode(QHeaderView::Stretch);
-    listHeader->setStretchLastSection(true);
-    for (int column = 0; column <= 7; ++column)
-        listHeader->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    ui->tableWidget_2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui->tableWidget->setColumnHidden(0, true);
+    makeColumnFits();
 
     patientfind = new Patientfind(this);
     connect(patientfind, SIGNAL(sendresult(QueryFilter)), this, SLOT(receiveresult(QueryFilter)));
@@ -173,6 +169,38 @@ void Index::changeEvent(QEvent* event)
     ui->retranslateUi(this);
     applyShortcuts();
     querysearchResult();
+    fitRecordListColumns();
+}
+
+// The columns take the width of their headings and contents rather than
+// Qt's resize-to-contents, which reads every row of a long list at each fill
+// and each change of the view. When the list is narrow, panel, species and
+// device ID give way first, then the owner's and the pet's full names, none
+// below its heading; pet ID, sample number and test time stay whole, so that
+// pet name to test time show without scrolling. In the result table the full
+// name gives way and takes the spare width. A cell shown elided shows its
+// whole text as a tool tip.
+void Index::makeColumnFits()
+{
+    QVector<ColumnFit::Column> list(9);
+    for (int column : {1, 2, 3, 4, 8})
+        list[column].mayElide = true;
+    list[7].widest = QStringLiteral("0000-00-00 00:00:00");
+    m_listColumns = new ColumnFit(ui->tableWidget, list, 8, {2, 1, 8, 4, 3});
+    ui->tableWidget->setItemDelegate(new ElidedTipDelegate(ui->tableWidget));
+
+    QVector<ColumnFit::Column> results(5);
+    results[1].mayElide = true;
+    m_resultColumns = new ColumnFit(ui->tableWidget_2, results, 1, {1});
+    ui->tableWidget_2->setItemDelegate(new ElidedTipDelegate(ui->tableWidget_2));
+}
+
+// Measured now rather than at the next turn of the event loop: the headings
+// of a new language would otherwise show clipped for a moment.
+void Index::fitRecordListColumns()
+{
+    m_listColumns->fit();
+    m_resultColumns->fit();
 }
 
 void Index::setDateLocale()
@@ -1220,8 +1248,7 @@ void Index::parse_UpdateJSON(QString text)
         return;
     const QString question = tr("检测到新版本!\n版本号：") + info.LatestVerison + QLatin1Char('\n')
         + tr("更新时间：") + info.UpdateTime + QLatin1Char('\n') + tr("更新说明：") + info.ReleaseNote;
-    const int answer =
-        MyMessageBox::showMyMessageBox(this, tr("禾岚生化管理平台"), question, tr("去下载"), tr("不更新"), true);
+    const int answer = MyMessageBox::showLongQuestion(this, tr("禾岚生化管理平台"), question, tr("去下载"), tr("不更新"));
     if (answer != ID_OK)
         return;
     const QUrl url = info.downloadUrl();

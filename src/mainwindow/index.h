@@ -38,6 +38,7 @@ class QTimer;
 
 class Animalsex;
 class Clinical;
+class ColumnFit;
 class Clinicaldiagnosis;
 class ConsolidatedReport;
 class Help;
@@ -245,6 +246,12 @@ private:
     };
     ListBase currentListBase(const QVector<RecordListRow>& rows) const;
     ListBase m_listBase;
+    // Column widths of the record list and the result table (construction
+    // step 14); fitted again after each fill and each language change.
+    void makeColumnFits();
+    void fitRecordListColumns();
+    ColumnFit* m_listColumns = nullptr;
+    ColumnFit* m_resultColumns = nullptr;
 
     // ---- Record detail and editing ----
     // Reads the list's current record into resultVec (and m_filter); false

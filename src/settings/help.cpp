@@ -2,11 +2,14 @@
 #include "ui_help.h"
 
 #include "currentlanguage.h"
+#include "screenfit.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
 #include <QRegularExpression>
+#include <QShowEvent>
+#include <QTimer>
 
 Help::Help(QWidget* parent)
     : QDialog(parent), ui(new Ui::Help)
@@ -21,6 +24,17 @@ Help::Help(QWidget* parent)
     if (language != QLatin1String("Chinese"))
         ui->textBrowser->setFont(QFont(QStringLiteral("Calibri"), 12));
     ui->textBrowser->setMarkdown(text);
+    // The form is taller than a 768-line screen; the manual scrolls instead.
+    ScreenFit::shrinkToScreen(this);
+}
+
+void Help::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The launcher gives the dialog its parent after construction, and the
+    // window manager's frame is known only once the window is up.
+    ScreenFit::shrinkToScreen(this);
+    QTimer::singleShot(0, this, [this] { ScreenFit::shrinkToScreen(this); });
 }
 
 Help::~Help()

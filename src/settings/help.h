@@ -24,6 +24,9 @@ public:
     // forward slashes. Empty when the document cannot be read.
     static QString loadDocument(const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void changeEvent(QEvent* event) override;
 

@@ -5,6 +5,10 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
@@ -45,6 +49,8 @@ private slots:
     void dismissedWithoutClose();
     void parentDestroyedDuringWait();
     void textPlacement();
+    void longQuestionShowsItsTextWhole_data();
+    void longQuestionShowsItsTextWhole();
     void textIsPlain();
     void buttonsStyled();
 };
@@ -229,6 +235,62 @@ void TestMyMessageBox::textPlacement()
     QVERIFY(area->y() < 0);
     QCOMPARE(area->document()->lastBlock().layout()->textOption().alignment() & Qt::AlignHorizontal_Mask,
              Qt::AlignHCenter);
+}
+
+void TestMyMessageBox::longQuestionShowsItsTextWhole_data()
+{
+    QTest::addColumn<int>("noteLines");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("short note") << 2 << false;
+    QTest::newRow("note taller than the screen") << 120 << true;
+}
+
+// A release note: the first lines (the version offered) show at the top of
+// the box, the rest scrolls when the screen cannot hold it, and the box
+// stays on the screen.
+void TestMyMessageBox::longQuestionShowsItsTextWhole()
+{
+    QFETCH(int, noteLines);
+    QFETCH(bool, scrolls);
+    QStringList lines { QStringLiteral("检测到新版本!"), QStringLiteral("版本号：v3.0"),
+                        QStringLiteral("更新时间：2026-12-01"), QStringLiteral("更新说明：") };
+    for (int i = 0; i < noteLines; ++i)
+        lines << QStringLiteral("%1. Improved the report layout for clinics printing on A5 paper").arg(i + 1);
+    const QString text = lines.join('\n');
+
+    bool checked = false;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<MyMessageBox*>(QApplication::activeModalWidget());
+        // Whatever the checks find, the box is answered so the test goes on.
+        const auto answer = qScopeGuard([box] {
+            if (box)
+                box->findChild<QPushButton*>(QStringLiteral("pButtonOk"))->click();
+        });
+        QVERIFY(box);
+        QTextBrowser* area = textArea(*box);
+        QCOMPARE(area->toPlainText(), text);
+        const int scrolled = area->verticalScrollBar()->value();
+        const QRect shown(area->mapTo(box, QPoint()), area->size());
+        QVERIFY(box->rect().contains(shown));
+        QVERIFY(shown.top() >= 0);
+        // The version line is inside the shown part of the text.
+        const QRectF version = area->document()->documentLayout()->blockBoundingRect(
+            area->document()->findBlockByNumber(1));
+        QVERIFY(area->document()->documentLayout()->blockBoundingRect(area->document()->firstBlock()).top()
+                >= scrolled);
+        QVERIFY(version.bottom() - scrolled <= area->viewport()->height());
+        QCOMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
+        QVERIFY(!area->document()->firstBlock().layout()->textOption().alignment().testFlag(Qt::AlignHCenter));
+        const QRect available = box->screen()->availableGeometry();
+        QVERIFY(available.contains(box->frameGeometry()));
+        // Buttons below the text, inside the box.
+        auto* ok = box->findChild<QPushButton*>(QStringLiteral("pButtonOk"));
+        QVERIFY(ok->mapTo(box, QPoint()).y() >= shown.bottom());
+        QVERIFY(box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size())));
+        checked = true;
+    });
+    QCOMPARE(MyMessageBox::showLongQuestion(nullptr, "检查更新", text, "去下载", "不更新"), int(ID_OK));
+    QVERIFY(checked);
 }
 
 void TestMyMessageBox::textIsPlain()

@@ -143,8 +143,25 @@ private slots:
         QLabel *info = dialog.findChild<QLabel *>("label_3");
         QCOMPARE(info->text(), QStringLiteral("<b>Clinic</b> software"));
         QCOMPARE(info->textFormat(), Qt::PlainText);
-        QCOMPARE(dialog.size(), QSize(782, 230));
+        // Laid out whole: the form's width, its height or more, not
+        // resizable; a button of full height; every line inside the window;
+        // lines the deployment leaves empty take no room.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.width(), 782);
+        QVERIFY(dialog.height() >= 230);
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        auto *button = dialog.findChild<QPushButton *>("pushButton");
+        QVERIFY(button->height() >= 40);
+        QVERIFY(button->width() >= button->sizeHint().width());
+        for (QLabel *label : dialog.findChildren<QLabel *>()) {
+            QCOMPARE(label->isVisible(), !label->text().isEmpty() || label->objectName() == "label_5");
+            if (!label->isVisible())
+                continue;
+            const QRect box(label->mapTo(&dialog, QPoint()), label->size());
+            QVERIFY2(dialog.rect().contains(box), qPrintable(label->objectName()));
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->objectName()));
+        }
     }
 
     void newerVersionOffersTheDownload_data()

@@ -1,0 +1,172 @@
+#include "columnfit.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+// The space the standard delegate leaves on each side of a cell's text.
+int textMargin(const QWidget* widget)
+{
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+// Room beside the text, so that neighbouring centred texts do not touch.
+constexpr int kAir = 12;
+
+} // namespace
+
+ColumnFit::ColumnFit(QTableView* view, const QVector<Column>& columns, int filler, const QVector<int>& shrinkOrder)
+    : QObject(view)
+    , m_view(view)
+    , m_columns(columns)
+    , m_filler(filler)
+    , m_shrinkOrder(shrinkOrder)
+{
+    QHeaderView* header = view->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    view->viewport()->installEventFilter(this);
+
+    QAbstractItemModel* model = view->model();
+    connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::schedule);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFit::schedule);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::schedule);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ColumnFit::schedule);
+    connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFit::schedule);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, &ColumnFit::schedule);
+}
+
+void ColumnFit::schedule()
+{
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_pending)
+            fit();
+    });
+}
+
+void ColumnFit::fit()
+{
+    m_pending = false;
+    measure();
+    layout();
+}
+
+int ColumnFit::headingWidth(int column) const
+{
+    return m_view->horizontalHeader()->sectionSizeHint(column);
+}
+
+void ColumnFit::measure()
+{
+    const QAbstractItemModel* model = m_view->model();
+    const int columns = std::min(model->columnCount(), m_columns.size());
+    const int rows = std::min(model->rowCount(), kSampleRows);
+    const int pad = 2 * textMargin(m_view) + kAir;
+    const QFontMetrics viewMetrics(m_view->font());
+
+    m_need = QVector<int>(columns, 0);
+    m_floor = QVector<int>(columns, 0);
+    for (int column = 0; column < columns; ++column) {
+        if (m_view->isColumnHidden(column))
+            continue;
+        const int heading = headingWidth(column);
+        int content = 0;
+        const QString& widest = m_columns.at(column).widest;
+        if (!widest.isEmpty()) {
+            content = viewMetrics.horizontalAdvance(widest);
+        } else {
+            for (int row = 0; row < rows; ++row) {
+                const QModelIndex index = model->index(row, column);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty())
+                    continue;
+                const QVariant font = index.data(Qt::FontRole);
+                const int width = font.isValid() ? QFontMetrics(font.value<QFont>()).horizontalAdvance(text)
+                                                 : viewMetrics.horizontalAdvance(text);
+                content = std::max(content, width);
+            }
+        }
+        m_floor[column] = heading;
+        m_need[column] = std::max(heading, content > 0 ? content + pad : 0);
+    }
+}
+
+void ColumnFit::layout()
+{
+    if (m_laying || m_need.isEmpty())
+        return;
+    m_laying = true;
+    QVector<int> width = m_need;
+    int total = 0;
+    for (int w : qAsConst(width))
+        total += w;
+    const int room = m_view->viewport()->width();
+
+    if (total < room) {
+        if (m_filler >= 0 && m_filler < width.size())
+            width[m_filler] += room - total;
+    } else {
+        int excess = total - room;
+        for (int column : qAsConst(m_shrinkOrder)) {
+            if (excess <= 0)
+                break;
+            if (column < 0 || column >= width.size() || !m_columns.at(column).mayElide)
+                continue;
+            const int give = std::min(excess, width.at(column) - m_floor.at(column));
+            if (give > 0) {
+                width[column] -= give;
+                excess -= give;
+            }
+        }
+    }
+
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int column = 0; column < width.size(); ++column) {
+        if (!m_view->isColumnHidden(column) && header->sectionSize(column) != width.at(column))
+            header->resizeSection(column, width.at(column));
+    }
+    m_laying = false;
+}
+
+bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        layout();
+    return QObject::eventFilter(watched, event);
+}
+
+bool ElidedTipDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index)
+{
+    if (!event || !view || event->type() != QEvent::ToolTip || !index.isValid()
+        || !index.data(Qt::ToolTipRole).toString().isEmpty())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QVariant font = index.data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : option.font);
+    const int room = option.rect.width() - 2 * textMargin(view);
+    if (!text.isEmpty() && metrics.horizontalAdvance(text) > room) {
+        QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+        return true;
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return false;
+}

@@ -1,0 +1,208 @@
+// The main window at 1366 pixels in every interface language: the window
+// never needs more width than the screen has, the headings of both tables
+// show whole, and the list shows pet name, owner, pet ID, sample number and
+// test time without scrolling; cells too narrow for their text show it whole
+// as a tool tip.
+
+#include "indexfixture.h"
+
+#include "columnfit.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
+
+namespace {
+
+const char* const kLanguages[] = {"Chinese", "English", "French", "Spanish", "Russian",
+                                  "Italian", "Vietnamese", "Portuguese", "Ukrainian"};
+
+// The width of the 1366 x 768 screens of many clinic PCs.
+constexpr int kScreenWidth = 1366;
+
+QString translated(const char* source)
+{
+    return QCoreApplication::translate("Index", source);
+}
+
+// Long enough to need eliding in any language.
+const QString kLongPanel = QStringLiteral("Comprehensive Diagnostic Profile With Electrolytes And Enzymes 22");
+
+void showAt1366(Index& w)
+{
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(kScreenWidth, 728);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestIndexFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowStaysWithinTheScreen_data();
+    void windowStaysWithinTheScreen();
+    void headingsAndKeyColumnsShowWhole_data();
+    void headingsAndKeyColumnsShowWhole();
+    void elidedCellsShowTheirTextAsToolTip();
+};
+
+void TestIndexFit::windowStaysWithinTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("button");
+    for (const char* language : kLanguages) {
+        QTest::addRow("%s serial connected", language) << language << "当前获取数据模式为 串口模式..." << "断开连接";
+        QTest::addRow("%s network", language) << language << "当前获取数据模式为 网络模式..." << "串口连接";
+        QTest::addRow("%s reconnect", language) << language << "当前获取数据模式为 串口模式..." << "重新连接";
+    }
+}
+
+// The window's least width is what the layout forces on it: above the
+// screen's width it widens the maximised window and cuts its right side.
+void TestIndexFit::windowStaysWithinTheScreen()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, mode);
+    QFETCH(QString, button);
+    IndexFixture fx;
+    CurrentLanguage::setLanguage(language);
+    auto w = fx.window();
+    // The language change clears the label when it arrives.
+    QCoreApplication::processEvents();
+    w->findChild<QLabel*>("modelabel")->setText(translated(mode.toUtf8().constData()));
+    w->findChild<QPushButton*>("okButton")->setText(translated(button.toUtf8().constData()));
+    showAt1366(*w);
+
+    QVERIFY2(w->minimumSizeHint().width() <= kScreenWidth,
+             qPrintable(QString::number(w->minimumSizeHint().width())));
+    QCOMPARE(w->width(), kScreenWidth);
+    // Everything on the right of the command bar and the save buttons show whole.
+    for (const char* name : {"okButton", "pushButton_14", "pushButton_6", "cmbPortName"}) {
+        auto* widget = w->findChild<QWidget*>(name);
+        const QRect box(widget->mapTo(w.get(), QPoint()), widget->size());
+        QVERIFY2(w->rect().contains(box), name);
+        QVERIFY2(widget->width() >= widget->minimumSizeHint().width(), name);
+    }
+    // The mode text shows whole, on two lines if need be.
+    auto* label = w->findChild<QLabel*>("modelabel");
+    QVERIFY(label->width() > 0);
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(label->width()).arg(label->heightForWidth(label->width()))));
+}
+
+void TestIndexFit::headingsAndKeyColumnsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : kLanguages)
+        QTest::newRow(language) << language;
+}
+
+void TestIndexFit::headingsAndKeyColumnsShowWhole()
+{
+    QFETCH(QString, language);
+    IndexFixture fx;
+    const QDateTime when = QDateTime::currentDateTime();
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(fx.addRecord(IndexFixture::record(when.addSecs(-i), QStringLiteral("Maria Fernanda Gonzalez"),
+                                                  QStringLiteral("VCD-2024-000118"))));
+    CurrentLanguage::setLanguage("Chinese");
+    auto w = fx.window();
+    showAt1366(*w);
+    // A language change on the open window is the harder path: the headings
+    // change under columns sized for the old ones.
+    CurrentLanguage::setLanguage(language);
+    QCoreApplication::processEvents();
+    auto* list = w->findChild<QTableWidget*>("tableWidget");
+    QVERIFY(list->rowCount() >= 30);
+    QVERIFY(fx.selectRecord(*w, list->item(0, 0)->text().toInt()));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    auto* results = w->findChild<QTableWidget*>("tableWidget_2");
+    QCOMPARE(results->rowCount(), 3);
+
+    for (QTableWidget* table : {list, results}) {
+        QHeaderView* header = table->horizontalHeader();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                     qPrintable(QStringLiteral("%1 column %2 \"%3\": %4 < %5")
+                                    .arg(table->objectName())
+                                    .arg(column)
+                                    .arg(table->horizontalHeaderItem(column)->text())
+                                    .arg(header->sectionSize(column))
+                                    .arg(header->sectionSizeHint(column))));
+        }
+    }
+    // The result table fills its width and needs no scrolling.
+    QCOMPARE(results->horizontalHeader()->length(), results->viewport()->width());
+
+    // Pet name to test time: inside the view without scrolling; pet ID,
+    // sample number and test time whole (the names may elide).
+    QHeaderView* header = list->horizontalHeader();
+    QCOMPARE(list->horizontalScrollBar()->value(), 0);
+    const QFontMetrics metrics(list->font());
+    for (int column = 3; column <= 7; ++column) {
+        const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+        QVERIFY2(right <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("column %1 ends at %2 of %3").arg(column).arg(right).arg(
+                     list->viewport()->width())));
+        const int text = metrics.horizontalAdvance(list->item(0, column)->text());
+        if (column >= 5)
+            QVERIFY2(text < header->sectionSize(column), qPrintable(list->item(0, column)->text()));
+    }
+}
+
+// A cell too narrow for its text gives it as a tool tip; a whole one none.
+void TestIndexFit::elidedCellsShowTheirTextAsToolTip()
+{
+    QTableWidget table(3, 9);
+    QStringList headings;
+    for (int column = 0; column < 9; ++column)
+        headings << QStringLiteral("H%1").arg(column);
+    table.setHorizontalHeaderLabels(headings);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 9; ++column)
+            table.setItem(row, column, new QTableWidgetItem(QStringLiteral("cell %1").arg(column)));
+        table.item(row, 2)->setText(kLongPanel);
+    }
+    QVector<ColumnFit::Column> columns(9);
+    for (int column : {1, 2, 8})
+        columns[column].mayElide = true;
+    ColumnFit fit(&table, columns, 8, {2, 1, 8});
+    table.setItemDelegate(new ElidedTipDelegate(&table));
+    table.resize(600, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    fit.fit();
+
+    const int panelWidth = table.columnWidth(2);
+    QVERIFY(panelWidth < QFontMetrics(table.font()).horizontalAdvance(kLongPanel));
+    QVERIFY(panelWidth >= fit.headingWidth(2));
+
+    auto tipAt = [&](int column) {
+        QToolTip::hideText();
+        const QModelIndex index = table.model()->index(1, column);
+        QStyleOptionViewItem option;
+        option.initFrom(table.viewport());
+        option.font = table.font();
+        option.rect = table.visualRect(index);
+        QHelpEvent help(QEvent::ToolTip, option.rect.center(), table.viewport()->mapToGlobal(option.rect.center()));
+        const bool shown = table.itemDelegate()->helpEvent(&help, &table, option, index);
+        return shown ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tipAt(2), kLongPanel);
+    QCOMPARE(tipAt(4), QString());
+}
+
+QTEST_MAIN(TestIndexFit)
+#include "tst_index_fit.moc"
