@@ -857,6 +857,10 @@
         <source>恢复失败</source>
         <translation>恢复失败</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>串口已断开，请检查连接。</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

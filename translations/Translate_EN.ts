@@ -857,6 +857,10 @@ Version: </translation>
         <source>恢复失败</source>
         <translation>Restore failed</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>The serial port has been disconnected. Please check the connection.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

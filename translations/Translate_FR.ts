@@ -857,6 +857,10 @@ Version : </translation>
         <source>恢复失败</source>
         <translation>Échec de la restauration</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>Le port série a été déconnecté. Veuillez vérifier la connexion.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

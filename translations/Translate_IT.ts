@@ -857,6 +857,10 @@ Versione: </translation>
         <source>恢复失败</source>
         <translation>Ripristino non riuscito</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>La porta seriale è stata disconnessa. Controllare il collegamento.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -857,6 +857,10 @@ Versão: </translation>
         <source>恢复失败</source>
         <translation>Falha na restauração</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>A porta serial foi desconectada. Verifique a conexão.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

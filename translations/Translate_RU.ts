@@ -857,6 +857,10 @@
         <source>恢复失败</source>
         <translation>Не удалось восстановить данные</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>Последовательный порт отключён. Проверьте подключение.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -857,6 +857,10 @@ Versión: </translation>
         <source>恢复失败</source>
         <translation>Error en la restauración</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>El puerto serie se ha desconectado. Compruebe la conexión.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -857,6 +857,10 @@
         <source>恢复失败</source>
         <translation>Не вдалося відновити дані</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>Послідовний порт відключено. Перевірте підключення.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

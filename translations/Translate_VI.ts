@@ -857,6 +857,10 @@ Phiên bản: </translation>
         <source>恢复失败</source>
         <translation>Khôi phục thất bại</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>Cổng nối tiếp đã bị ngắt. Vui lòng kiểm tra kết nối.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
