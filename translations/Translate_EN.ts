@@ -869,6 +869,10 @@ Version: </translation>
         <source>检测结果无法读取，未作修改。</source>
         <translation>The test results cannot be read; nothing was changed.</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>The serial port has been disconnected. Please check the connection.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -869,6 +869,10 @@ Version : </translation>
         <source>检测结果无法读取，未作修改。</source>
         <translation>Les résultats du test sont illisibles ; rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>Le port série a été déconnecté. Veuillez vérifier la connexion.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -869,6 +869,10 @@ Versione: </translation>
         <source>检测结果无法读取，未作修改。</source>
         <translation>Impossibile leggere i risultati del test; nessuna modifica effettuata.</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>La porta seriale è stata disconnessa. Controllare il collegamento.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

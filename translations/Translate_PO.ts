@@ -869,6 +869,10 @@ Versão: </translation>
         <source>检测结果无法读取，未作修改。</source>
         <translation>Não é possível ler os resultados do teste; nada foi alterado.</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>A porta serial foi desconectada. Verifique a conexão.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

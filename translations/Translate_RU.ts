@@ -869,6 +869,10 @@
         <source>检测结果无法读取，未作修改。</source>
         <translation>Не удалось прочитать результаты анализа; ничего не изменено.</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>Последовательный порт отключён. Проверьте подключение.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -869,6 +869,10 @@ Versión: </translation>
         <source>检测结果无法读取，未作修改。</source>
         <translation>No se pueden leer los resultados de la prueba; no se ha modificado nada.</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>El puerto serie se ha desconectado. Compruebe la conexión.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

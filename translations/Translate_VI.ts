@@ -869,6 +869,10 @@ Phiên bản: </translation>
         <source>检测结果无法读取，未作修改。</source>
         <translation>Không thể đọc kết quả xét nghiệm; không có gì được thay đổi.</translation>
     </message>
+    <message>
+        <source>串口已断开，请检查连接。</source>
+        <translation>Cổng nối tiếp đã bị ngắt. Vui lòng kiểm tra kết nối.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

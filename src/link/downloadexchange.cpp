@@ -39,6 +39,8 @@ DownloadExchange::DownloadExchange(PcComData* link, QObject* parent)
     m_countTimer = new QTimer(this);
     connect(m_replyTimer, &QTimer::timeout, this, &DownloadExchange::CmdHandleTimeout);
     connect(m_countTimer, &QTimer::timeout, this, &DownloadExchange::ResultSizeHandleTimeout);
+    if (m_link)
+        connect(m_link, &PcComData::portLost, this, &DownloadExchange::portLost);
 }
 
 void DownloadExchange::bindState(const State& state)
@@ -346,4 +348,20 @@ void DownloadExchange::CmdHandleTimeout()
     comOpen() = false;
     emit buttonChanged(ButtonReconnect);
     emit warning(WarnDisconnected);
+}
+
+void DownloadExchange::portLost()
+{
+    // While a reply or a count is awaited, its time-out finds the port gone
+    // and says so; a port reopened since then is not the one lost.
+    if (!comOpen() || m_replyTimer->isActive() || m_countTimer->isActive() || m_link->isPortOpen())
+        return;
+    // At rest nothing else would notice: back to the disconnected state, and
+    // the reader's end lets the port scan run again.
+    qDebug() << "串口已断开";
+    comOpen() = false;
+    m_link->stopCom();
+    deviceId().clear();
+    emit buttonChanged(ButtonConnect);
+    emit warning(WarnPortLost);
 }

@@ -33,7 +33,8 @@ public:
     enum Warning {
         WarnNoPort,        // no port in the combo box
         WarnDisconnected,  // the port did not reopen, or the analyzer stays silent
-        WarnStoreFailed    // the store refused a count or an insert; the download stopped
+        WarnStoreFailed,   // the store refused a count or an insert; the download stopped
+        WarnPortLost       // the port went away while the exchange rested
     };
 
     // Reply timer intervals, milliseconds.
@@ -87,6 +88,8 @@ public:
     void receiveresultQuery(const QJsonObject& record);
     void CmdHandleTimeout();
     void ResultSizeHandleTimeout();
+    // The link's port closed by itself (its device went away).
+    void portLost();
 
     bool isComOpen() const { return *m_state->isComOpen; }
     int countDisconnect() const { return *m_state->countDisconnect; }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QDebug>
 #include <QSerialPort>
 #include <QSerialPortInfo>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+
+#include <sys/stat.h>
 
 PcComData* PcComData::_instance = nullptr;
 
@@ -93,6 +96,7 @@ bool PcComData::initComInfo(const portInfo& info)
                                 && MainSerial->isOpen()) {
                                 MainSerial->close();
                                 qDebug() << "串口已关闭";
+                                emit portLost();
                             }
                         });
             }
@@ -253,6 +257,7 @@ void PcComData::startCheckCom()
     // The window that starts the scan has not seen the last run's list yet:
     // its first pass reports the ports even when they have not changed.
     m_lstPorts.clear();
+    m_scanFresh = true;
     m_blexitComCheckThr = false;
     m_scanFuture = QtConcurrent::run([this] { getComPort(); });
 }
@@ -268,22 +273,75 @@ void PcComData::stopCheckCom()
     m_scanFuture.waitForFinished();
 }
 
-QStringList PcComData::candidatePorts()
+namespace {
+
+// What stat() says about a path's device node, as text: another node, owner,
+// mode or link target under the same name gives another text. Reads and
+// writes on a port do not change it (they touch only its times of access
+// and modification).
+QByteArray nodeStamp(const QString& path)
 {
-    QStringList names;
-    const auto ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& info : ports)
-        names << info.portName();
+    const QByteArray local = QFile::encodeName(path);
+    QByteArray out;
+    struct stat st {};
+    if (::stat(local.constData(), &st) == 0) {
+        out += QByteArray::number(quint64(st.st_dev)) + ',' + QByteArray::number(quint64(st.st_ino)) + ','
+               + QByteArray::number(quint64(st.st_rdev)) + ',' + QByteArray::number(quint64(st.st_mode)) + ','
+               + QByteArray::number(quint64(st.st_uid)) + ',' + QByteArray::number(quint64(st.st_gid)) + ','
+               + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
+    } else {
+        out += '-';
+    }
+    // A symbolic link pointed elsewhere changes the link, not the node.
+    struct stat lst {};
+    if (::lstat(local.constData(), &lst) == 0 && S_ISLNK(lst.st_mode))
+        out += ",l" + QByteArray::number(quint64(lst.st_ino)) + '.' + QByteArray::number(qint64(lst.st_ctim.tv_sec))
+               + '.' + QByteArray::number(qint64(lst.st_ctim.tv_nsec));
+    return out;
+}
+
+// /dev gains or loses an entry whenever a serial device comes or goes; the
+// extra ports are named by the environment.
+QByteArray devicesStamp()
+{
+    QByteArray out;
+    struct stat st {};
+    if (::stat("/dev", &st) == 0)
+        out += QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ','
+               + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
+    out += '|' + qgetenv("VETCHEMDESK_EXTRA_PORTS") + '|';
+    return out;
+}
+
+} // namespace
+
+QVector<QPair<QString, QString>> PcComData::candidatePorts()
+{
+    QVector<QPair<QString, QString>> ports;
+    const auto infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& info : infos)
+        ports.append({info.portName(), info.systemLocation()});
     const QString extra = qEnvironmentVariable("VETCHEMDESK_EXTRA_PORTS");
     for (const QString& path : extra.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (!names.contains(path))
-            names << path;
+        const bool listed =
+            std::any_of(ports.cbegin(), ports.cend(), [&path](const QPair<QString, QString>& p) { return p.first == path; });
+        if (!listed)
+            ports.append({path, path});
     }
-    return names;
+    return ports;
+}
+
+QByteArray PcComData::deviceStamp() const
+{
+    QByteArray stamp = devicesStamp();
+    for (const ScannedPort& port : m_scanned)
+        stamp += port.name.toUtf8() + '=' + nodeStamp(port.path) + ';';
+    return stamp;
 }
 
 void PcComData::getComPort()
 {
+    int passes = 0;
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(m_scanSleepMutex);
@@ -294,29 +352,88 @@ void PcComData::getComPort()
         if (!m_blcomPortCheck)
             continue;
 
-        QStringList found;
-        bool interrupted = false;
-        for (const QString& name : candidatePorts()) {
-            if (m_blexitComCheckThr)
-                return;
-            std::lock_guard<std::mutex> lock(m_comPort);
-            if (!m_blcomPortCheck) {
-                interrupted = true;
-                break;
-            }
-            QSerialPort port(name);
-            if (port.open(QIODevice::ReadWrite)) {
-                found << name;
-                port.close();
-            }
+        // Idle passes only look at the device nodes; the listing and the
+        // trial opens follow a change.
+        if (m_scanFresh || deviceStamp() != m_scanStamp) {
+            if (scanPorts(m_scanFresh))
+                m_scanFresh = false;
+        } else if (++passes >= RetryPasses) {
+            passes = 0;
+            retryClosedPorts();
         }
-        if (interrupted || !m_blcomPortCheck)
+    }
+}
+
+void PcComData::retryClosedPorts()
+{
+    bool changed = false;
+    for (ScannedPort& port : m_scanned) {
+        if (port.openable || port.stamp.startsWith('-'))
             continue;
-        std::sort(found.begin(), found.end());
-        if (found != m_lstPorts) {
-            m_lstPorts = found;
-            emit slgnalUpdateComItem(QStringList(found));
+        if (m_blexitComCheckThr)
+            return;
+        std::lock_guard<std::mutex> lock(m_comPort);
+        if (!m_blcomPortCheck)
+            return;
+        QSerialPort trial(port.name);
+        if (trial.open(QIODevice::ReadWrite)) {
+            port.openable = true;
+            changed = true;
+            trial.close();
         }
+    }
+    if (changed && m_blcomPortCheck)
+        reportPorts();
+}
+
+bool PcComData::scanPorts(bool reopenAll)
+{
+    // Looked at before the listing, so a change during the pass shows at the
+    // next one.
+    QByteArray stamp = devicesStamp();
+    QVector<ScannedPort> scanned;
+    for (const auto& candidate : candidatePorts()) {
+        if (m_blexitComCheckThr)
+            return false;
+        ScannedPort port;
+        port.name = candidate.first;
+        port.path = candidate.second;
+        port.stamp = nodeStamp(port.path);
+        stamp += port.name.toUtf8() + '=' + port.stamp + ';';
+        const auto before = std::find_if(m_scanned.cbegin(), m_scanned.cend(),
+                                         [&port](const ScannedPort& p) { return p.name == port.name; });
+        if (!reopenAll && before != m_scanned.cend() && before->path == port.path && before->stamp == port.stamp) {
+            port.openable = before->openable;
+        } else if (!port.stamp.startsWith('-')) {
+            std::lock_guard<std::mutex> lock(m_comPort);
+            if (!m_blcomPortCheck)
+                return false;
+            QSerialPort trial(port.name);
+            if (trial.open(QIODevice::ReadWrite)) {
+                port.openable = true;
+                trial.close();
+            }
+        }
+        scanned.append(port);
+    }
+    if (!m_blcomPortCheck)
+        return false;
+    m_scanned = scanned;
+    m_scanStamp = stamp;
+    reportPorts();
+    return true;
+}
+
+void PcComData::reportPorts()
+{
+    QStringList found;
+    for (const ScannedPort& port : qAsConst(m_scanned))
+        if (port.openable)
+            found << port.name;
+    std::sort(found.begin(), found.end());
+    if (found != m_lstPorts) {
+        m_lstPorts = found;
+        emit slgnalUpdateComItem(QStringList(found));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFuture>
+#include <QPair>
 #include <QJsonObject>
 #include <QMutex>
 #include <QStringList>
@@ -71,6 +72,9 @@ public:
     static constexpr uchar HEAD_CODE2 = FrameCodec::HEAD_CODE2;
     static constexpr uchar HEAD_CODE3 = FrameCodec::HEAD_CODE3;
 
+    // Scan passes between two new tries of the ports that would not open.
+    static constexpr int RetryPasses = 10;
+
     // Milliseconds between two reads of the reader.
     static constexpr int PassInterval = 100;
     // Reads without a complete frame after which kept bytes are dropped.
@@ -90,6 +94,9 @@ signals:
     void sendresultSize(int);
     void sendresultQuery(QJsonObject);
     void slgnalUpdateComItem(QStringList);
+    // The open data port closed by itself: its device went away (adapter
+    // pulled, far end of a pty closed). Emitted from the port's thread.
+    void portLost();
 
 protected:
     void run() override;
@@ -98,8 +105,21 @@ private:
     QByteArray readMyCom();
     void closeCOM();
     void getComPort();
-    // Names the scan tries: the system's listing, then VETCHEMDESK_EXTRA_PORTS.
-    static QStringList candidatePorts();
+    // One pass of the scan: lists the ports and trial-opens those whose
+    // device node changed (all of them when reopenAll). False when it was
+    // paused or stopped on its way.
+    bool scanPorts(bool reopenAll);
+    // Tries again the listed ports that would not open (another program held
+    // them), without listing.
+    void retryClosedPorts();
+    void reportPorts();
+    // Names the scan tries with their device paths: the system's listing,
+    // then VETCHEMDESK_EXTRA_PORTS.
+    static QVector<QPair<QString, QString>> candidatePorts();
+    // What a cheap look at the devices sees now: /dev itself, the extra
+    // ports named, and each port the last listing gave. Changes whenever a
+    // device node comes, goes or changes its owner or mode.
+    QByteArray deviceStamp() const;
 
     static PcComData* _instance;
 
@@ -124,6 +144,22 @@ private:
     std::atomic_bool m_blexitComCheckThr{false};
     QStringList m_lstPorts;
     std::mutex m_comPort;
+
+    // Scan state, used by the scan task only. Listing the ports costs far
+    // more than looking at their device nodes, and a trial open of a real
+    // serial port toggles its modem lines: both happen only when a node
+    // changed. A port another program lets go changes no node: the ports
+    // that would not open are tried again every RetryPasses passes.
+    struct ScannedPort
+    {
+        QString name;
+        QString path;
+        QByteArray stamp;
+        bool openable = false;
+    };
+    QVector<ScannedPort> m_scanned;   // in listing order
+    QByteArray m_scanStamp;
+    bool m_scanFresh = true;
 
     // Lets stopCheckCom wake the scan from its one-second pause at once.
     std::mutex m_scanSleepMutex;

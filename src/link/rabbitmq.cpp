@@ -26,6 +26,10 @@ const timeval kRpcTimeout{10, 0};      // login and every RPC
 const timeval kPollInterval{0, 100000}; // a consume wait; commands are seen in between
 const int kHeartbeatSeconds = 30;       // a silent broker is noticed within a minute
 const int kMaxQueueName = 255;          // AMQP short string
+// Pauses between reconnection attempts after the broker was lost: doubling
+// from the first to the last, which then repeats.
+const std::chrono::milliseconds kFirstRetryPause{1000};
+const std::chrono::milliseconds kLastRetryPause{60000};
 
 amqp_bytes_t bytesOf(const std::string &s)
 {
@@ -115,6 +119,8 @@ public:
         return m_thread.joinable();
     }
 
+    using Clock = std::chrono::steady_clock;
+
     void connectTo(const Broker &broker) { post(Command{Command::Connect, broker, {}}); }
     void disconnect() { post(Command{Command::Disconnect, {}, {}}); }
     void declare(const std::string &queue) { post(Command{Command::Declare, {}, queue}); }
@@ -148,8 +154,11 @@ private:
             std::deque<Command> commands;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                if (!m_conn)
-                    m_cv.wait_for(lock, std::chrono::seconds(1), [this] { return m_stop || !m_commands.empty(); });
+                if (!m_conn) {
+                    const auto wake = m_outage ? std::min(m_nextAttempt, Clock::now() + std::chrono::seconds(1))
+                                               : Clock::now() + std::chrono::seconds(1);
+                    m_cv.wait_until(lock, wake, [this] { return m_stop || !m_commands.empty(); });
+                }
                 if (m_stop)
                     break;
                 commands.swap(m_commands);
@@ -158,16 +167,30 @@ private:
                 switch (c.kind) {
                 case Command::Connect:
                     closeConnection(true);
-                    openConnection(c.broker);
+                    // A new broker starts afresh: no outage, and its queues
+                    // are the ones asked for from now on.
+                    m_broker = c.broker;
+                    m_haveBroker = true;
+                    m_wanted.clear();
+                    m_outage = false;
+                    if (!openConnection(c.broker))
+                        beginOutage();
                     break;
                 case Command::Disconnect:
                     closeConnection(true);
+                    m_haveBroker = false;
+                    m_wanted.clear();
+                    m_outage = false;
                     break;
                 case Command::Declare:
-                    declareAndConsume(c.queue);
+                    m_wanted.insert(c.queue);
+                    if (m_conn || !m_outage)
+                        declareAndConsume(c.queue);
                     break;
                 }
             }
+            if (!m_conn && m_outage && Clock::now() >= m_nextAttempt)
+                reconnect();
             if (m_conn)
                 consumeOnce();
         }
@@ -191,15 +214,59 @@ private:
             return failConnection(describe(login));
         if (!openChannel())
             return false;
-        toOwner([o = m_owner] { o->onConnected(); });
+        if (!m_outage)
+            toOwner([o = m_owner] { o->onConnected(QString()); });
         return true;
     }
 
     bool failConnection(const QString &why)
     {
-        qWarning().noquote() << "rabbitmq: connection failed:" << why;
+        // During an outage only its first and its last line are logged.
+        if (!m_outage)
+            qWarning().noquote() << "rabbitmq: connection failed:" << why;
         destroyConnection();
         return false;
+    }
+
+    // The broker is gone (or never answered): try again after a pause.
+    void beginOutage()
+    {
+        if (!m_haveBroker || m_outage)
+            return;
+        m_outage = true;
+        m_outageStart = Clock::now();
+        m_attempts = 0;
+        m_pause = kFirstRetryPause;
+        m_nextAttempt = m_outageStart + m_pause;
+    }
+
+    // One attempt; on success the queues asked for are declared and consumed
+    // again (the broker has dropped them with the connection).
+    void reconnect()
+    {
+        ++m_attempts;
+        if (!openConnection(m_broker)) {
+            m_pause = std::min(m_pause * 2, kLastRetryPause);
+            m_nextAttempt = Clock::now() + m_pause;
+            return;
+        }
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - m_outageStart).count();
+        int queues = 0;
+        for (const std::string &q : m_wanted) {
+            if (!m_conn)
+                break;
+            if (declareAndConsume(q, /*quiet*/ true))
+                ++queues;
+        }
+        if (!m_conn)
+            return; // lost again at once: the outage goes on, still logged once
+        m_outage = false;
+        const QString note = QStringLiteral("(reconnected after %1 s, %2 attempt(s), %3 queue(s) consumed again)")
+                                 .arg(seconds)
+                                 .arg(m_attempts)
+                                 .arg(queues);
+        toOwner([o = m_owner, note] { o->onConnected(note); });
     }
 
     bool openChannel()
@@ -235,8 +302,16 @@ private:
 
     void connectionLost(const QString &why)
     {
-        qWarning().noquote() << "rabbitmq: connection lost:" << why;
+        if (!m_outage)
+            qWarning().noquote() << "rabbitmq: connection lost:" << why;
         closeConnection(false);
+        beginOutage();
+        if (m_outage && m_attempts > 0) {
+            // Lost again while the queues were being declared after a
+            // reconnection: keep doubling.
+            m_pause = std::min(m_pause * 2, kLastRetryPause);
+            m_nextAttempt = Clock::now() + m_pause;
+        }
     }
 
     // The broker closed the channel (a refused declaration, say): confirm,
@@ -253,6 +328,7 @@ private:
         m_consumed.clear();
         if (!openChannel()) {
             toOwner([o = m_owner] { o->onDisconnected(); });
+            beginOutage();
             return;
         }
         for (const std::string &q : queues)
@@ -273,12 +349,14 @@ private:
         connectionLost(what + QStringLiteral(": ") + describe(r));
     }
 
-    void declareAndConsume(const std::string &queue)
+    // quiet: the queue is consumed again after a reconnection, which logs
+    // one line for all of them. Returns whether the queue is consumed.
+    bool declareAndConsume(const std::string &queue, bool quiet = false)
     {
         const QString name = QString::fromStdString(queue);
         if (!m_conn) {
             qWarning().noquote() << "rabbitmq: not connected, queue not declared:" << name;
-            return;
+            return false;
         }
         const amqp_bytes_t q = bytesOf(queue);
         amqp_queue_declare(m_conn, m_channel, q, /*passive*/ 0, /*durable*/ 1, /*exclusive*/ 0,
@@ -286,7 +364,7 @@ private:
         amqp_rpc_reply_t r = amqp_get_rpc_reply(m_conn);
         if (r.reply_type != AMQP_RESPONSE_NORMAL) {
             rpcFailed(r, QStringLiteral("declare ") + name);
-            return;
+            return false;
         }
         // One consumer per queue and connection (tagged with the queue's
         // name), however often the queue is asked for again.
@@ -296,11 +374,12 @@ private:
             r = amqp_get_rpc_reply(m_conn);
             if (r.reply_type != AMQP_RESPONSE_NORMAL) {
                 rpcFailed(r, QStringLiteral("consume ") + name);
-                return;
+                return false;
             }
             m_consumed.insert(queue);
         }
-        toOwner([o = m_owner, name] { o->queueDeclared(name); });
+        toOwner([o = m_owner, name, quiet] { o->queueDeclared(name, quiet); });
+        return true;
     }
 
     void consumeOnce()
@@ -382,6 +461,17 @@ private:
     amqp_connection_state_t m_conn = nullptr;
     amqp_channel_t m_channel = 0;
     std::set<std::string> m_consumed;
+
+    // The broker last asked for and the queues asked for on it, kept for
+    // reconnecting after an outage.
+    Broker m_broker;
+    bool m_haveBroker = false;
+    std::set<std::string> m_wanted;
+    bool m_outage = false;
+    Clock::time_point m_outageStart;
+    Clock::time_point m_nextAttempt;
+    std::chrono::milliseconds m_pause = kFirstRetryPause;
+    int m_attempts = 0;
 };
 
 Rabbitmq *Rabbitmq::rabbit = nullptr;
@@ -471,11 +561,12 @@ bool Rabbitmq::isConsuming(const QString &queue) const
     return m_consuming.contains(queue);
 }
 
-void Rabbitmq::queueDeclared(const QString &queue)
+void Rabbitmq::queueDeclared(const QString &queue, bool quiet)
 {
     if (!m_consuming.contains(queue))
         m_consuming.append(queue);
-    qDebug().noquote() << " 开始监听消息[*]" << queue;
+    if (!quiet)
+        qDebug().noquote() << " 开始监听消息[*]" << queue;
 }
 
 void Rabbitmq::messageReceived(const QString &queue, const QByteArray &body)
@@ -484,11 +575,16 @@ void Rabbitmq::messageReceived(const QString &queue, const QByteArray &body)
     emit reciveRabbit();
 }
 
-void Rabbitmq::onConnected()
+void Rabbitmq::onConnected(const QString &note)
 {
     m_connected = true;
-    m_consuming.clear();
-    qDebug() << "已连接至rabbitmq";
+    // After a reconnection the queues consumed again were reported first.
+    if (note.isEmpty())
+        m_consuming.clear();
+    if (note.isEmpty())
+        qDebug() << "已连接至rabbitmq";
+    else
+        qDebug().noquote() << "已连接至rabbitmq" << note;
 }
 
 void Rabbitmq::onDisconnected()

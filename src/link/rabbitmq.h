@@ -21,7 +21,10 @@ public:
     // Drops the current connection and connects to the broker of the region
     // stored now (CurrentLanguage::getDbsource()); queues consumed before are
     // not consumed again until createQueue asks for them. A missing setting
-    // fails at once with a log line.
+    // fails at once with a log line. A broker that cannot be reached, or is
+    // lost later, is tried again after pauses of 1 s doubling to 60 s; the
+    // queues asked for are then declared and consumed again. One log line
+    // when the broker is lost, one when it is back.
     void start();
     // Declares the queue msg + run UUID (durable, auto-delete) and consumes
     // it without acknowledgement. A name the protocol cannot carry (over 255
@@ -42,9 +45,11 @@ signals:
     void reciveRabbit();
 
 private slots:
-    void queueDeclared(const QString &queue);
+    void queueDeclared(const QString &queue, bool quiet = false);
     void messageReceived(const QString &queue, const QByteArray &body);
-    void onConnected();
+    // note: empty for a connection asked for, else what the reconnection
+    // after a broker loss took.
+    void onConnected(const QString &note = QString());
 
 private:
     explicit Rabbitmq(QObject *parent = nullptr);

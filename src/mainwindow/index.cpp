@@ -1062,6 +1062,9 @@ void Index::showDownloadWarning(DownloadExchange::Warning warning)
     case DownloadExchange::WarnStoreFailed:
         text = tr("数据保存失败，下载已停止！");
         break;
+    case DownloadExchange::WarnPortLost:
+        text = tr("串口已断开，请检查连接。");
+        break;
     }
     MyMessageBox::showMyMessageBox(this, tr("警告"), text, MESSAGE_WARNNING, BUTTON_OK, true);
 }

@@ -450,8 +450,16 @@ void TestDownloadExchange::lineGoneAtRest()
     const double cpuBefore = cpuSeconds();
     line.remove();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.link.isPortOpen(), 2000);
+    // Nothing awaited a reply, so no time-out notices: the loss itself ends
+    // the connection, once, and the reader stops.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.warningList(), QList<DownloadExchange::Warning>{DownloadExchange::WarnPortLost}, 2000);
+    QVERIFY(!rig.exchange.isComOpen());
+    QVERIFY(rig.exchange.machineid().isEmpty());
+    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonConnect);
+    QVERIFY(rig.link.wait(2000));
     QTest::qWait(2000);
-    QVERIFY(rig.warnings.isEmpty());
+    QCOMPARE(rig.warnings.size(), 1);
+    QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
     QVERIFY2(log.lines().size() < 10, qPrintable(log.lines().join('\n')));
     QVERIFY2(cpuSeconds() - cpuBefore < 1.0, qPrintable(QString::number(cpuSeconds() - cpuBefore)));
 }

@@ -132,6 +132,7 @@ private slots:
     void stopWithoutReaderClosesPort();
     void receivedBytesBoundedWithoutReader();
     void portScan();
+    void heldPortListedOnceFreed();
     void destroyWithPortOpen();
     void applicationExitWithLinkRunning();
 
@@ -482,6 +483,27 @@ void TestPcComData::portScan()
     link.startCheckCom();
     QTRY_COMPARE_WITH_TIMEOUT(got.portLists.size(), listsBeforeRestart + 1, 4000);
     QCOMPARE(got.portLists.last(), got.portLists.at(listsBeforeRestart - 1));
+    link.stopCheckCom();
+}
+
+// A port held by another user is not listed; when it is let go its device
+// node does not change, and it is listed all the same.
+void TestPcComData::heldPortListedOnceFreed()
+{
+    const QByteArray savedExtra = qgetenv("VETCHEMDESK_EXTRA_PORTS");
+    qputenv("VETCHEMDESK_EXTRA_PORTS", m_near2.toLocal8Bit());
+    auto restore = qScopeGuard([&] { qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra); });
+    QSerialPort holder(m_near2);
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+
+    PcComData link;
+    Recorder got(&link);
+    link.startCheckCom();
+    QTest::qWait(2500);
+    QVERIFY(got.portLists.isEmpty() || !got.portLists.last().contains(m_near2));
+    holder.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!got.portLists.isEmpty() && got.portLists.last().contains(m_near2),
+                             (PcComData::RetryPasses + 3) * 1000);
     link.stopCheckCom();
 }
 

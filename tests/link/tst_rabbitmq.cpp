@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -166,23 +167,84 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
     }
 
+    // Lines logged since mark that contain text.
+    int logCount(const QString &text, int mark) const
+    {
+        const QStringList lines = m_log->lines();
+        int n = 0;
+        for (int i = mark; i < lines.size(); ++i)
+            n += lines.at(i).contains(text) ? 1 : 0;
+        return n;
+    }
+
+    // The broker stopped and started under a consuming client: the client
+    // comes back by itself, consumes its queues again (the broker dropped
+    // them: they are auto-delete) and receives what is published then. Many
+    // failed attempts in between give one line for the outage and one for
+    // the recovery.
     void brokerRestartWhileConsuming()
     {
         QVERIFY(startAndWait());
         QVERIFY(consume("restart-"));
+        QVERIFY(consume("restart-other-"));
+        const int mark = m_log->mark();
         QVERIFY(rabbitmqctl("stop_app"));
         QTRY_VERIFY_WITH_TIMEOUT(!Rabbitmq::Instance()->isConnected(), 20000);
         QVERIFY(!Rabbitmq::Instance()->isConsuming(queueOf("restart-")));
-        QVERIFY(m_log->contains(QStringLiteral("rabbitmq: connection lost")));
+        QTest::qWait(3500); // attempts at about 1 s and 3 s find no broker
         QVERIFY(rabbitmqctl("start_app"));
 
-        // The next start (a region being applied) connects again, and the
-        // next registration consumes again.
-        QVERIFY(startAndWait());
+        QTRY_VERIFY_WITH_TIMEOUT(Rabbitmq::Instance()->isConsuming(queueOf("restart-"))
+                                     && Rabbitmq::Instance()->isConsuming(queueOf("restart-other-")),
+                                 90000);
+        QVERIFY(Rabbitmq::Instance()->isConnected());
         QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
-        QVERIFY(consume("restart-"));
         QVERIFY(publish(queueOf("restart-")));
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+        QVERIFY(publish(queueOf("restart-other-")));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
+
+        QCOMPARE(logCount(QStringLiteral("rabbitmq:"), mark), 1);
+        QCOMPARE(logCount(QStringLiteral("rabbitmq: connection lost"), mark), 1);
+        QCOMPARE(logCount(QStringLiteral("已连接至rabbitmq"), mark), 1);
+        QCOMPARE(logCount(QStringLiteral("开始监听消息"), mark), 0);
+    }
+
+    // A broker that takes the connection and drops it at once: attempts
+    // follow each other after 1, 2, 4 and 8 s, and a start() with a working
+    // broker ends the outage.
+    void retryPausesDouble()
+    {
+        QTcpServer dropping;
+        QVERIFY(dropping.listen(QHostAddress::LocalHost));
+        QElapsedTimer clock;
+        QList<qint64> attempts;
+        connect(&dropping, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *s = dropping.nextPendingConnection()) {
+                attempts << clock.elapsed();
+                s->abort();
+                s->deleteLater();
+            }
+        });
+        QVERIFY(startAndWait());
+        CloudIni::write(m_ini, {{"cn/amqp_port", dropping.serverPort()}});
+        const int mark = m_log->mark();
+        clock.start();
+        Rabbitmq::Instance()->start();
+        QTRY_VERIFY_WITH_TIMEOUT(attempts.size() >= 5, 30000);
+        for (int i = 1; i < 5; ++i) {
+            const qint64 gap = attempts.at(i) - attempts.at(i - 1);
+            const qint64 pause = 1000 << (i - 1);
+            QVERIFY2(gap >= pause - 100 && gap < pause + 1500,
+                     qPrintable(QStringLiteral("pause %1: %2 ms").arg(i).arg(gap)));
+        }
+        QCOMPARE(logCount(QStringLiteral("rabbitmq: connection failed"), mark), 1);
+        QVERIFY(!Rabbitmq::Instance()->isConnected());
+
+        CloudIni::write(m_ini);
+        QVERIFY(startAndWait());
+        const int before = attempts.size();
+        QTest::qWait(2500);
+        QCOMPARE(attempts.size(), before);
     }
 
     void unreachableBrokerFailsWithinItsTimeOut_data()

@@ -5,6 +5,7 @@
 
 #include "logcapture.h"
 #include "messageboxanswer.h"
+#include "downloadexchange.h"
 #include "pccomdata.h"
 
 #include <QComboBox>
@@ -82,6 +83,7 @@ private slots:
     void noPort();
     void silenceThenReconnect();
     void lineGoneMidDownload();
+    void lineGoneAtRest();
     void disconnectStopsEverything();
     void killedMidDownloadAndRestarted();
 
@@ -240,6 +242,55 @@ void TestDownload::lineGoneMidDownload()
     QCOMPARE(okButton(*w)->text(), QString("重新连接"));
     QVERIFY2(log.lines().size() < 60, qPrintable(log.lines().join('\n')));
     QVERIFY2(cpuSeconds() - cpuBefore < 2.5, qPrintable(QString::number(cpuSeconds() - cpuBefore)));
+}
+
+// The adapter pulled while the link rests (nothing awaited, so no time-out
+// would notice): the window goes back to disconnected, says so once, and the
+// scan runs again, so the dead port goes and a new one comes.
+void TestDownload::lineGoneAtRest()
+{
+    IndexFixture fx;
+    QVERIFY(QDir().mkpath(fx.dir().filePath("first")) && QDir().mkpath(fx.dir().filePath("second")));
+    OwnLine first(fx.dir().filePath("first"));
+    OwnLine second(fx.dir().filePath("second"));
+    QVERIFY(first.start());
+    const QByteArray savedExtra = qgetenv("VETCHEMDESK_EXTRA_PORTS");
+    qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra + ":" + first.near.toLocal8Bit() + ":" + second.near.toLocal8Bit());
+    auto restore = qScopeGuard([&] { qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra); });
+    Simulator sim;
+    QVERIFY(sim.start(first.far, {"--count", "5"}));
+    auto w = fx.window();
+    auto* exchange = w->findChild<DownloadExchange*>();
+    QVERIFY(exchange);
+    QVERIFY(choosePort(*w, first.near));
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 5, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!exchange->replyTimer()->isActive() && !exchange->countTimer()->isActive(), 10000);
+    QCOMPARE(okButton(*w)->text(), QString("断开连接"));
+
+    MessageBoxAnswer answer;
+    first.remove();
+    QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 5000);
+    QCOMPARE(answer.last().title, QString("警告"));
+    QCOMPARE(answer.last().text, QString("串口已断开，请检查连接。"));
+    QCOMPARE(okButton(*w)->text(), QString("串口连接"));
+    QVERIFY(!exchange->isComOpen());
+    QVERIFY(!exchange->replyTimer()->isActive() && !exchange->countTimer()->isActive());
+
+    QTRY_COMPARE_WITH_TIMEOUT(ports(*w)->findText(first.near), -1, 5000);
+    QVERIFY(second.start());
+    QTRY_VERIFY_WITH_TIMEOUT(ports(*w)->findText(second.near) >= 0, 5000);
+    QCOMPARE(answer.count(), 1);
+
+    // The next press connects (not disconnects) to the new port.
+    Simulator again;
+    QVERIFY(again.start(second.far, {"--count", "5"}));
+    QVERIFY(choosePort(*w, second.near));
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QCOMPARE(okButton(*w)->text(), QString("断开连接"));
+    QTRY_COMPARE_WITH_TIMEOUT(again.count(machineIdRequest()), 1, 5000);
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QCOMPARE(answer.count(), 1);
 }
 
 void TestDownload::disconnectStopsEverything()
