@@ -1,27 +1,52 @@
 #include "index.h"
 #include "ui_index.h"
 
+#include "animalsex.h"
+#include "clinical.h"
+#include "clinicaldiagnosis.h"
+#include "cloudfetch.h"
 #include "commonfunc.h"
 #include "concurrenttool.h"
+#include "consolidatedreport.h"
 #include "currentlanguage.h"
 #include "database.h"
+#include "dbresource.h"
+#include "help.h"
 #include "historyrecord.h"
+#include "hospitalname.h"
+#include "inspect.h"
+#include "inspector.h"
+#include "language.h"
 #include "mymessagebox.h"
 #include "patientfind.h"
 #include "pccomdata.h"
 #include "printpreview.h"
+#include "printreportex.h"
 #include "rabbitmq.h"
 #include "recorddetail.h"
+#include "referencevalue.h"
+#include "registration.h"
+#include "reportfill.h"
 #include "resultsorder.h"
+#include "reviewer.h"
+#include "sampletype.h"
+#include "sendinspector.h"
+#include "settingdialog.h"
 #include "singleinstance.h"
-#include "storetransaction.h"
+#include "siunit.h"
+#include "species.h"
 #include "storebackup.h"
+#include "storetransaction.h"
 #include "translateword.h"
+#include "updateinfo.h"
+#include "upgrade.h"
+#include "user.h"
 
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -33,6 +58,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QSettings>
@@ -40,7 +67,9 @@
 #include <QSqlDatabase>
 #include <QStyledItemDelegate>
 #include <QTableWidgetItem>
+#include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -1093,16 +1122,6 @@ void Index::RefreshTimer()
 
 // ---- Cloud fetch and update check ----
 
-#include "cloudfetch.h"
-#include "database.h"
-#include "registration.h"
-#include "updateinfo.h"
-
-#include <QDesktopServices>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
-
 void Index::sendUpdateRequest()
 {
     QNetworkRequest request;
@@ -1233,12 +1252,6 @@ void Index::parse_UpdateJSON(QString text)
 }
 
 // ---- Report outputs ----
-
-#include "consolidatedreport.h"
-#include "printreportex.h"
-#include "reportfill.h"
-
-#include <QThread>
 
 namespace {
 // The request to select data first, in the words of each output.
@@ -1405,25 +1418,6 @@ bool Index::on_pushButton_4_clicked()
 }
 
 // ---- Launchers ----
-
-#include "animalsex.h"
-#include "clinical.h"
-#include "clinicaldiagnosis.h"
-#include "dbresource.h"
-#include "help.h"
-#include "hospitalname.h"
-#include "inspect.h"
-#include "inspector.h"
-#include "language.h"
-#include "referencevalue.h"
-#include "reviewer.h"
-#include "sampletype.h"
-#include "sendinspector.h"
-#include "settingdialog.h"
-#include "siunit.h"
-#include "species.h"
-#include "upgrade.h"
-#include "user.h"
 
 namespace {
 
