@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "localtable.h"
+#include "storetransaction.h"
 
 #include <sqlite3.h>
 
@@ -690,6 +691,36 @@ bool Indexdb::queryById(QString id, QVector<PanelChkResult> &resultVec)
                        "Indexdb::queryById", resultVec);
 }
 
+bool Indexdb::queryByIds(const QStringList &ids, QVector<PanelChkResult> &resultVec)
+{
+    // Read in chunks (SQLite limits the bound values of one statement), then
+    // put in the order asked for.
+    const int chunk = 500;
+    QHash<int, PanelChkResult> found;
+    for (int first = 0; first < ids.size(); first += chunk) {
+        const QStringList part = ids.mid(first, chunk);
+        QVariantList values;
+        values.reserve(part.size());
+        for (const QString &id : part)
+            values.append(id);
+        const QString marks = QStringLiteral("?,").repeated(part.size()).chopped(1);
+        QVector<PanelChkResult> read;
+        if (!readRecords(selectRecords(QStringLiteral("id IN (%1) AND state = 1 AND status = 1").arg(marks)),
+                         values, "Indexdb::queryByIds", read))
+            return false;
+        for (PanelChkResult &record : read)
+            found.insert(record.id, std::move(record));
+    }
+    for (const QString &id : ids) {
+        bool number = false;
+        const int key = id.toInt(&number);
+        const auto record = number ? found.constFind(key) : found.constEnd();
+        if (record != found.constEnd())
+            resultVec.append(*record);
+    }
+    return true;
+}
+
 bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
 {
     QVariantList values;
@@ -853,6 +884,25 @@ bool Indexdb::recoveryByid(QString m_filter)
     ++rewriteCount;
     return writeRow(QStringLiteral("UPDATE PanelChkResult SET state = 1 WHERE id = ?"), {m_filter},
                     "Indexdb::recoveryByid");
+}
+
+bool Indexdb::moveToBin(const QStringList &ids)
+{
+    ++rewriteCount;
+    return StoreTransaction::run([&ids] {
+        QSqlQuery query(LocalTable::connection());
+        if (!LocalTable::prepare(query,
+                                 QStringLiteral("UPDATE PanelChkResult SET state = 0 "
+                                                "WHERE id = ? AND state = 1 AND status = 1"),
+                                 "Indexdb::moveToBin"))
+            return false;
+        for (const QString &id : ids) {
+            query.bindValue(0, id);
+            if (!LocalTable::exec(query, "Indexdb::moveToBin"))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool Indexdb::deletebyid(int id)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // One test record: one panel run on one patient sample.
@@ -150,6 +151,9 @@ public:
     // Listed record (state 1, status 1) with that id; a text that is no
     // number finds nothing.
     bool queryById(QString id, QVector<PanelChkResult> &resultVec);
+    // The listed records of the ids (decimal texts), in the order the ids
+    // are given, as queryById gives each; ids that find nothing are skipped.
+    bool queryByIds(const QStringList &ids, QVector<PanelChkResult> &resultVec);
     // Listed records meeting every criterion of the filter, newest first.
     // The end date includes the whole end day.
     bool conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec);
@@ -194,6 +198,10 @@ public:
     bool update(PanelChkResult panelChkResult);
     // Sets state 1 on the row with that id (restore from the recycle bin).
     bool recoveryByid(QString m_filter);
+    // Moves the listed records of the ids (decimal texts) to the recycle bin
+    // (state 0), all of them or, on a failure, none; ids of records that are
+    // not listed are skipped. Nothing but the state is written.
+    bool moveToBin(const QStringList &ids);
     bool deletebyid(int id);
 
 private:

@@ -36,7 +36,6 @@
 #include "siunit.h"
 #include "species.h"
 #include "storebackup.h"
-#include "storetransaction.h"
 #include "translateword.h"
 #include "updateinfo.h"
 #include "upgrade.h"
@@ -818,20 +817,7 @@ void Index::on_pushButton_5_clicked()
     if (ids.isEmpty())
         return;
 
-    const bool ok = StoreTransaction::run([&] {
-        for (const QString& id : qAsConst(ids)) {
-            resultVec.clear();
-            indexdb.queryById(id, resultVec);
-            if (resultVec.isEmpty())
-                continue;
-            PanelChkResult record = resultVec.first();
-            record.state = 0;
-            if (!indexdb.update(record))
-                return false;
-        }
-        return true;
-    });
-    if (!ok) {
+    if (!indexdb.moveToBin(ids)) {
         querysearchResult();
         MyMessageBox::showMyMessageBox(this, tr("错误"), tr("删除失败"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
@@ -1374,19 +1360,15 @@ void Index::on_pushButton_excel_clicked()
 
 bool Index::on_pushButton_4_clicked()
 {
-    QVector<PanelChkResult> records;
+    QStringList ids;
     for (const QTableWidgetSelectionRange& range : ui->tableWidget->selectedRanges()) {
         qDebug() << "topRow:" << range.topRow() << "bottomRow:" << range.bottomRow();
-        for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
-            const QTableWidgetItem* idCell = ui->tableWidget->item(row, 0);
-            if (!idCell)
-                continue;
-            resultVec.clear();
-            indexdb.queryById(idCell->text(), resultVec);
-            if (!resultVec.isEmpty())
-                records.append(resultVec.first());
-        }
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
+            if (const QTableWidgetItem* idCell = ui->tableWidget->item(row, 0))
+                ids << idCell->text();
     }
+    QVector<PanelChkResult> records;
+    indexdb.queryByIds(ids, records);
 
     const reportFill::mergeResult merged = reportFill::mergeRecords(records);
     switch (merged.status) {
