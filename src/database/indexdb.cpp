@@ -775,6 +775,12 @@ bool Indexdb::queryHistory(QVector<PanelChkResult> &resultVec)
                        resultVec, Order::NewestFirst);
 }
 
+bool Indexdb::queryHistoryRows(QVector<RecordListRow> &rows)
+{
+    return readListRows(selectListRows(QStringLiteral("state = 0 AND status = 1")), {}, "Indexdb::queryHistory",
+                        rows);
+}
+
 bool Indexdb::queryByMachineidAll(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
 {
     QVariantList values;

@@ -173,6 +173,8 @@ public:
     bool maxId(int &id);
     // Recycle bin: state 0, status 1, newest first.
     bool queryHistory(QVector<PanelChkResult> &resultVec);
+    // The rows of the records queryHistory lists, in list order.
+    bool queryHistoryRows(QVector<RecordListRow> &rows);
     // status 1 whatever the state, of filter.machineid when it is not empty.
     bool queryByMachineidAll(const QueryFilter &filter, QVector<PanelChkResult> &resultVec);
     // Every row whatever state and status, of filter.machineid when not empty.

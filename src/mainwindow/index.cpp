@@ -24,6 +24,7 @@
 #include "printreportex.h"
 #include "rabbitmq.h"
 #include "recorddetail.h"
+#include "recordlisttexts.h"
 #include "referencevalue.h"
 #include "registration.h"
 #include "reportfill.h"
@@ -367,52 +368,22 @@ private:
 
 } // namespace
 
-// The texts of one row of the list, in column order.
+// The cells of one row of the list, in column order.
 struct Index::ListTexts
 {
     explicit ListTexts(Index* window)
-        : m_window(window)
-        , m_words(Translateword::instance())
+        : m_texts(window->projectnamedb, window->projectnameQvector, RecordListTexts::PanelsTranslated)
     {
-    }
-
-    // The translator reads the stored language at every call, and a store
-    // holds few panels and species: each is looked up once per fill.
-    QString panelName(int panelid)
-    {
-        auto found = m_panels.constFind(panelid);
-        if (found == m_panels.constEnd()) {
-            m_window->projectnameQvector.clear();
-            m_window->projectnamedb.find(panelid, m_window->projectnameQvector);
-            found = m_panels.insert(panelid, m_window->projectnameQvector.isEmpty()
-                                                 ? QString()
-                                                 : m_words->trans(m_window->projectnameQvector.first().projectname));
-        }
-        return *found;
-    }
-    QString speciesName(const QString& species)
-    {
-        auto found = m_species.constFind(species);
-        if (found == m_species.constEnd())
-            found = m_species.insert(species, m_words->trans(species));
-        return *found;
     }
 
     void put(QTableWidget* table, int row, const RecordListRow& r)
     {
-        const QString texts[] = {
-            QString::number(r.key.id), speciesName(r.patientinfodivision), panelName(r.panelid),
-            r.patientinfoname,         r.mastername,                       r.patientinfoid,
-            r.patientinfonumber,       r.chkdatetime,                      r.machineid,
-        };
-        for (int column = 0; column < 9; ++column)
+        const RecordListTexts::Row texts = m_texts.texts(r);
+        for (int column = 0; column < RecordListTexts::kColumns; ++column)
             m_cells.put(table, row, column, texts[column]);
     }
 
-    Index* m_window;
-    Translateword* m_words;
-    QHash<int, QString> m_panels;
-    QHash<QString, QString> m_species;
+    RecordListTexts m_texts;
     ListCells m_cells;
 };
 
