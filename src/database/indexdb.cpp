@@ -68,6 +68,16 @@ QString packPatientInfo(const PanelChkResult &record, const QString &previousTex
     return QString::fromUtf8(QJsonDocument(object).toJson());
 }
 
+void splitAge(const QString &days, int &years, int &months)
+{
+    bool ok = false;
+    int total = days.toInt(&ok);
+    if (!ok)
+        total = 0;
+    years = total / 365;
+    months = (total - years * 365) / 30;
+}
+
 QVector<TestResultItem> readTestResults(const QString &testresults, bool *ok)
 {
     QVector<TestResultItem> items;

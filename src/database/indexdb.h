@@ -108,6 +108,10 @@ bool unpackPatientInfo(PanelChkResult &record);
 // of previousText that are not among the six are kept unchanged.
 QString packPatientInfo(const PanelChkResult &record, const QString &previousText = QString());
 
+// An age in days (the patient text's "age") as whole years and remaining
+// months; a text that is not a whole number counts as 0 days.
+void splitAge(const QString &days, int &years, int &months);
+
 // One item of a results text: "N", "I" (result, lower and upper reference
 // bound, lower and upper measuring limit, unit) and the optional "addType".
 struct TestResultItem

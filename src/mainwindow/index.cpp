@@ -716,7 +716,7 @@ void Index::showPatient(const PanelChkResult& record)
     ui->speciesname->setText(words->trans(record.speciesname));
     int years = 0;
     int months = 0;
-    RecordDetail::splitAge(record.patientinfoage, years, months);
+    splitAge(record.patientinfoage, years, months);
     ui->patientinfoage->setText(QString::number(years));
     ui->patientinfoage1->setText(QString::number(months));
     ui->sampletypename->setCurrentText(words->trans(record.sampletypename));
