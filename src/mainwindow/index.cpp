@@ -46,7 +46,6 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -69,7 +68,6 @@
 #include <QTableWidgetItem>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -1182,30 +1180,8 @@ void Index::replyFinished(QNetworkReply* reply)
 
 void Index::parse_UpdateJSON(QString text)
 {
-    UpdateInfo info;
-    switch (UpdateInfo::parse(text, &info)) {
-    case UpdateInfo::NotJson:
-        MyMessageBox::showMyMessageBox(this, tr("检查失败"), tr("JSON格式错误!"), MESSAGE_WARNNING, BUTTON_OK, true);
-        return;
-    case UpdateInfo::NotObject:
-        return;
-    case UpdateInfo::Parsed:
-        break;
-    }
-    if (!info.isNewerThan(UpdateInfo::programVersion()))
-        return;
-    const QString question = tr("检测到新版本!\n版本号：") + info.LatestVerison + QLatin1Char('\n')
-        + tr("更新时间：") + info.UpdateTime + QLatin1Char('\n') + tr("更新说明：") + info.ReleaseNote;
-    const int answer =
-        MyMessageBox::showMyMessageBox(this, tr("禾岚生化管理平台"), question, tr("去下载"), tr("不更新"), true);
-    if (answer != ID_OK)
-        return;
-    const QUrl url = info.downloadUrl();
-    if (url.isEmpty()) {
-        qWarning() << "update: the download address is not an http or https address, not opened";
-        return;
-    }
-    QDesktopServices::openUrl(url);
+    // At start-up an up-to-date program says nothing.
+    Upgrade::offerUpdate(this, text, UpdateInfo::programVersion(), tr("禾岚生化管理平台"));
 }
 
 // ---- Report outputs ----
