@@ -728,36 +728,6 @@
         <translation>暂无数据！</translation>
     </message>
     <message>
-        <source>检查失败</source>
-        <translation>检查失败</translation>
-    </message>
-    <message>
-        <source>JSON格式错误!</source>
-        <translation>JSON格式错误!</translation>
-    </message>
-    <message>
-        <source>检测到新版本!
-版本号：</source>
-        <translation>检测到新版本!
-版本号：</translation>
-    </message>
-    <message>
-        <source>更新时间：</source>
-        <translation>更新时间：</translation>
-    </message>
-    <message>
-        <source>更新说明：</source>
-        <translation>更新说明：</translation>
-    </message>
-    <message>
-        <source>去下载</source>
-        <translation>去下载</translation>
-    </message>
-    <message>
-        <source>不更新</source>
-        <translation>不更新</translation>
-    </message>
-    <message>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>本地检测数据已清除，请重新获取！</translation>
     </message>

@@ -728,36 +728,6 @@
         <translation>No new data!</translation>
     </message>
     <message>
-        <source>检查失败</source>
-        <translation>Check failed</translation>
-    </message>
-    <message>
-        <source>JSON格式错误!</source>
-        <translation>JSON format error!</translation>
-    </message>
-    <message>
-        <source>检测到新版本!
-版本号：</source>
-        <translation>A new version is available!
-Version: </translation>
-    </message>
-    <message>
-        <source>更新时间：</source>
-        <translation>Release date: </translation>
-    </message>
-    <message>
-        <source>更新说明：</source>
-        <translation>Release notes: </translation>
-    </message>
-    <message>
-        <source>去下载</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>不更新</source>
-        <translation>Not now</translation>
-    </message>
-    <message>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Local test data cleared. Please fetch the data again!</translation>
     </message>

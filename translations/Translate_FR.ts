@@ -728,36 +728,6 @@
         <translation>Aucune nouvelle donnée !</translation>
     </message>
     <message>
-        <source>检查失败</source>
-        <translation>Échec de la vérification</translation>
-    </message>
-    <message>
-        <source>JSON格式错误!</source>
-        <translation>Erreur de format JSON !</translation>
-    </message>
-    <message>
-        <source>检测到新版本!
-版本号：</source>
-        <translation>Une nouvelle version est disponible !
-Version : </translation>
-    </message>
-    <message>
-        <source>更新时间：</source>
-        <translation>Date de publication : </translation>
-    </message>
-    <message>
-        <source>更新说明：</source>
-        <translation>Notes de version : </translation>
-    </message>
-    <message>
-        <source>去下载</source>
-        <translation>Télécharger</translation>
-    </message>
-    <message>
-        <source>不更新</source>
-        <translation>Pas maintenant</translation>
-    </message>
-    <message>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Données locales effacées. Veuillez récupérer les données à nouveau !</translation>
     </message>

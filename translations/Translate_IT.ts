@@ -728,36 +728,6 @@
         <translation>Nessun nuovo dato!</translation>
     </message>
     <message>
-        <source>检查失败</source>
-        <translation>Verifica non riuscita</translation>
-    </message>
-    <message>
-        <source>JSON格式错误!</source>
-        <translation>Errore di formato JSON!</translation>
-    </message>
-    <message>
-        <source>检测到新版本!
-版本号：</source>
-        <translation>È disponibile una nuova versione!
-Versione: </translation>
-    </message>
-    <message>
-        <source>更新时间：</source>
-        <translation>Data di rilascio: </translation>
-    </message>
-    <message>
-        <source>更新说明：</source>
-        <translation>Note di rilascio: </translation>
-    </message>
-    <message>
-        <source>去下载</source>
-        <translation>Scarica</translation>
-    </message>
-    <message>
-        <source>不更新</source>
-        <translation>Non ora</translation>
-    </message>
-    <message>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Dati locali cancellati. Recuperare di nuovo i dati!</translation>
     </message>

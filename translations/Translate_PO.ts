@@ -728,36 +728,6 @@
         <translation>Nenhum dado novo!</translation>
     </message>
     <message>
-        <source>检查失败</source>
-        <translation>Falha na verificação</translation>
-    </message>
-    <message>
-        <source>JSON格式错误!</source>
-        <translation>Erro de formato JSON!</translation>
-    </message>
-    <message>
-        <source>检测到新版本!
-版本号：</source>
-        <translation>Uma nova versão está disponível!
-Versão: </translation>
-    </message>
-    <message>
-        <source>更新时间：</source>
-        <translation>Data de lançamento: </translation>
-    </message>
-    <message>
-        <source>更新说明：</source>
-        <translation>Notas de lançamento: </translation>
-    </message>
-    <message>
-        <source>去下载</source>
-        <translation>Baixar</translation>
-    </message>
-    <message>
-        <source>不更新</source>
-        <translation>Agora não</translation>
-    </message>
-    <message>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Dados locais apagados. Obtenha os dados novamente!</translation>
     </message>

@@ -728,36 +728,6 @@
         <translation>Новых данных нет!</translation>
     </message>
     <message>
-        <source>检查失败</source>
-        <translation>Ошибка проверки</translation>
-    </message>
-    <message>
-        <source>JSON格式错误!</source>
-        <translation>Ошибка формата JSON!</translation>
-    </message>
-    <message>
-        <source>检测到新版本!
-版本号：</source>
-        <translation>Доступна новая версия!
-Версия: </translation>
-    </message>
-    <message>
-        <source>更新时间：</source>
-        <translation>Дата выпуска: </translation>
-    </message>
-    <message>
-        <source>更新说明：</source>
-        <translation>Примечания к выпуску: </translation>
-    </message>
-    <message>
-        <source>去下载</source>
-        <translation>Скачать</translation>
-    </message>
-    <message>
-        <source>不更新</source>
-        <translation>Не сейчас</translation>
-    </message>
-    <message>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Локальные данные удалены. Загрузите данные заново!</translation>
     </message>

@@ -728,36 +728,6 @@
         <translation>No hay datos nuevos.</translation>
     </message>
     <message>
-        <source>检查失败</source>
-        <translation>Error de comprobación</translation>
-    </message>
-    <message>
-        <source>JSON格式错误!</source>
-        <translation>¡Error de formato JSON!</translation>
-    </message>
-    <message>
-        <source>检测到新版本!
-版本号：</source>
-        <translation>¡Hay una nueva versión disponible!
-Versión: </translation>
-    </message>
-    <message>
-        <source>更新时间：</source>
-        <translation>Fecha de publicación: </translation>
-    </message>
-    <message>
-        <source>更新说明：</source>
-        <translation>Notas de la versión: </translation>
-    </message>
-    <message>
-        <source>去下载</source>
-        <translation>Descargar</translation>
-    </message>
-    <message>
-        <source>不更新</source>
-        <translation>Ahora no</translation>
-    </message>
-    <message>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Datos locales borrados. ¡Vuelva a obtener los datos!</translation>
     </message>

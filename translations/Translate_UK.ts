@@ -728,36 +728,6 @@
         <translation>Нових даних немає!</translation>
     </message>
     <message>
-        <source>检查失败</source>
-        <translation>Помилка перевірки</translation>
-    </message>
-    <message>
-        <source>JSON格式错误!</source>
-        <translation>Помилка формату JSON!</translation>
-    </message>
-    <message>
-        <source>检测到新版本!
-版本号：</source>
-        <translation>Доступна нова версія!
-Версія: </translation>
-    </message>
-    <message>
-        <source>更新时间：</source>
-        <translation>Дата випуску: </translation>
-    </message>
-    <message>
-        <source>更新说明：</source>
-        <translation>Примітки до випуску: </translation>
-    </message>
-    <message>
-        <source>去下载</source>
-        <translation>Завантажити</translation>
-    </message>
-    <message>
-        <source>不更新</source>
-        <translation>Не зараз</translation>
-    </message>
-    <message>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Локальні дані видалено. Завантажте дані знову!</translation>
     </message>

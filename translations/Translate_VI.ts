@@ -728,36 +728,6 @@
         <translation>Không có dữ liệu mới!</translation>
     </message>
     <message>
-        <source>检查失败</source>
-        <translation>Kiểm tra thất bại</translation>
-    </message>
-    <message>
-        <source>JSON格式错误!</source>
-        <translation>Lỗi định dạng JSON!</translation>
-    </message>
-    <message>
-        <source>检测到新版本!
-版本号：</source>
-        <translation>Đã có phiên bản mới!
-Phiên bản: </translation>
-    </message>
-    <message>
-        <source>更新时间：</source>
-        <translation>Ngày phát hành: </translation>
-    </message>
-    <message>
-        <source>更新说明：</source>
-        <translation>Ghi chú phát hành: </translation>
-    </message>
-    <message>
-        <source>去下载</source>
-        <translation>Tải xuống</translation>
-    </message>
-    <message>
-        <source>不更新</source>
-        <translation>Để sau</translation>
-    </message>
-    <message>
         <source>本地检测数据已清除，请重新获取！</source>
         <translation>Đã xóa dữ liệu cục bộ. Vui lòng tải lại dữ liệu!</translation>
     </message>

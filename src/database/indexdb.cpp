@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "localtable.h"
+#include "storetransaction.h"
 
 #include <sqlite3.h>
 
@@ -65,6 +66,16 @@ QString packPatientInfo(const PanelChkResult &record, const QString &previousTex
     object.insert(kName, record.patientinfoname);
     object.insert(kNumber, record.patientinfonumber);
     return QString::fromUtf8(QJsonDocument(object).toJson());
+}
+
+void splitAge(const QString &days, int &years, int &months)
+{
+    bool ok = false;
+    int total = days.toInt(&ok);
+    if (!ok)
+        total = 0;
+    years = total / 365;
+    months = (total - years * 365) / 30;
 }
 
 QVector<TestResultItem> readTestResults(const QString &testresults, bool *ok)
@@ -690,6 +701,36 @@ bool Indexdb::queryById(QString id, QVector<PanelChkResult> &resultVec)
                        "Indexdb::queryById", resultVec);
 }
 
+bool Indexdb::queryByIds(const QStringList &ids, QVector<PanelChkResult> &resultVec)
+{
+    // Read in chunks (SQLite limits the bound values of one statement), then
+    // put in the order asked for.
+    const int chunk = 500;
+    QHash<int, PanelChkResult> found;
+    for (int first = 0; first < ids.size(); first += chunk) {
+        const QStringList part = ids.mid(first, chunk);
+        QVariantList values;
+        values.reserve(part.size());
+        for (const QString &id : part)
+            values.append(id);
+        const QString marks = QStringLiteral("?,").repeated(part.size()).chopped(1);
+        QVector<PanelChkResult> read;
+        if (!readRecords(selectRecords(QStringLiteral("id IN (%1) AND state = 1 AND status = 1").arg(marks)),
+                         values, "Indexdb::queryByIds", read))
+            return false;
+        for (PanelChkResult &record : read)
+            found.insert(record.id, std::move(record));
+    }
+    for (const QString &id : ids) {
+        bool number = false;
+        const int key = id.toInt(&number);
+        const auto record = number ? found.constFind(key) : found.constEnd();
+        if (record != found.constEnd())
+            resultVec.append(*record);
+    }
+    return true;
+}
+
 bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
 {
     QVariantList values;
@@ -742,6 +783,12 @@ bool Indexdb::queryHistory(QVector<PanelChkResult> &resultVec)
 {
     return readRecords(selectRecords(QStringLiteral("state = 0 AND status = 1")), {}, "Indexdb::queryHistory",
                        resultVec, Order::NewestFirst);
+}
+
+bool Indexdb::queryHistoryRows(QVector<RecordListRow> &rows)
+{
+    return readListRows(selectListRows(QStringLiteral("state = 0 AND status = 1")), {}, "Indexdb::queryHistory",
+                        rows);
 }
 
 bool Indexdb::queryByMachineidAll(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
@@ -853,6 +900,25 @@ bool Indexdb::recoveryByid(QString m_filter)
     ++rewriteCount;
     return writeRow(QStringLiteral("UPDATE PanelChkResult SET state = 1 WHERE id = ?"), {m_filter},
                     "Indexdb::recoveryByid");
+}
+
+bool Indexdb::moveToBin(const QStringList &ids)
+{
+    ++rewriteCount;
+    return StoreTransaction::run([&ids] {
+        QSqlQuery query(LocalTable::connection());
+        if (!LocalTable::prepare(query,
+                                 QStringLiteral("UPDATE PanelChkResult SET state = 0 "
+                                                "WHERE id = ? AND state = 1 AND status = 1"),
+                                 "Indexdb::moveToBin"))
+            return false;
+        for (const QString &id : ids) {
+            query.bindValue(0, id);
+            if (!LocalTable::exec(query, "Indexdb::moveToBin"))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool Indexdb::deletebyid(int id)

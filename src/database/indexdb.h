@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // One test record: one panel run on one patient sample.
@@ -107,6 +108,10 @@ bool unpackPatientInfo(PanelChkResult &record);
 // of previousText that are not among the six are kept unchanged.
 QString packPatientInfo(const PanelChkResult &record, const QString &previousText = QString());
 
+// An age in days (the patient text's "age") as whole years and remaining
+// months; a text that is not a whole number counts as 0 days.
+void splitAge(const QString &days, int &years, int &months);
+
 // One item of a results text: "N", "I" (result, lower and upper reference
 // bound, lower and upper measuring limit, unit) and the optional "addType".
 struct TestResultItem
@@ -150,6 +155,9 @@ public:
     // Listed record (state 1, status 1) with that id; a text that is no
     // number finds nothing.
     bool queryById(QString id, QVector<PanelChkResult> &resultVec);
+    // The listed records of the ids (decimal texts), in the order the ids
+    // are given, as queryById gives each; ids that find nothing are skipped.
+    bool queryByIds(const QStringList &ids, QVector<PanelChkResult> &resultVec);
     // Listed records meeting every criterion of the filter, newest first.
     // The end date includes the whole end day.
     bool conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec);
@@ -169,6 +177,8 @@ public:
     bool maxId(int &id);
     // Recycle bin: state 0, status 1, newest first.
     bool queryHistory(QVector<PanelChkResult> &resultVec);
+    // The rows of the records queryHistory lists, in list order.
+    bool queryHistoryRows(QVector<RecordListRow> &rows);
     // status 1 whatever the state, of filter.machineid when it is not empty.
     bool queryByMachineidAll(const QueryFilter &filter, QVector<PanelChkResult> &resultVec);
     // Every row whatever state and status, of filter.machineid when not empty.
@@ -194,6 +204,10 @@ public:
     bool update(PanelChkResult panelChkResult);
     // Sets state 1 on the row with that id (restore from the recycle bin).
     bool recoveryByid(QString m_filter);
+    // Moves the listed records of the ids (decimal texts) to the recycle bin
+    // (state 0), all of them or, on a failure, none; ids of records that are
+    // not listed are skipped. Nothing but the state is written.
+    bool moveToBin(const QStringList &ids);
     bool deletebyid(int id);
 
 private:

@@ -79,34 +79,40 @@ void Upgrade::replyFinished(QNetworkReply *reply)
 
 void Upgrade::parse_UpdateJSON(QString text)
 {
+    if (offerUpdate(this, text, CurVerison, tr("检查更新")) == UpToDate)
+        MyMessageBox::showMyMessageBox(this, tr("检查更新"), tr("当前已经是最新版本!"), MESSAGE_INFORMATION,
+                                       BUTTON_CLOSE, true);
+}
+
+Upgrade::UpdateOffer Upgrade::offerUpdate(QWidget *parent, const QString &text, const QString &currentVersion,
+                                          const QString &questionTitle)
+{
     UpdateInfo info;
     switch (UpdateInfo::parse(text, &info)) {
     case UpdateInfo::NotJson:
-        MyMessageBox::showMyMessageBox(this, tr("检查失败"), tr("JSON格式错误!"), MESSAGE_WARNNING, BUTTON_OK, true);
-        return;
+        MyMessageBox::showMyMessageBox(parent, tr("检查失败"), tr("JSON格式错误!"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return NoDescription;
     case UpdateInfo::NotObject:
-        return;
+        return NoDescription;
     case UpdateInfo::Parsed:
         break;
     }
 
-    if (!info.isNewerThan(CurVerison)) {
-        MyMessageBox::showMyMessageBox(this, tr("检查更新"), tr("当前已经是最新版本!"), MESSAGE_INFORMATION,
-                                       BUTTON_CLOSE, true);
-        return;
-    }
+    if (!info.isNewerThan(currentVersion))
+        return UpToDate;
     const QString question = tr("检测到新版本!\n版本号：") + info.LatestVerison + QLatin1Char('\n')
         + tr("更新时间：") + info.UpdateTime + QLatin1Char('\n') + tr("更新说明：") + info.ReleaseNote;
     // The note can be long: shown whole from its first line, scrolling.
-    const int answer = MyMessageBox::showLongQuestion(this, tr("检查更新"), question, tr("去下载"), tr("不更新"));
+    const int answer = MyMessageBox::showLongQuestion(parent, questionTitle, question, tr("去下载"), tr("不更新"));
     if (answer != ID_OK)
-        return;
+        return NewerOffered;
     const QUrl url = info.downloadUrl();
     if (url.isEmpty()) {
         qWarning() << "update: the download address is not an http or https address, not opened";
-        return;
+        return NewerOffered;
     }
     QDesktopServices::openUrl(url);
+    return NewerOffered;
 }
 
 void Upgrade::changeEvent(QEvent *event)

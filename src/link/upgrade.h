@@ -24,6 +24,14 @@ public:
     // Reads the update description and answers the user.
     void parse_UpdateJSON(QString text);
 
+    enum UpdateOffer { NoDescription, UpToDate, NewerOffered };
+    // What an update description says, as the dialog and the start-up check
+    // both tell it: a text that is not JSON is reported under "检查失败"; a
+    // version newer than currentVersion is described under questionTitle with
+    // the offer to open its download page. Nothing is shown for UpToDate.
+    static UpdateOffer offerUpdate(QWidget *parent, const QString &text, const QString &currentVersion,
+                                   const QString &questionTitle);
+
 private slots:
     void on_pushButton_clicked();
     void replyFinished(QNetworkReply *reply);

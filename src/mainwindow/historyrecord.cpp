@@ -2,10 +2,9 @@
 #include "ui_historyrecord.h"
 
 #include "mymessagebox.h"
-#include "translateword.h"
+#include "recordlisttexts.h"
 
 #include <QEvent>
-#include <QHash>
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
@@ -37,7 +36,7 @@ Historyrecord::~Historyrecord()
 void Historyrecord::searchHistory()
 {
     resultVec.clear();
-    indexdb.queryHistory(resultVec);
+    indexdb.queryHistoryRows(resultVec);
 
     QTableWidget* table = ui->tableWidget;
     table->setUpdatesEnabled(false);
@@ -45,29 +44,10 @@ void Historyrecord::searchHistory()
     table->clearContents();
     table->setRowCount(resultVec.size());
 
-    // A bin holds many records of few panels: each panel is looked up once.
-    QHash<int, QString> panelNames;
+    RecordListTexts texts(projectnamedb, projectnameQvector, RecordListTexts::PanelsAsStored);
     for (int row = 0; row < resultVec.size(); ++row) {
-        const PanelChkResult& record = resultVec.at(row);
-        auto name = panelNames.find(record.panelid);
-        if (name == panelNames.end()) {
-            projectnameQvector.clear();
-            projectnamedb.find(record.panelid, projectnameQvector);
-            name = panelNames.insert(record.panelid,
-                                     projectnameQvector.isEmpty() ? QString() : projectnameQvector.first().projectname);
-        }
-        const QString cells[] = {
-            QString::number(record.id),
-            Translateword::instance()->trans(record.patientinfodivision),
-            name.value(),
-            record.patientinfoname,
-            record.mastername,
-            record.patientinfoid,
-            record.patientinfonumber,
-            record.chkdatetime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-            record.machineid,
-        };
-        for (int column = 0; column < 9; ++column) {
+        const RecordListTexts::Row cells = texts.texts(resultVec.at(row));
+        for (int column = 0; column < RecordListTexts::kColumns; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(Qt::AlignCenter);
             table->setItem(row, column, item);

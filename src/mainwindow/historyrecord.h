@@ -39,7 +39,7 @@ private slots:
 private:
     QString m_filter;
     Indexdb indexdb;
-    QVector<PanelChkResult> resultVec;
+    QVector<RecordListRow> resultVec; // the rows listed, in table order
     Projectnamedb projectnamedb;
     QVector<Projectnamevo> projectnameQvector;
     Ui::Historyrecord* ui;

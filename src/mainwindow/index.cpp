@@ -1,23 +1,47 @@
 #include "index.h"
 #include "ui_index.h"
 
+#include "animalsex.h"
+#include "clinical.h"
+#include "clinicaldiagnosis.h"
+#include "cloudfetch.h"
 #include "columnfit.h"
 #include "commonfunc.h"
 #include "concurrenttool.h"
+#include "consolidatedreport.h"
 #include "currentlanguage.h"
 #include "database.h"
+#include "dbresource.h"
+#include "help.h"
 #include "historyrecord.h"
+#include "hospitalname.h"
+#include "inspect.h"
+#include "inspector.h"
+#include "language.h"
 #include "mymessagebox.h"
 #include "patientfind.h"
 #include "pccomdata.h"
 #include "printpreview.h"
+#include "printreportex.h"
 #include "rabbitmq.h"
 #include "recorddetail.h"
+#include "recordlisttexts.h"
+#include "referencevalue.h"
+#include "registration.h"
+#include "reportfill.h"
 #include "resultsorder.h"
+#include "reviewer.h"
+#include "sampletype.h"
+#include "sendinspector.h"
+#include "settingdialog.h"
 #include "singleinstance.h"
-#include "storetransaction.h"
+#include "siunit.h"
+#include "species.h"
 #include "storebackup.h"
 #include "translateword.h"
+#include "updateinfo.h"
+#include "upgrade.h"
+#include "user.h"
 
 #include <QAction>
 #include <QColor>
@@ -34,6 +58,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QSettings>
@@ -41,6 +67,7 @@
 #include <QSqlDatabase>
 #include <QStyledItemDelegate>
 #include <QTableWidgetItem>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -367,52 +394,22 @@ private:
 
 } // namespace
 
-// The texts of one row of the list, in column order.
+// The cells of one row of the list, in column order.
 struct Index::ListTexts
 {
     explicit ListTexts(Index* window)
-        : m_window(window)
-        , m_words(Translateword::instance())
+        : m_texts(window->projectnamedb, window->projectnameQvector, RecordListTexts::PanelsTranslated)
     {
-    }
-
-    // The translator reads the stored language at every call, and a store
-    // holds few panels and species: each is looked up once per fill.
-    QString panelName(int panelid)
-    {
-        auto found = m_panels.constFind(panelid);
-        if (found == m_panels.constEnd()) {
-            m_window->projectnameQvector.clear();
-            m_window->projectnamedb.find(panelid, m_window->projectnameQvector);
-            found = m_panels.insert(panelid, m_window->projectnameQvector.isEmpty()
-                                                 ? QString()
-                                                 : m_words->trans(m_window->projectnameQvector.first().projectname));
-        }
-        return *found;
-    }
-    QString speciesName(const QString& species)
-    {
-        auto found = m_species.constFind(species);
-        if (found == m_species.constEnd())
-            found = m_species.insert(species, m_words->trans(species));
-        return *found;
     }
 
     void put(QTableWidget* table, int row, const RecordListRow& r)
     {
-        const QString texts[] = {
-            QString::number(r.key.id), speciesName(r.patientinfodivision), panelName(r.panelid),
-            r.patientinfoname,         r.mastername,                       r.patientinfoid,
-            r.patientinfonumber,       r.chkdatetime,                      r.machineid,
-        };
-        for (int column = 0; column < 9; ++column)
+        const RecordListTexts::Row texts = m_texts.texts(r);
+        for (int column = 0; column < RecordListTexts::kColumns; ++column)
             m_cells.put(table, row, column, texts[column]);
     }
 
-    Index* m_window;
-    Translateword* m_words;
-    QHash<int, QString> m_panels;
-    QHash<QString, QString> m_species;
+    RecordListTexts m_texts;
     ListCells m_cells;
 };
 
@@ -745,7 +742,7 @@ void Index::showPatient(const PanelChkResult& record)
     ui->speciesname->setText(words->trans(record.speciesname));
     int years = 0;
     int months = 0;
-    RecordDetail::splitAge(record.patientinfoage, years, months);
+    splitAge(record.patientinfoage, years, months);
     ui->patientinfoage->setText(QString::number(years));
     ui->patientinfoage1->setText(QString::number(months));
     ui->sampletypename->setCurrentText(words->trans(record.sampletypename));
@@ -817,20 +814,7 @@ void Index::on_pushButton_5_clicked()
     if (ids.isEmpty())
         return;
 
-    const bool ok = StoreTransaction::run([&] {
-        for (const QString& id : qAsConst(ids)) {
-            resultVec.clear();
-            indexdb.queryById(id, resultVec);
-            if (resultVec.isEmpty())
-                continue;
-            PanelChkResult record = resultVec.first();
-            record.state = 0;
-            if (!indexdb.update(record))
-                return false;
-        }
-        return true;
-    });
-    if (!ok) {
+    if (!indexdb.moveToBin(ids)) {
         querysearchResult();
         MyMessageBox::showMyMessageBox(this, tr("错误"), tr("删除失败"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
@@ -1124,16 +1108,6 @@ void Index::RefreshTimer()
 
 // ---- Cloud fetch and update check ----
 
-#include "cloudfetch.h"
-#include "database.h"
-#include "registration.h"
-#include "updateinfo.h"
-
-#include <QDesktopServices>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
-
 void Index::sendUpdateRequest()
 {
     QNetworkRequest request;
@@ -1237,38 +1211,11 @@ void Index::replyFinished(QNetworkReply* reply)
 
 void Index::parse_UpdateJSON(QString text)
 {
-    UpdateInfo info;
-    switch (UpdateInfo::parse(text, &info)) {
-    case UpdateInfo::NotJson:
-        MyMessageBox::showMyMessageBox(this, tr("检查失败"), tr("JSON格式错误!"), MESSAGE_WARNNING, BUTTON_OK, true);
-        return;
-    case UpdateInfo::NotObject:
-        return;
-    case UpdateInfo::Parsed:
-        break;
-    }
-    if (!info.isNewerThan(UpdateInfo::programVersion()))
-        return;
-    const QString question = tr("检测到新版本!\n版本号：") + info.LatestVerison + QLatin1Char('\n')
-        + tr("更新时间：") + info.UpdateTime + QLatin1Char('\n') + tr("更新说明：") + info.ReleaseNote;
-    const int answer = MyMessageBox::showLongQuestion(this, tr("禾岚生化管理平台"), question, tr("去下载"), tr("不更新"));
-    if (answer != ID_OK)
-        return;
-    const QUrl url = info.downloadUrl();
-    if (url.isEmpty()) {
-        qWarning() << "update: the download address is not an http or https address, not opened";
-        return;
-    }
-    QDesktopServices::openUrl(url);
+    // At start-up an up-to-date program says nothing.
+    Upgrade::offerUpdate(this, text, UpdateInfo::programVersion(), tr("禾岚生化管理平台"));
 }
 
 // ---- Report outputs ----
-
-#include "consolidatedreport.h"
-#include "printreportex.h"
-#include "reportfill.h"
-
-#include <QThread>
 
 namespace {
 // The request to select data first, in the words of each output.
@@ -1391,19 +1338,15 @@ void Index::on_pushButton_excel_clicked()
 
 bool Index::on_pushButton_4_clicked()
 {
-    QVector<PanelChkResult> records;
+    QStringList ids;
     for (const QTableWidgetSelectionRange& range : ui->tableWidget->selectedRanges()) {
         qDebug() << "topRow:" << range.topRow() << "bottomRow:" << range.bottomRow();
-        for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
-            const QTableWidgetItem* idCell = ui->tableWidget->item(row, 0);
-            if (!idCell)
-                continue;
-            resultVec.clear();
-            indexdb.queryById(idCell->text(), resultVec);
-            if (!resultVec.isEmpty())
-                records.append(resultVec.first());
-        }
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
+            if (const QTableWidgetItem* idCell = ui->tableWidget->item(row, 0))
+                ids << idCell->text();
     }
+    QVector<PanelChkResult> records;
+    indexdb.queryByIds(ids, records);
 
     const reportFill::mergeResult merged = reportFill::mergeRecords(records);
     switch (merged.status) {
@@ -1435,25 +1378,6 @@ bool Index::on_pushButton_4_clicked()
 }
 
 // ---- Launchers ----
-
-#include "animalsex.h"
-#include "clinical.h"
-#include "clinicaldiagnosis.h"
-#include "dbresource.h"
-#include "help.h"
-#include "hospitalname.h"
-#include "inspect.h"
-#include "inspector.h"
-#include "language.h"
-#include "referencevalue.h"
-#include "reviewer.h"
-#include "sampletype.h"
-#include "sendinspector.h"
-#include "settingdialog.h"
-#include "siunit.h"
-#include "species.h"
-#include "upgrade.h"
-#include "user.h"
 
 namespace {
 

@@ -124,16 +124,6 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
     return rows;
 }
 
-void splitAge(const QString& days, int& years, int& months)
-{
-    bool ok = false;
-    int total = days.toInt(&ok);
-    if (!ok)
-        total = 0;
-    years = total / 365;
-    months = (total - years * 365) / 30;
-}
-
 namespace {
 
 bool readNumber(const QString& text, double& value)

@@ -36,10 +36,6 @@ bool resultsReadable(const QString& testresults);
 // ranks keep their stored order). A text that is not an array gives none.
 QVector<ResultRow> resultRows(const QString& testresults, int unit);
 
-// Age in days as whole years and remaining months; a text that is not a
-// whole number counts as 0 days.
-void splitAge(const QString& days, int& years, int& months);
-
 // What the result table's editors hold for one row when it is saved.
 struct EditedRow
 {

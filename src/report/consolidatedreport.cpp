@@ -79,7 +79,7 @@ ConsolidatedReport::ConsolidatedReport(const PanelChkResult& filter, QWidget* pa
 
     int years = 0;
     int months = 0;
-    reportFill::ageParts(panelChkResult.patientinfoage, years, months);
+    splitAge(panelChkResult.patientinfoage, years, months);
     ui->lineEdit_6->setText(QString::number(years));
     ui->lineEdit_13->setText(QString::number(months));
 

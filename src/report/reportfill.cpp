@@ -221,16 +221,6 @@ QJsonArray regroup(const QJsonArray& _items)
     return grouped;
 }
 
-void ageParts(const QString& _days, int& _years, int& _months)
-{
-    bool ok = false;
-    int days = _days.toInt(&ok, 10);
-    if (!ok)
-        days = 0;
-    _years = days / 365;
-    _months = (days - _years * 365) / 30;
-}
-
 void parseRange(const QString& _text, double& _down, double& _up)
 {
     _down = 0;

@@ -73,10 +73,6 @@ mergeResult mergeRecords(const QVector<PanelChkResult>& _records);
 // names in the order they first appear, every item kept.
 QJsonArray regroup(const QJsonArray& _items);
 
-// Age in days (as stored, decimal text) as whole years and remaining months;
-// text that is not a whole number counts as 0 days.
-void ageParts(const QString& _days, int& _years, int& _months);
-
 // A range cell as the user may have typed it: "3.5-6", "-2-2", "-5--1".
 // Each bound may carry its own sign. Text that is not two bounds gives 0
 // and 0 (a single number, an empty cell, words).

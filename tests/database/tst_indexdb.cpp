@@ -1,4 +1,5 @@
 #include <QRegularExpression>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include <memory>
@@ -77,6 +78,9 @@ private slots:
     void emptyFilterListsWhatQueryAllLists();
     void listOrderIsTheStoreOrderByTestTime();
     void recycleAndRestore();
+    void queryByIdsKeepsTheAskedOrder();
+    void moveToBinWritesOnlyTheState();
+    void moveToBinIsAllOrNothing();
     void updateKeepsInsertFields();
     void writesToAMissingRowReportFailure();
     void countsMatchTheirRecordReads();
@@ -475,6 +479,106 @@ void TestIndexdb::recycleAndRestore()
     QVERIFY(!m_db.recoveryByid(QStringLiteral("abc")));
 }
 
+void TestIndexdb::queryByIdsKeepsTheAskedOrder()
+{
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 1, 0, 0))));
+    const QString a = QString::number(lastId());
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("B"), at(2, 1, 0, 0))));
+    const QString b = QString::number(lastId());
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("bin"), at(3, 1, 0, 0), 0, 1)));
+    const QString inBin = QString::number(lastId());
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("none"), at(4, 1, 0, 0), 1, 0)));
+    const QString noResults = QString::number(lastId());
+
+    // More ids than one statement binds; unknown, unlisted and non-number ids
+    // are skipped, a repeated id is given again.
+    QStringList asked;
+    for (int i = 0; i < 1100; ++i)
+        asked << QString::number(100000 + i);
+    asked << b << inBin << QStringLiteral("abc") << a << noResults << b;
+    QVector<PanelChkResult> out{makeRecord(QStringLiteral("KEEP"), QString(), at(1, 1, 0, 0))};
+    QVERIFY(m_db.queryByIds(asked, out));
+    QCOMPARE(out.size(), 4);
+    QCOMPARE(out.first().machineid, QStringLiteral("KEEP"));
+    out.removeFirst();
+    QCOMPARE(ids(out), (QList<int>{b.toInt(), a.toInt(), b.toInt()}));
+
+    QVector<PanelChkResult> one;
+    QVERIFY(m_db.queryById(a, one));
+    QCOMPARE(out.at(1).mastername, one.first().mastername);
+    QCOMPARE(out.at(1).chkdatetime, one.first().chkdatetime);
+    QCOMPARE(out.at(1).patientinfoname, QStringLiteral("Rex"));
+    QCOMPARE(out.at(1).testresults, one.first().testresults);
+
+    out.clear();
+    QVERIFY(m_db.queryByIds({}, out));
+    QVERIFY(out.isEmpty());
+}
+
+void TestIndexdb::moveToBinWritesOnlyTheState()
+{
+    // A time stored in another form than the program writes: moving the
+    // record must not rewrite it (nor anything else but the state).
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 1, 0, 0))));
+    const QString a = QString::number(lastId());
+    QVERIFY(Fx::exec(QStringLiteral("UPDATE PanelChkResult SET chkdatetime = '2024-03-01 01:00:00', "
+                                    "sendinspectordate = NULL WHERE id = ?"),
+                     {a.toInt()}));
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("B"), at(2, 1, 0, 0))));
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("none"), at(3, 1, 0, 0), 1, 0)));
+    const QString noResults = QString::number(lastId());
+
+    const QString everything = QStringLiteral("SELECT * FROM PanelChkResult ORDER BY id");
+    auto rows = [&] {
+        QList<QVariantList> out;
+        QSqlQuery query(QSqlDatabase::database());
+        if (query.exec(everything))
+            while (query.next()) {
+                QVariantList row;
+                for (int c = 0; c < query.record().count(); ++c)
+                    row << query.value(c);
+                out << row;
+            }
+        return out;
+    };
+    const QList<QVariantList> before = rows();
+    const int stateColumn = 18;
+    const quint64 rewritesBefore = Indexdb::rewrites();
+
+    QVERIFY(m_db.moveToBin({a, noResults, QStringLiteral("abc"), QStringLiteral("4242")}));
+
+    QList<QVariantList> expected = before;
+    expected[0][stateColumn] = 0;
+    QCOMPARE(rows(), expected);
+    QVERIFY(Indexdb::rewrites() != rewritesBefore);
+    QVector<PanelChkResult> bin;
+    QVERIFY(m_db.queryHistory(bin));
+    QCOMPARE(ids(bin), QList<int>{a.toInt()});
+
+    // Nothing to move is no failure.
+    QVERIFY(m_db.moveToBin({}));
+    QVERIFY(m_db.moveToBin({a}));
+    QCOMPARE(rows(), expected);
+}
+
+void TestIndexdb::moveToBinIsAllOrNothing()
+{
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 1, 0, 0))));
+    const QString a = QString::number(lastId());
+    QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("B"), at(2, 1, 0, 0))));
+    const QString b = QString::number(lastId());
+    QVERIFY(Fx::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON PanelChkResult WHEN OLD.id = %1 "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                         .arg(b)));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Indexdb::moveToBin failed"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^StoreTransaction: rolled back"));
+    QVERIFY(!m_db.moveToBin({a, b}));
+    QVector<PanelChkResult> listed;
+    QVERIFY(m_db.queryAll(listed));
+    QCOMPARE(listed.size(), 2);
+}
+
 void TestIndexdb::updateKeepsInsertFields()
 {
     QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 1, 0, 0), 1, 1)));
@@ -597,6 +701,7 @@ void TestIndexdb::failuresReturnFalseAndLog()
     QVERIFY(readFails([&](auto &v) { return m_db.queryByMachineidAll(filter, v); }));
     QVERIFY(readFails([&](auto &v) { return m_db.queryForWeb(filter, v); }));
     QVERIFY(readFails([&](auto &v) { return m_db.queryAllMachineid(v); }));
+    QVERIFY(readFails([&](auto &v) { return m_db.queryByIds({QStringLiteral("1")}, v); }));
 
     int count = 77;
     QTest::ignoreMessage(QtWarningMsg, anyIndexdbLine);
@@ -615,6 +720,13 @@ void TestIndexdb::failuresReturnFalseAndLog()
     QVERIFY(!m_db.recoveryByid(QStringLiteral("1")));
     QTest::ignoreMessage(QtWarningMsg, anyIndexdbLine);
     QVERIFY(!m_db.deletebyid(1));
+    if (closed) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^StoreTransaction: cannot begin"));
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, anyIndexdbLine);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^StoreTransaction: rolled back"));
+    }
+    QVERIFY(!m_db.moveToBin({QStringLiteral("1")}));
 }
 
 void TestIndexdb::failingInsertReturnsFalseAndLogs()

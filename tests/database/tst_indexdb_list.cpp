@@ -122,6 +122,15 @@ void TestIndexdbList::rowsShowWhatWholeRecordsShow()
     // A text sorts before every number, a missing time after everything.
     QCOMPARE(rows.first().key.text, QStringLiteral("garbage"));
     QCOMPARE(rows.last().key.storageClass, qint8(0));
+
+    // The recycle bin reads the same rows of the records it holds.
+    QVERIFY(Fx::exec(QStringLiteral("UPDATE PanelChkResult SET state = 1 - state WHERE status = 1")));
+    records.clear();
+    QVERIFY(db.queryHistory(records));
+    rows.clear();
+    QVERIFY(db.queryHistoryRows(rows));
+    QCOMPARE(rows.size(), 23);
+    compareRows(records, rows);
 }
 
 // Rows stored after a list was read, in list order.

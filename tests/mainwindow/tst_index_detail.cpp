@@ -154,10 +154,8 @@ void TestIndexDetail::ageShownInYearsAndMonths_data()
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("years");
     QTest::addColumn<QString>("months");
+    // The split itself is checked in tst_recorddetail; this is the pane.
     QTest::newRow("400") << "400" << "1" << "1";
-    QTest::newRow("365") << "365" << "1" << "0";
-    QTest::newRow("364") << "364" << "0" << "12";
-    QTest::newRow("not a number") << "two" << "0" << "0";
 }
 
 void TestIndexDetail::ageShownInYearsAndMonths()

@@ -1,0 +1,375 @@
+// What the detail pane's saves write, computed without the window: the
+// results text from the result table's rows, the record from the patient
+// editors, and the age split the editors show.
+
+#include "indexfixture.h"
+#include "recorddetail.h"
+#include "translateword.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+using RecordDetail::EditedRow;
+
+namespace {
+
+const QString kResults = QStringLiteral(
+    R"([{"N":"ALB","I":[30.123456789,25.05,40.07,10,60,"g/L"]},)"
+    R"({"N":"A/G","I":[0.87654321,0.6,1.2,0.1,5,""]},)"
+    R"({"N":"GLU","I":[7.33333,3.9,6.1,0.5,30,"mmol/L"],"addType":1},)"
+    R"({"N":"Ca2+","I":[1.23456,1.1,1.4,0.2,4,"mmol/L"]},)"
+    R"({"N":"TP","I":[-1000,52,82,20,120,"g/L"]}])");
+
+QJsonObject itemNamed(const QString& results, const QString& name)
+{
+    for (const QJsonValue& v : QJsonDocument::fromJson(results.toUtf8()).array())
+        if (v.toObject().value("N").toString() == name)
+            return v.toObject();
+    return {};
+}
+
+// The rows of the result table as shown, none edited.
+QVector<EditedRow> shownRows(const QString& results, int unit)
+{
+    QVector<EditedRow> rows;
+    for (const RecordDetail::ResultRow& shown : RecordDetail::resultRows(results, unit)) {
+        EditedRow row;
+        row.storedIndex = shown.storedIndex;
+        row.name = shown.name;
+        row.result = shown.result;
+        row.range = shown.range;
+        row.unit = shown.unit;
+        rows.append(row);
+    }
+    return rows;
+}
+
+int rowOf(const QVector<EditedRow>& rows, const QString& name)
+{
+    for (int r = 0; r < rows.size(); ++r)
+        if (rows.at(r).name == name)
+            return r;
+    return -1;
+}
+
+const QString kPatient =
+    QStringLiteral(R"({"age":"%1","id":"PET-7","division":"狗","sex":"雄性","name":"旺财","number":"S-12","chip":"985112"})");
+
+PanelChkResult storedRecord(const QString& age = QStringLiteral("400"))
+{
+    PanelChkResult r;
+    r.id = 7;
+    r.patientinfo = kPatient.arg(age);
+    unpackPatientInfo(r);
+    r.mastername = QStringLiteral("张三");
+    r.speciesname = QStringLiteral("狗");
+    r.animalsexname = QStringLiteral("雄性");
+    r.sampletypename = QStringLiteral("血清");
+    r.sendinspectorname = QStringLiteral("送检");
+    r.inspectorname = QStringLiteral("检验");
+    r.reviewername = QStringLiteral("审核人");
+    r.clinicalinformation = QStringLiteral("诊断");
+    r.remark = QStringLiteral("备注");
+    r.testresults = kResults;
+    r.Errcode = QStringLiteral("000000101");
+    r.state = 1;
+    return r; // both times NULL
+}
+
+// The editors as the pane fills them for stored.
+RecordDetail::PatientEdits shownEdits(const PanelChkResult& stored)
+{
+    Translateword* words = Translateword::instance();
+    RecordDetail::PatientEdits e;
+    e.chkdatetime = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    e.sendinspectordate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    int years = 0;
+    int months = 0;
+    splitAge(stored.patientinfoage, years, months);
+    e.years = QString::number(years);
+    e.months = QString::number(months);
+    e.patientinfoid = stored.patientinfoid;
+    e.patientinfonumber = stored.patientinfonumber;
+    e.patientinfoname = stored.patientinfoname;
+    e.mastername = stored.mastername;
+    e.speciesname = words->trans(stored.speciesname);
+    e.animalsexname = words->trans(stored.animalsexname);
+    e.sampletypename = words->trans(stored.sampletypename);
+    e.sendinspectorname = stored.sendinspectorname;
+    e.inspectorname = stored.inspectorname;
+    e.clinicalinformation = stored.clinicalinformation;
+    e.remark = stored.remark;
+    return e;
+}
+
+} // namespace
+
+class TestRecordDetail : public QObject
+{
+    Q_OBJECT
+private slots:
+    void splitAge_data();
+    void splitAge();
+
+    void untouchedRowsKeepTheirStoredValues_data();
+    void untouchedRowsKeepTheirStoredValues();
+    void editedValueIsConvertedBackOnce_data();
+    void editedValueIsConvertedBackOnce();
+    void editedRange_data();
+    void editedRange();
+    void notANumberIsRefused_data();
+    void notANumberIsRefused();
+
+    void untouchedPatientIsKeptAsStored();
+    void savedAge_data();
+    void savedAge();
+    void shownWordingKeepsTheStoredWord_data();
+    void shownWordingKeepsTheStoredWord();
+};
+
+void TestRecordDetail::splitAge_data()
+{
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<int>("months");
+    QTest::newRow("400") << "400" << 1 << 1;
+    QTest::newRow("365") << "365" << 1 << 0;
+    QTest::newRow("364") << "364" << 0 << 12;
+    QTest::newRow("0") << "0" << 0 << 0;
+    QTest::newRow("remainder below a month") << "29" << 0 << 0;
+    QTest::newRow("not a number") << "two" << 0 << 0;
+    QTest::newRow("empty") << "" << 0 << 0;
+}
+
+void TestRecordDetail::splitAge()
+{
+    QFETCH(QString, days);
+    QFETCH(int, years);
+    QFETCH(int, months);
+    int y = -1;
+    int m = -1;
+    ::splitAge(days, y, m);
+    QCOMPARE(y, years);
+    QCOMPARE(m, months);
+}
+
+void TestRecordDetail::untouchedRowsKeepTheirStoredValues_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::newRow("unit system 0") << 0;
+    QTest::newRow("unit system 1") << 1;
+    QTest::newRow("unit system 2") << 2;
+}
+
+void TestRecordDetail::untouchedRowsKeepTheirStoredValues()
+{
+    QFETCH(int, unit);
+    QString saved;
+    QVERIFY(RecordDetail::savedResults(kResults, shownRows(kResults, unit), unit, saved));
+    for (const char* name : {"ALB", "A/G", "GLU", "Ca2+", "TP"})
+        QCOMPARE(itemNamed(saved, name), itemNamed(kResults, name));
+    // Ratio items go last.
+    const QJsonArray items = QJsonDocument::fromJson(saved.toUtf8()).array();
+    QCOMPARE(items.size(), 5);
+    QCOMPARE(items.last().toObject().value("N").toString(), QStringLiteral("A/G"));
+}
+
+void TestRecordDetail::editedValueIsConvertedBackOnce_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("unit 0") << 0 << "ALB" << "31.5" << 31.5;
+    QTest::newRow("unit 1, GLU mg/dL") << 1 << "GLU" << "99" << 5.5;
+    QTest::newRow("unit 1, ALB g/dL") << 1 << "ALB" << "3.2" << 32.0;
+    QTest::newRow("missing typed stays missing") << 1 << "ALB" << "-1000" << -1000.0;
+    QTest::newRow("bound sign keeps the stored value") << 0 << "TP" << "≥120" << -1000.0;
+}
+
+void TestRecordDetail::editedValueIsConvertedBackOnce()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, item);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QVector<EditedRow> rows = shownRows(kResults, unit);
+    const int row = rowOf(rows, item);
+    QVERIFY(row >= 0);
+    rows[row].result = typed;
+    rows[row].resultEdited = true;
+    QString saved;
+    QVERIFY(RecordDetail::savedResults(kResults, rows, unit, saved));
+    const QJsonObject savedItem = itemNamed(saved, item);
+    QCOMPARE(savedItem.value("I").toArray().at(0).toDouble(), stored);
+    // Its bounds and limits were not touched.
+    const QJsonArray before = itemNamed(kResults, item).value("I").toArray();
+    for (int k = 1; k < 6; ++k)
+        QCOMPARE(savedItem.value("I").toArray().at(k), before.at(k));
+}
+
+void TestRecordDetail::editedRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("bounds") << "3.5-7.2" << 3.5 << 7.2;
+    QTest::newRow("spaces") << " 3.5 - 7.2 " << 3.5 << 7.2;
+    QTest::newRow("negative lower bound") << "-1-5" << -1.0 << 5.0;
+    QTest::newRow("cleared") << "" << 0.0 << 0.0;
+}
+
+void TestRecordDetail::editedRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QVector<EditedRow> rows = shownRows(kResults, 0);
+    const int row = rowOf(rows, "ALB");
+    rows[row].range = typed;
+    rows[row].rangeEdited = true;
+    QString saved;
+    QVERIFY(RecordDetail::savedResults(kResults, rows, 0, saved));
+    const QJsonArray values = itemNamed(saved, "ALB").value("I").toArray();
+    QCOMPARE(values.at(0).toDouble(), 30.123456789);
+    QCOMPARE(values.at(1).toDouble(), low);
+    QCOMPARE(values.at(2).toDouble(), high);
+}
+
+void TestRecordDetail::notANumberIsRefused_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("result abc") << 2 << "abc";
+    QTest::newRow("result empty") << 2 << "";
+    QTest::newRow("range without hyphen") << 3 << "5";
+    QTest::newRow("range words") << 3 << "low-high";
+}
+
+void TestRecordDetail::notANumberIsRefused()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QVector<EditedRow> rows = shownRows(kResults, 0);
+    const int row = rowOf(rows, "GLU");
+    if (column == 2) {
+        rows[row].result = typed;
+        rows[row].resultEdited = true;
+    } else {
+        rows[row].range = typed;
+        rows[row].rangeEdited = true;
+    }
+    QString saved = QStringLiteral("untouched");
+    int badRow = -1;
+    int badColumn = -1;
+    QVERIFY(!RecordDetail::savedResults(kResults, rows, 0, saved, &badRow, &badColumn));
+    QCOMPARE(badRow, row);
+    QCOMPARE(badColumn, column);
+    QCOMPARE(saved, QStringLiteral("untouched"));
+}
+
+void TestRecordDetail::untouchedPatientIsKeptAsStored()
+{
+    IndexFixture fx;
+    const PanelChkResult stored = storedRecord();
+    PanelChkResult out;
+    QVERIFY(RecordDetail::savedPatient(stored, shownEdits(stored), out));
+    QCOMPARE(out.patientinfo, stored.patientinfo); // unknown keys and the age as stored
+    QCOMPARE(out.patientinfoage, QStringLiteral("400"));
+    QVERIFY(out.chkdatetime.isNull());
+    QVERIFY(out.sendinspectordate.isNull());
+    QCOMPARE(out.speciesname, stored.speciesname);
+    QCOMPARE(out.reviewername, stored.reviewername);
+    QCOMPARE(out.testresults, stored.testresults);
+    QCOMPARE(out.Errcode, stored.Errcode);
+
+    // An edited sex leaves the patient text's own sex.
+    RecordDetail::PatientEdits edits = shownEdits(stored);
+    edits.animalsexname = QStringLiteral("雌性");
+    edits.mastername = QStringLiteral("王五");
+    QVERIFY(RecordDetail::savedPatient(stored, edits, out));
+    QCOMPARE(out.animalsexname, QStringLiteral("雌性"));
+    QCOMPARE(out.patientinfosex, QStringLiteral("雄性"));
+    QCOMPARE(out.mastername, QStringLiteral("王五"));
+    QCOMPARE(out.patientinfo, stored.patientinfo);
+}
+
+void TestRecordDetail::savedAge_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("months");
+    QTest::addColumn<QString>("saved"); // empty: refused
+    QTest::newRow("shown as stored keeps the days") << "400" << "1" << "1" << "400";
+    QTest::newRow("unreadable kept when untouched") << "two" << "0" << "0" << "two";
+    QTest::newRow("edited") << "400" << "2" << "3" << "820";
+    QTest::newRow("spaces") << "400" << " 2 " << "0" << "730";
+    QTest::newRow("emptied") << "400" << "" << "" << "0";
+    QTest::newRow("words") << "400" << "abc" << "1" << "";
+    QTest::newRow("negative") << "400" << "-1" << "0" << "";
+    QTest::newRow("fraction") << "400" << "1" << "1.5" << "";
+}
+
+void TestRecordDetail::savedAge()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, years);
+    QFETCH(QString, months);
+    QFETCH(QString, saved);
+    IndexFixture fx;
+    const PanelChkResult record = storedRecord(stored);
+    RecordDetail::PatientEdits edits = shownEdits(record);
+    edits.years = years;
+    edits.months = months;
+    PanelChkResult out;
+    out.mastername = QStringLiteral("untouched");
+    const bool ok = RecordDetail::savedPatient(record, edits, out);
+    QCOMPARE(ok, !saved.isEmpty());
+    if (!ok) {
+        QCOMPARE(out.mastername, QStringLiteral("untouched"));
+        return;
+    }
+    QCOMPARE(out.patientinfoage, saved);
+    QCOMPARE(QJsonDocument::fromJson(out.patientinfo.toUtf8()).object().value("age").toString(), saved);
+    QCOMPARE(QJsonDocument::fromJson(out.patientinfo.toUtf8()).object().value("chip").toString(),
+             QStringLiteral("985112"));
+}
+
+void TestRecordDetail::shownWordingKeepsTheStoredWord_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed"); // empty: the species as shown
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<QString>("division");
+    QTest::newRow("Chinese, untouched") << "" << "" << "狗" << "狗";
+    QTest::newRow("English, shown translated") << "English" << "" << "狗" << "狗";
+    QTest::newRow("English, changed") << "English" << "Cat" << "Cat" << "Cat";
+    QTest::newRow("Chinese, changed") << "" << "猫" << "猫" << "猫";
+}
+
+void TestRecordDetail::shownWordingKeepsTheStoredWord()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, species);
+    QFETCH(QString, division);
+    IndexFixture fx;
+    CurrentLanguage::setLanguage(language);
+    const PanelChkResult stored = storedRecord();
+    RecordDetail::PatientEdits edits = shownEdits(stored);
+    if (!language.isEmpty())
+        QVERIFY(edits.speciesname != stored.speciesname); // shown translated
+    if (!typed.isEmpty())
+        edits.speciesname = typed;
+    PanelChkResult out;
+    QVERIFY(RecordDetail::savedPatient(stored, edits, out));
+    QCOMPARE(out.speciesname, species);
+    QCOMPARE(out.patientinfodivision, division);
+    QCOMPARE(out.sampletypename, stored.sampletypename);
+    QCOMPARE(out.animalsexname, stored.animalsexname);
+}
+
+QTEST_MAIN(TestRecordDetail)
+#include "tst_recorddetail.moc"
