@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -62,12 +63,12 @@ public:
 
     bool run(QByteArray &out)
     {
-        struct Item
-        {
-            int rank;
-            std::vector<std::pair<QByteArray, QByteArray>> members; // key, written value (at depth 2)
-        };
-        std::vector<Item> items;
+        // The pieces point into the text (or into a number written anew);
+        // the lists are kept per thread, so a text costs no allocation but
+        // its result's.
+        thread_local State state;
+        state.clear();
+        m = &state;
         space();
         if (!take('['))
             return false;
@@ -78,31 +79,30 @@ public:
             space();
             if (!take('{'))
                 return false;
-            Item item;
-            item.rank = 0;
+            Item item{0, int(m->members.size()), 0};
             space();
             if (peek('}'))
                 return false;
             for (;;) {
                 space();
-                QByteArray key;
-                if (!string(key) || !ascii(key))
+                Member member;
+                if (!string(member.key) || !ascii(member.key))
                     return false; // keys sort as the JSON classes sort them only when plain
                 space();
                 if (!take(':'))
                     return false;
                 space();
-                QByteArray value;
-                const char *valueStart = p;
                 if (peek('[')) {
-                    if (!array(value))
+                    member.first = int(m->elements.size());
+                    if (!array(member.count))
                         return false;
-                } else if (!scalar(value)) {
+                } else if (!scalar(member.value)) {
                     return false;
                 }
-                if (key == "\"N\"" && *valueStart == '"')
-                    item.rank = rankOf(QString::fromUtf8(value.constData() + 1, value.size() - 2));
-                item.members.emplace_back(std::move(key), std::move(value));
+                if (member.count < 0 && member.key.is("\"N\"") && *member.value.p == '"')
+                    item.rank = rankOf(QString::fromUtf8(member.value.p + 1, member.value.n - 2));
+                m->members.push_back(member);
+                ++item.count;
                 space();
                 if (take(','))
                     continue;
@@ -110,12 +110,12 @@ public:
                     break;
                 return false;
             }
-            std::sort(item.members.begin(), item.members.end(),
-                      [](const auto &a, const auto &b) { return a.first < b.first; });
-            for (size_t i = 1; i < item.members.size(); ++i)
-                if (item.members[i - 1].first == item.members[i].first)
+            const auto first = m->members.begin() + item.first;
+            std::sort(first, first + item.count, [](const Member &a, const Member &b) { return a.key < b.key; });
+            for (int i = 1; i < item.count; ++i)
+                if (!(first[i - 1].key < first[i].key))
                     return false; // a repeated key: the JSON classes decide which one stays
-            items.push_back(std::move(item));
+            m->items.push_back(item);
             space();
             if (take(','))
                 continue;
@@ -127,26 +127,84 @@ public:
         if (p != end)
             return false;
 
-        std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.rank < b.rank; });
+        std::stable_sort(m->items.begin(), m->items.end(), [](const Item &a, const Item &b) { return a.rank < b.rank; });
         out.reserve(size * 2 + 64);
-        out += "[\n";
-        for (size_t i = 0; i < items.size(); ++i) {
-            out += "    {\n";
-            const auto &members = items[i].members;
-            for (size_t m = 0; m < members.size(); ++m) {
-                out += "        ";
-                out += members[m].first;
-                out += ": ";
-                out += members[m].second;
-                out += m + 1 < members.size() ? ",\n" : "\n";
+        out.append("[\n", 2);
+        for (size_t i = 0; i < m->items.size(); ++i) {
+            const Item &item = m->items[i];
+            out.append("    {\n", 6);
+            for (int k = 0; k < item.count; ++k) {
+                const Member &member = m->members[size_t(item.first + k)];
+                out.append("        ", 8);
+                out.append(member.key.p, member.key.n);
+                out.append(": ", 2);
+                if (member.count < 0) {
+                    out.append(member.value.p, member.value.n);
+                } else {
+                    out.append("[\n", 2);
+                    for (int e = 0; e < member.count; ++e) {
+                        const Piece &element = m->elements[size_t(member.first + e)];
+                        out.append("            ", 12);
+                        out.append(element.p, element.n);
+                        if (e + 1 < member.count)
+                            out.append(",\n", 2);
+                    }
+                    out.append("\n        ]", 10);
+                }
+                if (k + 1 < item.count)
+                    out.append(",\n", 2);
+                else
+                    out.append("\n", 1);
             }
-            out += i + 1 < items.size() ? "    },\n" : "    }\n";
+            if (i + 1 < m->items.size())
+                out.append("    },\n", 7);
+            else
+                out.append("    }\n", 6);
         }
-        out += "]\n";
+        out.append("]\n", 2);
         return true;
     }
 
 private:
+    struct Piece
+    {
+        const char *p = nullptr;
+        int n = 0;
+        bool is(const char *text) const { return n == int(qstrlen(text)) && memcmp(p, text, size_t(n)) == 0; }
+        bool operator<(const Piece &o) const
+        {
+            const int c = memcmp(p, o.p, size_t(qMin(n, o.n)));
+            return c < 0 || (c == 0 && n < o.n);
+        }
+    };
+    struct Member
+    {
+        Piece key;
+        Piece value;    // a scalar, as written
+        int first = 0;  // an array: its elements
+        int count = -1; // -1: a scalar
+    };
+    struct Item
+    {
+        int rank;
+        int first;
+        int count;
+    };
+    struct State
+    {
+        std::vector<Item> items;
+        std::vector<Member> members;
+        std::vector<Piece> elements;
+        std::vector<QByteArray> numbers; // numbers written anew
+        void clear()
+        {
+            items.clear();
+            members.clear();
+            elements.clear();
+            numbers.clear();
+        }
+    };
+
     void space()
     {
         while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
@@ -161,8 +219,16 @@ private:
         return true;
     }
 
+    static bool ascii(const Piece &text)
+    {
+        for (int i = 0; i < text.n; ++i)
+            if (static_cast<unsigned char>(text.p[i]) >= 0x80)
+                return false;
+        return true;
+    }
+
     // A text without escapes or control characters, quotes included.
-    bool string(QByteArray &out)
+    bool string(Piece &out)
     {
         const char *start = p;
         if (!take('"'))
@@ -175,27 +241,19 @@ private:
         }
         if (!take('"'))
             return false;
-        out = QByteArray(start, int(p - start));
+        out = Piece{start, int(p - start)};
         return true;
     }
 
-    static bool ascii(const QByteArray &text)
-    {
-        for (char c : text)
-            if (static_cast<unsigned char>(c) >= 0x80)
-                return false;
-        return true;
-    }
-
-    bool scalar(QByteArray &out)
+    bool scalar(Piece &out)
     {
         if (peek('"'))
             return string(out);
         for (const char *word : {"true", "false", "null"}) {
             const int n = int(qstrlen(word));
-            if (end - p >= n && qstrncmp(p, word, uint(n)) == 0) {
+            if (end - p >= n && memcmp(p, word, size_t(n)) == 0) {
+                out = Piece{p, n};
                 p += n;
-                out = QByteArray(word, n);
                 return true;
             }
         }
@@ -205,7 +263,7 @@ private:
     // Written as the JSON classes write it: an integer as itself, any other
     // number as the shortest form of its double. A plain decimal of at most
     // 15 significant digits ending in a non-zero digit already is that form.
-    bool number(QByteArray &out)
+    bool number(Piece &out)
     {
         const char *start = p;
         const bool negative = take('-');
@@ -243,61 +301,54 @@ private:
         }
         if (p < end && !(*p == ',' || *p == ']' || *p == '}' || *p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
             return false;
-        const QByteArray token = QByteArray::fromRawData(start, int(p - start));
+        out = Piece{start, int(p - start)};
 
         if (!exponent && !fracStart) {
             // Beyond 15 digits a double may no longer hold it.
-            if (intDigits > 15 || (negative && leadingZero))
-                return false;
-            out = QByteArray(start, int(p - start));
-            return true;
+            return intDigits <= 15 && !(negative && leadingZero);
         }
-        if (!exponent && fracDigits <= 15 && fracStart[fracDigits - 1] != '0') {
+        if (!exponent && fracStart[fracDigits - 1] != '0') {
             const int significant = leadingZero ? fracDigits : intDigits + fracDigits;
-            if (significant <= 15 && (!leadingZero || fracStart[0] != '0')) {
-                out = QByteArray(start, int(p - start));
+            if (significant <= 15 && (!leadingZero || fracStart[0] != '0'))
                 return true;
-            }
         }
         bool ok = false;
-        const double d = token.toDouble(&ok);
+        const double d = QByteArray::fromRawData(start, int(p - start)).toDouble(&ok);
         if (!ok || !qIsFinite(d) || d == 0)
             return false; // zeros keep their sign questions for the JSON classes
-        out = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+        m->numbers.push_back(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
+        out = Piece{m->numbers.back().constData(), m->numbers.back().size()};
         return true;
     }
 
-    // A non-empty array of scalars, written at depth 2.
-    bool array(QByteArray &out)
+    // A non-empty array of scalars.
+    bool array(int &count)
     {
         take('[');
         space();
         if (peek(']'))
             return false;
-        out = "[\n";
+        count = 0;
         for (;;) {
             space();
-            QByteArray value;
+            Piece value;
             if (!scalar(value))
                 return false;
-            out += "            ";
-            out += value;
+            m->elements.push_back(value);
+            ++count;
             space();
-            if (take(',')) {
-                out += ",\n";
+            if (take(','))
                 continue;
-            }
             if (take(']'))
-                break;
+                return true;
             return false;
         }
-        out += "\n        ]";
-        return true;
     }
 
     const char *p;
     const char *end;
     const int size;
+    State *m = nullptr;
 };
 
 } // namespace
