@@ -350,46 +350,65 @@ void Index::receiveresult(QueryFilter m_qureyFilter)
 
 namespace {
 
-// Makes the list's cells: plain items, text centred. The items of one text
-// in the columns where texts repeat (species, panel, device) share their
-// data until one of them is changed, which keeps a long list small.
-class ListCells
+// A cell of the list: its text and the centred alignment without a table
+// of values of its own. A plain item keeps both in a table allocated per
+// cell, and a long list has a million cells; the texts are the row read's
+// own (repeated ones shared). Whatever is set on a cell later is kept by the
+// item as usual and read before these.
+class ListItem : public QTableWidgetItem
 {
 public:
-    ListCells() { m_centred.setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter); }
-    ~ListCells() { qDeleteAll(m_shared); }
-    ListCells(const ListCells&) = delete;
-    ListCells& operator=(const ListCells&) = delete;
+    static constexpr int Type = QTableWidgetItem::UserType + 1;
 
-    void put(QTableWidget* table, int row, int column, const QString& text)
+    explicit ListItem(const QString& text)
+        : QTableWidgetItem(Type)
+        , m_text(text)
     {
-        if (QTableWidgetItem* item = table->item(row, column)) {
-            item->setText(text); // nothing changes when the text is the same
-            return;
-        }
-        table->setItem(row, column, make(column, text));
+    }
+
+    QTableWidgetItem* clone() const override { return new ListItem(*this); }
+
+    QVariant data(int role) const override
+    {
+        QVariant value = QTableWidgetItem::data(role);
+        if (value.isValid())
+            return value;
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_text;
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignHCenter | Qt::AlignVCenter);
+        return value;
+    }
+
+    // The cell of a list being filled takes its new text quietly: the fill
+    // tells the view of all changed cells at its end.
+    void fillText(const QString& text)
+    {
+        if (QTableWidgetItem::data(Qt::DisplayRole).isValid())
+            setText(text);
+        else
+            m_text = text;
     }
 
 private:
-    static bool repeats(int column) { return column == 1 || column == 2 || column == 8; }
+    QString m_text;
+};
 
-    QTableWidgetItem* make(int column, const QString& text)
+// Makes the list's cells, or gives a listed cell its new text.
+class ListCells
+{
+public:
+    void put(QTableWidget* table, int row, int column, const QString& text)
     {
-        if (!repeats(column)) {
-            QTableWidgetItem* item = m_centred.clone();
-            item->setText(text);
-            return item;
+        if (QTableWidgetItem* item = table->item(row, column)) {
+            if (item->type() == ListItem::Type)
+                static_cast<ListItem*>(item)->fillText(text);
+            else
+                item->setText(text); // nothing changes when the text is the same
+            return;
         }
-        QTableWidgetItem*& shared = m_shared[qMakePair(column, text)];
-        if (!shared) {
-            shared = m_centred.clone();
-            shared->setText(text);
-        }
-        return shared->clone();
+        table->setItem(row, column, new ListItem(text));
     }
-
-    QTableWidgetItem m_centred;
-    QHash<QPair<int, QString>, QTableWidgetItem*> m_shared;
 };
 
 } // namespace
