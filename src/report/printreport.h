@@ -2,6 +2,7 @@
 
 #include "elementhtml.h"
 #include "reporthtml.h"
+#include "reportoutcome.h"
 #include "reporttypes.h"
 
 #include <QCoreApplication>
@@ -85,16 +86,17 @@ public:
     explicit printReport(QObject* parent = nullptr);
     ~printReport() override;
 
-    // Single-document outputs of the whole report in one flow.
+    // Single-document outputs of the whole report in one flow. The outputs
+    // that write show nothing: they return what happened.
     virtual void exec();
     virtual void show(QWidget* _parent);
     virtual void exec(int _split);
-    virtual void pdf(const QString& _pdfPath);
-    virtual void pdf(const QString& _pdfPath, int _split);
-    virtual void print();
-    virtual void print(int _split);
+    virtual reportOutcome pdf(const QString& _pdfPath);
+    virtual reportOutcome pdf(const QString& _pdfPath, int _split);
+    virtual reportOutcome print();
+    virtual reportOutcome print(int _split);
     // The report as an .xlsx workbook.
-    virtual void excel(const QString& _path);
+    virtual reportOutcome excel(const QString& _path);
 
     void setEnable(int _enable) { m_enable = _enable; }
     void setLang(const QString& _lang) { m_lang = _lang; }
@@ -125,9 +127,6 @@ public:
     QString age() const { return m_age; }
     printClinicalType clinicalType() const { return m_clinicalType; }
     int plateType() const { return m_plateType; }
-    // False when the last print or PDF of the paged report wrote nothing (the
-    // user has been told); callers that confirm an output check it first.
-    bool lastOutputOk() const { return m_outputOk; }
 
     // Result table pieces (also used by the spreadsheet export).
     elementBase* getResultHead(bool _blChart);
@@ -174,8 +173,8 @@ protected:
     void setPrintTool(printTool* _pt);
     // Runs one single-document output, splitting it into pieces when needed.
     enum class outputKind { Preview, Printer, Pdf };
-    void outputSplit(outputKind _kind, const QString& _pdfPath, int _split);
-    void outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html, bool _adaptFont);
+    reportOutcome outputSplit(outputKind _kind, const QString& _pdfPath, int _split);
+    reportOutcome outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html, bool _adaptFont);
 
     bool m_blchart = true;
     QVector<printResult> m_printResults;
@@ -195,7 +194,6 @@ protected:
     QSet<QString> m_setHighProject;
     QSet<QString> m_setLowProject;
     bool m_blClinicalMem = false;
-    bool m_outputOk = true;
 };
 
 extern template class printReport<elementBase>;

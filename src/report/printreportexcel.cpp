@@ -1,7 +1,6 @@
 // The report as an .xlsx workbook: the printed report's blocks in cells.
 #include "printreport.h"
 
-#include "reporterror.h"
 #include "xlsxsheet.h"
 
 #include <QDateTime>
@@ -37,7 +36,7 @@ double wrappedHeight(const QString& _text, double _widthChars)
 } // namespace
 
 template <typename T>
-void printReport<T>::excel(const QString& _path)
+reportOutcome printReport<T>::excel(const QString& _path)
 {
     const hospitalInfo clinic = hospitalInfo::read();
     const QString colon = QStringLiteral(":");
@@ -299,8 +298,10 @@ void printReport<T>::excel(const QString& _path)
     QString error;
     if (!sheet.saveAs(_path, &error)) {
         qWarning() << "excel export failed:" << _path << error;
-        reportError::show(reportTr(QT_TRANSLATE_NOOP("T", "无法写入文件：")) + QDir::toNativeSeparators(_path));
+        return reportOutcome::failure(reportTr(QT_TRANSLATE_NOOP("T", "无法写入文件："))
+                                      + QDir::toNativeSeparators(_path));
     }
+    return reportOutcome::success();
 }
 
 template class printReport<elementBase>;

@@ -159,20 +159,22 @@ QString printReport<T>::splitHtml(int _istart, const QVector<printResult>& _resu
 }
 
 template <typename T>
-void printReport<T>::outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html, bool _adaptFont)
+reportOutcome printReport<T>::outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html,
+                                         bool _adaptFont)
 {
     printTool tool(_html, m_plateType);
     tool.appendBk(m_pathBk);
     tool.enableAdaptFont(_adaptFont);
     switch (_kind) {
     case outputKind::Preview: tool.exec(); break;
-    case outputKind::Printer: tool.print(); break;
-    case outputKind::Pdf: tool.pdf(_pdfPath); break;
+    case outputKind::Printer: return tool.print();
+    case outputKind::Pdf: return tool.pdf(_pdfPath);
     }
+    return reportOutcome::success();
 }
 
 template <typename T>
-void printReport<T>::outputSplit(outputKind _kind, const QString& _pdfPath, int _split)
+reportOutcome printReport<T>::outputSplit(outputKind _kind, const QString& _pdfPath, int _split)
 {
     if (_split < 1)
         _split = 1;
@@ -191,27 +193,29 @@ void printReport<T>::outputSplit(outputKind _kind, const QString& _pdfPath, int 
     }
     switch (_kind) {
     case outputKind::Preview: tool.exec(); break;
-    case outputKind::Printer: tool.print(); break;
-    case outputKind::Pdf: tool.pdf(_pdfPath); break;
+    case outputKind::Printer: return tool.print();
+    case outputKind::Pdf: return tool.pdf(_pdfPath);
     }
+    return reportOutcome::success();
 }
 
 template <typename T>
 void printReport<T>::exec()
 {
-    outputOnce(outputKind::Preview, QString(), getHtmlText(m_printResults, nFull), m_adaptFont);
+    // A preview writes nothing, so it has nothing to report.
+    static_cast<void>(outputOnce(outputKind::Preview, QString(), getHtmlText(m_printResults, nFull), m_adaptFont));
 }
 
 template <typename T>
-void printReport<T>::print()
+reportOutcome printReport<T>::print()
 {
-    outputOnce(outputKind::Printer, QString(), getHtmlText(m_printResults, nFull), m_adaptFont);
+    return outputOnce(outputKind::Printer, QString(), getHtmlText(m_printResults, nFull), m_adaptFont);
 }
 
 template <typename T>
-void printReport<T>::pdf(const QString& _pdfPath)
+reportOutcome printReport<T>::pdf(const QString& _pdfPath)
 {
-    outputOnce(outputKind::Pdf, _pdfPath, getHtmlText(m_printResults, nFull), false);
+    return outputOnce(outputKind::Pdf, _pdfPath, getHtmlText(m_printResults, nFull), false);
 }
 
 template <typename T>
@@ -227,19 +231,19 @@ void printReport<T>::show(QWidget* _parent)
 template <typename T>
 void printReport<T>::exec(int _split)
 {
-    outputSplit(outputKind::Preview, QString(), _split);
+    static_cast<void>(outputSplit(outputKind::Preview, QString(), _split));
 }
 
 template <typename T>
-void printReport<T>::print(int _split)
+reportOutcome printReport<T>::print(int _split)
 {
-    outputSplit(outputKind::Printer, QString(), _split);
+    return outputSplit(outputKind::Printer, QString(), _split);
 }
 
 template <typename T>
-void printReport<T>::pdf(const QString& _pdfPath, int _split)
+reportOutcome printReport<T>::pdf(const QString& _pdfPath, int _split)
 {
-    outputSplit(outputKind::Pdf, _pdfPath, _split);
+    return outputSplit(outputKind::Pdf, _pdfPath, _split);
 }
 
 template class printReport<elementBase>;

@@ -1,7 +1,6 @@
 #include "printtool.h"
 
 #include "elementhtml.h"
-#include "reporterror.h"
 #include "reporthtml.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -132,19 +131,15 @@ void printTool::show(QWidget* _parent)
     preview->updatePreview();
 }
 
-bool printTool::print()
+reportOutcome printTool::print()
 {
     // Without a default printer Qt would quietly turn the job into a PDF with
     // no file name: nothing would come out and nobody would know.
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        reportError::show(T(QT_TRANSLATE_NOOP("T", "打印失败：没有可用的打印机。")));
-        return false;
-    }
+    if (QPrinterInfo::defaultPrinter().isNull())
+        return reportOutcome::failure(T(QT_TRANSLATE_NOOP("T", "打印失败：没有可用的打印机。")));
     QPrinter* printer = getPrinter();
-    if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName().isEmpty()) {
-        reportError::show(T(QT_TRANSLATE_NOOP("T", "打印失败：没有可用的打印机。")));
-        return false;
-    }
+    if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName().isEmpty())
+        return reportOutcome::failure(T(QT_TRANSLATE_NOOP("T", "打印失败：没有可用的打印机。")));
     m_lastPassOk = true;
     {
         QPrintPreviewWidget preview(printer);
@@ -152,23 +147,21 @@ bool printTool::print()
         connect(&preview, &QPrintPreviewWidget::paintRequested, this, &printTool::slotPrintPreview);
         preview.print();
     }
-    if (!m_lastPassOk) {
-        reportError::show(T(QT_TRANSLATE_NOOP("T", "打印失败：打印机无法开始打印。")));
-        return false;
-    }
-    return true;
+    if (!m_lastPassOk)
+        return reportOutcome::failure(T(QT_TRANSLATE_NOOP("T", "打印失败：打印机无法开始打印。")));
+    return reportOutcome::success();
 }
 
-bool printTool::pdf(const QString& _pdfPath)
+reportOutcome printTool::pdf(const QString& _pdfPath)
 {
     QPrinter* printer = getPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(_pdfPath);
     if (!printOut(printer)) {
-        reportError::show(T(QT_TRANSLATE_NOOP("T", "无法写入文件：")) + QDir::toNativeSeparators(_pdfPath));
-        return false;
+        return reportOutcome::failure(T(QT_TRANSLATE_NOOP("T", "无法写入文件："))
+                                      + QDir::toNativeSeparators(_pdfPath));
     }
-    return true;
+    return reportOutcome::success();
 }
 
 void printTool::slotPrintPreview(QPrinter* _printer)
