@@ -18,6 +18,7 @@
 
 class QWidget;
 class printTool;
+struct excelPage;
 
 // A report text in the translation context "T".
 inline QString reportTr(const char* s)
@@ -194,6 +195,16 @@ protected:
     QSet<QString> m_setHighProject;
     QSet<QString> m_setLowProject;
     bool m_blClinicalMem = false;
+
+private:
+    // The spreadsheet's blocks, top to bottom, each written from the page's
+    // current row on.
+    void excelHead(excelPage& _page, const hospitalInfo& _clinic);
+    void excelPatient(excelPage& _page);
+    void excelResults(excelPage& _page);
+    void excelClinical(excelPage& _page);
+    void excelSignOff(excelPage& _page);
+    void excelFooter(excelPage& _page, const hospitalInfo& _clinic);
 };
 
 extern template class printReport<elementBase>;
