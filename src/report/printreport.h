@@ -197,6 +197,11 @@ protected:
     bool m_blClinicalMem = false;
 
 private:
+    // Pieces of the single document: the title block, the clinical section
+    // (taking the rows it is given) and the contact rows.
+    elementBase* singleTitle(const hospitalInfo& _clinic);
+    void addSingleClinical(elementBase* _root, elementBase* _rows);
+    elementBase* singleContacts(const hospitalInfo& _clinic);
     // The spreadsheet's blocks, top to bottom, each written from the page's
     // current row on.
     void excelHead(excelPage& _page, const hospitalInfo& _clinic);
