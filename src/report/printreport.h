@@ -162,9 +162,14 @@ public:
     // Device serial number and the closing note.
     elementBase* deviceTable();
 
-    // Table builders.
-    elementBase* createTable(QVector<itemInfo> _vecInfo, int _columnMax, int _imaxWidth);
-    elementBase* createFixTable(QVector<itemInfo> _vecInfo, int _columnMax);
+    // Table builder: the items _columnMax to a row, each 100 / _columnMax
+    // percent wide, in a table _imaxWidth percent wide. Flowing: the text
+    // sits in the cell, and a hidden item of a real report frees its place.
+    // Fixed: every item keeps its place, its text in a paragraph of the cell
+    // that is hidden on its own.
+    enum class cellFlow { Flowing, Fixed };
+    elementBase* createTable(QVector<itemInfo> _vecInfo, int _columnMax, int _imaxWidth,
+                             cellFlow _flow = cellFlow::Flowing);
     elementBase* createDivText(reportOption _opt, const QString& _text, QMap<QString, QString> _mapAttr = {});
 
 protected:

@@ -131,7 +131,7 @@ QString printReportEx<T>::getHtmlPageFooter()
                  attrs({{"style", style}, {"colspan", QStringLiteral("'2'")}})),
         itemInfo(ndefault, QString()),
     };
-    root->add(this->createFixTable(items, 3));
+    root->add(this->createTable(items, 3, 100, printReport<T>::cellFlow::Fixed));
     return root->getLabelEx();
 }
 

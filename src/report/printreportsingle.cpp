@@ -140,14 +140,14 @@ template <typename T>
 elementBase* printReport<T>::singleContacts(const hospitalInfo& _clinic)
 {
     const QString colon = QStringLiteral(":");
-    return createFixTable({itemInfo(ndefault, QString()),
-                           itemInfo(nphone, reportTr(QT_TRANSLATE_NOOP("T", "电话")) + colon + _clinic.phone),
-                           itemInfo(nemail, reportTr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + _clinic.email),
-                           itemInfo(ndefault, QString()), itemInfo(ndefault, QString()),
-                           itemInfo(naddress, reportTr(QT_TRANSLATE_NOOP("T", "地址")) + colon + _clinic.address,
-                                    attrs({{"colspan", QStringLiteral("'2'")}})),
-                           itemInfo(ndefault, QString()), itemInfo(ndefault, QString())},
-                          4);
+    return createTable({itemInfo(ndefault, QString()),
+                        itemInfo(nphone, reportTr(QT_TRANSLATE_NOOP("T", "电话")) + colon + _clinic.phone),
+                        itemInfo(nemail, reportTr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + _clinic.email),
+                        itemInfo(ndefault, QString()), itemInfo(ndefault, QString()),
+                        itemInfo(naddress, reportTr(QT_TRANSLATE_NOOP("T", "地址")) + colon + _clinic.address,
+                                 attrs({{"colspan", QStringLiteral("'2'")}})),
+                        itemInfo(ndefault, QString()), itemInfo(ndefault, QString())},
+                       4, 100, cellFlow::Fixed);
 }
 
 template <typename T>
