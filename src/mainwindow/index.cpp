@@ -28,6 +28,7 @@
 #include "recordlisttexts.h"
 #include "referencevalue.h"
 #include "registration.h"
+#include "reporterror.h"
 #include "reportfill.h"
 #include "resultsorder.h"
 #include "reviewer.h"
@@ -1285,9 +1286,8 @@ void Index::on_pushButton_3_clicked()
         askForSelection(selectFirst);
         return;
     }
-    report.print();
-    // A print that could not be spooled has told the user already.
-    if (!report.lastOutputOk())
+    // A print that could not be spooled is not confirmed.
+    if (!reportError::showIfFailed(report.print()))
         return;
     QThread::sleep(1);
     MyMessageBox::showMyMessageBox(nullptr, tr("打印"), tr("已打印！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
@@ -1322,7 +1322,7 @@ void Index::on_pushButton_9_clicked()
         askForSelection(selectFirst);
         return;
     }
-    report.pdf(path);
+    reportError::showIfFailed(report.pdf(path));
 }
 
 void Index::on_pushButton_excel_clicked()
@@ -1352,7 +1352,7 @@ void Index::on_pushButton_excel_clicked()
         askForSelection(selectFirst);
         return;
     }
-    report.excel(path);
+    reportError::showIfFailed(report.excel(path));
 }
 
 bool Index::on_pushButton_4_clicked()

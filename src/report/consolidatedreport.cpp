@@ -5,6 +5,7 @@
 #include "currentlanguage.h"
 #include "mymessagebox.h"
 #include "printreportex.h"
+#include "reporterror.h"
 #include "reportfill.h"
 #include "translateword.h"
 
@@ -231,7 +232,7 @@ void ConsolidatedReport::on_pushButton_clicked()
         return;
     printReportEx<elementBase> report;
     updatePrintReportData(report);
-    report.print();
+    reportError::showIfFailed(report.print());
 }
 
 void ConsolidatedReport::on_pushButton_2_clicked()
@@ -250,7 +251,7 @@ void ConsolidatedReport::on_pushButton_4_clicked()
         return;
     printReportEx<elementBase> report;
     updatePrintReportData(report);
-    report.pdf(path);
+    reportError::showIfFailed(report.pdf(path));
 }
 
 void ConsolidatedReport::on_pushButton_5_clicked()
@@ -272,7 +273,7 @@ void ConsolidatedReport::on_pushButton_5_clicked()
     }
     printReport<elementBase> report(nullptr);
     updatePrintReportData(report);
-    report.excel(path);
+    reportError::showIfFailed(report.excel(path));
 }
 
 void ConsolidatedReport::on_pushButton_3_clicked()

@@ -222,14 +222,15 @@ bool printReport<T>::getEnable(reportOption _opt) const
 }
 
 template <typename T>
-elementBase* printReport<T>::createTable(QVector<itemInfo> _vecInfo, int _columnMax, int _imaxWidth)
+elementBase* printReport<T>::createTable(QVector<itemInfo> _vecInfo, int _columnMax, int _imaxWidth, cellFlow _flow)
 {
     QMap<QString, QString> tableAttr;
     tableAttr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg(_imaxWidth);
-    elementBase* table = reportHtml::createElement<elementBase>(QStringLiteral("table"), tableAttr);
+    elementBase* table = reportHtml::createElement<T>(QStringLiteral("table"), tableAttr);
     if (_vecInfo.isEmpty())
         return table;
 
+    const bool fixed = _flow == cellFlow::Fixed;
     const int columnWidth = 100 / _columnMax;
     int column = 0;
     elementBase* row = table->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
@@ -239,53 +240,25 @@ elementBase* printReport<T>::createTable(QVector<itemInfo> _vecInfo, int _column
             column = 0;
         }
         item.m_attr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg(columnWidth);
-        elementBase* cell = row->add(reportHtml::createElement<T>(QStringLiteral("td"), item.m_text, item.m_attr));
+        elementBase* cell = row->add(
+            reportHtml::createElement<T>(QStringLiteral("td"), fixed ? QString() : item.m_text, item.m_attr));
         if (item.m_pItem) {
             cell->add(item.m_pItem);
             ++column;
             continue;
         }
-        bool shown = true;
+        elementBase* shown =
+            fixed ? cell->add(reportHtml::createElement<T>(QStringLiteral("p"), item.m_text, {})) : cell;
+        bool enabled = true;
         if (item.m_opt != ndefault) {
-            shown = getEnable(item.m_opt);
-            cell->setTemplateId(getIndex());
+            enabled = getEnable(item.m_opt);
+            shown->setTemplateId(getIndex());
         }
-        cell->enable(shown, QString());
-        if (shown || cell->getType() != nBase)
+        shown->enable(enabled, QString());
+        // A hidden cell of a real report gives its place to the next one;
+        // the sample keeps it, struck through.
+        if (fixed || enabled || cell->getType() != nBase)
             ++column;
-    }
-    return table;
-}
-
-template <typename T>
-elementBase* printReport<T>::createFixTable(QVector<itemInfo> _vecInfo, int _columnMax)
-{
-    QMap<QString, QString> tableAttr;
-    tableAttr[QStringLiteral("width")] = QStringLiteral("'100%'");
-    elementBase* table = reportHtml::createElement<T>(QStringLiteral("table"), tableAttr);
-    if (_vecInfo.isEmpty())
-        return table;
-
-    const int columnWidth = 100 / _columnMax;
-    int column = 0;
-    elementBase* row = table->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
-    for (itemInfo item : _vecInfo) {
-        if (column >= _columnMax) {
-            row = table->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
-            column = 0;
-        }
-        item.m_attr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg(columnWidth);
-        elementBase* cell = row->add(reportHtml::createElement<T>(QStringLiteral("td"), item.m_attr));
-        if (item.m_pItem) {
-            cell->add(item.m_pItem);
-        } else {
-            elementBase* p = cell->add(reportHtml::createElement<T>(QStringLiteral("p"), item.m_text, {}));
-            if (item.m_opt != ndefault) {
-                p->enable(getEnable(item.m_opt), QString());
-                p->setTemplateId(getIndex());
-            }
-        }
-        ++column;
     }
     return table;
 }
@@ -569,11 +542,11 @@ void printReport<T>::addSignOff(elementBase* _parent)
 template <typename T>
 elementBase* printReport<T>::deviceTable()
 {
-    return createFixTable(
+    return createTable(
         {itemInfo(nDevSN, reportTr(QT_TRANSLATE_NOOP("T", "序列号")) + QStringLiteral(":") + m_reportMainInfo.m_machineid),
          itemInfo(nResponsible, reportTr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")),
                   attrs({{"style", QStringLiteral("'font-style:italic;'")}, {"align", QStringLiteral("right")}}))},
-        2);
+        2, 100, cellFlow::Fixed);
 }
 
 template class printReport<elementBase>;

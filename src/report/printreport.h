@@ -2,6 +2,7 @@
 
 #include "elementhtml.h"
 #include "reporthtml.h"
+#include "reportoutcome.h"
 #include "reporttypes.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 
 class QWidget;
 class printTool;
+struct excelPage;
 
 // A report text in the translation context "T".
 inline QString reportTr(const char* s)
@@ -85,16 +87,17 @@ public:
     explicit printReport(QObject* parent = nullptr);
     ~printReport() override;
 
-    // Single-document outputs of the whole report in one flow.
+    // Single-document outputs of the whole report in one flow. The outputs
+    // that write show nothing: they return what happened.
     virtual void exec();
     virtual void show(QWidget* _parent);
     virtual void exec(int _split);
-    virtual void pdf(const QString& _pdfPath);
-    virtual void pdf(const QString& _pdfPath, int _split);
-    virtual void print();
-    virtual void print(int _split);
+    virtual reportOutcome pdf(const QString& _pdfPath);
+    virtual reportOutcome pdf(const QString& _pdfPath, int _split);
+    virtual reportOutcome print();
+    virtual reportOutcome print(int _split);
     // The report as an .xlsx workbook.
-    virtual void excel(const QString& _path);
+    virtual reportOutcome excel(const QString& _path);
 
     void setEnable(int _enable) { m_enable = _enable; }
     void setLang(const QString& _lang) { m_lang = _lang; }
@@ -125,9 +128,6 @@ public:
     QString age() const { return m_age; }
     printClinicalType clinicalType() const { return m_clinicalType; }
     int plateType() const { return m_plateType; }
-    // False when the last print or PDF of the paged report wrote nothing (the
-    // user has been told); callers that confirm an output check it first.
-    bool lastOutputOk() const { return m_outputOk; }
 
     // Result table pieces (also used by the spreadsheet export).
     elementBase* getResultHead(bool _blChart);
@@ -162,9 +162,14 @@ public:
     // Device serial number and the closing note.
     elementBase* deviceTable();
 
-    // Table builders.
-    elementBase* createTable(QVector<itemInfo> _vecInfo, int _columnMax, int _imaxWidth);
-    elementBase* createFixTable(QVector<itemInfo> _vecInfo, int _columnMax);
+    // Table builder: the items _columnMax to a row, each 100 / _columnMax
+    // percent wide, in a table _imaxWidth percent wide. Flowing: the text
+    // sits in the cell, and a hidden item of a real report frees its place.
+    // Fixed: every item keeps its place, its text in a paragraph of the cell
+    // that is hidden on its own.
+    enum class cellFlow { Flowing, Fixed };
+    elementBase* createTable(QVector<itemInfo> _vecInfo, int _columnMax, int _imaxWidth,
+                             cellFlow _flow = cellFlow::Flowing);
     elementBase* createDivText(reportOption _opt, const QString& _text, QMap<QString, QString> _mapAttr = {});
 
 protected:
@@ -174,8 +179,8 @@ protected:
     void setPrintTool(printTool* _pt);
     // Runs one single-document output, splitting it into pieces when needed.
     enum class outputKind { Preview, Printer, Pdf };
-    void outputSplit(outputKind _kind, const QString& _pdfPath, int _split);
-    void outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html, bool _adaptFont);
+    reportOutcome outputSplit(outputKind _kind, const QString& _pdfPath, int _split);
+    reportOutcome outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html, bool _adaptFont);
 
     bool m_blchart = true;
     QVector<printResult> m_printResults;
@@ -195,7 +200,21 @@ protected:
     QSet<QString> m_setHighProject;
     QSet<QString> m_setLowProject;
     bool m_blClinicalMem = false;
-    bool m_outputOk = true;
+
+private:
+    // Pieces of the single document: the title block, the clinical section
+    // (taking the rows it is given) and the contact rows.
+    elementBase* singleTitle(const hospitalInfo& _clinic);
+    void addSingleClinical(elementBase* _root, elementBase* _rows);
+    elementBase* singleContacts(const hospitalInfo& _clinic);
+    // The spreadsheet's blocks, top to bottom, each written from the page's
+    // current row on.
+    void excelHead(excelPage& _page, const hospitalInfo& _clinic);
+    void excelPatient(excelPage& _page);
+    void excelResults(excelPage& _page);
+    void excelClinical(excelPage& _page);
+    void excelSignOff(excelPage& _page);
+    void excelFooter(excelPage& _page, const hospitalInfo& _clinic);
 };
 
 extern template class printReport<elementBase>;

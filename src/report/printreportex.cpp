@@ -131,7 +131,7 @@ QString printReportEx<T>::getHtmlPageFooter()
                  attrs({{"style", style}, {"colspan", QStringLiteral("'2'")}})),
         itemInfo(ndefault, QString()),
     };
-    root->add(this->createFixTable(items, 3));
+    root->add(this->createTable(items, 3, 100, printReport<T>::cellFlow::Fixed));
     return root->getLabelEx();
 }
 
@@ -211,17 +211,17 @@ void printReportEx<T>::exec()
 }
 
 template <typename T>
-void printReportEx<T>::print()
+reportOutcome printReportEx<T>::print()
 {
     std::unique_ptr<printTool> tool(makeTool(this->m_adaptFont, false));
-    this->m_outputOk = tool->print();
+    return tool->print();
 }
 
 template <typename T>
-void printReportEx<T>::pdf(const QString& _pdfPath)
+reportOutcome printReportEx<T>::pdf(const QString& _pdfPath)
 {
     std::unique_ptr<printTool> tool(makeTool(false, false));
-    this->m_outputOk = tool->pdf(_pdfPath);
+    return tool->pdf(_pdfPath);
 }
 
 template <typename T>

@@ -13,8 +13,8 @@ public:
 
     void exec() override;
     void show(QWidget* _parent) override;
-    void pdf(const QString& _pdfPath) override;
-    void print() override;
+    reportOutcome pdf(const QString& _pdfPath) override;
+    reportOutcome print() override;
     using printReport<T>::exec;
     using printReport<T>::pdf;
     using printReport<T>::print;

@@ -16,73 +16,19 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
 {
     iniIndex();
     const hospitalInfo clinic = hospitalInfo::read();
-    const QString colon = QStringLiteral(":");
-    const reportMainInfo& info = m_reportMainInfo;
 
     std::unique_ptr<elementBase> root(reportHtml::createElement<T>(
         QStringLiteral("body"),
         attrs({{"style", QStringLiteral("'font-family: %1;'").arg(reportFontFamilies(m_lang, true))}})));
 
-    if (_type == nFull || _type == nFixed) {
-        elementBase* title = root->add(reportHtml::createElement<T>(
-            QStringLiteral("table"),
-            attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("'text-align: center;'")}})));
-        elementBase* row1 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
-        elementBase* logoCell = row1->add(reportHtml::createElement<T>(
-            QStringLiteral("td"), attrs({{"width", QStringLiteral("'20%'")}, {"rowspan", QStringLiteral("'2'")}})));
-        elementBase* logoHolder = logoCell->add(reportHtml::createElement<T>(QString(), {}));
-        elementBase* logo = logoHolder->add(reportHtml::createElement<T>(QStringLiteral("img"), {}));
-        if (QFile::exists(QStringLiteral("./print_logoo.png"))) {
-            const QImage image =
-                QImage(QStringLiteral("./print_logoo.png")).scaled(120, 80, Qt::KeepAspectRatio, Qt::FastTransformation);
-            logo->m_mapAttr = attrs({{"src", QStringLiteral("'./print_logoo.png'")},
-                                     {"width", QStringLiteral("%1").arg(image.width())}});
-        } else {
-            logo->m_mapAttr = attrs({{"src", QStringLiteral("'./print_logo.png'")}, {"width", QStringLiteral("120")}});
-        }
-        logoHolder->setTemplateId(getIndex());
-        logoHolder->enable(getEnable(nlogo), QString());
-        logo->enable(getEnable(nlogo), QStringLiteral("logo"));
-
-        elementBase* nameCell = row1->add(reportHtml::createElement<T>(
-            QStringLiteral("td"),
-            attrs({{"width", QStringLiteral("'60%'")},
-                   {"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold;'")}})));
-        nameCell->add(reportHtml::createElement<T>(QStringLiteral("p"), clinic.hospital,
-                                                   attrs({{"style", QStringLiteral("'font-size: 18pt;'")}})));
-        row1->add(reportHtml::createElement<T>(QStringLiteral("td"), attrs({{"width", QStringLiteral("'20%'")}})));
-
-        elementBase* row2 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
-        elementBase* titleCell = row2->add(reportHtml::createElement<T>(
-            QStringLiteral("td"),
-            attrs({{"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold;'")}})));
-        titleCell->add(reportHtml::createElement<T>(QStringLiteral("p"),
-                                                    reportTr(QT_TRANSLATE_NOOP("T", "生化检验报告单")),
-                                                    attrs({{"style", QStringLiteral("'width:100%;font-size: 14pt;'")}})));
-        elementBase* petCell = row2->add(reportHtml::createElement<T>(
-            QStringLiteral("td"), attrs({{"rowspan", QStringLiteral("'2'")},
-                                         {"style", QStringLiteral("'text-align: center; vertical-align: middle;'")}})));
-        m_pathBk = QStringLiteral(":/images/petlogo/%1.png").arg(info.m_petLogo);
-        elementBase* petHolder = petCell->add(reportHtml::createElement<T>(QString(), {}));
-        elementBase* pet = petHolder->add(reportHtml::createElement<T>(
-            QStringLiteral("img"), attrs({{"width", QStringLiteral("60")}, {"src", m_pathBk}})));
-        petHolder->setTemplateId(getIndex());
-        const bool petShown = QFile::exists(m_pathBk) && getEnable(nPetLogo);
-        petHolder->enable(petShown, QString());
-        pet->enable(petShown, reportTr(QT_TRANSLATE_NOOP("T", "动物种类")) + QStringLiteral("logo"));
-
-        elementBase* row3 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
-        elementBase* infoCell = row3->add(reportHtml::createElement<T>(
-            QStringLiteral("td"), attrs({{"width", QStringLiteral("'80%'")},
-                                         {"colspan", QStringLiteral("'2'")},
-                                         {"style", QStringLiteral("'vertical-align: bottom; text-align:left;'")}})));
-        infoCell->add(patientTable(QStringLiteral("'vertical-align: top; text-align:left;'")));
-    }
+    const bool titled = _type == nFull || _type == nFixed;
+    if (titled)
+        root->add(singleTitle(clinic));
 
     elementBase* table = root->add(reportHtml::createElement<T>(
         QStringLiteral("table"),
         attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("' border-collapse: collapse;'")}})));
-    if (_type == nFull || _type == nFixed)
+    if (titled)
         table->add(reportHtml::createElement<elementBase>(QStringLiteral("thead"), {}))->add(getResultHead(m_blchart));
     if (_type == nFixed) {
         const QString html = root->getLabelEx();
@@ -91,38 +37,117 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
     }
 
     addResultRows(table, _results, false, 24);
-    std::unique_ptr<elementBase> clinicalRoot(reportHtml::createElement<T>(QString(), {}));
+    elementBase* clinicalRows = reportHtml::createElement<T>(QString(), {});
     if (m_blclinical) {
         for (const printResult& result : _results)
-            clinicalRoot->add(getClinical(result.m_projectName, result.m_projectFullName, result.m_dbresult,
+            clinicalRows->add(getClinical(result.m_projectName, result.m_projectFullName, result.m_dbresult,
                                           result.m_up, result.m_down));
     }
 
     addSignOff(root.get());
-    if (m_blclinical && !clinicalRoot->isEmpty()) {
-        elementBase* clinicalTable = root->add(
-            reportHtml::createElement<T>(QStringLiteral("table"), attrs({{"width", QStringLiteral("'100%'")}})));
-        clinicalTable->add(getClinicalHead());
-        clinicalTable->add(clinicalRoot.release());
-        root->add(reportHtml::createElement<T>(
-            QStringLiteral("p"),
-            reportTr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
-            attrs({{"style", QStringLiteral("'font-style: italic;border: 2px solid black;'")}})));
-        root->add(reportHtml::createElement<T>(QStringLiteral("hr"), {}));
-    }
+    addSingleClinical(root.get(), clinicalRows);
     root->add(deviceTable());
-    root->add(createFixTable({itemInfo(ndefault, QString()),
-                              itemInfo(nphone, reportTr(QT_TRANSLATE_NOOP("T", "电话")) + colon + clinic.phone),
-                              itemInfo(nemail, reportTr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + clinic.email),
-                              itemInfo(ndefault, QString()), itemInfo(ndefault, QString()),
-                              itemInfo(naddress, reportTr(QT_TRANSLATE_NOOP("T", "地址")) + colon + clinic.address,
-                                       attrs({{"colspan", QStringLiteral("'2'")}})),
-                              itemInfo(ndefault, QString()), itemInfo(ndefault, QString())},
-                             4));
+    root->add(singleContacts(clinic));
 
     const QString html = root->getLabelEx();
     qDebug().noquote() << html;
     return html;
+}
+
+// The title block: logo, clinic name, report title, species picture and the
+// patient table.
+template <typename T>
+elementBase* printReport<T>::singleTitle(const hospitalInfo& _clinic)
+{
+    const reportMainInfo& info = m_reportMainInfo;
+    elementBase* title = reportHtml::createElement<T>(
+        QStringLiteral("table"),
+        attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("'text-align: center;'")}}));
+    elementBase* row1 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
+    elementBase* logoCell = row1->add(reportHtml::createElement<T>(
+        QStringLiteral("td"), attrs({{"width", QStringLiteral("'20%'")}, {"rowspan", QStringLiteral("'2'")}})));
+    elementBase* logoHolder = logoCell->add(reportHtml::createElement<T>(QString(), {}));
+    elementBase* logo = logoHolder->add(reportHtml::createElement<T>(QStringLiteral("img"), {}));
+    if (QFile::exists(QStringLiteral("./print_logoo.png"))) {
+        const QImage image =
+            QImage(QStringLiteral("./print_logoo.png")).scaled(120, 80, Qt::KeepAspectRatio, Qt::FastTransformation);
+        logo->m_mapAttr = attrs({{"src", QStringLiteral("'./print_logoo.png'")},
+                                 {"width", QStringLiteral("%1").arg(image.width())}});
+    } else {
+        logo->m_mapAttr = attrs({{"src", QStringLiteral("'./print_logo.png'")}, {"width", QStringLiteral("120")}});
+    }
+    logoHolder->setTemplateId(getIndex());
+    logoHolder->enable(getEnable(nlogo), QString());
+    logo->enable(getEnable(nlogo), QStringLiteral("logo"));
+
+    elementBase* nameCell = row1->add(reportHtml::createElement<T>(
+        QStringLiteral("td"),
+        attrs({{"width", QStringLiteral("'60%'")},
+               {"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold;'")}})));
+    nameCell->add(reportHtml::createElement<T>(QStringLiteral("p"), _clinic.hospital,
+                                               attrs({{"style", QStringLiteral("'font-size: 18pt;'")}})));
+    row1->add(reportHtml::createElement<T>(QStringLiteral("td"), attrs({{"width", QStringLiteral("'20%'")}})));
+
+    elementBase* row2 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
+    elementBase* titleCell = row2->add(reportHtml::createElement<T>(
+        QStringLiteral("td"),
+        attrs({{"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold;'")}})));
+    titleCell->add(reportHtml::createElement<T>(QStringLiteral("p"),
+                                                reportTr(QT_TRANSLATE_NOOP("T", "生化检验报告单")),
+                                                attrs({{"style", QStringLiteral("'width:100%;font-size: 14pt;'")}})));
+    elementBase* petCell = row2->add(reportHtml::createElement<T>(
+        QStringLiteral("td"), attrs({{"rowspan", QStringLiteral("'2'")},
+                                     {"style", QStringLiteral("'text-align: center; vertical-align: middle;'")}})));
+    m_pathBk = QStringLiteral(":/images/petlogo/%1.png").arg(info.m_petLogo);
+    elementBase* petHolder = petCell->add(reportHtml::createElement<T>(QString(), {}));
+    elementBase* pet = petHolder->add(reportHtml::createElement<T>(
+        QStringLiteral("img"), attrs({{"width", QStringLiteral("60")}, {"src", m_pathBk}})));
+    petHolder->setTemplateId(getIndex());
+    const bool petShown = QFile::exists(m_pathBk) && getEnable(nPetLogo);
+    petHolder->enable(petShown, QString());
+    pet->enable(petShown, reportTr(QT_TRANSLATE_NOOP("T", "动物种类")) + QStringLiteral("logo"));
+
+    elementBase* row3 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
+    elementBase* infoCell = row3->add(reportHtml::createElement<T>(
+        QStringLiteral("td"), attrs({{"width", QStringLiteral("'80%'")},
+                                     {"colspan", QStringLiteral("'2'")},
+                                     {"style", QStringLiteral("'vertical-align: bottom; text-align:left;'")}})));
+    infoCell->add(patientTable(QStringLiteral("'vertical-align: top; text-align:left;'")));
+    return title;
+}
+
+// The clinical section under the sign-off, when the report has one: the
+// rows (owned from here on) under their heading, the note and a rule.
+template <typename T>
+void printReport<T>::addSingleClinical(elementBase* _root, elementBase* _rows)
+{
+    std::unique_ptr<elementBase> rows(_rows);
+    if (!m_blclinical || rows->isEmpty())
+        return;
+    elementBase* clinicalTable = _root->add(
+        reportHtml::createElement<T>(QStringLiteral("table"), attrs({{"width", QStringLiteral("'100%'")}})));
+    clinicalTable->add(getClinicalHead());
+    clinicalTable->add(rows.release());
+    _root->add(reportHtml::createElement<T>(
+        QStringLiteral("p"),
+        reportTr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
+        attrs({{"style", QStringLiteral("'font-style: italic;border: 2px solid black;'")}})));
+    _root->add(reportHtml::createElement<T>(QStringLiteral("hr"), {}));
+}
+
+// Phone and e-mail, then the address, in four fixed columns.
+template <typename T>
+elementBase* printReport<T>::singleContacts(const hospitalInfo& _clinic)
+{
+    const QString colon = QStringLiteral(":");
+    return createTable({itemInfo(ndefault, QString()),
+                        itemInfo(nphone, reportTr(QT_TRANSLATE_NOOP("T", "电话")) + colon + _clinic.phone),
+                        itemInfo(nemail, reportTr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + _clinic.email),
+                        itemInfo(ndefault, QString()), itemInfo(ndefault, QString()),
+                        itemInfo(naddress, reportTr(QT_TRANSLATE_NOOP("T", "地址")) + colon + _clinic.address,
+                                 attrs({{"colspan", QStringLiteral("'2'")}})),
+                        itemInfo(ndefault, QString()), itemInfo(ndefault, QString())},
+                       4, 100, cellFlow::Fixed);
 }
 
 template <typename T>
@@ -159,20 +184,22 @@ QString printReport<T>::splitHtml(int _istart, const QVector<printResult>& _resu
 }
 
 template <typename T>
-void printReport<T>::outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html, bool _adaptFont)
+reportOutcome printReport<T>::outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html,
+                                         bool _adaptFont)
 {
     printTool tool(_html, m_plateType);
     tool.appendBk(m_pathBk);
     tool.enableAdaptFont(_adaptFont);
     switch (_kind) {
     case outputKind::Preview: tool.exec(); break;
-    case outputKind::Printer: tool.print(); break;
-    case outputKind::Pdf: tool.pdf(_pdfPath); break;
+    case outputKind::Printer: return tool.print();
+    case outputKind::Pdf: return tool.pdf(_pdfPath);
     }
+    return reportOutcome::success();
 }
 
 template <typename T>
-void printReport<T>::outputSplit(outputKind _kind, const QString& _pdfPath, int _split)
+reportOutcome printReport<T>::outputSplit(outputKind _kind, const QString& _pdfPath, int _split)
 {
     if (_split < 1)
         _split = 1;
@@ -191,27 +218,29 @@ void printReport<T>::outputSplit(outputKind _kind, const QString& _pdfPath, int 
     }
     switch (_kind) {
     case outputKind::Preview: tool.exec(); break;
-    case outputKind::Printer: tool.print(); break;
-    case outputKind::Pdf: tool.pdf(_pdfPath); break;
+    case outputKind::Printer: return tool.print();
+    case outputKind::Pdf: return tool.pdf(_pdfPath);
     }
+    return reportOutcome::success();
 }
 
 template <typename T>
 void printReport<T>::exec()
 {
-    outputOnce(outputKind::Preview, QString(), getHtmlText(m_printResults, nFull), m_adaptFont);
+    // A preview writes nothing, so it has nothing to report.
+    static_cast<void>(outputOnce(outputKind::Preview, QString(), getHtmlText(m_printResults, nFull), m_adaptFont));
 }
 
 template <typename T>
-void printReport<T>::print()
+reportOutcome printReport<T>::print()
 {
-    outputOnce(outputKind::Printer, QString(), getHtmlText(m_printResults, nFull), m_adaptFont);
+    return outputOnce(outputKind::Printer, QString(), getHtmlText(m_printResults, nFull), m_adaptFont);
 }
 
 template <typename T>
-void printReport<T>::pdf(const QString& _pdfPath)
+reportOutcome printReport<T>::pdf(const QString& _pdfPath)
 {
-    outputOnce(outputKind::Pdf, _pdfPath, getHtmlText(m_printResults, nFull), false);
+    return outputOnce(outputKind::Pdf, _pdfPath, getHtmlText(m_printResults, nFull), false);
 }
 
 template <typename T>
@@ -227,19 +256,19 @@ void printReport<T>::show(QWidget* _parent)
 template <typename T>
 void printReport<T>::exec(int _split)
 {
-    outputSplit(outputKind::Preview, QString(), _split);
+    static_cast<void>(outputSplit(outputKind::Preview, QString(), _split));
 }
 
 template <typename T>
-void printReport<T>::print(int _split)
+reportOutcome printReport<T>::print(int _split)
 {
-    outputSplit(outputKind::Printer, QString(), _split);
+    return outputSplit(outputKind::Printer, QString(), _split);
 }
 
 template <typename T>
-void printReport<T>::pdf(const QString& _pdfPath, int _split)
+reportOutcome printReport<T>::pdf(const QString& _pdfPath, int _split)
 {
-    outputSplit(outputKind::Pdf, _pdfPath, _split);
+    return outputSplit(outputKind::Pdf, _pdfPath, _split);
 }
 
 template class printReport<elementBase>;

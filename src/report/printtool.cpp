@@ -1,7 +1,6 @@
 #include "printtool.h"
 
 #include "elementhtml.h"
-#include "reporterror.h"
 #include "reporthtml.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -132,19 +131,15 @@ void printTool::show(QWidget* _parent)
     preview->updatePreview();
 }
 
-bool printTool::print()
+reportOutcome printTool::print()
 {
     // Without a default printer Qt would quietly turn the job into a PDF with
     // no file name: nothing would come out and nobody would know.
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        reportError::show(T(QT_TRANSLATE_NOOP("T", "打印失败：没有可用的打印机。")));
-        return false;
-    }
+    if (QPrinterInfo::defaultPrinter().isNull())
+        return reportOutcome::failure(T(QT_TRANSLATE_NOOP("T", "打印失败：没有可用的打印机。")));
     QPrinter* printer = getPrinter();
-    if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName().isEmpty()) {
-        reportError::show(T(QT_TRANSLATE_NOOP("T", "打印失败：没有可用的打印机。")));
-        return false;
-    }
+    if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName().isEmpty())
+        return reportOutcome::failure(T(QT_TRANSLATE_NOOP("T", "打印失败：没有可用的打印机。")));
     m_lastPassOk = true;
     {
         QPrintPreviewWidget preview(printer);
@@ -152,23 +147,21 @@ bool printTool::print()
         connect(&preview, &QPrintPreviewWidget::paintRequested, this, &printTool::slotPrintPreview);
         preview.print();
     }
-    if (!m_lastPassOk) {
-        reportError::show(T(QT_TRANSLATE_NOOP("T", "打印失败：打印机无法开始打印。")));
-        return false;
-    }
-    return true;
+    if (!m_lastPassOk)
+        return reportOutcome::failure(T(QT_TRANSLATE_NOOP("T", "打印失败：打印机无法开始打印。")));
+    return reportOutcome::success();
 }
 
-bool printTool::pdf(const QString& _pdfPath)
+reportOutcome printTool::pdf(const QString& _pdfPath)
 {
     QPrinter* printer = getPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(_pdfPath);
     if (!printOut(printer)) {
-        reportError::show(T(QT_TRANSLATE_NOOP("T", "无法写入文件：")) + QDir::toNativeSeparators(_pdfPath));
-        return false;
+        return reportOutcome::failure(T(QT_TRANSLATE_NOOP("T", "无法写入文件："))
+                                      + QDir::toNativeSeparators(_pdfPath));
     }
-    return true;
+    return reportOutcome::success();
 }
 
 void printTool::slotPrintPreview(QPrinter* _printer)
@@ -281,107 +274,128 @@ bool printTool::printOut(QPrinter* _printer)
     return painter.end();
 }
 
-// Where the body may be cut: never inside a table row (rows joined by a
-// spanning cell count as one) nor inside a line of text; a table's heading
-// rows stay with its first row and come back on top of every page the table
-// continues on.
-QVector<printTool::bodySlice> printTool::paginate(QTextDocument& _body, qreal _pageHeight)
+namespace {
+// A stretch of the body that a page break must not cut.
+struct span
 {
-    struct span
-    {
-        qreal top;
-        qreal bottom;
-    };
-    struct headedTable
-    {
-        qreal headTop;
-        qreal headBottom;
-        qreal bottom;
-    };
-    QAbstractTextDocumentLayout* layout = _body.documentLayout();
+    qreal top;
+    qreal bottom;
+};
+
+// A table whose heading rows come back on top of every page it continues on.
+struct headedTable
+{
+    qreal headTop;
+    qreal headBottom;
+    qreal bottom;
+};
+
+// Where a body may and must break, in document coordinates.
+struct breakRules
+{
     QVector<span> keep;
     QVector<headedTable> headed;
     // Page breaks the HTML asks for ("page-break-before/after: always").
     QVector<qreal> forced;
-    auto forceBreaks = [&forced](QTextFormat::PageBreakFlags _policy, const QRectF& _rect) {
+
+    void forceBreaks(QTextFormat::PageBreakFlags _policy, const QRectF& _rect)
+    {
         if (_policy & QTextFormat::PageBreak_AlwaysBefore)
             forced.append(_rect.top());
         if (_policy & QTextFormat::PageBreak_AlwaysAfter)
             forced.append(_rect.bottom());
-    };
+    }
+};
 
+// A table's rows, each kept whole (rows joined by a spanning cell count as
+// one); the heading stays with the first row under it.
+void keepTableRows(QTextDocument& _body, QTextTable* _table, const QRectF& _frameRect, breakRules& _rules)
+{
+    QAbstractTextDocumentLayout* layout = _body.documentLayout();
+    const int rows = _table->rows();
+    QVector<qreal> top(rows), bottom(rows);
+    QVector<int> joinedTo(rows);
+    for (int r = 0; r < rows; ++r) {
+        joinedTo[r] = r;
+        top[r] = _frameRect.bottom();
+        bottom[r] = _frameRect.top();
+        for (int c = 0; c < _table->columns(); ++c) {
+            const QTextTableCell cell = _table->cellAt(r, c);
+            joinedTo[r] = qMax(joinedTo[r], cell.row() + cell.rowSpan() - 1);
+            if (cell.row() != r || cell.column() != c)
+                continue;
+            // A cell's first and last block bound its content; a
+            // nested table in between lies inside them.
+            const QRectF first = layout->blockBoundingRect(_body.findBlock(cell.firstPosition()));
+            const QRectF last = layout->blockBoundingRect(_body.findBlock(cell.lastPosition()));
+            top[r] = qMin(top[r], first.top());
+            bottom[r] = qMax(bottom[r], qMax(first.bottom(), last.bottom()));
+        }
+    }
+    // Cut points halfway between one row's content and the next.
+    QVector<qreal> cut(rows + 1);
+    // The frame's rectangle can start below a heading cell of more
+    // than one line: the cells' own content bounds the table too.
+    cut[0] = qMin(_frameRect.top(), top[0] - 1);
+    cut[rows] = qMax(_frameRect.bottom(), bottom[rows - 1] + 1);
+    for (int r = 1; r < rows; ++r)
+        cut[r] = (bottom[r - 1] + top[r]) / 2;
+    const int headRows = qMin(_table->format().headerRowCount(), rows);
+    if (headRows > 0 && headRows < rows)
+        _rules.headed.append({cut[0], cut[headRows], cut[rows]});
+    int r = 0;
+    while (r < rows) {
+        int end = r;
+        // The heading goes with the first row under it.
+        if (r == 0 && headRows > 0)
+            end = qMin(headRows, rows - 1);
+        for (int k = r; k <= end; ++k)
+            end = qMax(end, qMin(joinedTo[k], rows - 1));
+        _rules.keep.append({cut[r], cut[end + 1]});
+        r = end + 1;
+    }
+}
+
+breakRules collectBreakRules(QTextDocument& _body)
+{
+    QAbstractTextDocumentLayout* layout = _body.documentLayout();
+    breakRules rules;
     for (QTextFrame::iterator it = _body.rootFrame()->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* frame = it.currentFrame()) {
             auto* table = qobject_cast<QTextTable*>(frame);
             const QRectF frameRect = layout->frameBoundingRect(frame);
-            forceBreaks(frame->frameFormat().pageBreakPolicy(), frameRect);
-            if (!table || table->rows() == 0) {
-                keep.append({frameRect.top(), frameRect.bottom()});
-                continue;
-            }
-            const int rows = table->rows();
-            QVector<qreal> top(rows), bottom(rows);
-            QVector<int> joinedTo(rows);
-            for (int r = 0; r < rows; ++r) {
-                joinedTo[r] = r;
-                top[r] = frameRect.bottom();
-                bottom[r] = frameRect.top();
-                for (int c = 0; c < table->columns(); ++c) {
-                    const QTextTableCell cell = table->cellAt(r, c);
-                    joinedTo[r] = qMax(joinedTo[r], cell.row() + cell.rowSpan() - 1);
-                    if (cell.row() != r || cell.column() != c)
-                        continue;
-                    // A cell's first and last block bound its content; a
-                    // nested table in between lies inside them.
-                    const QRectF first = layout->blockBoundingRect(_body.findBlock(cell.firstPosition()));
-                    const QRectF last = layout->blockBoundingRect(_body.findBlock(cell.lastPosition()));
-                    top[r] = qMin(top[r], first.top());
-                    bottom[r] = qMax(bottom[r], qMax(first.bottom(), last.bottom()));
-                }
-            }
-            // Cut points halfway between one row's content and the next.
-            QVector<qreal> cut(rows + 1);
-            // The frame's rectangle can start below a heading cell of more
-            // than one line: the cells' own content bounds the table too.
-            cut[0] = qMin(frameRect.top(), top[0] - 1);
-            cut[rows] = qMax(frameRect.bottom(), bottom[rows - 1] + 1);
-            for (int r = 1; r < rows; ++r)
-                cut[r] = (bottom[r - 1] + top[r]) / 2;
-            const int headRows = qMin(table->format().headerRowCount(), rows);
-            if (headRows > 0 && headRows < rows)
-                headed.append({cut[0], cut[headRows], cut[rows]});
-            int r = 0;
-            while (r < rows) {
-                int end = r;
-                // The heading goes with the first row under it.
-                if (r == 0 && headRows > 0)
-                    end = qMin(headRows, rows - 1);
-                for (int k = r; k <= end; ++k)
-                    end = qMax(end, qMin(joinedTo[k], rows - 1));
-                keep.append({cut[r], cut[end + 1]});
-                r = end + 1;
-            }
+            rules.forceBreaks(frame->frameFormat().pageBreakPolicy(), frameRect);
+            if (!table || table->rows() == 0)
+                rules.keep.append({frameRect.top(), frameRect.bottom()});
+            else
+                keepTableRows(_body, table, frameRect, rules);
         } else {
+            // A paragraph breaks between its lines only.
             const QTextBlock block = it.currentBlock();
             const QRectF rect = layout->blockBoundingRect(block);
-            forceBreaks(block.blockFormat().pageBreakPolicy(), rect);
+            rules.forceBreaks(block.blockFormat().pageBreakPolicy(), rect);
             if (QTextLayout* lines = block.layout()) {
                 for (int l = 0; l < lines->lineCount(); ++l) {
                     const QTextLine line = lines->lineAt(l);
-                    keep.append({rect.top() + line.y(), rect.top() + line.y() + line.height()});
+                    rules.keep.append({rect.top() + line.y(), rect.top() + line.y() + line.height()});
                 }
             }
         }
     }
+    return rules;
+}
 
-    const qreal height = layout->documentSize().height();
+// Fills pages from the top: each ends where the page is full, at a forced
+// break, or earlier at the top of a span that would be cut.
+QVector<printTool::bodySlice> cutPages(const breakRules& _rules, qreal _height, qreal _pageHeight)
+{
     const qreal eps = 0.5;
-    QVector<bodySlice> slices;
+    QVector<printTool::bodySlice> slices;
     qreal start = 0;
-    while (start < height - eps || slices.isEmpty()) {
-        bodySlice slice;
+    while (start < _height - eps || slices.isEmpty()) {
+        printTool::bodySlice slice;
         slice.top = start;
-        for (const headedTable& t : qAsConst(headed)) {
+        for (const headedTable& t : _rules.headed) {
             if (start >= t.headBottom - eps && start < t.bottom - eps) {
                 slice.headTop = t.headTop;
                 slice.headBottom = t.headBottom;
@@ -390,16 +404,16 @@ QVector<printTool::bodySlice> printTool::paginate(QTextDocument& _body, qreal _p
         }
         const qreal room = _pageHeight - (slice.headBottom - slice.headTop);
         qreal end = start + qMax(room, _pageHeight / 4);
-        for (const qreal f : qAsConst(forced))
+        for (const qreal f : _rules.forced)
             if (f > start + eps && f < end)
                 end = f;
-        if (end >= height) {
-            end = height;
+        if (end >= _height) {
+            end = _height;
         } else {
             bool moved = true;
             while (moved) {
                 moved = false;
-                for (const span& k : qAsConst(keep)) {
+                for (const span& k : _rules.keep) {
                     if (k.top > start + eps && k.top < end - eps && k.bottom > end + eps) {
                         end = k.top;
                         moved = true;
@@ -414,6 +428,17 @@ QVector<printTool::bodySlice> printTool::paginate(QTextDocument& _body, qreal _p
         start = end;
     }
     return slices;
+}
+} // namespace
+
+// Where the body may be cut: never inside a table row (rows joined by a
+// spanning cell count as one) nor inside a line of text; a table's heading
+// rows stay with its first row and come back on top of every page the table
+// continues on.
+QVector<printTool::bodySlice> printTool::paginate(QTextDocument& _body, qreal _pageHeight)
+{
+    const breakRules rules = collectBreakRules(_body);
+    return cutPages(rules, _body.documentLayout()->documentSize().height(), _pageHeight);
 }
 
 bool printTool::drawFlowing(QPainter& painter, qreal _w, qreal _h)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reportoutcome.h"
+
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -34,9 +36,9 @@ public:
 
     void exec();
     void show(QWidget* _parent);
-    // Both return false, after telling the user, when nothing could be written.
-    bool print();
-    bool pdf(const QString& _pdfPath);
+    // Both show nothing: a failure comes back with the text for the user.
+    reportOutcome print();
+    reportOutcome pdf(const QString& _pdfPath);
 
     // One drawing pass of all pages; false when the painter could not begin.
     bool printOut(QPrinter* _printer);

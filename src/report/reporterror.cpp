@@ -12,3 +12,10 @@ void reportError::show(const QString& _text)
     MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("T", title), _text, MESSAGE_WARNNING,
                                    BUTTON_OK, true);
 }
+
+bool reportError::showIfFailed(const reportOutcome& _outcome)
+{
+    if (!_outcome.ok)
+        show(_outcome.error);
+    return _outcome.ok;
+}

@@ -109,6 +109,8 @@ private slots:
     void printWithoutPrinter();
     void pdfWhereChosen();
     void spreadsheetWhereChosen();
+    void outputFailuresShown_data();
+    void outputFailuresShown();
     void combineRegroupsItems();
     void combineRefusals();
 };
@@ -386,6 +388,32 @@ void tst_reportoutputs::spreadsheetWhereChosen()
     }
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), contents);
+}
+
+void tst_reportoutputs::outputFailuresShown_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("pdf") << "pushButton_9" << ".pdf";
+    QTest::newRow("spreadsheet") << "pushButton_excel" << ".xlsx";
+}
+
+void tst_reportoutputs::outputFailuresShown()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, suffix);
+    IndexFixture fx;
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    QVERIFY(fx.dir().writeFile("afile", "x"));
+    const QString path = fx.dir().filePath("afile/report"); // a file's "folder"
+    MessageBoxAnswer boxes({"pButtonOk"});
+    FileDialogAnswer answer(path);
+    w->findChild<QPushButton*>(button)->click();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QString("错误"));
+    QCOMPARE(boxes.last().text, "无法写入文件：" + QDir::toNativeSeparators(path + suffix));
 }
 
 void tst_reportoutputs::combineRegroupsItems()

@@ -18,8 +18,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
+// A figure of an output that wrote nothing would mean nothing.
+void mustWrite(const reportOutcome& _outcome)
+{
+    if (_outcome)
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(_outcome.error));
+    std::exit(1);
+}
+
 double medianMs(int runs, const std::function<void()>& job)
 {
     QVector<double> times;
@@ -47,7 +57,7 @@ int main(int argc, char** argv)
         return [&, rows]() {
             printReportEx<elementBase> r;
             ReportFixture::fill(r, QStringLiteral("Chinese"), true, nA4clinical, nAbNormal, 4864, rows);
-            r.pdf(path);
+            mustWrite(r.pdf(path));
         };
     };
     report(25)(); // warm the font caches
@@ -81,7 +91,7 @@ int main(int argc, char** argv)
         printReportEx<elementBase> r;
         ReportFixture::fill(r, QStringLiteral("Chinese"), true, nA4clinical, nAbNormal, 4864, 1);
         r.setPrintResult(mergedRows);
-        r.pdf(path);
+        mustWrite(r.pdf(path));
     });
     std::printf("combined 10 records (%d rows) to PDF: median %8.1f ms over %d runs (target < 1000 ms), %d pages\n",
                 int(mergedRows.size()), combined, combinedRuns, ReportFixture::pdfPageCount(path));

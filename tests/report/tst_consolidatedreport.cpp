@@ -162,6 +162,8 @@ private slots:
     void deletedRowsLeaveReport();
     void settingsReadAtEveryPress();
     void spreadsheetOutputs();
+    void outputFailuresShown_data();
+    void outputFailuresShown();
     void printAsksFirst();
     void languageChange();
     void dataWordsInInterfaceLanguage_data();
@@ -526,6 +528,30 @@ void tst_consolidatedreport::spreadsheetOutputs()
     }
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), contents);
+}
+
+void tst_consolidatedreport::outputFailuresShown_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("pdf") << "pushButton_4" << ".pdf";
+    QTest::newRow("spreadsheet") << "pushButton_5" << ".xlsx";
+}
+
+void tst_consolidatedreport::outputFailuresShown()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, suffix);
+    ReportFixture::Env env;
+    QVERIFY(env.dir().writeFile("afile", "x"));
+    const QString path = env.dir().filePath("afile/merged"); // a file's "folder"
+    ConsolidatedReport window(sampleRecord());
+    MessageBoxAnswer boxes({"pButtonOk"});
+    FileDialogAnswer answer(path);
+    window.findChild<QPushButton*>(button)->click();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QString("错误"));
+    QCOMPARE(boxes.last().text, "无法写入文件：" + QDir::toNativeSeparators(path + suffix));
 }
 
 void tst_consolidatedreport::printAsksFirst()

@@ -69,7 +69,9 @@ sheet exportSheet(ReportFixture::Env& env, printReport<elementBase>& report)
 {
     const QString path = env.dir().filePath("report.xlsx");
     QFile::remove(path);
-    report.excel(path);
+    const reportOutcome written = report.excel(path);
+    if (!written)
+        qWarning() << written.error; // and the sheet read back is empty
     return readSheet(path);
 }
 } // namespace
@@ -181,11 +183,11 @@ void tst_excel::plainLayoutAndTypedTexts()
     ReportFixture::fill(printed, "English", true, 2, nNone, 4864, 2);
     printed.setReportMainInfo(info);
     const QString pdf = env.dir().filePath("rex.pdf");
-    printed.pdf(pdf);
+    QVERIFY(printed.pdf(pdf));
     // The narrow header cell may wrap the name; the clinic name, in its
     // wide cell, shows the same text on one line.
     env.setClinic("<b>Rex & Co</b>", QString(), QString(), QString());
-    printed.pdf(pdf);
+    QVERIFY(printed.pdf(pdf));
     const QString text = ReportFixture::pdfPages(pdf).join('\n');
     QVERIFY2(text.contains("Pet name:<b>Rex &"), qPrintable(text.left(600)));
     QVERIFY2(text.contains("<b>Rex & Co</b>\n"), qPrintable(text.left(600)));
@@ -266,10 +268,10 @@ void tst_excel::failuresAreReported()
     MessageBoxAnswer answer;
     printReport<elementBase> report;
     ReportFixture::fill(report, "Chinese", true, 2, nNone, 4864, 2);
-    report.excel(path);
-    QCOMPARE(answer.count(), 1);
-    QCOMPARE(answer.last().title, QString("错误"));
-    QVERIFY(answer.last().text.startsWith("无法写入文件："));
+    const reportOutcome outcome = report.excel(path);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.error, "无法写入文件：" + QDir::toNativeSeparators(path));
+    QCOMPARE(answer.count(), 0);
     QVERIFY(!QFileInfo(path).isFile());
 }
 

@@ -1,4 +1,4 @@
-// Direct print with no printer: the user is told, and nothing is written.
+// Direct print with no printer: the outcome says so, and nothing is written.
 // A process of its own, since libcups reads its server once per process.
 #include "messageboxanswer.h"
 #include "printreportex.h"
@@ -25,10 +25,11 @@ void tst_noprinter::printWithoutPrinter()
     MessageBoxAnswer answer;
     printReportEx<elementBase> report;
     ReportFixture::fill(report, "Chinese", true, 2, nNone, 4864, 3);
-    report.print();
-    QCOMPARE(answer.count(), 1);
-    QCOMPARE(answer.last().title, QString("错误"));
-    QCOMPARE(answer.last().text, QString("打印失败：没有可用的打印机。"));
+    const reportOutcome outcome = report.print();
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.error, QString("打印失败：没有可用的打印机。"));
+    // The window that asked shows it, not the report.
+    QCOMPARE(answer.count(), 0);
     // No stray PDF with an empty name or any other file.
     QCOMPARE(QDir(env.dir().path()).entryList(QDir::Files), before);
 }

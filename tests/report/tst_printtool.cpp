@@ -115,7 +115,7 @@ void tst_printtool::paper()
     printReportEx<elementBase> report;
     ReportFixture::fill(report, "Chinese", true, plate, nAll, 4864, 3);
     const QString path = env.dir().filePath("paper.pdf");
-    report.pdf(path);
+    QVERIFY(report.pdf(path));
     const QSizeF size = ReportFixture::pdfPageSize(path);
     QVERIFY2(qAbs(size.width() - points.width()) <= 1 && qAbs(size.height() - points.height()) <= 1,
              qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
@@ -149,7 +149,7 @@ void tst_printtool::pagesCarryHeaderFooterAndNumbers()
     printReportEx<elementBase> report;
     ReportFixture::fill(report, "English", true, 0, nNone, 4864, 25);
     const QString reportPath = env.dir().filePath("report.pdf");
-    report.pdf(reportPath);
+    QVERIFY(report.pdf(reportPath));
     const QStringList reportPages = ReportFixture::pdfPages(reportPath);
     QVERIFY(reportPages.size() >= 3);
     for (int i = 0; i < reportPages.size(); ++i) {
@@ -295,11 +295,10 @@ void tst_printtool::unwritablePdfPath()
     MessageBoxAnswer answer;
     printReportEx<elementBase> report;
     ReportFixture::fill(report, "Chinese", true, 2, nNone, 4864, 3);
-    report.pdf(path);
-    QCOMPARE(answer.count(), 1);
-    QCOMPARE(answer.last().title, QString("错误"));
-    QVERIFY(answer.last().text.contains("无法写入文件"));
-    QVERIFY(answer.last().text.contains("report.pdf"));
+    const reportOutcome outcome = report.pdf(path);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.error, "无法写入文件：" + QDir::toNativeSeparators(path));
+    QCOMPARE(answer.count(), 0);
     QVERIFY(!QFile::exists(path));
 }
 
@@ -318,7 +317,8 @@ void tst_printtool::printsOnDefaultPrinter()
     MessageBoxAnswer answer;
     printReportEx<elementBase> report;
     ReportFixture::fill(report, "Chinese", true, 2, nNone, 4864, 3);
-    report.print();
+    const reportOutcome spooled = report.print();
+    QVERIFY2(spooled.ok, qPrintable(spooled.error));
     QCOMPARE(answer.count(), 0);
 
     // cups-pdf has Ghostscript make the PDF again (it keeps no text layer, so

@@ -33,7 +33,7 @@ private slots:
     void dataIsEscapedWhenRendered();
     void workedExample();
     void createTableRows();
-    void createFixTableKeepsCells();
+    void fixedCellsKeepTheirPlace();
     void createDivTextAlwaysNumbered();
     void hideMask_data();
     void hideMask();
@@ -165,7 +165,7 @@ void tst_reportmodel::workedExample()
                      "</strong>B</td></tr><tr ><td  width='50%' >C</td></tr></table>"));
 
     real.iniIndex();
-    QCOMPARE(render(real.createFixTable(cells, 2)),
+    QCOMPARE(render(real.createTable(cells, 2, 100, printReport<elementBase>::cellFlow::Fixed)),
              QString("<table  width='100%' ><tr ><td  width='50%' ><p >A</p></td><td  width='50%' ></td></tr><tr "
                      "><td  width='50%' ><p >C</p></td></tr></table>"));
 }
@@ -202,14 +202,16 @@ void tst_reportmodel::createTableRows()
     QCOMPARE(report.getIndex(), 1);
 }
 
-void tst_reportmodel::createFixTableKeepsCells()
+void tst_reportmodel::fixedCellsKeepTheirPlace()
 {
     printReport<elementBase> report;
     report.setEnable(1 << nDevSN);
-    QCOMPARE(render(report.createFixTable({itemInfo(nDevSN, "SN"), itemInfo(ndefault, "x"), itemInfo(ndefault, "y")}, 3)),
+    const auto fixed = printReport<elementBase>::cellFlow::Fixed;
+    QCOMPARE(render(report.createTable({itemInfo(nDevSN, "SN"), itemInfo(ndefault, "x"), itemInfo(ndefault, "y")}, 3,
+                                       100, fixed)),
              QString("<table  width='100%' ><tr ><td  width='33%' ></td><td  width='33%' ><p >x</p></td><td  "
                      "width='33%' ><p >y</p></td></tr></table>"));
-    QCOMPARE(render(report.createFixTable({}, 2)), QString("<table  width='100%' ></table>"));
+    QCOMPARE(render(report.createTable({}, 2, 100, fixed)), QString("<table  width='100%' ></table>"));
 }
 
 void tst_reportmodel::createDivTextAlwaysNumbered()

@@ -68,7 +68,7 @@ void tst_reportpages::rowsWholeHeadingOnEveryPage()
     printReportEx<elementBase> report;
     ReportFixture::fill(report, "Chinese", chart, plate, printClinicalType(clinical), 4864, count);
     const QString path = env.dir().filePath("pages.pdf");
-    report.pdf(path);
+    QVERIFY(report.pdf(path));
     const QStringList pages = rawPages(path);
     QVERIFY(!pages.isEmpty());
     if (count > 25 || plate == 0)
@@ -124,7 +124,7 @@ void tst_reportpages::textLayerAsPrinted()
         printReportEx<elementBase> report;
         ReportFixture::fill(report, "Chinese", true, plate, nAbNormal, 0, 25);
         const QString path = env.dir().filePath(QString("text%1.pdf").arg(plate));
-        report.pdf(path);
+        QVERIFY(report.pdf(path));
         const QString text = rawPages(path).join('\n');
         for (const printResult& r : report.printResults())
             QVERIFY2(text.contains(resultText(r)), qPrintable(resultText(r)));
@@ -150,9 +150,9 @@ void tst_reportpages::shippedLogoInHeader()
         printReportEx<elementBase> report;
         ReportFixture::fill(report, "Chinese", true, 2, nNone, 0, 3);
         QVERIFY(report.getHtmlPageHeader().contains("<img  src='./print_logo.png'  width=120 "));
-        report.pdf(shown);
+        QVERIFY(report.pdf(shown));
         report.setEnable(1 << nlogo);
-        report.pdf(hidden);
+        QVERIFY(report.pdf(hidden));
     }
     QVERIFY2(imageCount(shown, 1) > imageCount(hidden, 1), "no logo image on the first page");
 

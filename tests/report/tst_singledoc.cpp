@@ -106,7 +106,7 @@ void tst_singledoc::pdfOutputs()
     printReport<elementBase> report;
     ReportFixture::fill(report, "English", false, 2, nNone, 0, 25);
     const QString whole = env.dir().filePath("whole.pdf");
-    report.pdf(whole);
+    QVERIFY(report.pdf(whole));
     QString text = ReportFixture::pdfPages(whole).join('\n');
     QVERIFY(text.contains("Biochemistry Test Report"));
     QCOMPARE(text.count("Biochemistry Test Report"), 1);
@@ -114,7 +114,7 @@ void tst_singledoc::pdfOutputs()
 
     // Split in two per page: the pieces each carry the title block.
     const QString split = env.dir().filePath("split.pdf");
-    report.pdf(split, 2);
+    QVERIFY(report.pdf(split, 2));
     text = ReportFixture::pdfPages(split).join('\n');
     QVERIFY(text.count("Biochemistry Test Report") > 1);
     QVERIFY(text.contains("Ammonia"));

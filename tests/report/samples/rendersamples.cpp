@@ -12,6 +12,14 @@
 
 #include <cstdio>
 
+namespace {
+void tell(const reportOutcome& _outcome)
+{
+    if (!_outcome)
+        std::fprintf(stderr, "%s\n", qPrintable(_outcome.error));
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -30,13 +38,13 @@ int main(int argc, char** argv)
                 const QString name = QStringLiteral("%1-%2-%3.pdf")
                                          .arg(lang, plate == 0 ? QStringLiteral("A5") : QStringLiteral("A4"),
                                               chart ? QStringLiteral("chart") : QStringLiteral("arrow"));
-                report.pdf(out.filePath(name));
+                tell(report.pdf(out.filePath(name)));
                 std::printf("%s\n", qPrintable(out.filePath(name)));
             }
         }
         printReportEx<elementBase> report;
         ReportFixture::fill(report, lang, true, 3, nAbNormal, 0);
-        report.excel(out.filePath(lang + QStringLiteral(".xlsx")));
+        tell(report.excel(out.filePath(lang + QStringLiteral(".xlsx"))));
     }
     // The print-settings window as the main window shows it, per language,
     // on A4 with the abnormal items' clinical texts.
