@@ -6,6 +6,7 @@
 #include "currentlanguage.h"
 #include "database.h"
 #include "historyrecord.h"
+#include "hospitalsettings.h"
 #include "mymessagebox.h"
 #include "patientfind.h"
 #include "pccomdata.h"
@@ -663,7 +664,7 @@ void Index::on_tableWidget_itemSelectionChanged()
 void Index::showRecord(const PanelChkResult& record)
 {
     m_shownId = QString::number(record.id);
-    showResults(record, RecordDetail::unitSystem());
+    showResults(record, HospitalSettings::readUnitSystem());
     showPatient(record);
 }
 
@@ -856,7 +857,7 @@ void Index::on_animalsexname1_activated(const QString&)
 
 void Index::on_pushButton_6_clicked()
 {
-    const int unit = RecordDetail::unitSystem();
+    const int unit = HospitalSettings::readUnitSystem();
     if (!readRecordToSave())
         return;
     const PanelChkResult stored = resultVec.first();
@@ -1251,7 +1252,7 @@ void askForSelection(const QString& _text)
 bool Index::updatePrintReportData(printReport<elementBase>& report)
 {
     reportFill::applySettings(report, reportFill::printSettings::read(), CurrentLanguage::getLanguage());
-    const int unit = reportFill::unitSystem();
+    const int unit = HospitalSettings::readUnitSystem();
 
     resultVec.clear();
     indexdb.queryById(m_filter, resultVec);

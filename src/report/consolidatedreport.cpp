@@ -3,6 +3,7 @@
 
 #include "commonfunc.h"
 #include "currentlanguage.h"
+#include "hospitalsettings.h"
 #include "mymessagebox.h"
 #include "printreportex.h"
 #include "reportfill.h"
@@ -119,7 +120,7 @@ ConsolidatedReport::~ConsolidatedReport()
 void ConsolidatedReport::fillResults()
 {
     const QVector<TestResultItem> items = readTestResults(panelChkResult.testresults);
-    const int unit = reportFill::unitSystem();
+    const int unit = HospitalSettings::readUnitSystem();
     QTableWidget* table = ui->tableWidget;
     table->setRowCount(items.size());
     for (int j = 0; j < items.size(); ++j) {

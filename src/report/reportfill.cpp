@@ -56,13 +56,6 @@ void applySettings(printReport<elementBase>& _report, const printSettings& _sett
         _report.enableAdaptFont(_settings.clinicalType != nNone || _settings.format == nA5Horizontal);
 }
 
-int unitSystem()
-{
-    QSettings ini(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
-    ini.setIniCodec("UTF8");
-    return ini.value(QStringLiteral("systemCfg/getModeSelect"), 0).toInt();
-}
-
 QString markedResult(const QString& _resultText, double _value, double _lowLimit, double _highLimit)
 {
     if (_resultText == QLatin1String("-1000"))

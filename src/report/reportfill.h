@@ -35,9 +35,6 @@ struct printSettings
 // type after the format, since format 0 drops it).
 void applySettings(printReport<elementBase>& _report, const printSettings& _settings, const QString& _lang);
 
-// The unit system of "./saveFile/hospital.ini" (0 when not set).
-int unitSystem();
-
 // One report row from one stored result item in unit system _unit. With
 // _keepAddType false the item is treated as measured (addType 0), as the
 // combine window does.
