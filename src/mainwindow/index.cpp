@@ -11,6 +11,7 @@
 #include "patientfind.h"
 #include "pccomdata.h"
 #include "printpreview.h"
+#include "printsettings.h"
 #include "rabbitmq.h"
 #include "recorddetail.h"
 #include "resultsorder.h"
@@ -235,11 +236,7 @@ void Index::importLegacyAccount()
 
 void Index::storeReportOptionDefault()
 {
-    QSettings settings(QStringLiteral("./saveFile/printsetting.ini"), QSettings::IniFormat);
-    settings.setIniCodec("UTF8");
-    settings.beginGroup(QStringLiteral("/systemCfg"));
-    if (settings.value(QStringLiteral("optEnable"), -1).toInt() == -1)
-        settings.setValue(QStringLiteral("optEnable"), 4864);
+    printSettings::storeDefaultEnable();
 }
 
 void Index::applyShortcuts()
@@ -1251,7 +1248,7 @@ void askForSelection(const QString& _text)
 
 bool Index::updatePrintReportData(printReport<elementBase>& report)
 {
-    reportFill::applySettings(report, reportFill::printSettings::read(), CurrentLanguage::getLanguage());
+    reportFill::applySettings(report, printSettings::read(), CurrentLanguage::getLanguage());
     const int unit = HospitalSettings::readUnitSystem();
 
     resultVec.clear();

@@ -161,7 +161,7 @@ void ConsolidatedReport::comboxfind()
 
 void ConsolidatedReport::updatePrintReportData(printReport<elementBase>& _printreport)
 {
-    reportFill::applySettings(_printreport, reportFill::printSettings::read(), CurrentLanguage::getLanguage());
+    reportFill::applySettings(_printreport, printSettings::read(), CurrentLanguage::getLanguage());
     _printreport.setErrcode(errcode);
 
     Translateword* words = Translateword::instance();

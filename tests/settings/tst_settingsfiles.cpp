@@ -63,6 +63,8 @@ private slots:
     void printFileText();
     void printFileRead_data();
     void printFileRead();
+    void defaultEnable_data();
+    void defaultEnable();
     void storeModeFile();
 };
 
@@ -165,6 +167,30 @@ void TestSettingsFiles::printFileRead()
     QCOMPARE(s.customText, customText);
     QCOMPARE(sorted(s.highHidden), highHidden);
     QCOMPARE(sorted(s.lowHidden), lowHidden);
+}
+
+// Only a file without the key changes, and then it is rewritten as UTF-8.
+void TestSettingsFiles::defaultEnable_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("no file") << QByteArray() << QByteArray("[systemCfg]\noptEnable=4864\n");
+    QTest::newRow("escaped text, no key") << QByteArray("[systemCfg]\ncustomText=\\x8bca\\x6240\ngetModeSelect=1\n")
+                                          << QByteArray("[systemCfg]\ncustomText=诊所\ngetModeSelect=1\noptEnable=4864\n");
+    QTest::newRow("key present") << QByteArray("[systemCfg]\ncustomText=\\x8bca\\x6240\noptEnable=0\n")
+                                 << QByteArray("[systemCfg]\ncustomText=\\x8bca\\x6240\noptEnable=0\n");
+}
+
+void TestSettingsFiles::defaultEnable()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, expected);
+    TestDir dir;
+    QVERIFY(QDir().mkpath("saveFile"));
+    if (!file.isNull())
+        QVERIFY(dir.writeFile("saveFile/printsetting.ini", file));
+    printSettings::storeDefaultEnable();
+    QCOMPARE(fileText("saveFile/printsetting.ini"), expected);
 }
 
 // The mode is written as an integer and read back as text; the store that
