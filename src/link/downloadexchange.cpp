@@ -9,7 +9,6 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QTimer>
 
@@ -72,13 +71,7 @@ BaudRateType DownloadExchange::BAUDSpeed(int speed)
 
 bool DownloadExchange::selectSerialMode()
 {
-    {
-        QSettings settings(QStringLiteral("./saveFile/database.ini"), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("systemCfg/get"), 2);
-        settings.sync();
-    }
-    DataBase::Instance()->closeDatabase();
-    return DataBase::Instance()->openDatabase();
+    return DataBase::Instance()->selectMode(2);
 }
 
 QByteArray DownloadExchange::machineIdRequest()

@@ -1124,12 +1124,7 @@ void Index::on_dataButton_clicked()
         return;
     }
 
-    {
-        QSettings mode(QStringLiteral("./saveFile/database.ini"), QSettings::IniFormat);
-        mode.setValue(QStringLiteral("systemCfg/get"), 3);
-    }
-    DataBase::Instance()->closeDatabase();
-    DataBase::Instance()->openDatabase();
+    DataBase::Instance()->selectMode(3);
     querysearchResult();
     ui->modelabel->setText(tr("当前获取数据模式为 网络模式..."));
 

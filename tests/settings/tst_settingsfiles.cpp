@@ -205,6 +205,11 @@ void TestSettingsFiles::storeModeFile()
     QCOMPARE(fileText("saveFile/database.ini"), QByteArray("[systemCfg]\nget=2\n"));
     QCOMPARE(DataBase::storeMode(), QString("2"));
     QVERIFY(QFile::exists("database.db2"));
+    QVERIFY(!QFile::exists("database.db3"));
+    QVERIFY(DataBase::Instance()->selectMode(3));
+    QCOMPARE(fileText("saveFile/database.ini"), QByteArray("[systemCfg]\nget=3\n"));
+    QCOMPARE(DataBase::storeMode(), QString("3"));
+    QVERIFY(QFile::exists("database.db3"));
     DataBase::Instance()->closeDatabase();
 }
 
