@@ -5,6 +5,7 @@
 #include "concurrenttool.h"
 #include "currentlanguage.h"
 #include "database.h"
+#include "deviceaccounts.h"
 #include "historyrecord.h"
 #include "hospitalsettings.h"
 #include "mymessagebox.h"
@@ -37,7 +38,6 @@
 #include <QNetworkAccessManager>
 #include <QSerialPort>
 #include <QSerialPortInfo>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
 #include <QStyledItemDelegate>
@@ -211,16 +211,8 @@ void Index::retranslateDataMenu()
 
 void Index::importLegacyAccount()
 {
-    const QString path = QStringLiteral("./saveFile/user.ini");
-    DeviceVo account;
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setIniCodec("UTF8");
-        settings.beginGroup(QStringLiteral("/systemCfg"));
-        account.devicename = settings.value(QStringLiteral("devicename")).toString();
-        if (!account.devicename.isEmpty())
-            account.devicepassword = settings.value(QStringLiteral("devicepassword")).toString();
-    }
+    const QString path = DeviceAccounts::legacyFilePath();
+    const DeviceVo account = DeviceAccounts::readLegacyFile();
     if (account.devicename.isEmpty() || account.devicepassword.isEmpty()) {
         QFile::remove(path);
         return;

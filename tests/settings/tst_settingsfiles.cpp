@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "database.h"
+#include "deviceaccounts.h"
 #include "downloadexchange.h"
 #include "hospitalsettings.h"
+#include "passwordhash.h"
 #include "printsettings.h"
 #include "testdir.h"
 
@@ -66,6 +68,8 @@ private slots:
     void defaultEnable_data();
     void defaultEnable();
     void storeModeFile();
+    void legacyAccountFile_data();
+    void legacyAccountFile();
 };
 
 // Written in either order, other groups kept, texts as INI escapes.
@@ -211,6 +215,39 @@ void TestSettingsFiles::storeModeFile()
     QCOMPARE(DataBase::storeMode(), QString("3"));
     QVERIFY(QFile::exists("database.db3"));
     DataBase::Instance()->closeDatabase();
+}
+
+// Files left by earlier versions may hold the serial as UTF-8 text; a
+// password without a serial is no account.
+void TestSettingsFiles::legacyAccountFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("no file") << QByteArray() << QString() << QString();
+    QTest::newRow("raw UTF-8") << QByteArray("[systemCfg]\ndevicename=设备01\ndevicepassword=pw\n")
+                               << QString("设备01") << QString("pw");
+    QTest::newRow("no serial") << QByteArray("[systemCfg]\ndevicepassword=pw\n") << QString() << QString();
+    QTest::newRow("no password") << QByteArray("[systemCfg]\ndevicename=A1\n") << QString("A1") << QString();
+}
+
+void TestSettingsFiles::legacyAccountFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, serial);
+    QFETCH(QString, password);
+    TestDir dir;
+    if (!file.isNull())
+        QVERIFY(dir.writeFile("saveFile/user.ini", file));
+    const DeviceVo read = DeviceAccounts::readLegacyFile();
+    QCOMPARE(read.devicename, serial);
+    QCOMPARE(read.devicepassword, password);
+
+    // What the account dialog writes reads back, the password hashed.
+    QVERIFY(DeviceAccounts::writeLegacyFile("设备02", "secret"));
+    const DeviceVo written = DeviceAccounts::readLegacyFile();
+    QCOMPARE(written.devicename, QString("设备02"));
+    QVERIFY(PasswordHash::verify("secret", written.devicepassword));
 }
 
 QTEST_MAIN(TestSettingsFiles)
