@@ -44,12 +44,27 @@ DataBase* DataBase::Instance()
     return _instance;
 }
 
+namespace {
+const QString kModeFile = QStringLiteral("./saveFile/database.ini");
+} // namespace
+
 QString DataBase::storeMode()
 {
-    QSettings settings(QStringLiteral("./saveFile/database.ini"), QSettings::IniFormat);
+    QSettings settings(kModeFile, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     settings.beginGroup(QStringLiteral("systemCfg"));
     return settings.value(QStringLiteral("get"), QString()).toString();
+}
+
+bool DataBase::selectMode(int mode)
+{
+    {
+        QSettings settings(kModeFile, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("systemCfg/get"), mode);
+        settings.sync();
+    }
+    closeDatabase();
+    return openDatabase();
 }
 
 QString DataBase::storeFileName(const QString& mode)

@@ -38,6 +38,10 @@ public:
     static QString storeFileName(const QString& mode);
     // The value of systemCfg/get in "./saveFile/database.ini", as text.
     static QString storeMode();
+    // Writes the mode (2 serial, 3 network) as an integer under systemCfg/get
+    // and reopens the default connection on that mode's store; false when
+    // the store does not open.
+    bool selectMode(int mode);
 
 private:
     DataBase() = default;

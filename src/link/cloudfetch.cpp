@@ -2,13 +2,13 @@
 
 #include "database.h"
 #include "devicevo.h"
+#include "hospitalsettings.h"
 #include "mysqldatadb.h"
 #include "resultsorder.h"
 #include "userdb.h"
 #include "uservo.h"
 
 #include <QDebug>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QtConcurrent>
@@ -25,14 +25,8 @@ struct ClinicData
 
 ClinicData readClinicData()
 {
-    QSettings settings(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
-    settings.setIniCodec("UTF8");
-    settings.beginGroup(QStringLiteral("systemCfg"));
-    ClinicData c;
-    c.name = settings.value(QStringLiteral("hospital")).toString();
-    c.address = settings.value(QStringLiteral("address")).toString();
-    c.phone = settings.value(QStringLiteral("phone")).toString();
-    return c;
+    const HospitalSettings::Clinic clinic = HospitalSettings::readClinic();
+    return {clinic.hospital, clinic.address, clinic.phone};
 }
 
 QSqlDatabase store()

@@ -1,6 +1,7 @@
 #include "downloadexchange.h"
 
 #include "database.h"
+#include "hospitalsettings.h"
 #include "mysqldatadb.h"
 #include "pccomdata.h"
 #include "resultsorder.h"
@@ -8,7 +9,6 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QTimer>
 
@@ -73,13 +73,7 @@ BaudRateType DownloadExchange::BAUDSpeed(int speed)
 
 bool DownloadExchange::selectSerialMode()
 {
-    {
-        QSettings settings(QStringLiteral("./saveFile/database.ini"), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("systemCfg/get"), 2);
-        settings.sync();
-    }
-    DataBase::Instance()->closeDatabase();
-    return DataBase::Instance()->openDatabase();
+    return DataBase::Instance()->selectMode(2);
 }
 
 QByteArray DownloadExchange::machineIdRequest()
@@ -225,11 +219,10 @@ void DownloadExchange::receivemachineid(const QString& id)
         return;
     reopens() = 0;
 
-    QSettings settings(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    const QString hospital = settings.value(QStringLiteral("systemCfg/hospital")).toString();
-    const QString address = settings.value(QStringLiteral("systemCfg/address")).toString();
-    const QString phone = settings.value(QStringLiteral("systemCfg/phone")).toString();
+    const HospitalSettings::Clinic clinic = HospitalSettings::readClinic();
+    const QString& hospital = clinic.hospital;
+    const QString& address = clinic.address;
+    const QString& phone = clinic.phone;
     // Nothing to write when the clinic has entered nothing; the remote write
     // is bounded by the cloud database's time-outs and its result not needed.
     if (!hospital.isEmpty() || !address.isEmpty() || !phone.isEmpty())

@@ -12,9 +12,11 @@
 #include "currentlanguage.h"
 #include "database.h"
 #include "dbresource.h"
+#include "deviceaccounts.h"
 #include "help.h"
 #include "historyrecord.h"
 #include "hospitalname.h"
+#include "hospitalsettings.h"
 #include "inspect.h"
 #include "inspector.h"
 #include "language.h"
@@ -23,6 +25,7 @@
 #include "pccomdata.h"
 #include "printpreview.h"
 #include "printreportex.h"
+#include "printsettings.h"
 #include "rabbitmq.h"
 #include "recorddetail.h"
 #include "recordlisttexts.h"
@@ -63,7 +66,6 @@
 #include <QNetworkRequest>
 #include <QSerialPort>
 #include <QSerialPortInfo>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
 #include <QStyledItemDelegate>
@@ -265,16 +267,8 @@ void Index::retranslateDataMenu()
 
 void Index::importLegacyAccount()
 {
-    const QString path = QStringLiteral("./saveFile/user.ini");
-    DeviceVo account;
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setIniCodec("UTF8");
-        settings.beginGroup(QStringLiteral("/systemCfg"));
-        account.devicename = settings.value(QStringLiteral("devicename")).toString();
-        if (!account.devicename.isEmpty())
-            account.devicepassword = settings.value(QStringLiteral("devicepassword")).toString();
-    }
+    const QString path = DeviceAccounts::legacyFilePath();
+    const DeviceVo account = DeviceAccounts::readLegacyFile();
     if (account.devicename.isEmpty() || account.devicepassword.isEmpty()) {
         QFile::remove(path);
         return;
@@ -290,11 +284,7 @@ void Index::importLegacyAccount()
 
 void Index::storeReportOptionDefault()
 {
-    QSettings settings(QStringLiteral("./saveFile/printsetting.ini"), QSettings::IniFormat);
-    settings.setIniCodec("UTF8");
-    settings.beginGroup(QStringLiteral("/systemCfg"));
-    if (settings.value(QStringLiteral("optEnable"), -1).toInt() == -1)
-        settings.setValue(QStringLiteral("optEnable"), 4864);
+    printSettings::storeDefaultEnable();
 }
 
 void Index::applyShortcuts()
@@ -708,7 +698,7 @@ void Index::on_tableWidget_itemSelectionChanged()
 void Index::showRecord(const PanelChkResult& record)
 {
     m_shownId = QString::number(record.id);
-    showResults(record, RecordDetail::unitSystem());
+    showResults(record, HospitalSettings::readUnitSystem());
     showPatient(record);
 }
 
@@ -888,7 +878,7 @@ void Index::on_animalsexname1_activated(const QString&)
 
 void Index::on_pushButton_6_clicked()
 {
-    const int unit = RecordDetail::unitSystem();
+    const int unit = HospitalSettings::readUnitSystem();
     if (!readRecordToSave())
         return;
     const PanelChkResult stored = resultVec.first();
@@ -1151,12 +1141,7 @@ void Index::on_dataButton_clicked()
         return;
     }
 
-    {
-        QSettings mode(QStringLiteral("./saveFile/database.ini"), QSettings::IniFormat);
-        mode.setValue(QStringLiteral("systemCfg/get"), 3);
-    }
-    DataBase::Instance()->closeDatabase();
-    DataBase::Instance()->openDatabase();
+    DataBase::Instance()->selectMode(3);
     querysearchResult();
     ui->modelabel->setText(tr("当前获取数据模式为 网络模式..."));
 
@@ -1247,8 +1232,8 @@ void askForSelection(const QString& _text)
 
 bool Index::updatePrintReportData(printReport<elementBase>& report)
 {
-    reportFill::applySettings(report, reportFill::printSettings::read(), CurrentLanguage::getLanguage());
-    const int unit = reportFill::unitSystem();
+    reportFill::applySettings(report, printSettings::read(), CurrentLanguage::getLanguage());
+    const int unit = HospitalSettings::readUnitSystem();
 
     resultVec.clear();
     indexdb.queryById(m_filter, resultVec);

@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSettings>
 
 #include <algorithm>
 #include <utility>
@@ -36,13 +35,6 @@ bool isRatio(const QJsonObject& item)
 }
 
 } // namespace
-
-int unitSystem()
-{
-    QSettings settings(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
-    settings.setIniCodec("UTF8");
-    return settings.value(QStringLiteral("systemCfg/getModeSelect"), 0).toInt();
-}
 
 bool resultsReadable(const QString& testresults)
 {

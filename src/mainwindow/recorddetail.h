@@ -24,9 +24,6 @@ struct ResultRow
     Mark mark = Normal;
 };
 
-// The unit system of "./saveFile/hospital.ini" (0 when not set).
-int unitSystem();
-
 // Whether a stored results text can be shown and saved back: empty (no
 // results) or a JSON array whose every item is an object with a text "N" and
 // an array "I". Anything else is never shown as values nor rewritten.

@@ -3,6 +3,7 @@
 
 #include "commonfunc.h"
 #include "currentlanguage.h"
+#include "hospitalsettings.h"
 #include "mymessagebox.h"
 #include "printreportex.h"
 #include "reporterror.h"
@@ -120,7 +121,7 @@ ConsolidatedReport::~ConsolidatedReport()
 void ConsolidatedReport::fillResults()
 {
     const QVector<TestResultItem> items = readTestResults(panelChkResult.testresults);
-    const int unit = reportFill::unitSystem();
+    const int unit = HospitalSettings::readUnitSystem();
     QTableWidget* table = ui->tableWidget;
     table->setRowCount(items.size());
     for (int j = 0; j < items.size(); ++j) {
@@ -161,7 +162,7 @@ void ConsolidatedReport::comboxfind()
 
 void ConsolidatedReport::updatePrintReportData(printReport<elementBase>& _printreport)
 {
-    reportFill::applySettings(_printreport, reportFill::printSettings::read(), CurrentLanguage::getLanguage());
+    reportFill::applySettings(_printreport, printSettings::read(), CurrentLanguage::getLanguage());
     _printreport.setErrcode(errcode);
 
     Translateword* words = Translateword::instance();

@@ -1,12 +1,12 @@
 #include "printreport.h"
 
 #include "commonfunc.h"
+#include "hospitalsettings.h"
 #include "printtool.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QImageReader>
-#include <QSettings>
 
 #include <algorithm>
 #include <memory>
@@ -83,16 +83,8 @@ QString resultText(const printResult& _result)
 
 hospitalInfo hospitalInfo::read()
 {
-    QSettings settings(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
-    settings.setIniCodec("UTF8");
-    settings.beginGroup(QStringLiteral("systemCfg"));
-    hospitalInfo info;
-    info.hospital = settings.value(QStringLiteral("hospital")).toString();
-    info.address = settings.value(QStringLiteral("address")).toString();
-    info.phone = settings.value(QStringLiteral("phone")).toString();
-    info.email = settings.value(QStringLiteral("email")).toString();
-    settings.endGroup();
-    return info;
+    const HospitalSettings::Clinic clinic = HospitalSettings::readClinic();
+    return {clinic.hospital, clinic.address, clinic.phone, clinic.email};
 }
 
 namespace {

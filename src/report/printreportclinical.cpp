@@ -2,11 +2,9 @@
 #include "printreport.h"
 
 #include "clinicaldb.h"
+#include "printsettings.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMap>
-#include <QSettings>
 
 namespace {
 bool isRatioItem(const QString& _name)
@@ -64,25 +62,9 @@ elementBase* printReport<T>::getClinicals(const QVector<printResult>& _results)
     elementBase* root = reportHtml::createElement<T>(QString(), {});
 
     if (!m_blClinicalMem) {
-        QSettings settings(QStringLiteral("./saveFile/printsetting.ini"), QSettings::IniFormat);
-        settings.setIniCodec("UTF8");
-        settings.beginGroup(QStringLiteral("/systemCfg"));
-        auto load = [&settings](const QString& key, QSet<QString>& set) {
-            const QVariant value = settings.value(key);
-            QJsonArray array;
-            if (value.canConvert<QJsonArray>() && value.userType() == qMetaTypeId<QJsonArray>())
-                array = value.toJsonArray();
-            else if (value.type() == QVariant::List)
-                array = QJsonArray::fromVariantList(value.toList());
-            else
-                array = QJsonDocument::fromJson(value.toString().toUtf8()).array();
-            for (const QJsonValue& element : qAsConst(array))
-                if (element.isString())
-                    set.insert(element.toString());
-        };
-        load(QStringLiteral("clinicalUpDis"), m_setHighProject);
-        load(QStringLiteral("clinicalDownDis"), m_setLowProject);
-        settings.endGroup();
+        const printSettings stored = printSettings::read();
+        m_setHighProject.unite(stored.highHidden);
+        m_setLowProject.unite(stored.lowHidden);
     }
 
     QMap<QString, HighLow> mapDuplicate;

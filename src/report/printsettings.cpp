@@ -47,7 +47,7 @@ printClinicalType printSettings::clinicalTypeOf(int _stored)
 printSettings printSettings::read()
 {
     QSettings settings(path(), QSettings::IniFormat);
-    settings.setIniCodec("UTF8");
+    settings.setIniCodec("UTF-8");
     settings.beginGroup(QStringLiteral("systemCfg"));
     printSettings s;
     s.chartType = settings.value(QStringLiteral("getModeSelect"), 0).toInt();
@@ -79,4 +79,13 @@ bool printSettings::write() const
     settings.setValue(QStringLiteral("systemCfg/clinicalDownDis"), QVariant(toArray(lowHidden)));
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+void printSettings::storeDefaultEnable()
+{
+    QSettings settings(path(), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    settings.beginGroup(QStringLiteral("systemCfg"));
+    if (settings.value(QStringLiteral("optEnable"), -1).toInt() == -1)
+        settings.setValue(QStringLiteral("optEnable"), 4864);
 }

@@ -26,6 +26,9 @@ struct printSettings
     static printSettings read();
     // False when the file could not be written.
     bool write() const;
+    // Gives a file without "optEnable" the items hidden by default; the file
+    // is then rewritten as UTF-8 text, as it always has been at start-up.
+    static void storeDefaultEnable();
 
     static printClinicalType clinicalTypeOf(int _stored);
 };

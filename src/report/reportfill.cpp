@@ -11,7 +11,6 @@
 #include <QJsonDocument>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSettings>
 
 namespace {
 const double kMissing = -1000;
@@ -26,41 +25,15 @@ const double kNoLimit = 100000;
 
 namespace reportFill {
 
-printSettings printSettings::read()
-{
-    QSettings ini(QStringLiteral("./saveFile/printsetting.ini"), QSettings::IniFormat);
-    ini.setIniCodec("UTF8");
-    ini.beginGroup(QStringLiteral("systemCfg"));
-    printSettings s;
-    s.resultStyle = ini.value(QStringLiteral("getModeSelect"), 0).toInt();
-    s.format = ini.value(QStringLiteral("getModeSelect1"), 0).toInt();
-    s.optEnable = ini.value(QStringLiteral("optEnable"), 0).toInt();
-    s.autoSize = ini.value(QStringLiteral("autoSize"), 0).toInt() != 0;
-    s.clinicalType = s.format == nA4clinical ? nAbNormal : nNone;
-    if (ini.contains(QStringLiteral("clinicalType")))
-        s.clinicalType = ini.value(QStringLiteral("clinicalType")).toInt();
-    // A hand-edited or foreign value is no clinical mode the report knows.
-    if (s.clinicalType < nNone || s.clinicalType > nAll)
-        s.clinicalType = nNone;
-    return s;
-}
-
 void applySettings(printReport<elementBase>& _report, const printSettings& _settings, const QString& _lang)
 {
-    _report.setEnable(_settings.optEnable);
+    _report.setEnable(_settings.enable);
     _report.setLang(_lang);
-    _report.setChart(_settings.resultStyle == 0);
-    _report.setPlateType(_settings.format);
+    _report.setChart(_settings.chartType == 0);
+    _report.setPlateType(_settings.plateType);
     _report.setClinicalType(static_cast<printClinicalType>(_settings.clinicalType));
-    if (_settings.autoSize)
-        _report.enableAdaptFont(_settings.clinicalType != nNone || _settings.format == nA5Horizontal);
-}
-
-int unitSystem()
-{
-    QSettings ini(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
-    ini.setIniCodec("UTF8");
-    return ini.value(QStringLiteral("systemCfg/getModeSelect"), 0).toInt();
+    if (_settings.autoSize != 0)
+        _report.enableAdaptFont(_settings.clinicalType != nNone || _settings.plateType == nA5Horizontal);
 }
 
 QString markedResult(const QString& _resultText, double _value, double _lowLimit, double _highLimit)

@@ -2,6 +2,7 @@
 
 #include "indexdb.h"
 #include "printreport.h"
+#include "printsettings.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -18,25 +19,11 @@ class QWidget;
 // rule can be checked on its own.
 namespace reportFill {
 
-// "./saveFile/printsetting.ini", read afresh for every output so a change
-// made in the print-settings window reaches the next one.
-struct printSettings
-{
-    int resultStyle = 0;  // 0 bar chart, anything else arrows
-    int format = 0;       // printFormat
-    int optEnable = 0;    // hide mask of reportOption bits
-    bool autoSize = false;
-    int clinicalType = 0; // printClinicalType
-
-    static printSettings read();
-};
-
 // Hands the settings to a report in the order the report needs (the clinical
-// type after the format, since format 0 drops it).
+// type after the format, since format 0 drops it). The settings are read
+// afresh for every output so a change made in the print-settings window
+// reaches the next one.
 void applySettings(printReport<elementBase>& _report, const printSettings& _settings, const QString& _lang);
-
-// The unit system of "./saveFile/hospital.ini" (0 when not set).
-int unitSystem();
 
 // One report row from one stored result item in unit system _unit. With
 // _keepAddType false the item is treated as measured (addType 0), as the

@@ -55,11 +55,28 @@ bool writeLegacyFile(const QString& serial, const QString& password)
 {
     if (!QDir().mkpath(QStringLiteral("./saveFile")))
         return false;
-    QSettings settings(QStringLiteral("./saveFile/user.ini"), QSettings::IniFormat);
+    QSettings settings(legacyFilePath(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("systemCfg/devicename"), serial);
     settings.setValue(QStringLiteral("systemCfg/devicepassword"), PasswordHash::hash(password));
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+DeviceVo readLegacyFile()
+{
+    QSettings settings(legacyFilePath(), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    settings.beginGroup(QStringLiteral("systemCfg"));
+    DeviceVo account;
+    account.devicename = settings.value(QStringLiteral("devicename")).toString();
+    if (!account.devicename.isEmpty())
+        account.devicepassword = settings.value(QStringLiteral("devicepassword")).toString();
+    return account;
+}
+
+QString legacyFilePath()
+{
+    return QStringLiteral("./saveFile/user.ini");
 }
 
 } // namespace DeviceAccounts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicevo.h"
 #include "uservo.h"
 
 #include <QString>
@@ -30,5 +31,9 @@ bool remove(Userdb& userdb, const QString& serial);
 // directory, which the main window imports at its next start; the password
 // goes in hashed. False when the file cannot be written.
 bool writeLegacyFile(const QString& serial, const QString& password);
+// The legacy account file's serial and, beside a serial only, its stored
+// password, read as UTF-8; absent file or keys give empty texts.
+DeviceVo readLegacyFile();
+QString legacyFilePath();
 
 } // namespace DeviceAccounts

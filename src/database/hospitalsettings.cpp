@@ -40,7 +40,7 @@ QString HospitalSettings::filePath()
 HospitalSettings::Clinic HospitalSettings::readClinic()
 {
     QSettings settings(filePath(), QSettings::IniFormat);
-    settings.setIniCodec("UTF8");
+    settings.setIniCodec("UTF-8");
     settings.beginGroup(kGroup);
     Clinic clinic;
     clinic.hospital = settings.value(QStringLiteral("hospital")).toString();
@@ -63,7 +63,7 @@ bool HospitalSettings::writeClinic(const Clinic& clinic)
 int HospitalSettings::readUnitSystem()
 {
     QSettings settings(filePath(), QSettings::IniFormat);
-    settings.setIniCodec("UTF8");
+    settings.setIniCodec("UTF-8");
     settings.beginGroup(kGroup);
     return settings.value(QStringLiteral("getModeSelect"), 0).toInt();
 }

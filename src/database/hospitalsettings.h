@@ -4,9 +4,10 @@
 #include <QString>
 
 // The clinic's own data and the unit system, in "./saveFile/hospital.ini"
-// of the working directory, where the report builders and the main window
-// read them. Written without a codec (non-ASCII as INI escapes), read as
-// UTF-8; each access opens the file afresh.
+// of the working directory: the one reader and writer of that file, for the
+// dialogs, the report builders, the main window and the cloud and serial
+// uploads alike. Written without a codec (non-ASCII as INI escapes), read
+// as UTF-8; each access opens the file afresh.
 namespace HospitalSettings {
 
 struct Clinic
