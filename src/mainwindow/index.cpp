@@ -198,7 +198,12 @@ void Index::changeEvent(QEvent* event)
     setDateLocale();
     ui->retranslateUi(this);
     applyShortcuts();
-    querysearchResult();
+    // Qt's translator and the program's each announce a change, and the
+    // announcements can reach the window in separate turns: the list is read
+    // again only when its words are not yet the current language's, so a
+    // record picked in between stays shown.
+    if (!m_listBase.whole || m_listBase.language != CurrentLanguage::getLanguage())
+        querysearchResult();
     fitRecordListColumns();
 }
 
