@@ -1,10 +1,11 @@
 // The download exchange against the simulated analyzer over pty pairs, with
-// the record store on disk. Needs the pty peer (scripts/peers/pty.sh).
+// the record store on disk.
 #include "downloadexchange.h"
 #include "downloadrig.h"
 #include "pccomdata.h"
 #include "database.h"
 #include "logcapture.h"
+#include "ptylines.h"
 #include "testdir.h"
 
 #include <QJsonArray>
@@ -120,6 +121,7 @@ private slots:
     void clinicDataWrittenOnlyWhenSet();
 
 private:
+    PtyLines m_lines{1};
     QString m_near, m_far;
     std::unique_ptr<TestDir> m_dir;
 };
@@ -128,10 +130,12 @@ void TestDownloadExchange::initTestCase()
 {
     qRegisterMetaType<DownloadExchange::Warning>();
     qRegisterMetaType<DownloadExchange::Button>();
+    QString ptyError;
+    QVERIFY2(m_lines.start(&ptyError), qPrintable(ptyError));
     m_near = qEnvironmentVariable("VCD_PTY_NEAR_1");
     m_far = qEnvironmentVariable("VCD_PTY_FAR_1");
     QVERIFY2(!m_near.isEmpty() && !m_far.isEmpty(),
-             "the pty peer is not running (scripts/peers/pty.sh start, then source $VCD_PEER_ENV)");
+             "no pty pair");
     QVERIFY2(QFile::exists(qEnvironmentVariable("VCD_BIN_DIR") + "/simanalyzer"), "simanalyzer not built");
 }
 

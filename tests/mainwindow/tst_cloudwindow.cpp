@@ -9,6 +9,7 @@
 #include "messageboxanswer.h"
 #include "mysqldata.h"
 #include "passwordhash.h"
+#include "ptylines.h"
 #include "rabbitmq.h"
 #include "user.h"
 #include "userdb.h"
@@ -118,6 +119,7 @@ private:
     HttpStub m_update;
     QList<QUrl> m_opened;
     std::unique_ptr<LogCapture> m_log;
+    PtyLines m_lines{1};
 
     // The cloud settings for a fixture's folder: the peers, the stubs.
     void writeCloudIni(const IndexFixture &fx, const QVariantMap &more = {})
@@ -153,6 +155,8 @@ private slots:
                                       "VCD_AMQP_PORT", "VCD_AMQP_USER", "VCD_AMQP_PASSWORD"},
                                      &missing),
                  qPrintable("peer not started: " + missing));
+        QString ptyError;
+        QVERIFY2(m_lines.start(&ptyError), qPrintable(ptyError));
         QVERIFY2(admin().isOpen(), qPrintable(admin().lastError().text()));
         QVERIFY(m_register.listen());
         QVERIFY(m_update.listen());
@@ -379,7 +383,7 @@ private slots:
     {
         const QString near = qEnvironmentVariable("VCD_PTY_NEAR_1");
         const QString far = qEnvironmentVariable("VCD_PTY_FAR_1");
-        QVERIFY2(!near.isEmpty() && !far.isEmpty(), "the pty peer is not running");
+        QVERIFY2(!near.isEmpty() && !far.isEmpty(), "no pty pair");
         IndexFixture fx;
         writeCloudIni(fx);
         addAccount(newSerial("a"), "pa");

@@ -1,11 +1,12 @@
 // The analyzer download driven through the main window, against the
-// simulated analyzer on pty pairs (scripts/peers/pty.sh).
+// simulated analyzer on pty pairs of the test's own.
 #include "indexfixture.h"
 #include "../link/downloadrig.h"
 
 #include "logcapture.h"
 #include "messageboxanswer.h"
 #include "pccomdata.h"
+#include "ptylines.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -86,15 +87,18 @@ private slots:
     void killedMidDownloadAndRestarted();
 
 private:
+    PtyLines m_lines;
     QString m_near, m_far;
 };
 
 void TestDownload::initTestCase()
 {
+    QString ptyError;
+    QVERIFY2(m_lines.start(&ptyError), qPrintable(ptyError));
     m_near = qEnvironmentVariable("VCD_PTY_NEAR_1");
     m_far = qEnvironmentVariable("VCD_PTY_FAR_1");
     QVERIFY2(!m_near.isEmpty() && !m_far.isEmpty(),
-             "the pty peer is not running (scripts/peers/pty.sh start, then source $VCD_PEER_ENV)");
+             "no pty pair");
 }
 
 void TestDownload::downloadThroughTheWindow()
