@@ -262,6 +262,9 @@ void TestDownloadExchange::downloadIntoEmptyStore()
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--count", "250"}));
     Rig rig(m_near);
+    // A row per reader pass: a shorter pass keeps 250 rows quick (the pass
+    // itself is timed in tst_pccomdata).
+    rig.link.setPassInterval(10);
     LogCapture log;
     rig.exchange.toggleConnection();
     QVERIFY(rig.exchange.isComOpen());
@@ -376,6 +379,8 @@ void TestDownloadExchange::silenceGivesUpAfterThreeReopens()
     rig.exchange.toggleConnection();
     QTRY_VERIFY_WITH_TIMEOUT(storedRows("SIM-0001").size() >= 4, 10000);
     rig.link.writeMyCom(control("silent"));
+    // The time-out itself is timed in lineGoneMidDownload: here the reopens count.
+    rig.exchange.setReplyTimeouts(500, 500);
     const int idsBefore = sim.count(machineIdRequest());
     LogCapture log;
     const double cpuBefore = cpuSeconds();
@@ -403,6 +408,7 @@ void TestDownloadExchange::silenceGivesUpAfterThreeReopens()
     sim.stop();
     Simulator again;
     QVERIFY(again.start(m_far, {"--count", "40"}));
+    rig.exchange.setReplyTimeouts(DownloadExchange::FirstReplyTimeout, DownloadExchange::ReplyTimeout);
     rig.exchange.toggleConnection();
     QCOMPARE(rig.exchange.countDisconnect(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 40, 20000);

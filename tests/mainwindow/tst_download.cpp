@@ -3,6 +3,7 @@
 #include "indexfixture.h"
 #include "../link/downloadrig.h"
 
+#include "downloadexchange.h"
 #include "logcapture.h"
 #include "messageboxanswer.h"
 #include "pccomdata.h"
@@ -61,6 +62,7 @@ int downloadChild(int argc, char* argv[])
     QDir::setCurrent(qEnvironmentVariable("VCD_DL_CHILD_DIR"));
     if (!DataBase::Instance()->openDatabase())
         return 3;
+    PcComData::Instance()->setPassInterval(qEnvironmentVariableIntValue("VCD_DL_CHILD_PASS"));
     Index w;
     w.show();
     if (!choosePort(w, qEnvironmentVariable("VCD_DL_CHILD_PORT"), 10000))
@@ -106,6 +108,10 @@ void TestDownload::downloadThroughTheWindow()
     IndexFixture fx("3");
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--count", "250"}));
+    // A row per reader pass: a shorter pass keeps 250 rows quick (the pass
+    // itself is timed in tst_pccomdata).
+    PcComData::Instance()->setPassInterval(10);
+    auto restorePass = qScopeGuard([] { PcComData::Instance()->setPassInterval(PcComData::PassInterval); });
     auto w = fx.window();
     QVERIFY(choosePort(*w, m_near));
     QCOMPARE(okButton(*w)->text(), QString("串口连接"));
@@ -190,10 +196,14 @@ void TestDownload::silenceThenReconnect()
     QTest::mouseClick(okButton(*w), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(storedCount(fx) >= 3, 10000);
 
-    // The analyzer falls silent: three reopens, each asking the machine ID.
+    // The analyzer falls silent: three reopens, each asking the machine ID
+    // (the time-out itself is timed in lineGoneMidDownload).
     sim.stop();
     Simulator silent;
     QVERIFY(silent.start(m_far, {"--count", "30", "--misbehave", "silent"}));
+    auto* exchange = w->findChild<DownloadExchange*>();
+    QVERIFY(exchange);
+    exchange->setReplyTimeouts(500, 500);
     LogCapture log;
     MessageBoxAnswer answer;
     QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 20000);
@@ -209,6 +219,7 @@ void TestDownload::silenceThenReconnect()
     silent.stop();
     Simulator again;
     QVERIFY(again.start(m_far, {"--count", "30"}));
+    exchange->setReplyTimeouts(DownloadExchange::FirstReplyTimeout, DownloadExchange::ReplyTimeout);
     QTest::mouseClick(okButton(*w), Qt::LeftButton);
     QCOMPARE(okButton(*w)->text(), QString("断开连接"));
     QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 30, 20000);
@@ -287,6 +298,8 @@ void TestDownload::killedMidDownloadAndRestarted()
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VCD_DL_CHILD_DIR", fx.dir().path());
         env.insert("VCD_DL_CHILD_PORT", m_near);
+        // Short reader passes, yet long enough a download to kill it midway.
+        env.insert("VCD_DL_CHILD_PASS", "20");
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.setStandardErrorFile(QProcess::nullDevice());
