@@ -134,8 +134,7 @@ void TestDownloadExchange::initTestCase()
     QVERIFY2(m_lines.start(&ptyError), qPrintable(ptyError));
     m_near = qEnvironmentVariable("VCD_PTY_NEAR_1");
     m_far = qEnvironmentVariable("VCD_PTY_FAR_1");
-    QVERIFY2(!m_near.isEmpty() && !m_far.isEmpty(),
-             "no pty pair");
+    QVERIFY2(!m_near.isEmpty() && !m_far.isEmpty(), "no pty pair");
     QVERIFY2(QFile::exists(qEnvironmentVariable("VCD_BIN_DIR") + "/simanalyzer"), "simanalyzer not built");
 }
 

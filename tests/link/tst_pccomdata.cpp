@@ -148,8 +148,7 @@ void TestPcComData::initTestCase()
     m_far1 = qEnvironmentVariable("VCD_PTY_FAR_1");
     m_near2 = qEnvironmentVariable("VCD_PTY_NEAR_2");
     m_near3 = qEnvironmentVariable("VCD_PTY_NEAR_3");
-    QVERIFY2(!m_near1.isEmpty() && !m_far1.isEmpty() && !m_near2.isEmpty() && !m_near3.isEmpty(),
-             "no pty pair");
+    QVERIFY2(!m_near1.isEmpty() && !m_far1.isEmpty() && !m_near2.isEmpty() && !m_near3.isEmpty(), "no pty pair");
     QVERIFY2(QFile::exists(qEnvironmentVariable("VCD_BIN_DIR") + "/simanalyzer"), "simanalyzer not built");
     qInstallMessageHandler(captureLog);
 }

@@ -346,8 +346,7 @@ void TestBackup::restoreWhileTheAnalyzerIsReplying()
 {
     const QString near = qEnvironmentVariable("VCD_PTY_NEAR_2");
     const QString far = qEnvironmentVariable("VCD_PTY_FAR_2");
-    QVERIFY2(!near.isEmpty() && !far.isEmpty(),
-             "no pty pair");
+    QVERIFY2(!near.isEmpty() && !far.isEmpty(), "no pty pair");
     IndexFixture fx("2");
     const int kept = fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), "Anna"));
     const QString backup = fx.dir().filePath("saved.db2");

@@ -62,7 +62,8 @@ int downloadChild(int argc, char* argv[])
     QDir::setCurrent(qEnvironmentVariable("VCD_DL_CHILD_DIR"));
     if (!DataBase::Instance()->openDatabase())
         return 3;
-    PcComData::Instance()->setPassInterval(qEnvironmentVariableIntValue("VCD_DL_CHILD_PASS"));
+    if (const int pass = qEnvironmentVariableIntValue("VCD_DL_CHILD_PASS"))
+        PcComData::Instance()->setPassInterval(pass);
     Index w;
     w.show();
     if (!choosePort(w, qEnvironmentVariable("VCD_DL_CHILD_PORT"), 10000))
@@ -99,8 +100,7 @@ void TestDownload::initTestCase()
     QVERIFY2(m_lines.start(&ptyError), qPrintable(ptyError));
     m_near = qEnvironmentVariable("VCD_PTY_NEAR_1");
     m_far = qEnvironmentVariable("VCD_PTY_FAR_1");
-    QVERIFY2(!m_near.isEmpty() && !m_far.isEmpty(),
-             "no pty pair");
+    QVERIFY2(!m_near.isEmpty() && !m_far.isEmpty(), "no pty pair");
 }
 
 void TestDownload::downloadThroughTheWindow()
