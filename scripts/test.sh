@@ -38,7 +38,15 @@ done
 source "$VCD_PEER_ENV"
 
 rc=0
-ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 900 || rc=1
+# Tests run side by side: each makes its own serial lines, and those that
+# change a shared peer hold its lock (tests/CMakeLists.txt). VCD_TEST_JOBS
+# overrides the number of parallel tests.
+jobs="${VCD_TEST_JOBS:-$(nproc)}"
+test_start=$EPOCHREALTIME
+ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 900 -j "$jobs" || rc=1
+test_end=$EPOCHREALTIME
+awk -v a="$test_start" -v b="$test_end" -v j="$jobs" -v l="$(cut -d' ' -f1-3 /proc/loadavg)" \
+  'BEGIN { printf "Test phase: %.1f s (%d parallel tests; load average at the end %s)\n", b - a, j, l }'
 
 for c in "$ROOT"/scripts/checks/*.sh; do
   [ -e "$c" ] || continue

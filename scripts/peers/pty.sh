@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Test peer: three serial lines made of socat pty pairs.
+# Test peer: three serial lines made of socat pty pairs, for the benchmarks
+# and for trying the program by hand. The tests make lines of their own
+# (tests/support/ptylines.h), so tests run side by side never share one.
 #   $VCD_PEER_DIR/pty/near1..3  the program's ends (the port scan finds them
 #                               through VETCHEMDESK_EXTRA_PORTS)
 #   $VCD_PEER_DIR/pty/far1..3   the analyzer's ends, where a test starts the

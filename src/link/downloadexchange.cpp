@@ -210,7 +210,7 @@ void DownloadExchange::toggleConnection()
     m_link->ClearLeaveData();
     send(machineIdRequest());
     qDebug() << "发送指令:" << machineIdRequest();
-    m_replyTimer->start(FirstReplyTimeout);
+    m_replyTimer->start(m_firstReplyMs);
 }
 
 void DownloadExchange::receivemachineid(const QString& id)
@@ -237,7 +237,7 @@ void DownloadExchange::receivemachineid(const QString& id)
 void DownloadExchange::ResultSizeHandleTimeout()
 {
     m_countTimer->stop();
-    m_replyTimer->start(ReplyTimeout);
+    m_replyTimer->start(m_replyMs);
     send(countRequest(deviceId()));
     qDebug() << "超时！发送指令获取设备数据总数";
 }
@@ -260,7 +260,7 @@ void DownloadExchange::receiveresultSize(int size)
 
     batchEnd() = size - stored >= BatchRows ? stored + BatchRows : size;
     m_countTimer->stop();
-    m_replyTimer->start(ReplyTimeout);
+    m_replyTimer->start(m_replyMs);
     const QByteArray request = batchRequest(deviceId(), stored + 1, batchEnd());
     send(request);
     qDebug() << "发送第3条命令：" << request;
@@ -274,7 +274,7 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data)
 
     const int row = data.value(QStringLiteral("rowid")).toInt();
     if (row < batchEnd()) {
-        m_replyTimer->start(ReplyTimeout);
+        m_replyTimer->start(m_replyMs);
         qDebug() << "定时器启动" << row;
         send(acknowledgement());
     } else if (row == batchEnd()) {
@@ -285,7 +285,7 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data)
     } else {
         // A row beyond the batch end is neither acknowledged nor ends the
         // batch; the reply timer runs again so the exchange recovers.
-        m_replyTimer->start(ReplyTimeout);
+        m_replyTimer->start(m_replyMs);
         qDebug() << "超出本批范围的记录:" << row << batchEnd();
     }
 
@@ -333,7 +333,7 @@ void DownloadExchange::CmdHandleTimeout()
         ++reopens();
         send(machineIdRequest());
         qDebug() << "发送指令:" << machineIdRequest();
-        m_replyTimer->start(ReplyTimeout);
+        m_replyTimer->start(m_replyMs);
         return;
     }
     qDebug() << "3次未响应数据，串口线仪器端被拔掉";

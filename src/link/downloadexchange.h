@@ -47,6 +47,13 @@ public:
 
     explicit DownloadExchange(PcComData* link, QObject* parent = nullptr);
 
+    // Shorter reply time-outs, for tests; FirstReplyTimeout and ReplyTimeout stay the defaults.
+    void setReplyTimeouts(int firstMs, int laterMs)
+    {
+        m_firstReplyMs = firstMs;
+        m_replyMs = laterMs;
+    }
+
     // The exchange's state. The main window keeps these as its own fields,
     // which other parts of it read (the cloud fetch asks isComOpen).
     struct State
@@ -141,6 +148,8 @@ private:
     Indexdb m_indexdb;
 
     bool m_storeFailed = false;
+    int m_firstReplyMs = FirstReplyTimeout;
+    int m_replyMs = ReplyTimeout;
     struct Fields
     {
         bool isComOpen = false;

@@ -214,7 +214,7 @@ void PcComData::run()
     clock.start();
     qint64 nextPass = 0;
     for (;;) {
-        nextPass += PassInterval;
+        nextPass += m_passMs;
         const qint64 pause = nextPass - clock.elapsed();
         if (pause > 0)
             QThread::msleep(ulong(pause));

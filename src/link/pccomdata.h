@@ -77,6 +77,8 @@ public:
 
     // Milliseconds between two reads of the reader.
     static constexpr int PassInterval = 100;
+    // A shorter one, for tests; set before the reader starts.
+    void setPassInterval(int ms) { m_passMs = ms; }
     // Reads without a complete frame after which kept bytes are dropped.
     static constexpr int IdleReads = 100;
     // Received bytes kept between two reader passes at most: one largest frame
@@ -138,6 +140,7 @@ private:
     FrameCodec m_codec;
     QVector<QString> vec_resultJson;
     int ReadNum = 0;
+    std::atomic_int m_passMs{PassInterval};
 
     std::atomic_bool m_exitthread{false};
     std::atomic_bool m_blcomPortCheck{true};

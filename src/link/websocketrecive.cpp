@@ -6,10 +6,6 @@
 #include <QTimer>
 #include <QWebSocket>
 
-namespace {
-const int kReconnectMs = 10000;
-}
-
 websocketRecive *websocketRecive::websktr = nullptr;
 
 websocketRecive *websocketRecive::Instance()
@@ -101,7 +97,7 @@ void websocketRecive::onDisConnected()
 {
     qDebug() << "DataReceive websocket is disconnected!!!";
     connectStatus = false;
-    m_timer->start(kReconnectMs);
+    m_timer->start(m_reconnectMs);
 }
 
 void websocketRecive::reconnect()

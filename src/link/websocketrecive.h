@@ -21,6 +21,10 @@ public:
     explicit websocketRecive(QObject *parent = nullptr);
     ~websocketRecive() override;
 
+    // Time between reconnection attempts while the connection is down
+    // (10 s unless a test shortens it).
+    void setReconnectInterval(int ms) { m_reconnectMs = ms; }
+
 public slots:
     void createDataRecvWS(QString id);
 
@@ -43,6 +47,7 @@ private:
     QWebSocket *dataRecvWS;
     bool connectStatus = false;
     QTimer *m_timer;
+    int m_reconnectMs = 10000;
     QString deviceid;
 };
 

@@ -5,6 +5,7 @@
 #include "cloudini.h"
 #include "indexdb.h"
 #include "localstorefixture.h"
+#include "mysqladmin.h"
 #include "mysqldata.h"
 #include "mysqldatadb.h"
 #include "testdir.h"
@@ -117,13 +118,8 @@ int main(int argc, char **argv)
     CloudIni::write(dir.filePath("cloud.ini"));
     MysqlData::Instance()->changeDatabase(QStringLiteral("cn"));
 
-    QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin"));
-    admin.setHostName(CloudIni::peer("VCD_MYSQL_HOST"));
-    admin.setPort(CloudIni::peer("VCD_MYSQL_PORT").toInt());
-    admin.setUserName(CloudIni::peer("VCD_MYSQL_ADMIN_USER"));
-    admin.setPassword(CloudIni::peer("VCD_MYSQL_ADMIN_PASSWORD"));
-    admin.setDatabaseName(CloudIni::peer("VCD_MYSQL_DATABASE"));
-    if (!admin.open() || !seedReports(admin)) {
+    QSqlDatabase admin = MysqlAdmin::admin();
+    if (!admin.isOpen() || !seedReports(admin)) {
         std::fprintf(stderr, "cannot seed the reports: %s\n", qPrintable(admin.lastError().text()));
         return 1;
     }

@@ -3,6 +3,7 @@
 // offset in key order, region changes, time-outs and dropped connections.
 #include "cloudini.h"
 #include "logcapture.h"
+#include "mysqladmin.h"
 #include "mysqldata.h"
 #include "mysqldatadb.h"
 #include "testdir.h"
@@ -61,27 +62,13 @@ private:
 };
 } // namespace
 
+using MysqlAdmin::admin;
+
 class TstMysqlData : public QObject
 {
     Q_OBJECT
 
 private:
-    // The tests' own account on the cn server (fixture changes, KILL).
-    QSqlDatabase admin()
-    {
-        const QString name = QStringLiteral("admin");
-        if (QSqlDatabase::contains(name))
-            return QSqlDatabase::database(name);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-        db.setHostName(CloudIni::peer("VCD_MYSQL_HOST"));
-        db.setPort(CloudIni::peer("VCD_MYSQL_PORT").toInt());
-        db.setUserName(CloudIni::peer("VCD_MYSQL_ADMIN_USER"));
-        db.setPassword(CloudIni::peer("VCD_MYSQL_ADMIN_PASSWORD"));
-        db.setDatabaseName(CloudIni::peer("VCD_MYSQL_DATABASE"));
-        db.open();
-        return db;
-    }
-
     static bool remoteOpen()
     {
         return QSqlDatabase::database(MysqlData::connectionName(), false).isOpen();

@@ -4,6 +4,7 @@
 // reports in the MariaDB peer, and the mariadb client's time for the SELECT
 // the fetch runs.
 #include "cloudini.h"
+#include "mysqladmin.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <cstdio>
 
 namespace CloudBench {
+using MysqlAdmin::admin;
 inline const char *const kDevice = "BENCH-FETCH";
 inline const int kReports = 10000;
 inline const int kRounds = 5;
@@ -96,21 +98,6 @@ inline double cliMs()
     return msSince(t);
 }
 
-// The tests' own account on the China-region server.
-inline QSqlDatabase admin()
-{
-    const QString name = QStringLiteral("admin");
-    if (QSqlDatabase::contains(name))
-        return QSqlDatabase::database(name);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    db.setHostName(CloudIni::peer("VCD_MYSQL_HOST"));
-    db.setPort(CloudIni::peer("VCD_MYSQL_PORT").toInt());
-    db.setUserName(CloudIni::peer("VCD_MYSQL_ADMIN_USER"));
-    db.setPassword(CloudIni::peer("VCD_MYSQL_ADMIN_PASSWORD"));
-    db.setDatabaseName(CloudIni::peer("VCD_MYSQL_DATABASE"));
-    db.open();
-    return db;
-}
 
 inline void dropReports(QSqlDatabase &admin)
 {

@@ -1,10 +1,11 @@
 // The download exchange against the simulated analyzer over pty pairs, with
-// the record store on disk. Needs the pty peer (scripts/peers/pty.sh).
+// the record store on disk.
 #include "downloadexchange.h"
 #include "downloadrig.h"
 #include "pccomdata.h"
 #include "database.h"
 #include "logcapture.h"
+#include "ptylines.h"
 #include "testdir.h"
 
 #include <QJsonArray>
@@ -120,6 +121,7 @@ private slots:
     void clinicDataWrittenOnlyWhenSet();
 
 private:
+    PtyLines m_lines{1};
     QString m_near, m_far;
     std::unique_ptr<TestDir> m_dir;
 };
@@ -128,10 +130,11 @@ void TestDownloadExchange::initTestCase()
 {
     qRegisterMetaType<DownloadExchange::Warning>();
     qRegisterMetaType<DownloadExchange::Button>();
+    QString ptyError;
+    QVERIFY2(m_lines.start(&ptyError), qPrintable(ptyError));
     m_near = qEnvironmentVariable("VCD_PTY_NEAR_1");
     m_far = qEnvironmentVariable("VCD_PTY_FAR_1");
-    QVERIFY2(!m_near.isEmpty() && !m_far.isEmpty(),
-             "the pty peer is not running (scripts/peers/pty.sh start, then source $VCD_PEER_ENV)");
+    QVERIFY2(!m_near.isEmpty() && !m_far.isEmpty(), "no pty pair");
     QVERIFY2(QFile::exists(qEnvironmentVariable("VCD_BIN_DIR") + "/simanalyzer"), "simanalyzer not built");
 }
 
@@ -258,6 +261,9 @@ void TestDownloadExchange::downloadIntoEmptyStore()
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--count", "250"}));
     Rig rig(m_near);
+    // A row per reader pass: a shorter pass keeps 250 rows quick (the pass
+    // itself is timed in tst_pccomdata).
+    rig.link.setPassInterval(10);
     LogCapture log;
     rig.exchange.toggleConnection();
     QVERIFY(rig.exchange.isComOpen());
@@ -372,6 +378,8 @@ void TestDownloadExchange::silenceGivesUpAfterThreeReopens()
     rig.exchange.toggleConnection();
     QTRY_VERIFY_WITH_TIMEOUT(storedRows("SIM-0001").size() >= 4, 10000);
     rig.link.writeMyCom(control("silent"));
+    // The time-out itself is timed in lineGoneMidDownload: here the reopens count.
+    rig.exchange.setReplyTimeouts(500, 500);
     const int idsBefore = sim.count(machineIdRequest());
     LogCapture log;
     const double cpuBefore = cpuSeconds();
@@ -399,6 +407,7 @@ void TestDownloadExchange::silenceGivesUpAfterThreeReopens()
     sim.stop();
     Simulator again;
     QVERIFY(again.start(m_far, {"--count", "40"}));
+    rig.exchange.setReplyTimeouts(DownloadExchange::FirstReplyTimeout, DownloadExchange::ReplyTimeout);
     rig.exchange.toggleConnection();
     QCOMPARE(rig.exchange.countDisconnect(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 40, 20000);

@@ -1,6 +1,6 @@
 // The serial link against the simulated analyzer over real pty pairs.
-// Needs the pty peer (scripts/peers/pty.sh): VCD_PTY_NEAR_n / VCD_PTY_FAR_n.
 #include "pccomdata.h"
+#include "ptylines.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -137,17 +137,19 @@ private slots:
     void applicationExitWithLinkRunning();
 
 private:
+    PtyLines m_lines;
     QString m_near1, m_far1, m_near2, m_near3;
 };
 
 void TestPcComData::initTestCase()
 {
+    QString ptyError;
+    QVERIFY2(m_lines.start(&ptyError), qPrintable(ptyError));
     m_near1 = qEnvironmentVariable("VCD_PTY_NEAR_1");
     m_far1 = qEnvironmentVariable("VCD_PTY_FAR_1");
     m_near2 = qEnvironmentVariable("VCD_PTY_NEAR_2");
     m_near3 = qEnvironmentVariable("VCD_PTY_NEAR_3");
-    QVERIFY2(!m_near1.isEmpty() && !m_far1.isEmpty() && !m_near2.isEmpty() && !m_near3.isEmpty(),
-             "the pty peer is not running (scripts/peers/pty.sh start, then source $VCD_PEER_ENV)");
+    QVERIFY2(!m_near1.isEmpty() && !m_far1.isEmpty() && !m_near2.isEmpty() && !m_near3.isEmpty(), "no pty pair");
     QVERIFY2(QFile::exists(qEnvironmentVariable("VCD_BIN_DIR") + "/simanalyzer"), "simanalyzer not built");
     qInstallMessageHandler(captureLog);
 }

@@ -1,3 +1,4 @@
+#include "ptylines.h"
 #include "serialthread.h"
 
 #include <QElapsedTimer>
@@ -22,12 +23,17 @@ private slots:
     void checkByte();
     void runAndStop();
     void readsItsPortInItsThread();
+
+private:
+    PtyLines m_lines{1};
 };
 
 void TestSerialThread::initTestCase()
 {
     // The parser logs every byte; keep the output readable.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QString ptyError;
+    QVERIFY2(m_lines.start(&ptyError), qPrintable(ptyError));
 }
 
 void TestSerialThread::frames_data()
@@ -123,9 +129,9 @@ void TestSerialThread::runAndStop()
 // must stay in one thread); a frame written on the far end arrives.
 void TestSerialThread::readsItsPortInItsThread()
 {
-    const QString near = qEnvironmentVariable("VCD_PTY_NEAR_3");
-    const QString far = qEnvironmentVariable("VCD_PTY_FAR_3");
-    QVERIFY2(!near.isEmpty() && !far.isEmpty(), "the pty peer is not running");
+    const QString near = qEnvironmentVariable("VCD_PTY_NEAR_1");
+    const QString far = qEnvironmentVariable("VCD_PTY_FAR_1");
+    QVERIFY2(!near.isEmpty() && !far.isEmpty(), "no pty pair");
     serialThread reader;
     QVERIFY(!reader.MainSerial);
     QVERIFY(!reader.buff);

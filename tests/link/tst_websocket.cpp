@@ -1,11 +1,13 @@
 // The WebSocket report listener against a QWebSocketServer on 127.0.0.1:
 // the identifier after each connection, one signal per text message, and the
-// 10 s reconnection while the server is away.
+// reconnection while the server is away (every 10 s; shortened where the
+// interval is not what a case is about).
 #include "cloudini.h"
 #include "logcapture.h"
 #include "testdir.h"
 #include "websocketrecive.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QWebSocket>
@@ -79,7 +81,9 @@ private slots:
         QCOMPARE(reports.count(), 3);
     }
 
-    void reconnectsEveryTenSecondsWhileDown()
+    // The one case on the real interval: the first attempt after a loss
+    // comes 10 s later (the server is back by then and takes it).
+    void reconnectsAfterTenSeconds()
     {
         Server s;
         QVERIFY(s.listen());
@@ -88,17 +92,46 @@ private slots:
         websocketRecive listener;
         listener.createDataRecvWS("DEV-1");
         QTRY_COMPARE_WITH_TIMEOUT(s.received.size(), 1, 5000);
+        s.received.clear();
 
-        // The server drops the connection and is away for a while.
         const int mark = m_log->mark();
         s.clients.first()->close();
         s.server.close();
         QTRY_VERIFY_WITH_TIMEOUT(m_log->contains("DataReceive websocket is disconnected!!!", mark), 5000);
-        QTest::qWait(11000);
-        QVERIFY(m_log->contains("try to reconnect!", mark)); // tried, and failed
+        QElapsedTimer away;
+        away.start();
         QVERIFY(s.listen(port));
-        // Back: the next attempt connects and sends the identifier again.
-        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList{"DEV-1"}, 12000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList{"DEV-1"}, 15000);
+        QVERIFY2(away.elapsed() > 9000, qPrintable(QString::number(away.elapsed())));
+        QVERIFY(m_log->contains("try to reconnect!", mark));
+    }
+
+    // While the server is away the listener keeps trying; the attempt after
+    // its return connects and sends the identifier again, and the attempts end.
+    void keepsTryingWhileDown()
+    {
+        Server s;
+        QVERIFY(s.listen());
+        const quint16 port = s.server.serverPort();
+        writeIni(port);
+        websocketRecive listener;
+        listener.setReconnectInterval(100);
+        listener.createDataRecvWS("DEV-1");
+        QTRY_COMPARE_WITH_TIMEOUT(s.received.size(), 1, 5000);
+        s.received.clear();
+
+        const int mark = m_log->mark();
+        s.clients.first()->close();
+        s.server.close();
+        const auto attempts = [&] { return m_log->lines().mid(mark).filter("try to reconnect!").size(); };
+        QTRY_VERIFY_WITH_TIMEOUT(attempts() >= 3, 5000); // tried, and failed, more than once
+        QVERIFY(s.received.isEmpty());
+        QVERIFY(s.listen(port));
+        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList{"DEV-1"}, 5000);
+        const int connected = m_log->mark();
+        QTest::qWait(500);
+        QVERIFY(!m_log->contains("try to reconnect!", connected));
+        QCOMPARE(s.received, QStringList{"DEV-1"});
     }
 
     void serverDownAtTheFirstAttempt()
@@ -108,12 +141,14 @@ private slots:
         const quint16 port = probe.serverPort();
         probe.close();
         writeIni(port);
+        const int mark = m_log->mark();
         websocketRecive listener;
+        listener.setReconnectInterval(100);
         listener.createDataRecvWS("DEV-2");
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->contains("try to reconnect!", mark), 5000);
         Server s;
         QVERIFY(s.listen(port));
-        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList{"DEV-2"}, 12000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList{"DEV-2"}, 5000);
     }
 
     void notConfigured()

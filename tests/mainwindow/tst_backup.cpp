@@ -5,6 +5,7 @@
 #include "../link/downloadrig.h"
 #include "historyrecord.h"
 #include "messageboxanswer.h"
+#include "ptylines.h"
 #include "storebackup.h"
 
 #include <QAbstractButton>
@@ -101,6 +102,7 @@ class TestBackup : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void backupWritesTheStoreOfTheMode_data();
     void backupWritesTheStoreOfTheMode();
     void backupOntoTheStoreFails();
@@ -111,7 +113,16 @@ private slots:
     void binRestoresWithoutReloadingTheList();
     void menuEntriesRunOnceAfterLanguageChanges();
     void restoreWhileTheAnalyzerIsReplying();
+
+private:
+    PtyLines m_lines{2};
 };
+
+void TestBackup::initTestCase()
+{
+    QString ptyError;
+    QVERIFY2(m_lines.start(&ptyError), qPrintable(ptyError));
+}
 
 void TestBackup::backupWritesTheStoreOfTheMode_data()
 {
@@ -335,8 +346,7 @@ void TestBackup::restoreWhileTheAnalyzerIsReplying()
 {
     const QString near = qEnvironmentVariable("VCD_PTY_NEAR_2");
     const QString far = qEnvironmentVariable("VCD_PTY_FAR_2");
-    QVERIFY2(!near.isEmpty() && !far.isEmpty(),
-             "the pty peer is not running (scripts/peers/pty.sh start, then source $VCD_PEER_ENV)");
+    QVERIFY2(!near.isEmpty() && !far.isEmpty(), "no pty pair");
     IndexFixture fx("2");
     const int kept = fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), "Anna"));
     const QString backup = fx.dir().filePath("saved.db2");

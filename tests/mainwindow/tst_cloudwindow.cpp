@@ -7,8 +7,10 @@
 #include "httpstub.h"
 #include "logcapture.h"
 #include "messageboxanswer.h"
+#include "mysqladmin.h"
 #include "mysqldata.h"
 #include "passwordhash.h"
+#include "ptylines.h"
 #include "rabbitmq.h"
 #include "user.h"
 #include "userdb.h"
@@ -29,33 +31,8 @@
 
 namespace {
 
-QSqlDatabase admin()
-{
-    const QString name = QStringLiteral("admin");
-    if (QSqlDatabase::contains(name))
-        return QSqlDatabase::database(name);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    db.setHostName(CloudIni::peer("VCD_MYSQL_HOST"));
-    db.setPort(CloudIni::peer("VCD_MYSQL_PORT").toInt());
-    db.setUserName(CloudIni::peer("VCD_MYSQL_ADMIN_USER"));
-    db.setPassword(CloudIni::peer("VCD_MYSQL_ADMIN_PASSWORD"));
-    db.setDatabaseName(CloudIni::peer("VCD_MYSQL_DATABASE"));
-    db.open();
-    return db;
-}
-
-bool adminExec(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(admin());
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        qWarning() << sql << q.lastError().text();
-        return false;
-    }
-    return true;
-}
+using MysqlAdmin::admin;
+using MysqlAdmin::adminExec;
 
 QString newSerial(const char *tag)
 {
@@ -118,6 +95,7 @@ private:
     HttpStub m_update;
     QList<QUrl> m_opened;
     std::unique_ptr<LogCapture> m_log;
+    PtyLines m_lines{1};
 
     // The cloud settings for a fixture's folder: the peers, the stubs.
     void writeCloudIni(const IndexFixture &fx, const QVariantMap &more = {})
@@ -153,6 +131,8 @@ private slots:
                                       "VCD_AMQP_PORT", "VCD_AMQP_USER", "VCD_AMQP_PASSWORD"},
                                      &missing),
                  qPrintable("peer not started: " + missing));
+        QString ptyError;
+        QVERIFY2(m_lines.start(&ptyError), qPrintable(ptyError));
         QVERIFY2(admin().isOpen(), qPrintable(admin().lastError().text()));
         QVERIFY(m_register.listen());
         QVERIFY(m_update.listen());
@@ -379,7 +359,7 @@ private slots:
     {
         const QString near = qEnvironmentVariable("VCD_PTY_NEAR_1");
         const QString far = qEnvironmentVariable("VCD_PTY_FAR_1");
-        QVERIFY2(!near.isEmpty() && !far.isEmpty(), "the pty peer is not running");
+        QVERIFY2(!near.isEmpty() && !far.isEmpty(), "no pty pair");
         IndexFixture fx;
         writeCloudIni(fx);
         addAccount(newSerial("a"), "pa");

@@ -1,12 +1,14 @@
 // The analyzer download driven through the main window, against the
-// simulated analyzer on pty pairs (scripts/peers/pty.sh).
+// simulated analyzer on pty pairs of the test's own.
 #include "indexfixture.h"
 #include "../link/downloadrig.h"
 
+#include "downloadexchange.h"
 #include "logcapture.h"
 #include "messageboxanswer.h"
 #include "downloadexchange.h"
 #include "pccomdata.h"
+#include "ptylines.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -61,6 +63,8 @@ int downloadChild(int argc, char* argv[])
     QDir::setCurrent(qEnvironmentVariable("VCD_DL_CHILD_DIR"));
     if (!DataBase::Instance()->openDatabase())
         return 3;
+    if (const int pass = qEnvironmentVariableIntValue("VCD_DL_CHILD_PASS"))
+        PcComData::Instance()->setPassInterval(pass);
     Index w;
     w.show();
     if (!choosePort(w, qEnvironmentVariable("VCD_DL_CHILD_PORT"), 10000))
@@ -88,15 +92,17 @@ private slots:
     void killedMidDownloadAndRestarted();
 
 private:
+    PtyLines m_lines;
     QString m_near, m_far;
 };
 
 void TestDownload::initTestCase()
 {
+    QString ptyError;
+    QVERIFY2(m_lines.start(&ptyError), qPrintable(ptyError));
     m_near = qEnvironmentVariable("VCD_PTY_NEAR_1");
     m_far = qEnvironmentVariable("VCD_PTY_FAR_1");
-    QVERIFY2(!m_near.isEmpty() && !m_far.isEmpty(),
-             "the pty peer is not running (scripts/peers/pty.sh start, then source $VCD_PEER_ENV)");
+    QVERIFY2(!m_near.isEmpty() && !m_far.isEmpty(), "no pty pair");
 }
 
 void TestDownload::downloadThroughTheWindow()
@@ -104,6 +110,10 @@ void TestDownload::downloadThroughTheWindow()
     IndexFixture fx("3");
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--count", "250"}));
+    // A row per reader pass: a shorter pass keeps 250 rows quick (the pass
+    // itself is timed in tst_pccomdata).
+    PcComData::Instance()->setPassInterval(10);
+    auto restorePass = qScopeGuard([] { PcComData::Instance()->setPassInterval(PcComData::PassInterval); });
     auto w = fx.window();
     QVERIFY(choosePort(*w, m_near));
     QCOMPARE(okButton(*w)->text(), QString("串口连接"));
@@ -188,10 +198,14 @@ void TestDownload::silenceThenReconnect()
     QTest::mouseClick(okButton(*w), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(storedCount(fx) >= 3, 10000);
 
-    // The analyzer falls silent: three reopens, each asking the machine ID.
+    // The analyzer falls silent: three reopens, each asking the machine ID
+    // (the time-out itself is timed in lineGoneMidDownload).
     sim.stop();
     Simulator silent;
     QVERIFY(silent.start(m_far, {"--count", "30", "--misbehave", "silent"}));
+    auto* exchange = w->findChild<DownloadExchange*>();
+    QVERIFY(exchange);
+    exchange->setReplyTimeouts(500, 500);
     LogCapture log;
     MessageBoxAnswer answer;
     QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 20000);
@@ -207,6 +221,7 @@ void TestDownload::silenceThenReconnect()
     silent.stop();
     Simulator again;
     QVERIFY(again.start(m_far, {"--count", "30"}));
+    exchange->setReplyTimeouts(DownloadExchange::FirstReplyTimeout, DownloadExchange::ReplyTimeout);
     QTest::mouseClick(okButton(*w), Qt::LeftButton);
     QCOMPARE(okButton(*w)->text(), QString("断开连接"));
     QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 30, 20000);
@@ -334,6 +349,8 @@ void TestDownload::killedMidDownloadAndRestarted()
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VCD_DL_CHILD_DIR", fx.dir().path());
         env.insert("VCD_DL_CHILD_PORT", m_near);
+        // Short reader passes, yet long enough a download to kill it midway.
+        env.insert("VCD_DL_CHILD_PASS", "20");
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.setStandardErrorFile(QProcess::nullDevice());

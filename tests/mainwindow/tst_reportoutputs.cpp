@@ -5,6 +5,7 @@
 #include "indexfixture.h"
 #include "messageboxanswer.h"
 #include "printreportex.h"
+#include "reportdoubles.h"
 #include "reportfill.h"
 
 #include "commonfunc.h"
@@ -17,44 +18,7 @@
 
 namespace {
 
-// Answers the outputs' save question with a path (an empty one cancels).
-class FileDialogAnswer
-{
-public:
-    explicit FileDialogAnswer(const QString& path)
-    {
-        reportFill::setSaveFileAsker([this, path](QWidget*, const QString& caption_, const QString& dir,
-                                                  const QString& filter) {
-            ++count;
-            caption = caption_;
-            directory = dir;
-            filters = QStringList{filter};
-            return path;
-        });
-    }
-    ~FileDialogAnswer() { reportFill::setSaveFileAsker(nullptr); }
-
-    int count = 0;
-    QString caption;
-    QString directory;
-    QStringList filters;
-};
-
-// Read access to what the window handed to the report.
-class ProbeReport : public printReportEx<elementBase>
-{
-public:
-    const reportMainInfo& info() const { return m_reportMainInfo; }
-    bool adaptFont() const { return m_adaptFont; }
-    QString errcode() const { return m_errcode; }
-    printResult row(const QString& name) const
-    {
-        for (const printResult& r : m_printResults)
-            if (r.m_projectName == name)
-                return r;
-        return printResult();
-    }
-};
+using ProbeReport = ProbeReportOf<printReportEx<elementBase>>;
 
 QString run(const QString& program, const QStringList& args)
 {

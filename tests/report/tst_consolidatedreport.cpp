@@ -6,6 +6,7 @@
 #include "messageboxanswer.h"
 #include "reportfill.h"
 #include "reportfixture.h"
+#include "reportdoubles.h"
 #include "translateword.h"
 
 #include <QApplication>
@@ -21,48 +22,7 @@
 
 namespace {
 
-// Answers the outputs' save question with a path (an empty one cancels)
-// and records how it was asked.
-class FileDialogAnswer
-{
-public:
-    explicit FileDialogAnswer(const QString& path)
-    {
-        reportFill::setSaveFileAsker([this, path](QWidget*, const QString& caption_, const QString& dir,
-                                                  const QString& filter) {
-            ++count;
-            caption = caption_;
-            directory = dir;
-            filters = QStringList{filter};
-            return path;
-        });
-    }
-    ~FileDialogAnswer() { reportFill::setSaveFileAsker(nullptr); }
-
-    int count = 0;
-    QString caption;
-    QString directory;
-    QStringList filters;
-};
-
-// Read access to what the window handed to the report.
-class ProbeReport : public printReport<elementBase>
-{
-public:
-    const reportMainInfo& info() const { return m_reportMainInfo; }
-    bool chart() const { return m_blchart; }
-    int enable() const { return m_enable; }
-    bool adaptFont() const { return m_adaptFont; }
-    QString errcode() const { return m_errcode; }
-
-    printResult row(const QString& name) const
-    {
-        for (const printResult& r : m_printResults)
-            if (r.m_projectName == name)
-                return r;
-        return printResult();
-    }
-};
+using ProbeReport = ProbeReportOf<printReport<elementBase>>;
 
 QJsonObject item(const char* name, QJsonArray values)
 {

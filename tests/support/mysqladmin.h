@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+// The tests' own account on the MariaDB peer's China-region server
+// (VCD_MYSQL_ADMIN_USER): fixture changes and KILL of the program's
+// connections.
+namespace MysqlAdmin {
+
+// The connection "admin", opened on first use; not open when the peer is
+// missing (lastError() tells why).
+QSqlDatabase admin();
+
+// Runs sql with values bound in order; false (the error logged) on failure.
+bool adminExec(const QString &sql, const QVariantList &values = {});
+
+} // namespace MysqlAdmin
