@@ -1033,15 +1033,59 @@ const QString kInsertSql = QStringLiteral(
     "remark, state, Errcode, status) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-void bindInsert(QSqlQuery &query, const PanelChkResult &r)
+// Binds the record's values as the Qt driver binds them (a null text or
+// time as NULL, a time as ISO text with milliseconds, texts as UTF-16 that
+// SQLite stores as UTF-8), so the stored bytes are the same. Texts are
+// converted here when SQLite's own conversion would give the same bytes
+// (no surrogates); the driver's way costs a copy of every value first.
+class InsertBinder
 {
-    const QVariant values[] = {r.chkdatetime, r.machineid, r.panelid, r.panelindex, r.panellot,
-                               r.patientinfo, r.testresults, r.mastername, r.speciesname, r.animalsexname,
-                               r.sampletypename, r.sendinspectorname, r.sendinspectordate, r.inspectorname,
-                               r.reviewername, r.clinicalinformation, r.remark, r.state, r.Errcode, r.status};
-    for (int i = 0; i < int(std::size(values)); ++i)
-        query.bindValue(i, values[i]);
-}
+public:
+    explicit InsertBinder(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+
+    bool bind(const PanelChkResult &r)
+    {
+        int i = 0;
+        return time(++i, r.chkdatetime) && text(++i, r.machineid) && number(++i, r.panelid)
+            && number(++i, r.panelindex) && number(++i, r.panellot) && text(++i, r.patientinfo)
+            && text(++i, r.testresults) && text(++i, r.mastername) && text(++i, r.speciesname)
+            && text(++i, r.animalsexname) && text(++i, r.sampletypename) && text(++i, r.sendinspectorname)
+            && time(++i, r.sendinspectordate) && text(++i, r.inspectorname) && text(++i, r.reviewername)
+            && text(++i, r.clinicalinformation) && text(++i, r.remark) && number(++i, r.state)
+            && text(++i, r.Errcode) && number(++i, r.status);
+    }
+
+private:
+    bool number(int i, int value) { return sqlite3_bind_int(m_stmt, i, value) == SQLITE_OK; }
+
+    bool text(int i, const QString &value)
+    {
+        if (value.isNull())
+            return sqlite3_bind_null(m_stmt, i) == SQLITE_OK;
+        const QChar *c = value.constData();
+        for (const QChar *end = c + value.size(); c < end; ++c)
+            if (c->isSurrogate())
+                return sqlite3_bind_text16(m_stmt, i, value.utf16(), value.size() * int(sizeof(QChar)),
+                                           SQLITE_STATIC)
+                    == SQLITE_OK;
+        // Kept until the next record is bound: SQLite reads it in place.
+        QByteArray &utf8 = m_utf8[i - 1];
+        utf8 = value.toUtf8();
+        return sqlite3_bind_text(m_stmt, i, utf8.constData(), utf8.size(), SQLITE_STATIC) == SQLITE_OK;
+    }
+
+    bool time(int i, const QDateTime &value)
+    {
+        if (value.isNull())
+            return sqlite3_bind_null(m_stmt, i) == SQLITE_OK;
+        QByteArray &utf8 = m_utf8[i - 1];
+        utf8 = value.toString(Qt::ISODateWithMs).toUtf8();
+        return sqlite3_bind_text(m_stmt, i, utf8.constData(), utf8.size(), SQLITE_STATIC) == SQLITE_OK;
+    }
+
+    sqlite3_stmt *m_stmt;
+    QByteArray m_utf8[20];
+};
 } // namespace
 
 bool Indexdb::insert(PanelChkResult panelChkResult)
@@ -1051,15 +1095,28 @@ bool Indexdb::insert(PanelChkResult panelChkResult)
 
 bool Indexdb::insertAll(const QVector<PanelChkResult> &records)
 {
-    // One prepared statement for the whole batch: parsing it again for every
-    // record costs as much as writing the record.
-    QSqlQuery query(LocalTable::connection());
-    if (!LocalTable::prepare(query, kInsertSql, "Indexdb::insert"))
+    // One prepared statement for the whole batch, on SQLite directly: parsing
+    // it again for every record costs as much as writing the record, and the
+    // Qt driver copies every value before binding it.
+    sqlite3 *db = storeHandle();
+    if (!db) {
+        qWarning().noquote() << "Indexdb::insert failed: the store is not open";
         return false;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray sql = kInsertSql.toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &stmt, nullptr) != SQLITE_OK) {
+        qWarning().noquote() << "Indexdb::insert failed:" << sqlite3_errmsg(db);
+        return false;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalize(stmt, sqlite3_finalize);
+    InsertBinder binder(stmt);
     for (const PanelChkResult &r : records) {
-        bindInsert(query, r);
-        if (!LocalTable::exec(query, "Indexdb::insert"))
+        if (!binder.bind(r) || sqlite3_step(stmt) != SQLITE_DONE) {
+            qWarning().noquote() << "Indexdb::insert failed:" << sqlite3_errmsg(db);
             return false;
+        }
+        sqlite3_reset(stmt);
     }
     return true;
 }
