@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <numeric>
@@ -424,11 +425,11 @@ QString likeValue(const QString &text)
 
 // The pet name or pet ID of the patient text; NULL when the text is not a
 // JSON object holding that key as a string, so other keys never match.
-QString patientField(const char *key)
+QString patientField(const char *key, const QString &text = QStringLiteral("patientinfo"))
 {
-    return QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.%1') = 'text' "
-                          "THEN json_extract(patientinfo, '$.%1') END)")
-        .arg(QLatin1String(key));
+    return QStringLiteral("(CASE WHEN json_valid(%2) AND json_type(%2, '$.%1') = 'text' "
+                          "THEN json_extract(%2, '$.%1') END)")
+        .arg(QLatin1String(key), text);
 }
 
 // Every rewrite of a stored record through any Indexdb: lists built before
@@ -471,15 +472,195 @@ QString searchWhere(const QueryFilter &filter, QVariantList &values)
     return conditions.join(QLatin1String(" AND "));
 }
 
-// The columns of a list row: the patient fields come out of the patient text
-// in SQL, so neither the results text nor the patient text reaches Qt.
+// The columns of a list row: the patient text is read raw and its four
+// listed fields taken out by PatientFields; the results text never reaches Qt.
 QString selectListRows(const QString &where)
 {
-    static const QString columns = QStringLiteral("id, chkdatetime, machineid, panelid, mastername, %1, %2, %3, %4")
-                                       .arg(patientField("name"), patientField("division"), patientField("id"),
-                                            patientField("number"));
-    return QStringLiteral("SELECT %1 FROM PanelChkResult WHERE %2").arg(columns, where);
+    return QStringLiteral("SELECT id, chkdatetime, machineid, panelid, mastername, patientinfo "
+                          "FROM PanelChkResult WHERE %1")
+        .arg(where);
 }
+
+// The list's four patient fields (name, division, id, number) of a stored
+// patient text, exactly as patientField's SQL gives them. The usual text, a
+// flat JSON object of string members, is read in one pass here; letting
+// SQLite's JSON functions do it parses the text once per field. Anything
+// else (other value types, escapes in a listed field or in a key, a listed
+// key twice, other white space, text that is not JSON, a value that is not
+// text) goes to SQLite with the very same expressions.
+QString columnText(sqlite3_stmt *stmt, int column);
+
+class PatientFields
+{
+public:
+    enum Field { Name, Division, Id, Number, Count };
+
+    explicit PatientFields(sqlite3 *db) : m_db(db) {}
+    ~PatientFields() { sqlite3_finalize(m_slow); }
+    PatientFields(const PatientFields &) = delete;
+    PatientFields &operator=(const PatientFields &) = delete;
+
+    // Reads the patient text of the column; false when SQLite fails.
+    bool read(sqlite3_stmt *stmt, int column)
+    {
+        if (sqlite3_column_type(stmt, column) == SQLITE_TEXT
+            && quick(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
+                     sqlite3_column_bytes(stmt, column)))
+            return true;
+        return slow(sqlite3_column_value(stmt, column));
+    }
+
+    // The field's text; null when the field is missing or not a string.
+    QString text(Field f) const
+    {
+        if (m_slowRead)
+            return m_slowText[f];
+        return m_begin[f] ? QString::fromUtf8(m_begin[f], m_size[f]) : QString();
+    }
+
+private:
+    static bool space(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+    static bool hex(char c)
+    {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    }
+
+    // A string from p (at its opening quote) to its closing quote, escapes
+    // checked; false for what the quick read leaves to SQLite.
+    static bool string(const char *&p, const char *end, bool &escaped)
+    {
+        escaped = false;
+        for (++p; p < end; ++p) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c == '"')
+                return true;
+            if (c < 0x20)
+                return false;
+            if (c != '\\')
+                continue;
+            escaped = true;
+            if (++p == end)
+                return false;
+            switch (*p) {
+            case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+                break;
+            case 'u':
+                if (end - p < 5 || !hex(p[1]) || !hex(p[2]) || !hex(p[3]) || !hex(p[4]))
+                    return false;
+                p += 4;
+                break;
+            default:
+                return false;
+            }
+        }
+        return false;
+    }
+
+    static int field(const char *key, int size)
+    {
+        switch (size) {
+        case 2:
+            return memcmp(key, "id", 2) == 0 ? Id : -1;
+        case 4:
+            return memcmp(key, "name", 4) == 0 ? Name : -1;
+        case 6:
+            return memcmp(key, "number", 6) == 0 ? Number : -1;
+        case 8:
+            return memcmp(key, "division", 8) == 0 ? Division : -1;
+        default:
+            return -1;
+        }
+    }
+
+    bool quick(const char *p, int size)
+    {
+        m_slowRead = false;
+        std::fill(std::begin(m_begin), std::end(m_begin), nullptr);
+        const char *const end = p + size;
+        auto skip = [&] {
+            while (p < end && space(*p))
+                ++p;
+        };
+        skip();
+        if (p == end || *p != '{')
+            return false;
+        ++p;
+        skip();
+        if (p < end && *p == '}') {
+            ++p;
+        } else {
+            for (;;) {
+                if (p == end || *p != '"')
+                    return false;
+                const char *const key = p + 1;
+                bool escaped;
+                if (!string(p, end, escaped) || escaped)
+                    return false;
+                const int f = field(key, int(p - key));
+                ++p;
+                skip();
+                if (p == end || *p != ':')
+                    return false;
+                ++p;
+                skip();
+                if (p == end || *p != '"')
+                    return false;
+                const char *const value = p + 1;
+                if (!string(p, end, escaped))
+                    return false;
+                if (f >= 0) {
+                    if (escaped || m_begin[f])
+                        return false;
+                    m_begin[f] = value;
+                    m_size[f] = int(p - value);
+                }
+                ++p;
+                skip();
+                if (p == end)
+                    return false;
+                if (*p == '}') {
+                    ++p;
+                    break;
+                }
+                if (*p != ',')
+                    return false;
+                ++p;
+                skip();
+            }
+        }
+        skip();
+        return p == end;
+    }
+
+    bool slow(sqlite3_value *patient)
+    {
+        m_slowRead = true;
+        if (!m_slow) {
+            const QByteArray sql = QStringLiteral("SELECT %1, %2, %3, %4")
+                                       .arg(patientField("name", QStringLiteral("?1")),
+                                            patientField("division", QStringLiteral("?1")),
+                                            patientField("id", QStringLiteral("?1")),
+                                            patientField("number", QStringLiteral("?1")))
+                                       .toUtf8();
+            if (sqlite3_prepare_v2(m_db, sql.constData(), sql.size(), &m_slow, nullptr) != SQLITE_OK)
+                return false;
+        }
+        sqlite3_bind_value(m_slow, 1, patient);
+        const bool read = sqlite3_step(m_slow) == SQLITE_ROW;
+        for (int f = 0; f < Count; ++f)
+            m_slowText[f] = read ? columnText(m_slow, f) : QString();
+        sqlite3_reset(m_slow);
+        sqlite3_clear_bindings(m_slow);
+        return read;
+    }
+
+    sqlite3 *m_db;
+    sqlite3_stmt *m_slow = nullptr;
+    bool m_slowRead = false;
+    const char *m_begin[Count] = {};
+    int m_size[Count] = {};
+    QString m_slowText[Count];
+};
 
 // The list's time text of a stored test time: what reading it as a local
 // date-time and writing it as "yyyy-MM-dd hh:mm:ss" gives. The usual stored
@@ -658,6 +839,7 @@ bool readListRows(const QString &sql, const QVariantList &values, const char *co
     };
     std::vector<RecordListRow> rows;
     ListTimes times;
+    PatientFields patient(db);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         RecordListRow row;
@@ -667,10 +849,12 @@ bool readListRows(const QString &sql, const QVariantList &values, const char *co
         row.machineid = repeated(columnText(stmt, 2));
         row.panelid = sqlite3_column_int(stmt, 3);
         row.mastername = repeated(columnText(stmt, 4));
-        row.patientinfoname = columnText(stmt, 5);
-        row.patientinfodivision = repeated(columnText(stmt, 6));
-        row.patientinfoid = columnText(stmt, 7);
-        row.patientinfonumber = columnText(stmt, 8);
+        if (!patient.read(stmt, 5))
+            break;
+        row.patientinfoname = patient.text(PatientFields::Name);
+        row.patientinfodivision = repeated(patient.text(PatientFields::Division));
+        row.patientinfoid = patient.text(PatientFields::Id);
+        row.patientinfonumber = patient.text(PatientFields::Number);
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
@@ -849,15 +1033,59 @@ const QString kInsertSql = QStringLiteral(
     "remark, state, Errcode, status) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-void bindInsert(QSqlQuery &query, const PanelChkResult &r)
+// Binds the record's values as the Qt driver binds them (a null text or
+// time as NULL, a time as ISO text with milliseconds, texts as UTF-16 that
+// SQLite stores as UTF-8), so the stored bytes are the same. Texts are
+// converted here when SQLite's own conversion would give the same bytes
+// (no surrogates); the driver's way costs a copy of every value first.
+class InsertBinder
 {
-    const QVariant values[] = {r.chkdatetime, r.machineid, r.panelid, r.panelindex, r.panellot,
-                               r.patientinfo, r.testresults, r.mastername, r.speciesname, r.animalsexname,
-                               r.sampletypename, r.sendinspectorname, r.sendinspectordate, r.inspectorname,
-                               r.reviewername, r.clinicalinformation, r.remark, r.state, r.Errcode, r.status};
-    for (int i = 0; i < int(std::size(values)); ++i)
-        query.bindValue(i, values[i]);
-}
+public:
+    explicit InsertBinder(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+
+    bool bind(const PanelChkResult &r)
+    {
+        int i = 0;
+        return time(++i, r.chkdatetime) && text(++i, r.machineid) && number(++i, r.panelid)
+            && number(++i, r.panelindex) && number(++i, r.panellot) && text(++i, r.patientinfo)
+            && text(++i, r.testresults) && text(++i, r.mastername) && text(++i, r.speciesname)
+            && text(++i, r.animalsexname) && text(++i, r.sampletypename) && text(++i, r.sendinspectorname)
+            && time(++i, r.sendinspectordate) && text(++i, r.inspectorname) && text(++i, r.reviewername)
+            && text(++i, r.clinicalinformation) && text(++i, r.remark) && number(++i, r.state)
+            && text(++i, r.Errcode) && number(++i, r.status);
+    }
+
+private:
+    bool number(int i, int value) { return sqlite3_bind_int(m_stmt, i, value) == SQLITE_OK; }
+
+    bool text(int i, const QString &value)
+    {
+        if (value.isNull())
+            return sqlite3_bind_null(m_stmt, i) == SQLITE_OK;
+        const QChar *c = value.constData();
+        for (const QChar *end = c + value.size(); c < end; ++c)
+            if (c->isSurrogate())
+                return sqlite3_bind_text16(m_stmt, i, value.utf16(), value.size() * int(sizeof(QChar)),
+                                           SQLITE_STATIC)
+                    == SQLITE_OK;
+        // Kept until the next record is bound: SQLite reads it in place.
+        QByteArray &utf8 = m_utf8[i - 1];
+        utf8 = value.toUtf8();
+        return sqlite3_bind_text(m_stmt, i, utf8.constData(), utf8.size(), SQLITE_STATIC) == SQLITE_OK;
+    }
+
+    bool time(int i, const QDateTime &value)
+    {
+        if (value.isNull())
+            return sqlite3_bind_null(m_stmt, i) == SQLITE_OK;
+        QByteArray &utf8 = m_utf8[i - 1];
+        utf8 = value.toString(Qt::ISODateWithMs).toUtf8();
+        return sqlite3_bind_text(m_stmt, i, utf8.constData(), utf8.size(), SQLITE_STATIC) == SQLITE_OK;
+    }
+
+    sqlite3_stmt *m_stmt;
+    QByteArray m_utf8[20];
+};
 } // namespace
 
 bool Indexdb::insert(PanelChkResult panelChkResult)
@@ -867,15 +1095,28 @@ bool Indexdb::insert(PanelChkResult panelChkResult)
 
 bool Indexdb::insertAll(const QVector<PanelChkResult> &records)
 {
-    // One prepared statement for the whole batch: parsing it again for every
-    // record costs as much as writing the record.
-    QSqlQuery query(LocalTable::connection());
-    if (!LocalTable::prepare(query, kInsertSql, "Indexdb::insert"))
+    // One prepared statement for the whole batch, on SQLite directly: parsing
+    // it again for every record costs as much as writing the record, and the
+    // Qt driver copies every value before binding it.
+    sqlite3 *db = storeHandle();
+    if (!db) {
+        qWarning().noquote() << "Indexdb::insert failed: the store is not open";
         return false;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray sql = kInsertSql.toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &stmt, nullptr) != SQLITE_OK) {
+        qWarning().noquote() << "Indexdb::insert failed:" << sqlite3_errmsg(db);
+        return false;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalize(stmt, sqlite3_finalize);
+    InsertBinder binder(stmt);
     for (const PanelChkResult &r : records) {
-        bindInsert(query, r);
-        if (!LocalTable::exec(query, "Indexdb::insert"))
+        if (!binder.bind(r) || sqlite3_step(stmt) != SQLITE_DONE) {
+            qWarning().noquote() << "Indexdb::insert failed:" << sqlite3_errmsg(db);
             return false;
+        }
+        sqlite3_reset(stmt);
     }
     return true;
 }

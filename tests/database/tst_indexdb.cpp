@@ -2,6 +2,7 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 #include "indexdb.h"
@@ -89,6 +90,8 @@ private slots:
     void failuresReturnFalseAndLog();
     void failingInsertReturnsFalseAndLogs();
     void batchInsertStopsAtTheFirstRefusedRecord();
+    void insertStoresWhatTheQtDriverStores_data();
+    void insertStoresWhatTheQtDriverStores();
 
     void patientTextUnpacking_data();
     void patientTextUnpacking();
@@ -738,6 +741,74 @@ void TestIndexdb::failingInsertReturnsFalseAndLogs()
     QVector<PanelChkResult> out;
     QVERIFY(m_db.queryForWeb(QueryFilter(), out));
     QVERIFY(out.isEmpty());
+}
+
+void TestIndexdb::insertStoresWhatTheQtDriverStores_data()
+{
+    QTest::addColumn<PanelChkResult>("record");
+    const PanelChkResult usual = makeRecord(QStringLiteral("M1"), QStringLiteral("Ann"), at(5, 14, 7, 9));
+    QTest::newRow("usual") << usual;
+    PanelChkResult blank;
+    QTest::newRow("nothing set") << blank;
+    PanelChkResult empty = usual;
+    empty.machineid = empty.mastername = empty.remark = QLatin1String("");
+    empty.patientinfo = empty.testresults = QLatin1String("");
+    QTest::newRow("empty texts, not null") << empty;
+    PanelChkResult times = usual;
+    times.chkdatetime = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 123), Qt::UTC);
+    times.sendinspectordate = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999), Qt::OffsetFromUTC, 19800);
+    QTest::newRow("UTC and offset times") << times;
+    PanelChkResult odd = usual;
+    odd.mastername = QStringLiteral("😀 é 犬 \\u0000 \" '");
+    odd.remark = QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDC00) + QChar(0xD83D);
+    odd.clinicalinformation = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    odd.panelid = -1;
+    odd.panellot = std::numeric_limits<int>::max();
+    odd.state = std::numeric_limits<int>::min();
+    QTest::newRow("surrogates, NUL, extreme numbers") << odd;
+}
+
+// Every stored byte and storage class of a record is what the Qt driver,
+// bound the way the program always bound it, stores.
+void TestIndexdb::insertStoresWhatTheQtDriverStores()
+{
+    QFETCH(PanelChkResult, record);
+    QVERIFY(m_db.insertAll({record, record}));
+    const int ours = lastId();
+
+    QSqlQuery driver(QSqlDatabase::database());
+    QVERIFY(driver.prepare(QStringLiteral(
+        "INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, panelindex, panellot, patientinfo, "
+        "testresults, mastername, speciesname, animalsexname, sampletypename, sendinspectorname, "
+        "sendinspectordate, inspectorname, reviewername, clinicalinformation, remark, state, Errcode, status) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
+    const PanelChkResult &r = record;
+    for (const QVariant &v : {QVariant(r.chkdatetime), QVariant(r.machineid), QVariant(r.panelid),
+                              QVariant(r.panelindex), QVariant(r.panellot), QVariant(r.patientinfo),
+                              QVariant(r.testresults), QVariant(r.mastername), QVariant(r.speciesname),
+                              QVariant(r.animalsexname), QVariant(r.sampletypename), QVariant(r.sendinspectorname),
+                              QVariant(r.sendinspectordate), QVariant(r.inspectorname), QVariant(r.reviewername),
+                              QVariant(r.clinicalinformation), QVariant(r.remark), QVariant(r.state),
+                              QVariant(r.Errcode), QVariant(r.status)})
+        driver.addBindValue(v);
+    QVERIFY(driver.exec());
+    const int theirs = lastId();
+
+    QSqlQuery columns(QSqlDatabase::database());
+    QVERIFY(columns.exec(QStringLiteral("SELECT name FROM pragma_table_info('PanelChkResult') WHERE name != 'id'")));
+    int compared = 0;
+    while (columns.next()) {
+        const QString column = columns.value(0).toString();
+        const QString sql = QStringLiteral("SELECT typeof(\"%1\") || ':' || hex(\"%1\") FROM PanelChkResult WHERE id = ?")
+                                .arg(column);
+        const QString theirBytes = Fx::column(sql, {theirs}).value(0).toString();
+        QVERIFY(!theirBytes.isEmpty());
+        QCOMPARE(qPrintable(column + QLatin1Char('=') + Fx::column(sql, {ours - 1}).value(0).toString()),
+                 qPrintable(column + QLatin1Char('=') + theirBytes));
+        QCOMPARE(Fx::column(sql, {ours}).value(0).toString(), theirBytes);
+        ++compared;
+    }
+    QCOMPARE(compared, 20);
 }
 
 void TestIndexdb::batchInsertStopsAtTheFirstRefusedRecord()

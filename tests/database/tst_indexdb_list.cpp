@@ -72,6 +72,8 @@ private slots:
     }
 
     void rowsShowWhatWholeRecordsShow();
+    void patientFieldsAsSqliteReadsThem_data();
+    void patientFieldsAsSqliteReadsThem();
     void newerRowsOnly();
     void searchRowsMatchSearch_data();
     void searchRowsMatchSearch();
@@ -131,6 +133,78 @@ void TestIndexdbList::rowsShowWhatWholeRecordsShow()
     QVERIFY(db.queryHistoryRows(rows));
     QCOMPARE(rows.size(), 23);
     compareRows(records, rows);
+}
+
+void TestIndexdbList::patientFieldsAsSqliteReadsThem_data()
+{
+    // The stored patient value as an SQL expression.
+    QTest::addColumn<QString>("stored");
+    auto text = [](const char *json) {
+        return QLatin1Char('\'') + QString::fromUtf8(json).replace(QLatin1Char('\''), QLatin1String("''"))
+            + QLatin1Char('\'');
+    };
+    QTest::newRow("indented") << text("{\n    \"age\": \"3\",\n    \"division\": \"犬\",\n    \"id\": \"P-1\",\n"
+                                      "    \"name\": \"Rex\",\n    \"number\": \"5\",\n    \"sex\": \"公\"\n}\n");
+    QTest::newRow("compact, other keys") << text(R"({"nam":"a","names":"b","Name":"c","id":"","number":"7"})");
+    QTest::newRow("listed key twice") << text(R"({"name":"first","id":"1","name":"second"})");
+    QTest::newRow("other key twice") << text(R"({"sex":"a","name":"Rex","sex":"b"})");
+    QTest::newRow("escapes in a listed value")
+        << text(R"({"name":"O\"Hara \\ \/ \u00e9 \ud83d\ude00 \n\t","id":"\u0041"})");
+    QTest::newRow("escapes elsewhere") << text(R"({"age":"\"3\" \u00e9\\","name":"Rex"})");
+    QTest::newRow("escaped key") << text(R"({"n\u0061me":"Rex","id":"1"})");
+    QTest::newRow("apostrophe") << text(R"({"name":"O'Hara"})");
+    QTest::newRow("other value types")
+        << text(R"({"age":3,"name":"Rex","division":null,"id":true,"number":-1.5e3,"sex":false})");
+    QTest::newRow("nested listed keys") << text(R"({"owner":{"name":"Ann","id":"9"},"pets":[{"name":"x"}],"id":"1"})");
+    QTest::newRow("empty object, spaces") << text(" \t\r\n{ \n} \n");
+    QTest::newRow("trailing comma") << text(R"({"name":"Rex",})");
+    QTest::newRow("text after the object") << text(R"({"name":"Rex"} x)");
+    QTest::newRow("unclosed") << text(R"({"name":"Rex")");
+    QTest::newRow("unclosed string") << text(R"({"name":"Rex)");
+    QTest::newRow("tab inside a value") << text("{\"name\":\"R\tex\",\"id\":\"1\"}");
+    QTest::newRow("form feed as space") << text("{\f\"name\":\"Rex\"}");
+    QTest::newRow("unknown escape") << text(R"({"name":"R\qex"})");
+    QTest::newRow("short unicode escape") << text(R"({"name":"R\u00e"})");
+    QTest::newRow("single quotes") << text("{'name':'Rex'}");
+    QTest::newRow("array") << text(R"([{"name":"Rex"}])");
+    QTest::newRow("string") << text(R"("Rex")");
+    QTest::newRow("empty") << text("");
+    QTest::newRow("null") << QStringLiteral("NULL");
+    QTest::newRow("number") << QStringLiteral("12");
+    QTest::newRow("blob") << QStringLiteral("CAST('{\"name\":\"Rex\"}' AS BLOB)");
+    QTest::newRow("not UTF-8") << QStringLiteral("CAST(X'7B226E616D65223A2252FF6578227D' AS TEXT)");
+    QTest::newRow("NUL after the object") << QStringLiteral("CAST(X'7B226E616D65223A22526578227D0078' AS TEXT)");
+}
+
+// The list's patient fields are what the search's SQL expressions take out
+// of the same stored value, whatever that value is.
+void TestIndexdbList::patientFieldsAsSqliteReadsThem()
+{
+    QFETCH(QString, stored);
+    QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, "
+                                    "testresults, mastername, state, status) "
+                                    "VALUES ('2024-01-01T00:00:00.000', 'SN1', 4, %1, '[]', 'Owner', 1, 1)")
+                         .arg(stored)));
+    QSqlQuery sql(QSqlDatabase::database());
+    QString fields;
+    for (const char *key : {"name", "division", "id", "number"})
+        fields += QStringLiteral("%1CAST((CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.%2') = "
+                                 "'text' THEN json_extract(patientinfo, '$.%2') END) AS BLOB)")
+                      .arg(fields.isEmpty() ? QString() : QStringLiteral(", "), QLatin1String(key));
+    QVERIFY(sql.exec(QStringLiteral("SELECT %1 FROM PanelChkResult").arg(fields)));
+    QVERIFY(sql.next());
+
+    Indexdb db;
+    QVector<RecordListRow> rows;
+    QVERIFY(db.queryListRows(rows));
+    QCOMPARE(rows.size(), 1);
+    const RecordListRow &row = rows.first();
+    // Compared as the bytes SQLite gives, so text that is not UTF-8 reads the same way.
+    auto field = [&sql](int i) { return QString::fromUtf8(sql.value(i).toByteArray()); };
+    QCOMPARE(row.patientinfoname, field(0));
+    QCOMPARE(row.patientinfodivision, field(1));
+    QCOMPARE(row.patientinfoid, field(2));
+    QCOMPARE(row.patientinfonumber, field(3));
 }
 
 // Rows stored after a list was read, in list order.
