@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+class ColumnFit;
+
 namespace Ui {
 class Historyrecord;
 }
@@ -43,4 +45,5 @@ private:
     Projectnamedb projectnamedb;
     QVector<Projectnamevo> projectnameQvector;
     Ui::Historyrecord* ui;
+    ColumnFit* m_columns = nullptr; // owned by the table
 };
