@@ -99,6 +99,12 @@ void Historyrecord::on_pushButton_clicked()
 {
 }
 
+void Historyrecord::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_columns->schedule();
+}
+
 void Historyrecord::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {

@@ -33,6 +33,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Measured again once the style sheet's fonts are in force.
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_pushButton_2_clicked();
