@@ -1,6 +1,7 @@
 #include "translate.h"
 
 #include "commonhelper.h"
+#include "filedialoglocale.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -87,6 +88,14 @@ void translate::loadTranslate()
             locale = files.locale;
             break;
         }
+    }
+
+    // Dates and month names of Qt's widgets (calendars, file dialogs) follow
+    // the interface language. Stored and printed numbers do not depend on it:
+    // they are written with QString::number and fixed formats.
+    if (locale) {
+        QLocale::setDefault(QLocale(QLatin1String(locale)));
+        FileDialogLocale::install();
     }
 
     // Installed before the program's own translator, so that one is asked

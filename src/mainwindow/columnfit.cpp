@@ -72,6 +72,23 @@ int ColumnFit::headingWidth(int column) const
     return m_view->horizontalHeader()->sectionSizeHint(column);
 }
 
+int ColumnFit::wrappedHeadingWidth(int column) const
+{
+    const QHeaderView* header = m_view->horizontalHeader();
+    const QString text = m_view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QFontMetrics metrics(header->font());
+    const int whole = headingWidth(column);
+    const int frame = whole - metrics.horizontalAdvance(text);
+    int best = whole;
+    for (int at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        const int lines = std::max(metrics.horizontalAdvance(text.left(at)),
+                                   metrics.horizontalAdvance(text.mid(at + 1)));
+        // A few pixels spare: the painted text is laid out, not summed.
+        best = std::min(best, lines + frame + 4);
+    }
+    return best;
+}
+
 void ColumnFit::measure()
 {
     const QAbstractItemModel* model = m_view->model();
@@ -82,6 +99,7 @@ void ColumnFit::measure()
 
     m_need = QVector<int>(columns, 0);
     m_floor = QVector<int>(columns, 0);
+    m_wrapFloor = QVector<int>(columns, 0);
     for (int column = 0; column < columns; ++column) {
         if (m_view->isColumnHidden(column))
             continue;
@@ -104,6 +122,12 @@ void ColumnFit::measure()
         }
         m_floor[column] = heading;
         m_need[column] = std::max(heading, content > 0 ? content + pad : 0);
+        const Column& kind = m_columns.at(column);
+        if (!kind.headingMayWrap)
+            m_wrapFloor[column] = kind.mayElide ? m_floor.at(column) : m_need.at(column);
+        else
+            m_wrapFloor[column] = std::max(wrappedHeadingWidth(column),
+                                           !kind.mayElide && content > 0 ? content + pad : 0);
     }
 }
 
@@ -134,12 +158,41 @@ void ColumnFit::layout()
                 excess -= give;
             }
         }
+        // Still too wide: headings that may wrap go onto two lines, the
+        // widest first, each column keeping its whole cells unless it elides.
+        while (excess > 0) {
+            int widest = -1;
+            for (int column = 0; column < width.size(); ++column) {
+                if (width.at(column) > m_wrapFloor.at(column)
+                    && (widest < 0 || width.at(column) - m_wrapFloor.at(column)
+                                          > width.at(widest) - m_wrapFloor.at(widest)))
+                    widest = column;
+            }
+            if (widest < 0)
+                break;
+            const int give = std::min(excess, width.at(widest) - m_wrapFloor.at(widest));
+            width[widest] -= give;
+            excess -= give;
+        }
     }
 
     QHeaderView* header = m_view->horizontalHeader();
+    bool wrapped = false;
     for (int column = 0; column < width.size(); ++column) {
-        if (!m_view->isColumnHidden(column) && header->sectionSize(column) != width.at(column))
+        if (m_view->isColumnHidden(column))
+            continue;
+        if (header->sectionSize(column) != width.at(column))
             header->resizeSection(column, width.at(column));
+        wrapped = wrapped || width.at(column) < m_floor.at(column);
+    }
+    // A wrapped heading needs the header a line taller.
+    const bool mayWrap = std::any_of(m_columns.cbegin(), m_columns.cend(),
+                                     [](const Column& c) { return c.headingMayWrap; });
+    if (mayWrap) {
+        header->setDefaultAlignment(Qt::Alignment(QFlag(int(Qt::AlignCenter) | Qt::TextWordWrap)));
+        header->setTextElideMode(Qt::ElideNone);
+        header->setMinimumHeight(wrapped ? header->sizeHint().height() + QFontMetrics(header->font()).lineSpacing()
+                                         : 0);
     }
     m_laying = false;
 }

@@ -30,6 +30,9 @@ public:
         // A text as wide as any cell of the column can be; empty: the
         // sampled rows are measured.
         QString widest;
+        // The heading may break onto a second line when the view is too
+        // narrow even with the eliding columns at their headings' width.
+        bool headingMayWrap = false;
     };
 
     // columns: one entry per model column; filler takes the spare width;
@@ -43,6 +46,8 @@ public:
 
     // The width a column's heading needs to show whole.
     int headingWidth(int column) const;
+    // The width its heading needs to show whole on at most two lines.
+    int wrappedHeadingWidth(int column) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +62,7 @@ private:
     QVector<int> m_shrinkOrder;
     QVector<int> m_need;
     QVector<int> m_floor;
+    QVector<int> m_wrapFloor; // with the heading on two lines
     bool m_pending = false;
     bool m_laying = false;
 };

@@ -1,6 +1,7 @@
 #include "historyrecord.h"
 #include "ui_historyrecord.h"
 
+#include "columnfit.h"
 #include "mymessagebox.h"
 #include "recordlisttexts.h"
 
@@ -14,11 +15,19 @@ Historyrecord::Historyrecord(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
 
-    QHeaderView* header = ui->tableWidget->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    for (int column = 0; column <= 7; ++column)
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    header->setStretchLastSection(true);
+    // The fixed-width table shows its nine columns without scrolling, as
+    // the record list does: panel, species, device ID, owner and pet name
+    // give way first (never below their headings) and show elided texts
+    // whole in a tool tip; the device ID takes the spare width. Where the
+    // headings alone are wider than the table they take two lines.
+    QVector<ColumnFit::Column> columns(RecordListTexts::kColumns);
+    for (ColumnFit::Column& column : columns)
+        column.headingMayWrap = true;
+    for (int column : {1, 2, 3, 4, 8})
+        columns[column].mayElide = true;
+    columns[7].widest = QStringLiteral("0000-00-00 00:00:00");
+    m_columns = new ColumnFit(ui->tableWidget, columns, 8, {2, 1, 8, 4, 3});
+    ui->tableWidget->setItemDelegate(new ElidedTipDelegate(ui->tableWidget));
     ui->tableWidget->verticalHeader()->hide();
 
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,6 +97,12 @@ void Historyrecord::on_tableWidget_itemSelectionChanged()
 
 void Historyrecord::on_pushButton_clicked()
 {
+}
+
+void Historyrecord::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_columns->schedule();
 }
 
 void Historyrecord::changeEvent(QEvent* event)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+class ColumnFit;
+
 namespace Ui {
 class Historyrecord;
 }
@@ -31,6 +33,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Measured again once the style sheet's fonts are in force.
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_pushButton_2_clicked();
@@ -43,4 +47,5 @@ private:
     Projectnamedb projectnamedb;
     QVector<Projectnamevo> projectnameQvector;
     Ui::Historyrecord* ui;
+    ColumnFit* m_columns = nullptr; // owned by the table
 };

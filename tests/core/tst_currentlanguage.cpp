@@ -1,3 +1,4 @@
+#include "commonfunc.h"
 #include "currentlanguage.h"
 #include "testdir.h"
 #include "translate.h"
@@ -5,6 +6,9 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QAbstractProxyModel>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -64,6 +68,8 @@ private slots:
     void languageWithoutFilesEmptiesTranslator_data();
     void languageWithoutFilesEmptiesTranslator();
     void regionChangeReachesHandlerAfterStoring();
+    void datesFollowLanguageNumbersDoNot_data();
+    void datesFollowLanguageNumbersDoNot();
 };
 
 void TestCurrentLanguage::settingsRoundTrip()
@@ -259,6 +265,54 @@ void TestCurrentLanguage::regionChangeReachesHandlerAfterStoring()
 
     QCOMPARE(received, QStringList({"cn", ""}));
     QCOMPARE(storedWhenCalled, QStringList({"cn", ""}));
+}
+
+void TestCurrentLanguage::datesFollowLanguageNumbersDoNot_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("locale");
+    QTest::addColumn<QString>("fileDate"); // a file dialog's date of 2024-03-05 14:07
+    QTest::newRow("French") << "French" << int(QLocale::French) << "05/03/2024 14:07";
+    QTest::newRow("Russian") << "Russian" << int(QLocale::Russian) << "05.03.2024 14:07";
+    QTest::newRow("English") << "English" << int(QLocale::English) << "3/5/24 2:07 PM";
+    QTest::newRow("Portuguese") << "Portuguese" << int(QLocale::Portuguese) << "05/03/2024 14:07";
+}
+
+// The default locale follows the interface language, so calendars and the
+// file dialogs' dates read in it; result and range texts keep their '.'.
+void TestCurrentLanguage::datesFollowLanguageNumbersDoNot()
+{
+    QFETCH(QString, language);
+    QFETCH(int, locale);
+    QFETCH(QString, fileDate);
+    TestDir dir;
+    QVERIFY(dir.writeFile("files/sample.pdf", QByteArray(3000, 'x')));
+    QFile file(dir.filePath("files/sample.pdf"));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7)), QFileDevice::FileModificationTime));
+    file.close();
+
+    CurrentLanguage::setLanguage(language);
+    QCOMPARE(int(QLocale().language()), locale);
+
+    QFileDialog dialog(nullptr, QString(), dir.filePath("files"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.ensurePolished();
+    QAbstractProxyModel* shown = dialog.proxyModel();
+    QVERIFY(shown);
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    QVERIFY(files);
+    const QString path = dir.filePath("files/sample.pdf");
+    const auto cell = [&](int column) {
+        return shown->mapFromSource(files->index(path, column)).data().toString();
+    };
+    QTRY_COMPARE(cell(3), fileDate);
+    QVERIFY(!cell(1).isEmpty());
+
+    QCOMPARE(commonFunc::calcResult("ALT", -3.2, 0, 5.0), QString("-3.2"));
+    double down = 8.2, up = 57;
+    QCOMPARE(commonFunc::calcRange("ALT", down, up, 1), QString("8.2-57"));
+    QCOMPARE(QString::number(1.5), QString("1.5"));
 }
 
 QTEST_MAIN(TestCurrentLanguage)

@@ -100,7 +100,7 @@ void TestDataAccess::contents()
     // Cells whose blanks, line breaks and NULLs matter to the lookups.
     QCOMPARE(scalar(db, "SELECT English FROM langs WHERE id = 33").toString(),
              QString("Alanine  aminotransferase"));
-    QCOMPARE(scalar(db, "SELECT Italian FROM langs WHERE id = 109").toString(),
+    QCOMPARE(scalar(db, "SELECT English FROM langs WHERE id = 109").toString(),
              QString("Activated partial thromboplastin \ntime "));
     QCOMPARE(scalar(db, "SELECT Chinese FROM langs WHERE id = 65").toString(), QString("二氧化碳."));
     QVERIFY(scalar(db, "SELECT EnglishEx FROM langs WHERE id = 126").isNull());

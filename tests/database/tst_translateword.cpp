@@ -24,6 +24,8 @@ private slots:
     void species();
     void analyzerWordsInEveryLanguage_data();
     void analyzerWordsInEveryLanguage();
+    void fullNamesInEveryLanguage_data();
+    void fullNamesInEveryLanguage();
 
 private:
     void storeLanguage(const QString& language);
@@ -157,7 +159,7 @@ void TestTranslateword::projectFullName_data()
     QTest::newRow("fSAA shares the row") << "Chinese" << "fSAA" << "血清淀粉样蛋白A";
     QTest::newRow("Greek alpha") << "Chinese" << "α-HBDH" << "α-羟丁酸脱氢酶";
     QTest::newRow("Latin a") << "English" << "a-HBDH" << "ɑ-Hydroxybutyrate Dehydrogenase";
-    QTest::newRow("test item in French: English text") << "French" << "ALT" << "Alanine  aminotransferase";
+    QTest::newRow("test item in French") << "French" << "ALT" << "Alanine aminotransférase";
     QTest::newRow("no language: Chinese") << "-" << "TP" << "总蛋白";
     QTest::newRow("not listed") << "English" << "XYZ" << "";
     QTest::newRow("case matters") << "English" << "crp" << "";
@@ -248,6 +250,66 @@ void TestTranslateword::analyzerWordsInEveryLanguage()
         storeLanguage(kLanguages[i]);
         const QString shown = Translateword::instance()->trans(stored);
         QVERIFY2(shown == expected.at(i), qPrintable(QString("%1: %2").arg(kLanguages[i], shown)));
+    }
+}
+
+// The full names of the result table and the reports: every item named in
+// each language's own words, none blank. The Cyrillic languages show a copied
+// English name at once; the Latin ones are held to their words for a few items.
+void TestTranslateword::fullNamesInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("abbreviation");
+    QTest::addColumn<QStringList>("expected"); // Chinese ... Ukrainian as below; empty: only checked not blank
+
+    const QStringList any;
+    // Chinese, English, French, Spanish, Russian, Italian, Vietnamese, Portuguese, Ukrainian
+    QTest::newRow("ALB") << "ALB" << QStringList{"白蛋白", "Albumin", "Albumine", "Albúmina", "Альбумин", "Albumina",
+                                                "Albumin", "Albumina", "Альбумін"};
+    QTest::newRow("TP") << "TP" << QStringList{"总蛋白", "Total protein", "Protéines totales", "Proteínas totales",
+                                              "Общий белок", "Proteine totali", "Protein toàn phần",
+                                              "Proteínas totais", "Загальний білок"};
+    QTest::newRow("CRE") << "CRE" << QStringList{"肌酐", "Creatinine", "Créatinine", "Creatinina", "Креатинин",
+                                                "Creatinina", "Creatinin", "Creatinina", "Креатинін"};
+    QTest::newRow("APTT in one line") << "APTT"
+                                      << QStringList{"活化部分凝血活酶时间", "Activated partial thromboplastin \ntime ",
+                                                     "Temps de céphaline activée",
+                                                     "Tiempo de tromboplastina parcial activada",
+                                                     "Активированное частичное тромбопластиновое время",
+                                                     "Tempo di tromboplastina parziale attivata",
+                                                     "Thời gian thromboplastin từng phần hoạt hóa",
+                                                     "Tempo de tromboplastina parcial ativada",
+                                                     "Активований частковий тромбопластиновий час"};
+    // Every abbreviation the analyzer writes.
+    for (const char* name :
+         {"TP",   "ALB",    "GLOB", "A/G",  "ALT", "AST", "AST/ALT", "GGT",      "TBIL", "DBIL", "ALP",  "CRE",
+          "UREA", "UA",     "CHE",  "CK",   "LDH", "CK-MB", "α-HBDH", "a-HBDH/LDH", "GLU", "FRUC", "Ca2+", "Ca",
+          "PHOS", "tCO2",   "K+",   "Na+",  "Cl-", "Mg2+", "AG",      "AMY",      "TC",   "TG",   "HDL-C", "LDL-C",
+          "HCY",  "CO2",    "P",    "CHOL", "IBIL", "a-HBDH", "eGFR", "BUN",     "BUN/CRE", "UREA/CRE", "TBA",
+          "pH",   "NH3",    "CRP",  "cCRP", "SAA", "fSAA", "LPS",     "Na/K",     "Ca*P", "PT",   "APTT", "TT",
+          "FIB",  "LAC",    "Osm",  "C-Ca"})
+        QTest::newRow(qPrintable(QString("every language: %1").arg(QString::fromUtf8(name))))
+            << QString::fromUtf8(name) << any;
+}
+
+void TestTranslateword::fullNamesInEveryLanguage()
+{
+    static const char* const kLanguages[] = {"Chinese", "English",    "French",     "Spanish",  "Russian",
+                                             "Italian", "Vietnamese", "Portuguese", "Ukrainian"};
+    QFETCH(QString, abbreviation);
+    QFETCH(QStringList, expected);
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    for (int i = 0; i < int(sizeof kLanguages / sizeof kLanguages[0]); ++i) {
+        const QString language = QString::fromLatin1(kLanguages[i]);
+        storeLanguage(language);
+        const QString shown = Translateword::instance()->getProjectFullName(abbreviation);
+        const QString where = QString("%1: \"%2\"").arg(language, shown);
+        QVERIFY2(!shown.trimmed().isEmpty(), qPrintable(where));
+        if (!expected.isEmpty())
+            QVERIFY2(shown == expected.at(i), qPrintable(where));
+        if (language == "Russian" || language == "Ukrainian")
+            QVERIFY2(shown.contains(cyrillic), qPrintable(where));
+        if (language != "English" && language != "Chinese")
+            QVERIFY2(!shown.contains('\n'), qPrintable(where));
     }
 }
 

@@ -7,7 +7,10 @@
 #include "messageboxanswer.h"
 #include "testdir.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -74,6 +77,8 @@ private slots:
     void nothingRestoredIsReported();
     void emptyBinDoesNothing();
     void languageChangeRetitlesAtOnce();
+    void columnsFitWithoutScrolling_data();
+    void columnsFitWithoutScrolling();
 
 private:
     TestDir* m_dir = nullptr;
@@ -240,6 +245,59 @@ void TestHistoryrecord::languageChangeRetitlesAtOnce()
     QVERIFY(table->item(1, 2)->text() != panel);
     // The species the analyzer stored ("犬") reads in the interface language.
     QCOMPARE(table->item(1, 1)->text(), QString("Dog"));
+    CurrentLanguage::setLanguage("Chinese");
+}
+
+void TestHistoryrecord::columnsFitWithoutScrolling_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"Chinese", "English", "French", "Spanish", "Russian", "Italian", "Vietnamese",
+                                 "Portuguese", "Ukrainian"})
+        QTest::newRow(language) << language;
+}
+
+// The fixed-width table shows all nine columns with their headings whole;
+// long names give way, the id, pet ID, sample number and test time stay whole.
+void TestHistoryrecord::columnsFitWithoutScrolling()
+{
+    QFETCH(QString, language);
+    addRecord("2026-06-01 10:11:12", 0, 1, 0, "Maria Fernanda Gonzalez de la Cruz",
+              R"({"division": "犬", "name": "Sir Barkington the Third", "id": "PET-0118", "number": "S-000123"})");
+    CurrentLanguage::setLanguage("Chinese");
+    Historyrecord bin;
+    bin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bin));
+    CurrentLanguage::setLanguage(language);
+    bin.searchHistory();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    auto* table = bin.findChild<QTableWidget*>("tableWidget");
+    QHeaderView* header = table->horizontalHeader();
+    QVERIFY2(header->length() <= table->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(table->viewport()->width())));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    const QFontMetrics metrics(table->font());
+    const QFontMetrics headingMetrics(header->font());
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (column == 0 || (column >= 5 && column <= 7))
+            QVERIFY2(metrics.horizontalAdvance(table->item(0, column)->text()) < header->sectionSize(column),
+                     qPrintable(table->item(0, column)->text()));
+        // Whole on at most two lines, the header tall enough for them.
+        const QString heading = table->horizontalHeaderItem(column)->text();
+        if (header->sectionSize(column) >= header->sectionSizeHint(column))
+            continue; // on one line
+        const int room = header->sectionSize(column)
+                         - (header->sectionSizeHint(column) - headingMetrics.horizontalAdvance(heading));
+        for (const QString& word : heading.split(' '))
+            QVERIFY2(headingMetrics.horizontalAdvance(word) <= room, qPrintable(heading));
+        const int lines =
+            headingMetrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, heading).height()
+            / headingMetrics.lineSpacing();
+        QVERIFY2(lines <= 2, qPrintable(heading));
+        QVERIFY2(header->height() >= header->sizeHint().height() + (lines - 1) * headingMetrics.lineSpacing(),
+                 qPrintable(heading));
+    }
     CurrentLanguage::setLanguage("Chinese");
 }
 
