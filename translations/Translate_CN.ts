@@ -843,6 +843,14 @@
         <source>串口已断开，请检查连接。</source>
         <translation>串口已断开，请检查连接。</translation>
     </message>
+    <message>
+        <source>文件保存</source>
+        <translation>文件保存</translation>
+    </message>
+    <message>
+        <source>文件打开</source>
+        <translation>文件打开</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -843,6 +843,14 @@
         <source>串口已断开，请检查连接。</source>
         <translation>The serial port has been disconnected. Please check the connection.</translation>
     </message>
+    <message>
+        <source>文件保存</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>文件打开</source>
+        <translation>Open file</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -843,6 +843,14 @@
         <source>串口已断开，请检查连接。</source>
         <translation>Le port série a été déconnecté. Veuillez vérifier la connexion.</translation>
     </message>
+    <message>
+        <source>文件保存</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>文件打开</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -843,6 +843,14 @@
         <source>串口已断开，请检查连接。</source>
         <translation>La porta seriale è stata disconnessa. Controllare il collegamento.</translation>
     </message>
+    <message>
+        <source>文件保存</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>文件打开</source>
+        <translation>Apri file</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -843,6 +843,14 @@
         <source>串口已断开，请检查连接。</source>
         <translation>A porta serial foi desconectada. Verifique a conexão.</translation>
     </message>
+    <message>
+        <source>文件保存</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>文件打开</source>
+        <translation>Abrir arquivo</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

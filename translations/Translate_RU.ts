@@ -843,6 +843,14 @@
         <source>串口已断开，请检查连接。</source>
         <translation>Последовательный порт отключён. Проверьте подключение.</translation>
     </message>
+    <message>
+        <source>文件保存</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>文件打开</source>
+        <translation>Открыть файл</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

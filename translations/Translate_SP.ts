@@ -843,6 +843,14 @@
         <source>串口已断开，请检查连接。</source>
         <translation>El puerto serie se ha desconectado. Compruebe la conexión.</translation>
     </message>
+    <message>
+        <source>文件保存</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>文件打开</source>
+        <translation>Abrir archivo</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

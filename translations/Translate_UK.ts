@@ -843,6 +843,14 @@
         <source>串口已断开，请检查连接。</source>
         <translation>Послідовний порт відключено. Перевірте підключення.</translation>
     </message>
+    <message>
+        <source>文件保存</source>
+        <translation>Зберегти файл</translation>
+    </message>
+    <message>
+        <source>文件打开</source>
+        <translation>Відкрити файл</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

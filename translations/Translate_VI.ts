@@ -843,6 +843,14 @@
         <source>串口已断开，请检查连接。</source>
         <translation>Cổng nối tiếp đã bị ngắt. Vui lòng kiểm tra kết nối.</translation>
     </message>
+    <message>
+        <source>文件保存</source>
+        <translation>Lưu tệp</translation>
+    </message>
+    <message>
+        <source>文件打开</source>
+        <translation>Mở tệp</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

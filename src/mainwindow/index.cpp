@@ -1571,7 +1571,7 @@ void Index::slot_backupsqlUI()
     // A name typed without a suffix gets the store's, so the restore dialog's
     // filter shows the file; the dialog adds it before it asks about
     // replacing a file, so the question is about the file really written.
-    QFileDialog dialog(this, QStringLiteral("文件保存"), QStringLiteral("E:/4.23/"), storeFilter());
+    QFileDialog dialog(this, tr("文件保存"), QStringLiteral("E:/4.23/"), storeFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(StoreBackup::storeSuffix());
     const QString target =
@@ -1602,7 +1602,7 @@ void Index::slot_restoresqlUI()
     // Closed while the dialog is open: the handlers of late serial replies and
     // of notifications see a closed store and do nothing.
     DataBase::Instance()->closeDatabase();
-    const QString source = QFileDialog::getOpenFileName(this, QStringLiteral("文件打开"), QStringLiteral("E:/4.23/"), filter);
+    const QString source = QFileDialog::getOpenFileName(this, tr("文件打开"), QStringLiteral("E:/4.23/"), filter);
 
     if (!source.isEmpty()) {
         // The restore opens the store again whatever its outcome.
