@@ -136,10 +136,15 @@ void ColumnFit::layout()
     if (m_laying || m_need.isEmpty())
         return;
     m_laying = true;
+    // A hidden column takes no room, so it neither asks for width nor
+    // makes the others give way.
     QVector<int> width = m_need;
     int total = 0;
-    for (int w : qAsConst(width))
-        total += w;
+    for (int column = 0; column < width.size(); ++column) {
+        if (m_view->isColumnHidden(column))
+            width[column] = 0;
+        total += width.at(column);
+    }
     const int room = m_view->viewport()->width();
 
     if (total < room) {
@@ -150,7 +155,8 @@ void ColumnFit::layout()
         for (int column : qAsConst(m_shrinkOrder)) {
             if (excess <= 0)
                 break;
-            if (column < 0 || column >= width.size() || !m_columns.at(column).mayElide)
+            if (column < 0 || column >= width.size() || !m_columns.at(column).mayElide
+                || m_view->isColumnHidden(column))
                 continue;
             const int give = std::min(excess, width.at(column) - m_floor.at(column));
             if (give > 0) {
@@ -163,7 +169,7 @@ void ColumnFit::layout()
         while (excess > 0) {
             int widest = -1;
             for (int column = 0; column < width.size(); ++column) {
-                if (width.at(column) > m_wrapFloor.at(column)
+                if (!m_view->isColumnHidden(column) && width.at(column) > m_wrapFloor.at(column)
                     && (widest < 0 || width.at(column) - m_wrapFloor.at(column)
                                           > width.at(widest) - m_wrapFloor.at(widest)))
                     widest = column;

@@ -217,7 +217,11 @@ void Index::changeEvent(QEvent* event)
 // whole text as a tool tip.
 void Index::makeColumnFits()
 {
+    // Where the headings alone are wider than the list (Spanish, French)
+    // they take two lines rather than push the test time out of view.
     QVector<ColumnFit::Column> list(9);
+    for (ColumnFit::Column& column : list)
+        column.headingMayWrap = true;
     for (int column : {1, 2, 3, 4, 8})
         list[column].mayElide = true;
     list[7].widest = QStringLiteral("0000-00-00 00:00:00");

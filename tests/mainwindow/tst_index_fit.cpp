@@ -129,7 +129,31 @@ void TestIndexFit::headingsAndKeyColumnsShowWhole()
     auto* results = w->findChild<QTableWidget*>("tableWidget_2");
     QCOMPARE(results->rowCount(), 3);
 
-    for (QTableWidget* table : {list, results}) {
+    // The record list's headings are whole on at most two lines, the header
+    // tall enough for them; the result table's on one.
+    {
+        QHeaderView* header = list->horizontalHeader();
+        const QFontMetrics headingMetrics(header->font());
+        for (int column = 0; column < list->columnCount(); ++column) {
+            if (list->isColumnHidden(column) || header->sectionSize(column) >= header->sectionSizeHint(column))
+                continue;
+            const QString heading = list->horizontalHeaderItem(column)->text();
+            const int room = header->sectionSize(column)
+                             - (header->sectionSizeHint(column) - headingMetrics.horizontalAdvance(heading));
+            for (const QString& word : heading.split(' '))
+                QVERIFY2(headingMetrics.horizontalAdvance(word) <= room, qPrintable(heading));
+            const int lines =
+                headingMetrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, heading).height()
+                / headingMetrics.lineSpacing();
+            QVERIFY2(lines <= 2, qPrintable(heading));
+            QVERIFY2(header->height() >= header->sizeHint().height() + (lines - 1) * headingMetrics.lineSpacing(),
+                     qPrintable(heading));
+        }
+        // Nothing reaches past the view: no sideways scrolling at all.
+        QVERIFY2(header->length() <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(list->viewport()->width())));
+    }
+    for (QTableWidget* table : {results}) {
         QHeaderView* header = table->horizontalHeader();
         for (int column = 0; column < table->columnCount(); ++column) {
             if (table->isColumnHidden(column))
