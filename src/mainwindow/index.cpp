@@ -1294,17 +1294,14 @@ void Index::on_pushButton_2_clicked()
     report.exec();
 }
 
-void Index::on_pushButton_9_clicked()
+void Index::writeShownRecord(const QString& selectFirst, const std::function<QString()>& askPath,
+                             const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write)
 {
-    const QString selectFirst = tr("请先选择需要生成PDF的数据！");
     if (ui->tableWidget->selectedRanges().isEmpty()) {
         askForSelection(selectFirst);
         return;
     }
-    const QString path = reportFill::withSuffix(
-        reportFill::askSaveFileName(this, tr("Save Text"), QString(), tr("Text Files (*.pdf)")),
-        QStringLiteral("pdf"));
-    qDebug() << path;
+    const QString path = askPath();
     if (path.isEmpty())
         return;
     printReportEx<elementBase> report;
@@ -1312,37 +1309,28 @@ void Index::on_pushButton_9_clicked()
         askForSelection(selectFirst);
         return;
     }
-    reportError::showIfFailed(report.pdf(path));
+    reportError::showIfFailed(write(report, path));
+}
+
+void Index::on_pushButton_9_clicked()
+{
+    writeShownRecord(
+        tr("请先选择需要生成PDF的数据！"),
+        [this] {
+            const QString path = reportFill::withSuffix(
+                reportFill::askSaveFileName(this, tr("Save Text"), QString(), tr("Text Files (*.pdf)")),
+                QStringLiteral("pdf"));
+            qDebug() << path;
+            return path;
+        },
+        [](printReport<elementBase>& report, const QString& path) { return report.pdf(path); });
 }
 
 void Index::on_pushButton_excel_clicked()
 {
-    const QString selectFirst = tr("请先选择需要生成excel的数据！");
-    if (ui->tableWidget->selectedRanges().isEmpty()) {
-        askForSelection(selectFirst);
-        return;
-    }
-    const QString path = reportFill::withSuffix(
-        reportFill::askSaveFileName(this, tr("Save Text"),
-                                     reportFill::desktopFolder(),
-                                     tr("Text Files (*.xlsx)")),
-        QStringLiteral("xlsx"));
-    qDebug() << path;
-    if (path.isEmpty()) {
-        qWarning() << "file path is empty!!!";
-        return;
-    }
-    if (commonFunc::isFileLocked(path)) {
-        MyMessageBox::showMyMessageBox(nullptr, tr("错误"), tr("文件被占用"), MESSAGE_INFORMATION, BUTTON_CLOSE,
-                                       true);
-        return;
-    }
-    printReportEx<elementBase> report;
-    if (!updatePrintReportData(report)) {
-        askForSelection(selectFirst);
-        return;
-    }
-    reportError::showIfFailed(report.excel(path));
+    writeShownRecord(
+        tr("请先选择需要生成excel的数据！"), [this] { return reportFill::askExcelPath(this); },
+        [](printReport<elementBase>& report, const QString& path) { return report.excel(path); });
 }
 
 bool Index::on_pushButton_4_clicked()
