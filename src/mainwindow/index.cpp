@@ -603,47 +603,38 @@ void refill(QComboBox* box, const QStringList& entries)
     box->setCurrentIndex(0);
 }
 
+// Offers one field of every row of a dictionary table.
+template <typename Db, typename Vo>
+void refillFrom(QComboBox* box, Db& db, QString Vo::*field)
+{
+    QVector<Vo> rows;
+    db.find(rows);
+    QStringList texts;
+    for (const Vo& vo : qAsConst(rows))
+        texts << vo.*field;
+    refill(box, texts);
+}
+
+// Offers the fixed words in the reference language.
+void refillTranslated(QComboBox* box, std::initializer_list<const char*> words)
+{
+    Translateword* dictionary = Translateword::instance();
+    QStringList texts;
+    for (const char* word : words)
+        texts << dictionary->trans(QString::fromUtf8(word));
+    refill(box, texts);
+}
+
 } // namespace
 
 void Index::comboxfind()
 {
-    Translateword* words = Translateword::instance();
-    QStringList sexes;
-    for (const char* sex : {"雄性", "雌性", "中性"})
-        sexes << words->trans(QString::fromUtf8(sex));
-    refill(ui->animalsexname1, sexes);
-    QStringList samples;
-    for (const char* sample : {"血浆", "全血", "血清"})
-        samples << words->trans(QString::fromUtf8(sample));
-    refill(ui->sampletypename, samples);
-
-    QStringList texts;
-    QVector<Clinicaldiagnosisvo> diagnoses;
-    clinicaldiagnosisdb.find(diagnoses);
-    for (const Clinicaldiagnosisvo& vo : qAsConst(diagnoses))
-        texts << vo.clinicalinformation;
-    refill(ui->clinicalinformation, texts);
-
-    texts.clear();
-    QVector<Inspectvo> remarks;
-    inspectdb.find(remarks);
-    for (const Inspectvo& vo : qAsConst(remarks))
-        texts << vo.remark;
-    refill(ui->remark, texts);
-
-    texts.clear();
-    QVector<Inspectorvo> inspectors;
-    inspectordb.find(inspectors);
-    for (const Inspectorvo& vo : qAsConst(inspectors))
-        texts << vo.inspectorname;
-    refill(ui->inspectorname, texts);
-
-    texts.clear();
-    QVector<Sendinspectorvo> submitters;
-    sendinspectordb.find(submitters);
-    for (const Sendinspectorvo& vo : qAsConst(submitters))
-        texts << vo.sendinspectorname;
-    refill(ui->sendinspectorname, texts);
+    refillTranslated(ui->animalsexname1, {"雄性", "雌性", "中性"});
+    refillTranslated(ui->sampletypename, {"血浆", "全血", "血清"});
+    refillFrom(ui->clinicalinformation, clinicaldiagnosisdb, &Clinicaldiagnosisvo::clinicalinformation);
+    refillFrom(ui->remark, inspectdb, &Inspectvo::remark);
+    refillFrom(ui->inspectorname, inspectordb, &Inspectorvo::inspectorname);
+    refillFrom(ui->sendinspectorname, sendinspectordb, &Sendinspectorvo::sendinspectorname);
 }
 
 bool Index::readCurrentRecord()
