@@ -409,6 +409,16 @@ QString countRecords(const QString &where)
     return QStringLiteral("SELECT COUNT(*) FROM PanelChkResult WHERE %1").arg(where);
 }
 
+// A per-device statement (a read or a count, as build makes it), logged with
+// the device it names; its bound values appended to values.
+QString deviceStatement(QString (*build)(const QString &), const QueryFilter &filter, bool resultsOnly,
+                        QVariantList &values)
+{
+    const QString sql = build(deviceWhere(filter, resultsOnly, values));
+    qDebug().noquote() << sql << filter.machineid;
+    return sql;
+}
+
 // A LIKE pattern that finds the typed text anywhere, the text taken
 // literally: its own "%", "_" and "\\" are escaped for ESCAPE '\\'.
 QString likeValue(const QString &text)
@@ -978,32 +988,28 @@ bool Indexdb::queryHistoryRows(QVector<RecordListRow> &rows)
 bool Indexdb::queryByMachineidAll(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
 {
     QVariantList values;
-    const QString sql = selectRecords(deviceWhere(filter, true, values));
-    qDebug().noquote() << sql << filter.machineid;
+    const QString sql = deviceStatement(selectRecords, filter, true, values);
     return readRecords(sql, values, "Indexdb::queryByMachineidAll", resultVec);
 }
 
 bool Indexdb::queryForWeb(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
 {
     QVariantList values;
-    const QString sql = selectRecords(deviceWhere(filter, false, values));
-    qDebug().noquote() << sql << filter.machineid;
+    const QString sql = deviceStatement(selectRecords, filter, false, values);
     return readRecords(sql, values, "Indexdb::queryForWeb", resultVec);
 }
 
 bool Indexdb::countByMachineidAll(const QueryFilter &filter, int &count)
 {
     QVariantList values;
-    const QString sql = countRecords(deviceWhere(filter, true, values));
-    qDebug().noquote() << sql << filter.machineid;
+    const QString sql = deviceStatement(countRecords, filter, true, values);
     return readCount(sql, values, "Indexdb::countByMachineidAll", count);
 }
 
 bool Indexdb::countForWeb(const QueryFilter &filter, int &count)
 {
     QVariantList values;
-    const QString sql = countRecords(deviceWhere(filter, false, values));
-    qDebug().noquote() << sql << filter.machineid;
+    const QString sql = deviceStatement(countRecords, filter, false, values);
     return readCount(sql, values, "Indexdb::countForWeb", count);
 }
 

@@ -6,14 +6,19 @@
 
 bool StoreTransaction::run(const std::function<bool()>& body)
 {
-    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    return runOn(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false), "StoreTransaction",
+                 body);
+}
+
+bool StoreTransaction::runOn(QSqlDatabase db, const char* who, const std::function<bool()>& body)
+{
     if (!db.isOpen() || !db.transaction()) {
-        qWarning().noquote() << "StoreTransaction: cannot begin:" << db.lastError().text();
+        qWarning().noquote() << QLatin1String(who) + QLatin1String(": cannot begin:") << db.lastError().text();
         return false;
     }
     if (body() && db.commit())
         return true;
-    qWarning().noquote() << "StoreTransaction: rolled back:" << db.lastError().text();
+    qWarning().noquote() << QLatin1String(who) + QLatin1String(": rolled back:") << db.lastError().text();
     db.rollback();
     return false;
 }

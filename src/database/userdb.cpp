@@ -12,6 +12,7 @@
 #include "database.h"
 #include "localtable.h"
 #include "passwordhash.h"
+#include "storetransaction.h"
 #include "tools.h"
 
 namespace {
@@ -210,16 +211,7 @@ bool Userdb::together(const std::function<bool()> &body)
         qWarning("Userdb::together: no account store");
         return false;
     }
-    QSqlDatabase db = AccountStore::db();
-    if (!db.transaction()) {
-        qWarning().noquote() << "Userdb::together: cannot begin:" << db.lastError().text();
-        return false;
-    }
-    if (body() && db.commit())
-        return true;
-    qWarning().noquote() << "Userdb::together: rolled back:" << db.lastError().text();
-    db.rollback();
-    return false;
+    return StoreTransaction::runOn(AccountStore::db(), "Userdb::together", body);
 }
 
 bool Userdb::checkPassword(const DeviceVo &account, const QString &password)

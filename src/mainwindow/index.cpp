@@ -607,47 +607,38 @@ void refill(QComboBox* box, const QStringList& entries)
     box->setCurrentIndex(0);
 }
 
+// Offers one field of every row of a dictionary table.
+template <typename Db, typename Vo>
+void refillFrom(QComboBox* box, Db& db, QString Vo::*field)
+{
+    QVector<Vo> rows;
+    db.find(rows);
+    QStringList texts;
+    for (const Vo& vo : qAsConst(rows))
+        texts << vo.*field;
+    refill(box, texts);
+}
+
+// Offers the fixed words in the reference language.
+void refillTranslated(QComboBox* box, std::initializer_list<const char*> words)
+{
+    Translateword* dictionary = Translateword::instance();
+    QStringList texts;
+    for (const char* word : words)
+        texts << dictionary->trans(QString::fromUtf8(word));
+    refill(box, texts);
+}
+
 } // namespace
 
 void Index::comboxfind()
 {
-    Translateword* words = Translateword::instance();
-    QStringList sexes;
-    for (const char* sex : {"雄性", "雌性", "中性"})
-        sexes << words->trans(QString::fromUtf8(sex));
-    refill(ui->animalsexname1, sexes);
-    QStringList samples;
-    for (const char* sample : {"血浆", "全血", "血清"})
-        samples << words->trans(QString::fromUtf8(sample));
-    refill(ui->sampletypename, samples);
-
-    QStringList texts;
-    QVector<Clinicaldiagnosisvo> diagnoses;
-    clinicaldiagnosisdb.find(diagnoses);
-    for (const Clinicaldiagnosisvo& vo : qAsConst(diagnoses))
-        texts << vo.clinicalinformation;
-    refill(ui->clinicalinformation, texts);
-
-    texts.clear();
-    QVector<Inspectvo> remarks;
-    inspectdb.find(remarks);
-    for (const Inspectvo& vo : qAsConst(remarks))
-        texts << vo.remark;
-    refill(ui->remark, texts);
-
-    texts.clear();
-    QVector<Inspectorvo> inspectors;
-    inspectordb.find(inspectors);
-    for (const Inspectorvo& vo : qAsConst(inspectors))
-        texts << vo.inspectorname;
-    refill(ui->inspectorname, texts);
-
-    texts.clear();
-    QVector<Sendinspectorvo> submitters;
-    sendinspectordb.find(submitters);
-    for (const Sendinspectorvo& vo : qAsConst(submitters))
-        texts << vo.sendinspectorname;
-    refill(ui->sendinspectorname, texts);
+    refillTranslated(ui->animalsexname1, {"雄性", "雌性", "中性"});
+    refillTranslated(ui->sampletypename, {"血浆", "全血", "血清"});
+    refillFrom(ui->clinicalinformation, clinicaldiagnosisdb, &Clinicaldiagnosisvo::clinicalinformation);
+    refillFrom(ui->remark, inspectdb, &Inspectvo::remark);
+    refillFrom(ui->inspectorname, inspectordb, &Inspectorvo::inspectorname);
+    refillFrom(ui->sendinspectorname, sendinspectordb, &Sendinspectorvo::sendinspectorname);
 }
 
 bool Index::readCurrentRecord()
@@ -1298,17 +1289,14 @@ void Index::on_pushButton_2_clicked()
     report.exec();
 }
 
-void Index::on_pushButton_9_clicked()
+void Index::writeShownRecord(const QString& selectFirst, const std::function<QString()>& askPath,
+                             const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write)
 {
-    const QString selectFirst = tr("请先选择需要生成PDF的数据！");
     if (ui->tableWidget->selectedRanges().isEmpty()) {
         askForSelection(selectFirst);
         return;
     }
-    const QString path = reportFill::withSuffix(
-        reportFill::askSaveFileName(this, tr("Save Text"), QString(), tr("Text Files (*.pdf)")),
-        QStringLiteral("pdf"));
-    qDebug() << path;
+    const QString path = askPath();
     if (path.isEmpty())
         return;
     printReportEx<elementBase> report;
@@ -1316,37 +1304,28 @@ void Index::on_pushButton_9_clicked()
         askForSelection(selectFirst);
         return;
     }
-    reportError::showIfFailed(report.pdf(path));
+    reportError::showIfFailed(write(report, path));
+}
+
+void Index::on_pushButton_9_clicked()
+{
+    writeShownRecord(
+        tr("请先选择需要生成PDF的数据！"),
+        [this] {
+            const QString path = reportFill::withSuffix(
+                reportFill::askSaveFileName(this, tr("Save Text"), QString(), tr("Text Files (*.pdf)")),
+                QStringLiteral("pdf"));
+            qDebug() << path;
+            return path;
+        },
+        [](printReport<elementBase>& report, const QString& path) { return report.pdf(path); });
 }
 
 void Index::on_pushButton_excel_clicked()
 {
-    const QString selectFirst = tr("请先选择需要生成excel的数据！");
-    if (ui->tableWidget->selectedRanges().isEmpty()) {
-        askForSelection(selectFirst);
-        return;
-    }
-    const QString path = reportFill::withSuffix(
-        reportFill::askSaveFileName(this, tr("Save Text"),
-                                     reportFill::desktopFolder(),
-                                     tr("Text Files (*.xlsx)")),
-        QStringLiteral("xlsx"));
-    qDebug() << path;
-    if (path.isEmpty()) {
-        qWarning() << "file path is empty!!!";
-        return;
-    }
-    if (commonFunc::isFileLocked(path)) {
-        MyMessageBox::showMyMessageBox(nullptr, tr("错误"), tr("文件被占用"), MESSAGE_INFORMATION, BUTTON_CLOSE,
-                                       true);
-        return;
-    }
-    printReportEx<elementBase> report;
-    if (!updatePrintReportData(report)) {
-        askForSelection(selectFirst);
-        return;
-    }
-    reportError::showIfFailed(report.excel(path));
+    writeShownRecord(
+        tr("请先选择需要生成excel的数据！"), [this] { return reportFill::askExcelPath(this); },
+        [](printReport<elementBase>& report, const QString& path) { return report.excel(path); });
 }
 
 bool Index::on_pushButton_4_clicked()

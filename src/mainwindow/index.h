@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 #include "animalsexdb.h"
 #include "clinicaldb.h"
 #include "clinicaldiagnosisdb.h"
@@ -66,6 +68,7 @@ class dbresource;
 class elementBase;
 template <typename T>
 class printReport;
+struct reportOutcome;
 
 namespace Ui {
 class Index;
@@ -118,6 +121,11 @@ public:
     // record, read again now; false when that record is no longer listed
     // (the report then carries the settings only).
     bool updatePrintReportData(printReport<elementBase>& report);
+    // Writes the shown record to the file askPath names (empty: the user
+    // cancelled, nothing is written); asks with selectFirst for a selection
+    // when none is made or the selected record has gone.
+    void writeShownRecord(const QString& selectFirst, const std::function<QString()>& askPath,
+                          const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write);
 
     // ---- Launchers ----
 

@@ -257,21 +257,9 @@ void ConsolidatedReport::on_pushButton_4_clicked()
 
 void ConsolidatedReport::on_pushButton_5_clicked()
 {
-    const QString path = reportFill::withSuffix(
-        reportFill::askSaveFileName(this, tr("Save Text"),
-                                     reportFill::desktopFolder(),
-                                     tr("Text Files (*.xlsx)")),
-        QStringLiteral("xlsx"));
-    qDebug() << path;
-    if (path.isEmpty()) {
-        qWarning() << "file path is empty!!!";
+    const QString path = reportFill::askExcelPath(this);
+    if (path.isEmpty())
         return;
-    }
-    if (commonFunc::isFileLocked(path)) {
-        MyMessageBox::showMyMessageBox(nullptr, tr("错误"), tr("文件被占用"), MESSAGE_INFORMATION, BUTTON_CLOSE,
-                                       true);
-        return;
-    }
     printReport<elementBase> report(nullptr);
     updatePrintReportData(report);
     reportError::showIfFailed(report.excel(path));

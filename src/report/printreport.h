@@ -181,6 +181,8 @@ protected:
     enum class outputKind { Preview, Printer, Pdf };
     reportOutcome outputSplit(outputKind _kind, const QString& _pdfPath, int _split);
     reportOutcome outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html, bool _adaptFont);
+    // Shows, prints or writes what the tool has laid out.
+    static reportOutcome deliver(printTool& _tool, outputKind _kind, const QString& _pdfPath);
 
     bool m_blchart = true;
     QVector<printResult> m_printResults;

@@ -170,22 +170,12 @@ elementBase* printReport<T>::getClinical(const QString& _name, const QString& _f
 {
     if ((_down <= _result && _result <= _up) || isMissing(_result))
         return nullptr;
-    Clinicalvo highRow;
-    Clinicalvo lowRow;
-    if (!findHighLow(_name, highRow, lowRow))
-        return nullptr;
-
-    const QString name = displayName(_name, _fullName);
-    elementBase* container = reportHtml::createElement<T>(QString(), {});
-    if (isRatioItem(_name)) {
-        container->add(addClinical(name, highRow.projectvalue, highRow.remark, 2));
-        container->add(addClinical(QString(), lowRow.projectvalue, lowRow.remark, 1));
-    } else if (_result > _up) {
-        container->add(addClinical(name, highRow.projectvalue, highRow.remark, 1));
-    } else {
-        container->add(addClinical(name, lowRow.projectvalue, lowRow.remark, 1));
-    }
-    return container;
+    // A ratio item out of range shows both of its texts, any other item the
+    // text of the side its result is on.
+    const bool ratio = isRatioItem(_name);
+    bool high = ratio || _result > _up;
+    bool low = ratio || !(_result > _up);
+    return getClinical(_name, _fullName, high, low);
 }
 
 template <typename T>

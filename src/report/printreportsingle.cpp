@@ -184,18 +184,24 @@ QString printReport<T>::splitHtml(int _istart, const QVector<printResult>& _resu
 }
 
 template <typename T>
+reportOutcome printReport<T>::deliver(printTool& _tool, outputKind _kind, const QString& _pdfPath)
+{
+    switch (_kind) {
+    case outputKind::Preview: _tool.exec(); break;
+    case outputKind::Printer: return _tool.print();
+    case outputKind::Pdf: return _tool.pdf(_pdfPath);
+    }
+    return reportOutcome::success();
+}
+
+template <typename T>
 reportOutcome printReport<T>::outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html,
                                          bool _adaptFont)
 {
     printTool tool(_html, m_plateType);
     tool.appendBk(m_pathBk);
     tool.enableAdaptFont(_adaptFont);
-    switch (_kind) {
-    case outputKind::Preview: tool.exec(); break;
-    case outputKind::Printer: return tool.print();
-    case outputKind::Pdf: return tool.pdf(_pdfPath);
-    }
-    return reportOutcome::success();
+    return deliver(tool, _kind, _pdfPath);
 }
 
 template <typename T>
@@ -216,12 +222,7 @@ reportOutcome printReport<T>::outputSplit(outputKind _kind, const QString& _pdfP
         tool.updatePrintText(concurrentTool::run<QString>(
             [this, results, freeSpace, pageHeight, count]() { return splitHtml(0, results, freeSpace, pageHeight, count); }));
     }
-    switch (_kind) {
-    case outputKind::Preview: tool.exec(); break;
-    case outputKind::Printer: return tool.print();
-    case outputKind::Pdf: return tool.pdf(_pdfPath);
-    }
-    return reportOutcome::success();
+    return deliver(tool, _kind, _pdfPath);
 }
 
 template <typename T>

@@ -1,8 +1,10 @@
 #include "reportfill.h"
 
 #include "commonfunc.h"
+#include "mymessagebox.h"
 #include "translateword.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
@@ -246,6 +248,31 @@ QString withSuffix(const QString& _path, const QString& _suffix)
     if (_path.isEmpty() || !QFileInfo(_path).suffix().isEmpty())
         return _path;
     return _path + QLatin1Char('.') + _suffix;
+}
+
+QString askExcelPath(QWidget* _parent)
+{
+    // The texts the report windows have always shown for this question.
+    static const char* const context = "ConsolidatedReport";
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("ConsolidatedReport", "Save Text"),
+        QT_TRANSLATE_NOOP("ConsolidatedReport", "Text Files (*.xlsx)"),
+        QT_TRANSLATE_NOOP("ConsolidatedReport", "错误"),
+        QT_TRANSLATE_NOOP("ConsolidatedReport", "文件被占用"),
+    };
+    const auto text = [](int i) { return QCoreApplication::translate(context, texts[i]); };
+    const QString path = withSuffix(askSaveFileName(_parent, text(0), desktopFolder(), text(1)),
+                                    QStringLiteral("xlsx"));
+    qDebug() << path;
+    if (path.isEmpty()) {
+        qWarning() << "file path is empty!!!";
+        return QString();
+    }
+    if (commonFunc::isFileLocked(path)) {
+        MyMessageBox::showMyMessageBox(nullptr, text(2), text(3), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+        return QString();
+    }
+    return path;
 }
 
 } // namespace reportFill

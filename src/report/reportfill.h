@@ -81,4 +81,10 @@ void setSaveFileAsker(saveFileAsker _asker);
 // A chosen file name without a suffix gets _suffix ("pdf", "xlsx").
 QString withSuffix(const QString& _path, const QString& _suffix);
 
+// Where a spreadsheet goes: asked from the desktop folder, ".xlsx" added
+// when no suffix was typed. Empty when the user cancelled, or when another
+// program holds the chosen file open (the user has been told then): the
+// writer could not replace it.
+QString askExcelPath(QWidget* _parent);
+
 } // namespace reportFill
