@@ -1,5 +1,4 @@
-#ifndef STORETRANSACTION_H
-#define STORETRANSACTION_H
+#pragma once
 
 #include <functional>
 
@@ -10,5 +9,3 @@
 namespace StoreTransaction {
 bool run(const std::function<bool()>& body);
 }
-
-#endif // STORETRANSACTION_H

@@ -1,5 +1,4 @@
-#ifndef WEBSOCKETRECIVE_H
-#define WEBSOCKETRECIVE_H
+#pragma once
 
 #include <QAbstractSocket>
 #include <QObject>
@@ -45,5 +44,3 @@ private:
     QTimer *m_timer;
     QString deviceid;
 };
-
-#endif // WEBSOCKETRECIVE_H
