@@ -1,5 +1,4 @@
-#ifndef BASEDLG_H
-#define BASEDLG_H
+#pragma once
 
 #include <QDialog>
 
@@ -24,5 +23,3 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 };
-
-#endif // BASEDLG_H

@@ -1,5 +1,4 @@
-#ifndef COMMONFUNC_H
-#define COMMONFUNC_H
+#pragma once
 
 #include <QMap>
 #include <QObject>
@@ -70,5 +69,3 @@ private:
 // Adds write-by-owner to the file's permissions. False when it was already set
 // or could not be set.
 bool modifyFileWriteUser(const QString& _path);
-
-#endif // COMMONFUNC_H

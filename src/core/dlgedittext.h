@@ -1,5 +1,4 @@
-#ifndef DLGEDITTEXT_H
-#define DLGEDITTEXT_H
+#pragma once
 
 #include "basedlg.h"
 
@@ -27,5 +26,3 @@ private:
     Ui::dlgEditText* ui;
     QString m_text;
 };
-
-#endif // DLGEDITTEXT_H

@@ -1,5 +1,4 @@
-#ifndef DLGLOADING_H
-#define DLGLOADING_H
+#pragma once
 
 #include <QWidget>
 
@@ -31,5 +30,3 @@ private:
     static dlgLoading* m_pinstance;
     QMovie* m_pgif;
 };
-
-#endif // DLGLOADING_H

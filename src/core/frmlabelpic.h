@@ -1,5 +1,4 @@
-#ifndef FRMLABELPIC_H
-#define FRMLABELPIC_H
+#pragma once
 
 #include <QLabel>
 
@@ -32,5 +31,3 @@ private:
     QString overlyingPath;
     int m_maxW;
 };
-
-#endif // FRMLABELPIC_H

@@ -1,5 +1,4 @@
-#ifndef MYMESSAGEBOX_H
-#define MYMESSAGEBOX_H
+#pragma once
 
 #include <QDialog>
 
@@ -92,5 +91,3 @@ private:
     QEventLoop* m_eventLoop;
     bool m_longText = false;
 };
-
-#endif // MYMESSAGEBOX_H

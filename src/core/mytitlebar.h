@@ -1,5 +1,4 @@
-#ifndef MYTITLEBAR_H
-#define MYTITLEBAR_H
+#pragma once
 
 #include <QPoint>
 #include <QSize>
@@ -84,5 +83,3 @@ private:
     ButtonType m_buttonType;
     int m_windowBorderWidth;
 };
-
-#endif // MYTITLEBAR_H

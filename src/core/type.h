@@ -1,5 +1,4 @@
-#ifndef TYPE_H
-#define TYPE_H
+#pragma once
 
 // Columns of a results table (name, full name, result, range, unit).
 enum resultCols {
@@ -9,5 +8,3 @@ enum resultCols {
     nRange = 3,
     nUnit = 4
 };
-
-#endif // TYPE_H

@@ -1,5 +1,4 @@
-#ifndef ANIMALSEXDB_H
-#define ANIMALSEXDB_H
+#pragma once
 
 #include <QObject>
 #include <QVector>
@@ -21,5 +20,3 @@ public:
     bool insert(Animalsexvo vo);
     bool deleteall();
 };
-
-#endif // ANIMALSEXDB_H

@@ -1,5 +1,4 @@
-#ifndef ANIMALSEXVO_H
-#define ANIMALSEXVO_H
+#pragma once
 
 #include <QString>
 
@@ -9,5 +8,3 @@ struct Animalsexvo
     int animalsexid = 0; // assigned by the store
     QString animalsexname;
 };
-
-#endif // ANIMALSEXVO_H

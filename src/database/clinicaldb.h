@@ -1,5 +1,4 @@
-#ifndef CLINICALDB_H
-#define CLINICALDB_H
+#pragma once
 
 #include <QObject>
 #include <QSqlDatabase>
@@ -35,5 +34,3 @@ public:
 private:
     QSqlDatabase m_DataBase; // never assigned: queries run on the default connection
 };
-
-#endif // CLINICALDB_H

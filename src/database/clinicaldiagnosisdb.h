@@ -1,5 +1,4 @@
-#ifndef CLINICALDIAGNOSISDB_H
-#define CLINICALDIAGNOSISDB_H
+#pragma once
 
 #include <QObject>
 #include <QVector>
@@ -21,5 +20,3 @@ public:
     bool insert(Clinicaldiagnosisvo vo);
     bool deleteall();
 };
-
-#endif // CLINICALDIAGNOSISDB_H

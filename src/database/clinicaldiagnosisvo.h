@@ -1,5 +1,4 @@
-#ifndef CLINICALDIAGNOSISVO_H
-#define CLINICALDIAGNOSISVO_H
+#pragma once
 
 #include <QString>
 
@@ -9,5 +8,3 @@ struct Clinicaldiagnosisvo
     int clinicalid = 0; // assigned by the store
     QString clinicalinformation;
 };
-
-#endif // CLINICALDIAGNOSISVO_H

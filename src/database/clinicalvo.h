@@ -1,5 +1,4 @@
-#ifndef CLINICALVO_H
-#define CLINICALVO_H
+#pragma once
 
 #include <QString>
 
@@ -11,5 +10,3 @@ struct Clinicalvo
     QString projectvalue; // the table language's word for High or Low
     QString remark;       // the text
 };
-
-#endif // CLINICALVO_H

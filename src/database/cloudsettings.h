@@ -1,5 +1,4 @@
-#ifndef CLOUDSETTINGS_H
-#define CLOUDSETTINGS_H
+#pragma once
 
 #include <QString>
 
@@ -43,5 +42,3 @@ public:
     // file is missing or the host is empty.
     static bool endpoint(Service service, const QString &region, Endpoint *out, QString *reason);
 };
-
-#endif // CLOUDSETTINGS_H

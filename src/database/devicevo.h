@@ -1,5 +1,4 @@
-#ifndef DEVICEVO_H
-#define DEVICEVO_H
+#pragma once
 
 #include <QString>
 
@@ -12,5 +11,3 @@ struct DeviceVo
     QString devicename;
     QString devicepassword;
 };
-
-#endif // DEVICEVO_H

@@ -1,5 +1,4 @@
-#ifndef HOSPITALSETTINGS_H
-#define HOSPITALSETTINGS_H
+#pragma once
 
 #include <QString>
 
@@ -33,5 +32,3 @@ int readUnitSystem();
 bool writeUnitSystem(int unitSystem);
 
 } // namespace HospitalSettings
-
-#endif // HOSPITALSETTINGS_H

@@ -1,5 +1,4 @@
-#ifndef INDEXDB_H
-#define INDEXDB_H
+#pragma once
 
 #include <QDateTime>
 #include <QMetaType>
@@ -213,5 +212,3 @@ public:
 private:
     QSqlDatabase m_DataBase; // never assigned: queries run on the default connection
 };
-
-#endif // INDEXDB_H

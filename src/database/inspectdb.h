@@ -1,5 +1,4 @@
-#ifndef INSPECTDB_H
-#define INSPECTDB_H
+#pragma once
 
 #include <QObject>
 #include <QVector>
@@ -21,5 +20,3 @@ public:
     bool insert(Inspectvo vo);
     bool deleteall();
 };
-
-#endif // INSPECTDB_H

@@ -1,5 +1,4 @@
-#ifndef INSPECTORDB_H
-#define INSPECTORDB_H
+#pragma once
 
 #include <QObject>
 #include <QVector>
@@ -21,5 +20,3 @@ public:
     bool insert(Inspectorvo vo);
     bool deleteall();
 };
-
-#endif // INSPECTORDB_H

@@ -1,5 +1,4 @@
-#ifndef INSPECTORVO_H
-#define INSPECTORVO_H
+#pragma once
 
 #include <QString>
 
@@ -9,5 +8,3 @@ struct Inspectorvo
     int inspectorid = 0; // assigned by the store
     QString inspectorname;
 };
-
-#endif // INSPECTORVO_H

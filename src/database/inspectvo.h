@@ -1,5 +1,4 @@
-#ifndef INSPECTVO_H
-#define INSPECTVO_H
+#pragma once
 
 #include <QString>
 
@@ -9,5 +8,3 @@ struct Inspectvo
     int inspectid = 0; // assigned by the store
     QString remark;
 };
-
-#endif // INSPECTVO_H

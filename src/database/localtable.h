@@ -1,5 +1,4 @@
-#ifndef LOCALTABLE_H
-#define LOCALTABLE_H
+#pragma once
 
 #include <QPair>
 #include <QSqlDatabase>
@@ -59,5 +58,3 @@ bool findTexts(const QString &table, const char *idColumn, const char *textColum
 }
 
 } // namespace LocalTable
-
-#endif // LOCALTABLE_H

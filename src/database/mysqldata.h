@@ -1,5 +1,4 @@
-#ifndef MYSQLDATA_H
-#define MYSQLDATA_H
+#pragma once
 
 #include <QSqlDatabase>
 #include <QString>
@@ -37,5 +36,3 @@ private:
     QString m_region;
     static MysqlData *_instance;
 };
-
-#endif // MYSQLDATA_H

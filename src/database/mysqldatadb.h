@@ -1,5 +1,4 @@
-#ifndef MYSQLDATADB_H
-#define MYSQLDATADB_H
+#pragma once
 
 #include "indexdb.h"
 #include "uservo.h"
@@ -33,5 +32,3 @@ private:
 
     QSqlDatabase n_DataBase;
 };
-
-#endif // MYSQLDATADB_H

@@ -1,5 +1,4 @@
-#ifndef PASSWORDHASH_H
-#define PASSWORDHASH_H
+#pragma once
 
 #include <QString>
 
@@ -19,5 +18,3 @@ bool isHashed(const QString &stored);
 bool verify(const QString &password, const QString &stored);
 
 } // namespace PasswordHash
-
-#endif // PASSWORDHASH_H

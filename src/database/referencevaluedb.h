@@ -1,5 +1,4 @@
-#ifndef REFERENCEVALUEDB_H
-#define REFERENCEVALUEDB_H
+#pragma once
 
 #include <QObject>
 #include <QString>
@@ -25,5 +24,3 @@ public:
     // Inserts six test items; true when at least one insert succeeded.
     bool initData();
 };
-
-#endif // REFERENCEVALUEDB_H

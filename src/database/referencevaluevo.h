@@ -1,5 +1,4 @@
-#ifndef REFERENCEVALUEVO_H
-#define REFERENCEVALUEVO_H
+#pragma once
 
 #include <QString>
 
@@ -10,5 +9,3 @@ struct Referencevaluevo
     QString projectname;
     QString projectchnname;
 };
-
-#endif // REFERENCEVALUEVO_H

@@ -1,5 +1,4 @@
-#ifndef RESULTSORDER_H
-#define RESULTSORDER_H
+#pragma once
 
 #include <QString>
 
@@ -12,5 +11,3 @@
 // the input holds no items (an empty array, an empty text, a text that is not
 // JSON, a JSON object).
 QString orderTestResults(const QString &testresults);
-
-#endif // RESULTSORDER_H

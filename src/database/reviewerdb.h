@@ -1,5 +1,4 @@
-#ifndef REVIEWERDB_H
-#define REVIEWERDB_H
+#pragma once
 
 #include <QObject>
 #include <QVector>
@@ -21,5 +20,3 @@ public:
     bool insert(Reviewervo vo);
     bool deleteall();
 };
-
-#endif // REVIEWERDB_H

@@ -1,5 +1,4 @@
-#ifndef REVIEWERVO_H
-#define REVIEWERVO_H
+#pragma once
 
 #include <QString>
 
@@ -9,5 +8,3 @@ struct Reviewervo
     int reviewerid = 0; // assigned by the store
     QString reviewername;
 };
-
-#endif // REVIEWERVO_H

@@ -1,5 +1,4 @@
-#ifndef SAMPLETYPEDB_H
-#define SAMPLETYPEDB_H
+#pragma once
 
 #include <QObject>
 #include <QVector>
@@ -24,5 +23,3 @@ public:
     bool insert(Sampletypevo vo);
     bool deleteall();
 };
-
-#endif // SAMPLETYPEDB_H

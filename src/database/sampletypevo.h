@@ -1,5 +1,4 @@
-#ifndef SAMPLETYPEVO_H
-#define SAMPLETYPEVO_H
+#pragma once
 
 #include <QString>
 
@@ -9,5 +8,3 @@ struct Sampletypevo
     int sampletypeid = 0; // assigned by the store
     QString sampletypename;
 };
-
-#endif // SAMPLETYPEVO_H

@@ -1,5 +1,4 @@
-#ifndef SENDINSPECTORDB_H
-#define SENDINSPECTORDB_H
+#pragma once
 
 #include <QObject>
 #include <QVector>
@@ -21,5 +20,3 @@ public:
     bool insert(Sendinspectorvo vo);
     bool deleteall();
 };
-
-#endif // SENDINSPECTORDB_H

@@ -1,5 +1,4 @@
-#ifndef SENDINSPECTORVO_H
-#define SENDINSPECTORVO_H
+#pragma once
 
 #include <QString>
 
@@ -9,5 +8,3 @@ struct Sendinspectorvo
     int sendinspectorid = 0; // assigned by the store
     QString sendinspectorname;
 };
-
-#endif // SENDINSPECTORVO_H

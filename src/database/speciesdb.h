@@ -1,5 +1,4 @@
-#ifndef SPECIESDB_H
-#define SPECIESDB_H
+#pragma once
 
 #include <QObject>
 #include <QVector>
@@ -21,5 +20,3 @@ public:
     bool insert(Speciesvo vo);
     bool deleteall();
 };
-
-#endif // SPECIESDB_H

@@ -1,5 +1,4 @@
-#ifndef SPECIESVO_H
-#define SPECIESVO_H
+#pragma once
 
 #include <QString>
 
@@ -9,5 +8,3 @@ struct Speciesvo
     int speciesid = 0; // assigned by the store
     QString speciesname;
 };
-
-#endif // SPECIESVO_H

@@ -1,5 +1,4 @@
-#ifndef STORETRANSACTION_H
-#define STORETRANSACTION_H
+#pragma once
 
 #include <functional>
 
@@ -14,5 +13,3 @@ bool run(const std::function<bool()>& body);
 // The same on another open connection; who names the caller in the log.
 bool runOn(QSqlDatabase db, const char* who, const std::function<bool()>& body);
 }
-
-#endif // STORETRANSACTION_H

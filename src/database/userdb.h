@@ -1,5 +1,4 @@
-#ifndef USERDB_H
-#define USERDB_H
+#pragma once
 
 #include <QObject>
 #include <QString>
@@ -69,5 +68,3 @@ public:
     // move failed; nothing changed then.
     static bool adoptSerialStoreAccounts();
 };
-
-#endif // USERDB_H

@@ -1,5 +1,4 @@
-#ifndef USERVO_H
-#define USERVO_H
+#pragma once
 
 #include <QString>
 
@@ -9,5 +8,3 @@ struct UserVo
     QString devicename;
     QString devicepassword;
 };
-
-#endif // USERVO_H

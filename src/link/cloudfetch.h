@@ -1,5 +1,4 @@
-#ifndef CLOUDFETCH_H
-#define CLOUDFETCH_H
+#pragma once
 
 #include "indexdb.h"
 
@@ -64,5 +63,3 @@ private:
 
     Indexdb m_indexdb;
 };
-
-#endif // CLOUDFETCH_H

@@ -1,5 +1,4 @@
-#ifndef RABBITMQ_H
-#define RABBITMQ_H
+#pragma once
 
 #include <QByteArray>
 #include <QObject>
@@ -62,5 +61,3 @@ private:
     bool m_connected = false;
     QStringList m_consuming;
 };
-
-#endif // RABBITMQ_H

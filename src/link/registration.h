@@ -1,5 +1,4 @@
-#ifndef REGISTRATION_H
-#define REGISTRATION_H
+#pragma once
 
 #include <QByteArray>
 #include <QNetworkReply>
@@ -38,5 +37,3 @@ public:
     static bool queuePrefix(QNetworkReply::NetworkError error, const QVariant &status, const QByteArray &body,
                             QString *msg);
 };
-
-#endif // REGISTRATION_H

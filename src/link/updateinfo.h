@@ -1,5 +1,4 @@
-#ifndef UPDATEINFO_H
-#define UPDATEINFO_H
+#pragma once
 
 #include <QString>
 #include <QUrl>
@@ -39,5 +38,3 @@ struct UpdateInfo
     // time-out); false, with a log line, when the update host is not set.
     static bool makeRequest(QNetworkRequest *request);
 };
-
-#endif // UPDATEINFO_H

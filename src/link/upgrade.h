@@ -1,5 +1,4 @@
-#ifndef UPGRADE_H
-#define UPGRADE_H
+#pragma once
 
 #include <QDialog>
 #include <QString>
@@ -44,5 +43,3 @@ private:
     QNetworkAccessManager *manager = nullptr;
     QString CurVerison;
 };
-
-#endif // UPGRADE_H

@@ -1,5 +1,4 @@
-#ifndef UUIDGENE_H
-#define UUIDGENE_H
+#pragma once
 
 #include <QString>
 
@@ -17,5 +16,3 @@ public:
 private:
     uuidgene();
 };
-
-#endif // UUIDGENE_H

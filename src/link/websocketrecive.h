@@ -1,5 +1,4 @@
-#ifndef WEBSOCKETRECIVE_H
-#define WEBSOCKETRECIVE_H
+#pragma once
 
 #include <QAbstractSocket>
 #include <QObject>
@@ -50,5 +49,3 @@ private:
     int m_reconnectMs = 10000;
     QString deviceid;
 };
-
-#endif // WEBSOCKETRECIVE_H

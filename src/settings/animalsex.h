@@ -1,5 +1,4 @@
-#ifndef ANIMALSEX_H
-#define ANIMALSEX_H
+#pragma once
 
 #include "dictionaryeditor.h"
 
@@ -23,5 +22,3 @@ protected:
 private:
     Ui::Animalsex* ui;
 };
-
-#endif // ANIMALSEX_H

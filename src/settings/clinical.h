@@ -1,5 +1,4 @@
-#ifndef CLINICAL_H
-#define CLINICAL_H
+#pragma once
 
 #include <QDialog>
 #include <QVector>
@@ -46,5 +45,3 @@ private:
     // A save after a failed read would wipe texts the editor never showed.
     bool m_loaded = false;
 };
-
-#endif // CLINICAL_H

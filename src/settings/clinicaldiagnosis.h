@@ -1,5 +1,4 @@
-#ifndef CLINICALDIAGNOSIS_H
-#define CLINICALDIAGNOSIS_H
+#pragma once
 
 #include "dictionaryeditor.h"
 
@@ -23,5 +22,3 @@ protected:
 private:
     Ui::Clinicaldiagnosis* ui;
 };
-
-#endif // CLINICALDIAGNOSIS_H

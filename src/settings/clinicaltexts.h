@@ -1,5 +1,4 @@
-#ifndef CLINICALTEXTS_H
-#define CLINICALTEXTS_H
+#pragma once
 
 #include <QString>
 #include <QVector>
@@ -26,5 +25,3 @@ public:
 private:
     Clinicaldb m_db;
 };
-
-#endif // CLINICALTEXTS_H

@@ -1,5 +1,4 @@
-#ifndef DICTIONARYEDITOR_H
-#define DICTIONARYEDITOR_H
+#pragma once
 
 #include <QDialog>
 #include <QStringList>
@@ -58,5 +57,3 @@ private:
     // A save after a failed read would replace rows the editor never saw.
     bool m_loaded = false;
 };
-
-#endif // DICTIONARYEDITOR_H

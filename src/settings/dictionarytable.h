@@ -1,5 +1,4 @@
-#ifndef DICTIONARYTABLE_H
-#define DICTIONARYTABLE_H
+#pragma once
 
 #include <QString>
 #include <QStringList>
@@ -57,5 +56,3 @@ protected:
 private:
     Db m_db;
 };
-
-#endif // DICTIONARYTABLE_H

@@ -1,5 +1,4 @@
-#ifndef HOSPITALNAME_H
-#define HOSPITALNAME_H
+#pragma once
 
 #include <QDialog>
 
@@ -25,5 +24,3 @@ private slots:
 private:
     Ui::Hospitalname* ui;
 };
-
-#endif // HOSPITALNAME_H

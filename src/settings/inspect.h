@@ -1,5 +1,4 @@
-#ifndef INSPECT_H
-#define INSPECT_H
+#pragma once
 
 #include "dictionaryeditor.h"
 
@@ -23,5 +22,3 @@ protected:
 private:
     Ui::Inspect* ui;
 };
-
-#endif // INSPECT_H

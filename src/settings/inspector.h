@@ -1,5 +1,4 @@
-#ifndef INSPECTOR_H
-#define INSPECTOR_H
+#pragma once
 
 #include "dictionaryeditor.h"
 
@@ -23,5 +22,3 @@ protected:
 private:
     Ui::Inspector* ui;
 };
-
-#endif // INSPECTOR_H

@@ -1,5 +1,4 @@
-#ifndef REFERENCEVALUE_H
-#define REFERENCEVALUE_H
+#pragma once
 
 #include "dictionaryeditor.h"
 
@@ -27,5 +26,3 @@ protected:
 private:
     Ui::Referencevalue* ui;
 };
-
-#endif // REFERENCEVALUE_H

@@ -1,5 +1,4 @@
-#ifndef REVIEWER_H
-#define REVIEWER_H
+#pragma once
 
 #include "dictionaryeditor.h"
 
@@ -23,5 +22,3 @@ protected:
 private:
     Ui::Reviewer* ui;
 };
-
-#endif // REVIEWER_H

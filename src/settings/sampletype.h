@@ -1,5 +1,4 @@
-#ifndef SAMPLETYPE_H
-#define SAMPLETYPE_H
+#pragma once
 
 #include "dictionaryeditor.h"
 
@@ -23,5 +22,3 @@ protected:
 private:
     Ui::Sampletype* ui;
 };
-
-#endif // SAMPLETYPE_H

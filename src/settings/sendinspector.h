@@ -1,5 +1,4 @@
-#ifndef SENDINSPECTOR_H
-#define SENDINSPECTOR_H
+#pragma once
 
 #include "dictionaryeditor.h"
 
@@ -23,5 +22,3 @@ protected:
 private:
     Ui::Sendinspector* ui;
 };
-
-#endif // SENDINSPECTOR_H

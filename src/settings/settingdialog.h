@@ -1,5 +1,4 @@
-#ifndef SETTINGDIALOG_H
-#define SETTINGDIALOG_H
+#pragma once
 
 #include <QDialog>
 
@@ -66,5 +65,3 @@ private:
     Ui::SettingDialog* ui;
     Userdb userdb;
 };
-
-#endif // SETTINGDIALOG_H

@@ -1,5 +1,4 @@
-#ifndef SIUNIT_H
-#define SIUNIT_H
+#pragma once
 
 #include <QDialog>
 
@@ -25,5 +24,3 @@ private slots:
 private:
     Ui::SiUnit* ui;
 };
-
-#endif // SIUNIT_H

@@ -1,5 +1,4 @@
-#ifndef SPECIES_H
-#define SPECIES_H
+#pragma once
 
 #include "dictionaryeditor.h"
 
@@ -23,5 +22,3 @@ protected:
 private:
     Ui::Species* ui;
 };
-
-#endif // SPECIES_H

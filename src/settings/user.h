@@ -36,6 +36,8 @@ private slots:
     void find();
     void on_tableWidget_cellClicked(int row, int column);
     void on_tableWidget_itemDoubleClicked(QTableWidgetItem* item);
+
+protected:
     void changeEvent(QEvent* event) override;
 
 private:

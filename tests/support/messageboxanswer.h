@@ -1,5 +1,4 @@
-#ifndef MESSAGEBOXANSWER_H
-#define MESSAGEBOXANSWER_H
+#pragma once
 
 #include <QObject>
 #include <QPointer>
@@ -76,5 +75,3 @@ private:
     QList<QPointer<MyMessageBox>> m_seen;
     QTimer m_timer;
 };
-
-#endif // MESSAGEBOXANSWER_H
