@@ -174,13 +174,8 @@ void DownloadExchange::startReader()
 void DownloadExchange::toggleConnection()
 {
     if (comOpen()) {
-        m_replyTimer->stop();
-        m_countTimer->stop();
-        comOpen() = false;
-        m_link->stopCom();
-        emit buttonChanged(ButtonConnect);
+        stop();
         qDebug() << "串口在打开状态，串口关闭1";
-        deviceId().clear();
         emit reloadList();
         return;
     }
@@ -359,9 +354,16 @@ void DownloadExchange::portLost()
     // At rest nothing else would notice: back to the disconnected state, and
     // the reader's end lets the port scan run again.
     qDebug() << "串口已断开";
+    stop();
+    emit warning(WarnPortLost);
+}
+
+void DownloadExchange::stop()
+{
+    m_replyTimer->stop();
+    m_countTimer->stop();
     comOpen() = false;
     m_link->stopCom();
     deviceId().clear();
     emit buttonChanged(ButtonConnect);
-    emit warning(WarnPortLost);
 }

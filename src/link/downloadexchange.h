@@ -82,6 +82,10 @@ public:
     // The connect button after the mode switch: disconnects when the port is
     // open, else connects to the current port.
     void toggleConnection();
+    // Ends the connection whether or not the port is open: both timers stop,
+    // the reader ends and closes the port, the machine ID is forgotten and
+    // the button offers to connect. The list is not reloaded.
+    void stop();
 
     void receivemachineid(const QString& id);
     void receiveresultSize(int size);

@@ -1581,11 +1581,8 @@ void Index::slot_restoresqlUI()
     const QString filter = storeFilter();
 
     // No record may be downloaded into the store while it is being replaced.
-    CmdTimeOut_pTimer->stop();
-    resultSize_pTimer->stop();
-    isComOpen = false;
-    pcthread->stopCom();
-    ui->okButton->setText(tr("串口连接"));
+    m_download->stop();
+    // The button offers to connect again, in the restore's own colours.
     ui->okButton->setStyleSheet(QStringLiteral(
         "QPushButton{background-color:rgb(19, 166, 149);background-repeat: no-repeat;border:none;color:white;}"));
     qDebug() << "串口在打开状态，串口关闭2";
