@@ -367,3 +367,13 @@ void DownloadExchange::stop()
     deviceId().clear();
     emit buttonChanged(ButtonConnect);
 }
+
+void DownloadExchange::requestMachineId()
+{
+    if (!m_link)
+        return;
+    if (!m_link->isRunning())
+        startReader();
+    m_link->ClearLeaveData();
+    send(machineIdRequest());
+}

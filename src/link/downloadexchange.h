@@ -86,6 +86,10 @@ public:
     // the reader ends and closes the port, the machine ID is forgotten and
     // the button offers to connect. The list is not reloaded.
     void stop();
+    // Asks the analyzer for its machine ID on the open port, starting the
+    // reader first when it has ended; no timer is started, so the exchange
+    // goes on only when the reply comes.
+    void requestMachineId();
 
     void receivemachineid(const QString& id);
     void receiveresultSize(int size);

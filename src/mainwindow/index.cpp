@@ -1120,14 +1120,7 @@ void Index::on_dataButton_clicked()
 {
     if (isComOpen) {
         qDebug() << "com request data";
-        if (!pcthread)
-            return;
-        if (!pcthread->isRunning()) {
-            pcthread->startCom();
-            pcthread->start(QThread::InheritPriority);
-        }
-        pcthread->ClearLeaveData();
-        pcthread->writeMyCom(QByteArrayLiteral("{\"CMD\":\"MachineID\"}"));
+        m_download->requestMachineId();
         return;
     }
 
