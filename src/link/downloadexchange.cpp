@@ -43,12 +43,6 @@ DownloadExchange::DownloadExchange(PcComData* link, QObject* parent)
         connect(m_link, &PcComData::portLost, this, &DownloadExchange::portLost);
 }
 
-void DownloadExchange::bindState(const State& state)
-{
-    m_boundState = state;
-    m_state = &m_boundState;
-}
-
 void DownloadExchange::useTimers(QTimer* replyTimer, QTimer* countTimer)
 {
     delete m_replyTimer;
@@ -197,13 +191,13 @@ void DownloadExchange::toggleConnection()
     info.mode = Polling;
     info.m_dtr = false;
     info.m_rts = false;
-    comOpen() = m_link->initComInfo(info);
+    set(m_own.isComOpen, m_link->initComInfo(info));
     if (!comOpen())
         return;
 
     // A new connection starts afresh: earlier time-outs and a store failure
     // belong to the last one.
-    reopens() = 0;
+    set(m_own.countDisconnect, 0);
     m_storeFailed = false;
     emit buttonChanged(ButtonDisconnect);
     startReader();
@@ -218,7 +212,7 @@ void DownloadExchange::receivemachineid(const QString& id)
 {
     if (!acceptsReplies())
         return;
-    reopens() = 0;
+    set(m_own.countDisconnect, 0);
 
     QSettings settings(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
@@ -230,7 +224,7 @@ void DownloadExchange::receivemachineid(const QString& id)
     if (!hospital.isEmpty() || !address.isEmpty() || !phone.isEmpty())
         m_clinicWriter(hospital, phone, address, id);
 
-    deviceId() = id;
+    set(m_own.machineid, id);
     m_replyTimer->stop();
     m_countTimer->start(countWait());
     send(firstCountRequest(deviceId()));
@@ -255,12 +249,12 @@ void DownloadExchange::receiveresultSize(int size)
         stopOnStoreFailure();
         return;
     }
-    rowsStored() = stored;
-    analyzerRows() = size;
+    set(m_own.idStart, stored);
+    set(m_own.idEnd, size);
     if (stored >= size)
         return;
 
-    batchEnd() = size - stored >= BatchRows ? stored + BatchRows : size;
+    set(m_own.idTemp, size - stored >= BatchRows ? stored + BatchRows : size);
     m_countTimer->stop();
     m_replyTimer->start(ReplyTimeout);
     const QByteArray request = batchRequest(deviceId(), stored + 1, batchEnd());
@@ -309,7 +303,7 @@ void DownloadExchange::CmdHandleTimeout()
     qDebug() << "指令超时:Enter timeout processing function\n";
     m_replyTimer->stop();
     m_countTimer->stop();
-    comOpen() = false;
+    set(m_own.isComOpen, false);
     m_link->stopCom();
     emit reloadList();
 
@@ -320,7 +314,7 @@ void DownloadExchange::CmdHandleTimeout()
     }
 
     qDebug() << "重新打开串口";
-    comOpen() = m_link->reopenCom(port);
+    set(m_own.isComOpen, m_link->reopenCom(port));
     if (!comOpen()) {
         m_link->stopCom();
         emit buttonChanged(ButtonReconnect);
@@ -332,7 +326,7 @@ void DownloadExchange::CmdHandleTimeout()
         startReader();
         qDebug() << "串口现在打开了" << port;
         m_link->ClearLeaveData();
-        ++reopens();
+        set(m_own.countDisconnect, reopens() + 1);
         send(machineIdRequest());
         qDebug() << "发送指令:" << machineIdRequest();
         m_replyTimer->start(ReplyTimeout);
@@ -340,7 +334,7 @@ void DownloadExchange::CmdHandleTimeout()
     }
     qDebug() << "3次未响应数据，串口线仪器端被拔掉";
     m_link->stopCom();
-    comOpen() = false;
+    set(m_own.isComOpen, false);
     emit buttonChanged(ButtonReconnect);
     emit warning(WarnDisconnected);
 }
@@ -362,9 +356,9 @@ void DownloadExchange::stop()
 {
     m_replyTimer->stop();
     m_countTimer->stop();
-    comOpen() = false;
+    set(m_own.isComOpen, false);
     m_link->stopCom();
-    deviceId().clear();
+    set(m_own.machineid, QString());
     emit buttonChanged(ButtonConnect);
 }
 

@@ -965,14 +965,26 @@ QString Index::orderBy(const QString& testresults)
 void Index::connectPortList()
 {
     m_download = new DownloadExchange(pcthread, this);
-    m_download->bindState({&isComOpen, &countDisconnect, &machineid, &idStart, &idTemp, &idEnd, &timeout1});
     m_download->useTimers(CmdTimeOut_pTimer, resultSize_pTimer);
+    mirrorDownloadState();
+    connect(m_download, &DownloadExchange::stateChanged, this, &Index::mirrorDownloadState);
     m_download->setPortSource([this] { return ui->cmbPortName->count() > 0 ? ui->cmbPortName->currentText() : QString(); });
     connect(m_download, &DownloadExchange::reloadList, this, &Index::querysearchResult);
     connect(m_download, &DownloadExchange::listGrew, this, &Index::addStoredRecords);
     connect(m_download, &DownloadExchange::buttonChanged, this, &Index::showDownloadButton);
     connect(m_download, &DownloadExchange::warning, this, &Index::showDownloadWarning);
     connect(PcComData::Instance(), &PcComData::slgnalUpdateComItem, this, &Index::slotUpdateComItem);
+}
+
+void Index::mirrorDownloadState()
+{
+    isComOpen = m_download->isComOpen();
+    countDisconnect = m_download->countDisconnect();
+    machineid = m_download->machineid();
+    idStart = m_download->idStart();
+    idTemp = m_download->idTemp();
+    idEnd = m_download->idEnd();
+    timeout1 = m_download->timeout1();
 }
 
 void Index::on_okButton_clicked()
