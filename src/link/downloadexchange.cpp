@@ -43,12 +43,6 @@ DownloadExchange::DownloadExchange(PcComData* link, QObject* parent)
         connect(m_link, &PcComData::portLost, this, &DownloadExchange::portLost);
 }
 
-void DownloadExchange::bindState(const State& state)
-{
-    m_boundState = state;
-    m_state = &m_boundState;
-}
-
 void DownloadExchange::useTimers(QTimer* replyTimer, QTimer* countTimer)
 {
     delete m_replyTimer;
@@ -168,13 +162,8 @@ void DownloadExchange::startReader()
 void DownloadExchange::toggleConnection()
 {
     if (comOpen()) {
-        m_replyTimer->stop();
-        m_countTimer->stop();
-        comOpen() = false;
-        m_link->stopCom();
-        emit buttonChanged(ButtonConnect);
+        stop();
         qDebug() << "串口在打开状态，串口关闭1";
-        deviceId().clear();
         emit reloadList();
         return;
     }
@@ -196,13 +185,13 @@ void DownloadExchange::toggleConnection()
     info.mode = Polling;
     info.m_dtr = false;
     info.m_rts = false;
-    comOpen() = m_link->initComInfo(info);
+    set(m_own.isComOpen, m_link->initComInfo(info));
     if (!comOpen())
         return;
 
     // A new connection starts afresh: earlier time-outs and a store failure
     // belong to the last one.
-    reopens() = 0;
+    set(m_own.countDisconnect, 0);
     m_storeFailed = false;
     emit buttonChanged(ButtonDisconnect);
     startReader();
@@ -217,7 +206,7 @@ void DownloadExchange::receivemachineid(const QString& id)
 {
     if (!acceptsReplies())
         return;
-    reopens() = 0;
+    set(m_own.countDisconnect, 0);
 
     const HospitalSettings::Clinic clinic = HospitalSettings::readClinic();
     const QString& hospital = clinic.hospital;
@@ -228,7 +217,7 @@ void DownloadExchange::receivemachineid(const QString& id)
     if (!hospital.isEmpty() || !address.isEmpty() || !phone.isEmpty())
         m_clinicWriter(hospital, phone, address, id);
 
-    deviceId() = id;
+    set(m_own.machineid, id);
     m_replyTimer->stop();
     m_countTimer->start(countWait());
     send(firstCountRequest(deviceId()));
@@ -253,12 +242,12 @@ void DownloadExchange::receiveresultSize(int size)
         stopOnStoreFailure();
         return;
     }
-    rowsStored() = stored;
-    analyzerRows() = size;
+    set(m_own.idStart, stored);
+    set(m_own.idEnd, size);
     if (stored >= size)
         return;
 
-    batchEnd() = size - stored >= BatchRows ? stored + BatchRows : size;
+    set(m_own.idTemp, size - stored >= BatchRows ? stored + BatchRows : size);
     m_countTimer->stop();
     m_replyTimer->start(m_replyMs);
     const QByteArray request = batchRequest(deviceId(), stored + 1, batchEnd());
@@ -307,7 +296,7 @@ void DownloadExchange::CmdHandleTimeout()
     qDebug() << "指令超时:Enter timeout processing function\n";
     m_replyTimer->stop();
     m_countTimer->stop();
-    comOpen() = false;
+    set(m_own.isComOpen, false);
     m_link->stopCom();
     emit reloadList();
 
@@ -318,7 +307,7 @@ void DownloadExchange::CmdHandleTimeout()
     }
 
     qDebug() << "重新打开串口";
-    comOpen() = m_link->reopenCom(port);
+    set(m_own.isComOpen, m_link->reopenCom(port));
     if (!comOpen()) {
         m_link->stopCom();
         emit buttonChanged(ButtonReconnect);
@@ -330,7 +319,7 @@ void DownloadExchange::CmdHandleTimeout()
         startReader();
         qDebug() << "串口现在打开了" << port;
         m_link->ClearLeaveData();
-        ++reopens();
+        set(m_own.countDisconnect, reopens() + 1);
         send(machineIdRequest());
         qDebug() << "发送指令:" << machineIdRequest();
         m_replyTimer->start(m_replyMs);
@@ -338,7 +327,7 @@ void DownloadExchange::CmdHandleTimeout()
     }
     qDebug() << "3次未响应数据，串口线仪器端被拔掉";
     m_link->stopCom();
-    comOpen() = false;
+    set(m_own.isComOpen, false);
     emit buttonChanged(ButtonReconnect);
     emit warning(WarnDisconnected);
 }
@@ -352,9 +341,26 @@ void DownloadExchange::portLost()
     // At rest nothing else would notice: back to the disconnected state, and
     // the reader's end lets the port scan run again.
     qDebug() << "串口已断开";
-    comOpen() = false;
-    m_link->stopCom();
-    deviceId().clear();
-    emit buttonChanged(ButtonConnect);
+    stop();
     emit warning(WarnPortLost);
+}
+
+void DownloadExchange::stop()
+{
+    m_replyTimer->stop();
+    m_countTimer->stop();
+    set(m_own.isComOpen, false);
+    m_link->stopCom();
+    set(m_own.machineid, QString());
+    emit buttonChanged(ButtonConnect);
+}
+
+void DownloadExchange::requestMachineId()
+{
+    if (!m_link)
+        return;
+    if (!m_link->isRunning())
+        startReader();
+    m_link->ClearLeaveData();
+    send(machineIdRequest());
 }

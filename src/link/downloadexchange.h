@@ -54,21 +54,6 @@ public:
         m_replyMs = laterMs;
     }
 
-    // The exchange's state. The main window keeps these as its own fields,
-    // which other parts of it read (the cloud fetch asks isComOpen).
-    struct State
-    {
-        bool* isComOpen;
-        int* countDisconnect;
-        QString* machineid;
-        int* idStart;
-        int* idTemp;
-        int* idEnd;
-        int* timeout1;
-    };
-    // Works on the given fields from now on; without this call on its own.
-    void bindState(const State& state);
-
     // Runs on the window's timers (it connects their time-outs to its own
     // slots, which forward to CmdHandleTimeout / ResultSizeHandleTimeout).
     // Without this call the exchange makes two timers and handles them itself.
@@ -89,6 +74,14 @@ public:
     // The connect button after the mode switch: disconnects when the port is
     // open, else connects to the current port.
     void toggleConnection();
+    // Ends the connection whether or not the port is open: both timers stop,
+    // the reader ends and closes the port, the machine ID is forgotten and
+    // the button offers to connect. The list is not reloaded.
+    void stop();
+    // Asks the analyzer for its machine ID on the open port, starting the
+    // reader first when it has ended; no timer is started, so the exchange
+    // goes on only when the reply comes.
+    void requestMachineId();
 
     void receivemachineid(const QString& id);
     void receiveresultSize(int size);
@@ -98,12 +91,13 @@ public:
     // The link's port closed by itself (its device went away).
     void portLost();
 
-    bool isComOpen() const { return *m_state->isComOpen; }
-    int countDisconnect() const { return *m_state->countDisconnect; }
-    const QString& machineid() const { return *m_state->machineid; }
-    int idStart() const { return *m_state->idStart; }
-    int idTemp() const { return *m_state->idTemp; }
-    int idEnd() const { return *m_state->idEnd; }
+    bool isComOpen() const { return m_own.isComOpen; }
+    int countDisconnect() const { return m_own.countDisconnect; }
+    const QString& machineid() const { return m_own.machineid; }
+    int idStart() const { return m_own.idStart; }
+    int idTemp() const { return m_own.idTemp; }
+    int idEnd() const { return m_own.idEnd; }
+    int timeout1() const { return m_own.timeout1; }
     QTimer* replyTimer() const { return m_replyTimer; }
     QTimer* countTimer() const { return m_countTimer; }
 
@@ -123,18 +117,28 @@ signals:
     void listGrew();
     void buttonChanged(DownloadExchange::Button button);
     void warning(DownloadExchange::Warning warning);
+    // One of the state values above changed (the window mirrors them).
+    void stateChanged();
 
 private:
     // Replies count only while connected and while the store is open (a
     // restore closes it for a moment), and not after the store failed.
     bool acceptsReplies() const;
-    bool& comOpen() const { return *m_state->isComOpen; }
-    int& reopens() const { return *m_state->countDisconnect; }
-    QString& deviceId() const { return *m_state->machineid; }
-    int& rowsStored() const { return *m_state->idStart; }
-    int& batchEnd() const { return *m_state->idTemp; }
-    int& analyzerRows() const { return *m_state->idEnd; }
-    int& countWait() const { return *m_state->timeout1; }
+    bool comOpen() const { return m_own.isComOpen; }
+    int reopens() const { return m_own.countDisconnect; }
+    const QString& deviceId() const { return m_own.machineid; }
+    int batchEnd() const { return m_own.idTemp; }
+    int analyzerRows() const { return m_own.idEnd; }
+    int countWait() const { return m_own.timeout1; }
+    // Every change of the state goes through here, so the mirror never lags.
+    template <typename T>
+    void set(T& field, const T& value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        emit stateChanged();
+    }
     bool countStored(const QString& machineid, int& count);
     void stopOnStoreFailure();
     void startReader();
@@ -150,6 +154,8 @@ private:
     bool m_storeFailed = false;
     int m_firstReplyMs = FirstReplyTimeout;
     int m_replyMs = ReplyTimeout;
+    // The exchange's state, written only here; the main window mirrors it in
+    // its fields of the same names.
     struct Fields
     {
         bool isComOpen = false;
@@ -160,8 +166,4 @@ private:
         int idEnd = 0;
         int timeout1 = 3000;
     } m_own;
-    State m_ownState{&m_own.isComOpen, &m_own.countDisconnect, &m_own.machineid, &m_own.idStart,
-                     &m_own.idTemp,    &m_own.idEnd,           &m_own.timeout1};
-    const State* m_state = &m_ownState;
-    State m_boundState{};
 };

@@ -975,14 +975,26 @@ QString Index::orderBy(const QString& testresults)
 void Index::connectPortList()
 {
     m_download = new DownloadExchange(pcthread, this);
-    m_download->bindState({&isComOpen, &countDisconnect, &machineid, &idStart, &idTemp, &idEnd, &timeout1});
     m_download->useTimers(CmdTimeOut_pTimer, resultSize_pTimer);
+    mirrorDownloadState();
+    connect(m_download, &DownloadExchange::stateChanged, this, &Index::mirrorDownloadState);
     m_download->setPortSource([this] { return ui->cmbPortName->count() > 0 ? ui->cmbPortName->currentText() : QString(); });
     connect(m_download, &DownloadExchange::reloadList, this, &Index::querysearchResult);
     connect(m_download, &DownloadExchange::listGrew, this, &Index::addStoredRecords);
     connect(m_download, &DownloadExchange::buttonChanged, this, &Index::showDownloadButton);
     connect(m_download, &DownloadExchange::warning, this, &Index::showDownloadWarning);
     connect(PcComData::Instance(), &PcComData::slgnalUpdateComItem, this, &Index::slotUpdateComItem);
+}
+
+void Index::mirrorDownloadState()
+{
+    isComOpen = m_download->isComOpen();
+    countDisconnect = m_download->countDisconnect();
+    machineid = m_download->machineid();
+    idStart = m_download->idStart();
+    idTemp = m_download->idTemp();
+    idEnd = m_download->idEnd();
+    timeout1 = m_download->timeout1();
 }
 
 void Index::on_okButton_clicked()
@@ -1130,14 +1142,7 @@ void Index::on_dataButton_clicked()
 {
     if (isComOpen) {
         qDebug() << "com request data";
-        if (!pcthread)
-            return;
-        if (!pcthread->isRunning()) {
-            pcthread->startCom();
-            pcthread->start(QThread::InheritPriority);
-        }
-        pcthread->ClearLeaveData();
-        pcthread->writeMyCom(QByteArrayLiteral("{\"CMD\":\"MachineID\"}"));
+        m_download->requestMachineId();
         return;
     }
 
@@ -1573,11 +1578,8 @@ void Index::slot_restoresqlUI()
     const QString filter = storeFilter();
 
     // No record may be downloaded into the store while it is being replaced.
-    CmdTimeOut_pTimer->stop();
-    resultSize_pTimer->stop();
-    isComOpen = false;
-    pcthread->stopCom();
-    ui->okButton->setText(tr("串口连接"));
+    m_download->stop();
+    // The button offers to connect again, in the restore's own colours.
     ui->okButton->setStyleSheet(QStringLiteral(
         "QPushButton{background-color:rgb(19, 166, 149);background-repeat: no-repeat;border:none;color:white;}"));
     qDebug() << "串口在打开状态，串口关闭2";

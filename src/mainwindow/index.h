@@ -278,9 +278,12 @@ private:
     bool readRecordToSave();
 
     // ---- Analyzer download ----
-    // Makes the download exchange on the window's fields and timers, and
-    // connects the port scan's list to the port combo (construction step 25).
+    // Makes the download exchange on the window's timers, mirrors its state
+    // in the window's fields, and connects the port scan's list to the port
+    // combo (construction step 25).
     void connectPortList();
+    // Copies the exchange's state into isComOpen, machineid and the counters.
+    void mirrorDownloadState();
     BaudRateType BAUDSpeed(int speed);
     QStringList getComPort();
     void showDownloadButton(DownloadExchange::Button button);

@@ -3,6 +3,7 @@
 
 #include "indexfixture.h"
 #include "../link/downloadrig.h"
+#include "downloadexchange.h"
 #include "historyrecord.h"
 #include "messageboxanswer.h"
 #include "ptylines.h"
@@ -339,9 +340,9 @@ void TestBackup::menuEntriesRunOnceAfterLanguageChanges()
     QCOMPARE(bins, 1);
 }
 
-// A restore in the middle of a download: the line is ended, replies still on
-// their way meet a closed store, and the restored store holds exactly the
-// copy; nothing is asked of the analyzer afterwards.
+// A restore in the middle of a download: the line is ended and the device
+// forgotten, replies still on their way meet a closed store, and the restored
+// store holds exactly the copy; nothing is asked of the analyzer afterwards.
 void TestBackup::restoreWhileTheAnalyzerIsReplying()
 {
     const QString near = qEnvironmentVariable("VCD_PTY_NEAR_2");
@@ -365,6 +366,9 @@ void TestBackup::restoreWhileTheAnalyzerIsReplying()
         return rows.isEmpty() ? 0 : rows.first().toInt();
     };
     QTRY_VERIFY_WITH_TIMEOUT(downloaded() > 0, 20000);
+    auto* exchange = w->findChild<DownloadExchange*>();
+    QVERIFY(exchange);
+    QCOMPARE(exchange->machineid(), QString("SIM-0001"));
 
     FileDialogAnswer files(backup);
     MessageBoxAnswer boxes;
@@ -375,6 +379,9 @@ void TestBackup::restoreWhileTheAnalyzerIsReplying()
     QTest::qWait(1500);
     QCOMPARE(sim.commands().size(), asked);
     QCOMPARE(okButtonText(*w), QString("串口连接"));
+    QVERIFY(!exchange->isComOpen());
+    QVERIFY(exchange->machineid().isEmpty());
+    QVERIFY(!exchange->replyTimer()->isActive() && !exchange->countTimer()->isActive());
     QCOMPARE(IndexFixture::listedIds(*w), QList<int>{kept});
     DataBase::Instance()->closeDatabase();
     QCOMPARE(StoreFiles::dump(fx.storePath()), saved);
