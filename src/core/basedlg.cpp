@@ -4,10 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-baseDlg::baseDlg(QWidget* parent)
-    : QDialog(parent)
-{
-}
+baseDlg::baseDlg(QWidget* parent) : QDialog(parent) { }
 
 baseDlg::~baseDlg() = default;
 
@@ -26,9 +23,7 @@ void baseDlg::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-void baseDlg::translate()
-{
-}
+void baseDlg::translate() { }
 
 void baseDlg::updateToolTip()
 {

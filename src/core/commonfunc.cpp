@@ -46,12 +46,65 @@ int s_orderNo = 0;
 QMap<QString, int> makeOrder()
 {
     static const char* const items[] = {
-        "ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST",
-        "AST/ALT", "TBIL", "DBIL", "IBIL", "PHOS", "UA", "BUN", "UREA", "CRE", "BUN/CRE",
-        "UREA/CRE", "AMY", "CK", "LDH", "a-HBDH", "a-HBDH/LDH", "CK-MB", "Ca", "C-Ca", "Ca*P",
-        "HCY", "FRUC", "GLU", "TC", "CHOL", "TG", "HDL-C", "LDL-C", "K+", "Na+",
-        "Cl-", "Mg2+", "Osm", "Na/K", "AG", "CO2", "tCO2", "NH3", "pH", "LAC",
-        "APTT", "PT", "TT", "FIB", "CRP", "cCRP", "LPS", "SAA", "fSAA",
+        "ALB",
+        "TP",
+        "GLOB",
+        "A/G",
+        "CHE",
+        "TBA",
+        "ALP",
+        "GGT",
+        "ALT",
+        "AST",
+        "AST/ALT",
+        "TBIL",
+        "DBIL",
+        "IBIL",
+        "PHOS",
+        "UA",
+        "BUN",
+        "UREA",
+        "CRE",
+        "BUN/CRE",
+        "UREA/CRE",
+        "AMY",
+        "CK",
+        "LDH",
+        "a-HBDH",
+        "a-HBDH/LDH",
+        "CK-MB",
+        "Ca",
+        "C-Ca",
+        "Ca*P",
+        "HCY",
+        "FRUC",
+        "GLU",
+        "TC",
+        "CHOL",
+        "TG",
+        "HDL-C",
+        "LDL-C",
+        "K+",
+        "Na+",
+        "Cl-",
+        "Mg2+",
+        "Osm",
+        "Na/K",
+        "AG",
+        "CO2",
+        "tCO2",
+        "NH3",
+        "pH",
+        "LAC",
+        "APTT",
+        "PT",
+        "TT",
+        "FIB",
+        "CRP",
+        "cCRP",
+        "LPS",
+        "SAA",
+        "fSAA",
     };
     QMap<QString, int> order;
     for (const char* item : items)
@@ -68,13 +121,13 @@ struct OrganGroup
 // First matching row wins. "Na/K" and "pH" are spelled as the analyzer and the
 // order table write them, so the two items find their groups.
 const OrganGroup kOrganGroups[] = {
-    { { "ALB", "CHE", "TBA", "ALP", "GGT", "ALT", "AST" }, "肝脏" },
-    { { "GLOB", "A/G", "BUN/CRE", "AST/ALT", "Na/K" }, "计算值" },
-    { { "tCO2", "NH3", "pH" }, "血气" },
-    { { "TBIL" }, "肝胆" },
-    { { "CK", "LDH" }, "心肌,骨骼肌" },
-    { { "PHOS", "UA", "BUN", "CRE" }, "肾脏" },
-    { { "AMY" }, "胰脏" },
+    {{"ALB", "CHE", "TBA", "ALP", "GGT", "ALT", "AST"}, "肝脏"},
+    {{"GLOB", "A/G", "BUN/CRE", "AST/ALT", "Na/K"}, "计算值"},
+    {{"tCO2", "NH3", "pH"}, "血气"},
+    {{"TBIL"}, "肝胆"},
+    {{"CK", "LDH"}, "心肌,骨骼肌"},
+    {{"PHOS", "UA", "BUN", "CRE"}, "肾脏"},
+    {{"AMY"}, "胰脏"},
 };
 
 bool officeLockFileBeside(const QFileInfo& info)
@@ -111,60 +164,56 @@ bool writeLockHeld(int fd)
 
 unitInfo::unitInfo(const QString& _name, const QString& _unit, double _ratio, int _decimal)
     : name(_name), unit(_unit), ratio(_ratio), decimal(_decimal)
-{
-}
+{ }
 
 // Unit system 1. "BUN" is listed twice with the same values, as it always was.
 const QMap<QString, unitInfo> commonFunc::unitMapEn = makeTable({
-    { "ALB", "g/dL", 0.1, 1 },
-    { "BUN", "mg/dL", 2.8, 1 },
-    { "Ca2+", "mg/dL", 4.0, 1 },
-    { "Ca", "mg/dL", 4.0, 1 },
-    { "TC", "mg/dL", 38.7, 0 },
-    { "CRE", "mg/dL", 0.011, 1 },
-    { "GLOB", "g/dL", 0.1, 1 },
-    { "GLU", "mg/dL", 18.0, 0 },
-    { "Mg2+", "mg/dL", 2.431, 2 },
-    { "PHOS", "mg/dL", 3.1, 2 },
-    { "TBIL", "mg/dL", 0.0585, 1 },
-    { "TP", "g/dL", 0.1, 1 },
-    { "UA", "mg/dL", 0.0168, 1 },
-    { "DBIL", "mg/dL", 0.0585, 1 },
-    { "IBIL", "mg/dL", 0.0585, 1 },
-    { "UREA", "mg/dL", 6.006, 1 },
-    { "TG", "mg/dL", 88.5, 0 },
-    { "HDL-C", "mg/dL", 38.46, 0 },
-    { "LDL-C", "mg/dL", 38.46, 0 },
-    { "NH3", "ug/dL", 1.7, 0 },
-    { "FIB", "mg/dL", 100.0, 0 },
-    { "BUN", "mg/dL", 2.8, 1 },
-    { "CRP", "mg/dL", 0.1, 2 },
-    { "cCRP", "mg/dL", 0.1, 2 },
+    {"ALB", "g/dL", 0.1, 1},
+    {"BUN", "mg/dL", 2.8, 1},
+    {"Ca2+", "mg/dL", 4.0, 1},
+    {"Ca", "mg/dL", 4.0, 1},
+    {"TC", "mg/dL", 38.7, 0},
+    {"CRE", "mg/dL", 0.011, 1},
+    {"GLOB", "g/dL", 0.1, 1},
+    {"GLU", "mg/dL", 18.0, 0},
+    {"Mg2+", "mg/dL", 2.431, 2},
+    {"PHOS", "mg/dL", 3.1, 2},
+    {"TBIL", "mg/dL", 0.0585, 1},
+    {"TP", "g/dL", 0.1, 1},
+    {"UA", "mg/dL", 0.0168, 1},
+    {"DBIL", "mg/dL", 0.0585, 1},
+    {"IBIL", "mg/dL", 0.0585, 1},
+    {"UREA", "mg/dL", 6.006, 1},
+    {"TG", "mg/dL", 88.5, 0},
+    {"HDL-C", "mg/dL", 38.46, 0},
+    {"LDL-C", "mg/dL", 38.46, 0},
+    {"NH3", "ug/dL", 1.7, 0},
+    {"FIB", "mg/dL", 100.0, 0},
+    {"BUN", "mg/dL", 2.8, 1},
+    {"CRP", "mg/dL", 0.1, 2},
+    {"cCRP", "mg/dL", 0.1, 2},
 });
 
 // Unit system 2.
 const QMap<QString, unitInfo> commonFunc::unitMapWished = makeTable({
-    { "Ca", "mg/L", 40.0, 0 },
-    { "Ca2+", "mg/L", 40.0, 0 },
-    { "BUN", "g/L", 0.028, 2 },
-    { "CRE", "mg/L", 0.11, 0 },
-    { "GLU", "g/L", 0.18, 2 },
-    { "PHOS", "mg/L", 31.0, 1 },
-    { "TBIL", "mg/L", 0.585, 0 },
-    { "TC", "mg/L", 387.0, 0 },
-    { "TG", "g/L", 0.885, 2 },
-    { "UA", "mg/L", 0.168, 0 },
-    { "UREA", "g/L", 0.06, 2 },
+    {"Ca", "mg/L", 40.0, 0},
+    {"Ca2+", "mg/L", 40.0, 0},
+    {"BUN", "g/L", 0.028, 2},
+    {"CRE", "mg/L", 0.11, 0},
+    {"GLU", "g/L", 0.18, 2},
+    {"PHOS", "mg/L", 31.0, 1},
+    {"TBIL", "mg/L", 0.585, 0},
+    {"TC", "mg/L", 387.0, 0},
+    {"TG", "g/L", 0.885, 2},
+    {"UA", "mg/L", 0.168, 0},
+    {"UREA", "g/L", 0.06, 2},
 });
 
 const QMap<QString, int> commonFunc::m_mapProject = makeOrder();
 
 commonFunc* commonFunc::m_instance = nullptr;
 
-commonFunc::commonFunc(QObject* parent)
-    : QObject(parent)
-{
-}
+commonFunc::commonFunc(QObject* parent) : QObject(parent) { }
 
 commonFunc::~commonFunc() = default;
 

@@ -14,10 +14,10 @@ struct unitInfo
     unitInfo(unitInfo&&) = default;
     unitInfo& operator=(const unitInfo&) = default;
 
-    QString name;  // test-item abbreviation
-    QString unit;  // unit text in this unit system
-    double ratio;  // factor from the stored value to this unit system
-    int decimal;   // decimals shown in this unit system
+    QString name; // test-item abbreviation
+    QString unit; // unit text in this unit system
+    double ratio; // factor from the stored value to this unit system
+    int decimal;  // decimals shown in this unit system
 };
 
 // Result values between unit systems, organ groups, the display order of the

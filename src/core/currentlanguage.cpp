@@ -14,10 +14,7 @@ const char* const kSettingsFile = "./saveFile/systemsetting.ini";
 class SystemSettings : public QSettings
 {
 public:
-    SystemSettings() : QSettings(QString::fromLatin1(kSettingsFile), QSettings::IniFormat)
-    {
-        setIniCodec("UTF-8");
-    }
+    SystemSettings() : QSettings(QString::fromLatin1(kSettingsFile), QSettings::IniFormat) { setIniCodec("UTF-8"); }
 };
 
 QString readKey(const char* key)

@@ -1,9 +1,7 @@
 #include "dlgedittext.h"
 #include "ui_dlgedittext.h"
 
-dlgEditText::dlgEditText(const QString& _text, QWidget* parent)
-    : baseDlg(parent)
-    , ui(new Ui::dlgEditText)
+dlgEditText::dlgEditText(const QString& _text, QWidget* parent) : baseDlg(parent), ui(new Ui::dlgEditText)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -12,10 +12,7 @@ dlgLoading* dlgLoading::instance()
     return m_pinstance;
 }
 
-dlgLoading::dlgLoading(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::dlgLoading)
-    , m_pgif(nullptr)
+dlgLoading::dlgLoading(QWidget* parent) : QWidget(parent), ui(new Ui::dlgLoading), m_pgif(nullptr)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);

@@ -2,9 +2,7 @@
 
 #include <QPixmap>
 
-frmLabelPic::frmLabelPic(QWidget* parent)
-    : QLabel(parent)
-    , m_maxW(0)
+frmLabelPic::frmLabelPic(QWidget* parent) : QLabel(parent), m_maxW(0)
 {
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     // A label's size hint is its pixmap's size. Scaled to the label, the

@@ -14,11 +14,16 @@ void log::registerLog()
 static const char* typeName(QtMsgType type)
 {
     switch (type) {
-    case QtDebugMsg: return "Debug";
-    case QtWarningMsg: return "Warning";
-    case QtCriticalMsg: return "Critical";
-    case QtFatalMsg: return "Fatal";
-    case QtInfoMsg: return "Info";
+    case QtDebugMsg:
+        return "Debug";
+    case QtWarningMsg:
+        return "Warning";
+    case QtCriticalMsg:
+        return "Critical";
+    case QtFatalMsg:
+        return "Fatal";
+    case QtInfoMsg:
+        return "Info";
     }
     return "Debug";
 }

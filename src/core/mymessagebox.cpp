@@ -12,10 +12,7 @@
 #include <QTextDocument>
 
 MyMessageBox::MyMessageBox(QWidget* parent)
-    : QDialog(parent)
-    , ui(new Ui::MyMessageBox)
-    , m_chooseResult(ID_CANCEL)
-    , m_eventLoop(nullptr)
+    : QDialog(parent), ui(new Ui::MyMessageBox), m_chooseResult(ID_CANCEL), m_eventLoop(nullptr)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
@@ -66,8 +63,7 @@ int MyMessageBox::runModal(MyMessageBox* box)
 }
 
 int MyMessageBox::showMyMessageBox(QWidget* parent, const QString& title, const QString& contentText,
-                                   MessageType messageType, MessageButtonType messageButtonType,
-                                   bool isModelWindow)
+    MessageType messageType, MessageButtonType messageButtonType, bool isModelWindow)
 {
     MyMessageBox* box = new MyMessageBox(parent);
     box->setWindowTitle(title);
@@ -82,8 +78,7 @@ int MyMessageBox::showMyMessageBox(QWidget* parent, const QString& title, const 
 }
 
 int MyMessageBox::showMyMessageBox(QWidget* parent, const QString& title, const QString& contentText,
-                                   const QString& OKButtonText, const QString& CANCELText,
-                                   bool isModelWindow)
+    const QString& OKButtonText, const QString& CANCELText, bool isModelWindow)
 {
     MyMessageBox* box = new MyMessageBox(parent);
     box->setWindowTitle(title);
@@ -99,7 +94,7 @@ int MyMessageBox::showMyMessageBox(QWidget* parent, const QString& title, const 
 }
 
 int MyMessageBox::showLongQuestion(QWidget* parent, const QString& title, const QString& contentText,
-                                   const QString& OKButtonText, const QString& CANCELText)
+    const QString& OKButtonText, const QString& CANCELText)
 {
     MyMessageBox* box = new MyMessageBox(parent);
     box->m_longText = true;
@@ -281,8 +276,8 @@ void MyMessageBox::placeLongText()
     const int buttons = ui->horizontalLayout_2->sizeHint().height();
     const QRect available = ScreenFit::availableFor(this);
     const int allowance = ScreenFit::frameAllowance(this).height();
-    const int maxTextHeight =
-        available.isEmpty() ? textHeight : std::max(60, available.height() - allowance - buttons - kTop - kBelowText);
+    const int maxTextHeight
+        = available.isEmpty() ? textHeight : std::max(60, available.height() - allowance - buttons - kTop - kBelowText);
     const int shown = std::min(textHeight, maxTextHeight);
 
     area->setMinimumSize(0, 0);

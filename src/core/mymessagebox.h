@@ -8,23 +8,11 @@ namespace Ui {
 class MyMessageBox;
 }
 
-enum MessageType {
-    MESSAGE_INFORMATION = 0,
-    MESSAGE_WARNNING = 1,
-    MESSAGE_QUESTION = 2,
-    MESSAGE_INPUT = 3
-};
+enum MessageType { MESSAGE_INFORMATION = 0, MESSAGE_WARNNING = 1, MESSAGE_QUESTION = 2, MESSAGE_INPUT = 3 };
 
-enum MessageButtonType {
-    BUTTON_OK = 0,
-    BUTTON_OK_AND_CANCEL = 1,
-    BUTTON_CLOSE = 2
-};
+enum MessageButtonType { BUTTON_OK = 0, BUTTON_OK_AND_CANCEL = 1, BUTTON_CLOSE = 2 };
 
-enum ChosseResult {
-    ID_OK = 0,
-    ID_CANCEL = -1
-};
+enum ChosseResult { ID_OK = 0, ID_CANCEL = -1 };
 
 // The program's message box: an icon on the left, the text centred on the
 // right, one or two buttons below. Run modally it waits in an event loop of
@@ -44,21 +32,19 @@ public:
     // ChosseResult. Not modal: shows the box (deleted when it is closed) and
     // returns ID_CANCEL at once.
     static int showMyMessageBox(QWidget* parent, const QString& title, const QString& contentText,
-                                MessageType messageType, MessageButtonType messageButtonType,
-                                bool isModelWindow);
+        MessageType messageType, MessageButtonType messageButtonType, bool isModelWindow);
     // A question with the caller's two button texts. Modal: waits, deletes
     // the box and returns its ChosseResult. Not modal: shows nothing and
     // returns ID_CANCEL.
     static int showMyMessageBox(QWidget* parent, const QString& title, const QString& contentText,
-                                const QString& OKButtonText, const QString& CANCELText,
-                                bool isModelWindow);
+        const QString& OKButtonText, const QString& CANCELText, bool isModelWindow);
 
     // A question whose text may run long, such as a release note: the box
     // is wider, the text starts at its top, reads left-aligned and scrolls
     // when the screen cannot show it whole. Modal: waits, deletes the box
     // and returns its ChosseResult.
     static int showLongQuestion(QWidget* parent, const QString& title, const QString& contentText,
-                                const QString& OKButtonText, const QString& CANCELText);
+        const QString& OKButtonText, const QString& CANCELText);
 
     void setMessageType(MessageType messageType);
     void setButtonType(MessageButtonType messageButtonType);

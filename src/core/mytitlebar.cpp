@@ -11,22 +11,12 @@
 namespace {
 constexpr int kButtonSize = 30;
 constexpr int kTitleHeight = 30;
-}
+} // namespace
 
 MyTitleBar::MyTitleBar(QWidget* parent)
-    : QWidget(parent)
-    , m_pIcon(nullptr)
-    , m_pTitleContent(nullptr)
-    , m_pButtonMin(nullptr)
-    , m_pButtonRestore(nullptr)
-    , m_pButtonMax(nullptr)
-    , m_pButtonClose(nullptr)
-    , m_colorR(153)
-    , m_colorG(153)
-    , m_colorB(153)
-    , m_isPressed(false)
-    , m_buttonType(MIN_MAX_BUTTON)
-    , m_windowBorderWidth(0)
+    : QWidget(parent), m_pIcon(nullptr), m_pTitleContent(nullptr), m_pButtonMin(nullptr), m_pButtonRestore(nullptr),
+      m_pButtonMax(nullptr), m_pButtonClose(nullptr), m_colorR(153), m_colorG(153), m_colorB(153), m_isPressed(false),
+      m_buttonType(MIN_MAX_BUTTON), m_windowBorderWidth(0)
 {
     initControl();
     initConnections();
@@ -46,7 +36,7 @@ void MyTitleBar::initControl()
     m_pButtonClose = new QPushButton(this);
 
     const QSize buttonSize(kButtonSize, kButtonSize);
-    for (QPushButton* button : { m_pButtonMin, m_pButtonRestore, m_pButtonMax, m_pButtonClose })
+    for (QPushButton* button : {m_pButtonMin, m_pButtonRestore, m_pButtonMax, m_pButtonClose})
         button->setFixedSize(buttonSize);
 
     m_pTitleContent->setObjectName(QStringLiteral("TitleContent"));

@@ -8,11 +8,7 @@
 class QLabel;
 class QPushButton;
 
-enum ButtonType {
-    MIN_BUTTON = 0,
-    MIN_MAX_BUTTON = 1,
-    ONLY_CLOSE_BUTTON = 2
-};
+enum ButtonType { MIN_BUTTON = 0, MIN_MAX_BUTTON = 1, ONLY_CLOSE_BUTTON = 2 };
 
 // Title bar for frameless windows: icon, title (optionally scrolling) and the
 // minimise, restore, maximise and close buttons. It drags its parent window;

@@ -48,10 +48,7 @@ bool SingleInstance::handOver()
     return true;
 }
 
-ReopenListener::ReopenListener(QObject* parent)
-    : QObject(parent)
-{
-}
+ReopenListener::ReopenListener(QObject* parent) : QObject(parent) { }
 
 ReopenListener::~ReopenListener() = default;
 

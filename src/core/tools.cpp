@@ -6,8 +6,9 @@
 // settings copied this way must be readable and writable by their owner.
 static void makeOwnerReadWrite(const QString& path)
 {
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                              | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QFile::setPermissions(path,
+        QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+            | QFileDevice::WriteUser);
 }
 
 void Tools::copyFiletoPath(QString source_file, QString destfile)

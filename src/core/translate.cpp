@@ -39,8 +39,8 @@ const LanguageFiles kLanguageFiles[] = {
 bool loadQtTranslation(QTranslator& translator, const char* locale)
 {
     return locale
-           && translator.load(QLocale(QLatin1String(locale)), QStringLiteral("qtbase"), QStringLiteral("_"),
-                              QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+        && translator.load(QLocale(QLatin1String(locale)), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 }
 
 // The report finds the clinical-significance rows of a result by the High and
@@ -56,9 +56,9 @@ translate* translate::curTanslate = nullptr;
 
 translate::translate()
     : qtTranslate(new QTranslator) // both live as long as the process, like the instance
-    , qtBaseTranslate(new QTranslator)
-{
-}
+      ,
+      qtBaseTranslate(new QTranslator)
+{ }
 
 translate* translate::getTranslate()
 {
@@ -83,8 +83,7 @@ void translate::loadTranslate()
     for (const LanguageFiles& files : kLanguageFiles) {
         if (language == QLatin1String(files.language)) {
             CommonHelper::setStyle(QLatin1String(files.styleSheet));
-            path = QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                   + QLatin1String(files.translationFile);
+            path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(files.translationFile);
             locale = files.locale;
             break;
         }

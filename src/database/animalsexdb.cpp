@@ -6,15 +6,14 @@ namespace {
 const QString kTable = QStringLiteral("animalsex");
 } // namespace
 
-Animalsexdb::Animalsexdb(QObject *parent) : QObject(parent) {}
+Animalsexdb::Animalsexdb(QObject* parent) : QObject(parent) { }
 
 Animalsexdb::~Animalsexdb() = default;
 
-bool Animalsexdb::find(QVector<Animalsexvo> &resultVec)
+bool Animalsexdb::find(QVector<Animalsexvo>& resultVec)
 {
-    return LocalTable::findTexts(kTable, "amimalsexid", "animalsexname",
-                                 &Animalsexvo::animalsexid, &Animalsexvo::animalsexname,
-                                 "Animalsexdb", resultVec);
+    return LocalTable::findTexts(kTable, "amimalsexid", "animalsexname", &Animalsexvo::animalsexid,
+        &Animalsexvo::animalsexname, "Animalsexdb", resultVec);
 }
 
 bool Animalsexdb::insert(Animalsexvo vo)

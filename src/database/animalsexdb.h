@@ -13,10 +13,10 @@ class Animalsexdb : public QObject
 {
     Q_OBJECT
 public:
-    explicit Animalsexdb(QObject *parent = nullptr);
+    explicit Animalsexdb(QObject* parent = nullptr);
     ~Animalsexdb() override;
 
-    bool find(QVector<Animalsexvo> &resultVec);
+    bool find(QVector<Animalsexvo>& resultVec);
     bool insert(Animalsexvo vo);
     bool deleteall();
 };

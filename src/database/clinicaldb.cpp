@@ -16,7 +16,7 @@ QString currentTable()
     return Clinicaldb::tableForLanguage(LocalTable::language());
 }
 
-bool readRows(QSqlQuery &query, QVector<Clinicalvo> &resultVec)
+bool readRows(QSqlQuery& query, QVector<Clinicalvo>& resultVec)
 {
     QVector<Clinicalvo> rows;
     while (query.next()) {
@@ -35,11 +35,11 @@ bool readRows(QSqlQuery &query, QVector<Clinicalvo> &resultVec)
 
 } // namespace
 
-Clinicaldb::Clinicaldb(QObject *parent) : QObject(parent) {}
+Clinicaldb::Clinicaldb(QObject* parent) : QObject(parent) { }
 
 Clinicaldb::~Clinicaldb() = default;
 
-QString Clinicaldb::tableForLanguage(const QString &language)
+QString Clinicaldb::tableForLanguage(const QString& language)
 {
     static const QHash<QString, QString> tables = {
         {QStringLiteral("English"), QStringLiteral("clinical_en")},
@@ -54,11 +54,10 @@ QString Clinicaldb::tableForLanguage(const QString &language)
     return tables.value(language, QStringLiteral("clinical"));
 }
 
-bool Clinicaldb::findByName(Clinicalvo clinicalvo, QVector<Clinicalvo> &resultVec)
+bool Clinicaldb::findByName(Clinicalvo clinicalvo, QVector<Clinicalvo>& resultVec)
 {
     const QString language = LocalTable::language();
-    static const QStringList logged = {
-        QStringLiteral("French"),     QStringLiteral("Italian"),    QStringLiteral("Ukrainian"),
+    static const QStringList logged = {QStringLiteral("French"), QStringLiteral("Italian"), QStringLiteral("Ukrainian"),
         QStringLiteral("Vietnamese"), QStringLiteral("Portuguese"), QStringLiteral("Russian")};
     if (logged.contains(language))
         qDebug() << clinicalvo.projectname << clinicalvo.projectvalue;
@@ -67,8 +66,7 @@ bool Clinicaldb::findByName(Clinicalvo clinicalvo, QVector<Clinicalvo> &resultVe
     const QString sql = QStringLiteral("SELECT id, projectname, projectvalue, remark FROM %1 "
                                        "WHERE projectname = ? AND projectvalue = ?")
                             .arg(tableForLanguage(language));
-    if (!LocalTable::run(query, sql, {clinicalvo.projectname, clinicalvo.projectvalue},
-                         "Clinicaldb::findByName")
+    if (!LocalTable::run(query, sql, {clinicalvo.projectname, clinicalvo.projectvalue}, "Clinicaldb::findByName")
         || !readRows(query, resultVec)) {
         qDebug() << "11";
         return false;
@@ -76,13 +74,11 @@ bool Clinicaldb::findByName(Clinicalvo clinicalvo, QVector<Clinicalvo> &resultVe
     return true;
 }
 
-bool Clinicaldb::find(QVector<Clinicalvo> &resultVec)
+bool Clinicaldb::find(QVector<Clinicalvo>& resultVec)
 {
     QSqlQuery query(LocalTable::connection());
-    const QString sql =
-        QStringLiteral("SELECT id, projectname, projectvalue, remark FROM %1").arg(currentTable());
-    if (!LocalTable::prepare(query, sql, "Clinicaldb::find") || !query.exec()
-        || !readRows(query, resultVec)) {
+    const QString sql = QStringLiteral("SELECT id, projectname, projectvalue, remark FROM %1").arg(currentTable());
+    if (!LocalTable::prepare(query, sql, "Clinicaldb::find") || !query.exec() || !readRows(query, resultVec)) {
         qWarning() << "Clinicaldb::find query error:" << query.lastError().text();
         return false;
     }
@@ -92,8 +88,7 @@ bool Clinicaldb::find(QVector<Clinicalvo> &resultVec)
 bool Clinicaldb::insert(Clinicalvo clinicalvo)
 {
     QSqlQuery query(LocalTable::connection());
-    return LocalTable::run(
-        query,
+    return LocalTable::run(query,
         QStringLiteral("INSERT INTO %1 (projectname, projectvalue, remark) VALUES (?, ?, ?)").arg(currentTable()),
         {clinicalvo.projectname, clinicalvo.projectvalue, clinicalvo.remark}, "Clinicaldb::insert");
 }
@@ -102,7 +97,7 @@ bool Clinicaldb::deleteone(QString remark)
 {
     QSqlQuery query(LocalTable::connection());
     const bool ok = LocalTable::run(query, QStringLiteral("DELETE FROM %1 WHERE remark = ?").arg(currentTable()),
-                                    {remark}, "Clinicaldb::deleteone");
+        {remark}, "Clinicaldb::deleteone");
     qDebug() << "数据库执行";
     return ok;
 }
@@ -110,6 +105,5 @@ bool Clinicaldb::deleteone(QString remark)
 bool Clinicaldb::deleteall()
 {
     QSqlQuery query(LocalTable::connection());
-    return LocalTable::run(query, QStringLiteral("DELETE FROM %1").arg(currentTable()), {},
-                           "Clinicaldb::deleteall");
+    return LocalTable::run(query, QStringLiteral("DELETE FROM %1").arg(currentTable()), {}, "Clinicaldb::deleteall");
 }

@@ -18,18 +18,18 @@ class Clinicaldb : public QObject
 {
     Q_OBJECT
 public:
-    explicit Clinicaldb(QObject *parent = nullptr);
+    explicit Clinicaldb(QObject* parent = nullptr);
     ~Clinicaldb() override;
 
     // Rows whose projectname and projectvalue equal the key's (exact text).
-    bool findByName(Clinicalvo clinicalvo, QVector<Clinicalvo> &resultVec);
-    bool find(QVector<Clinicalvo> &resultVec);
+    bool findByName(Clinicalvo clinicalvo, QVector<Clinicalvo>& resultVec);
+    bool find(QVector<Clinicalvo>& resultVec);
     bool insert(Clinicalvo clinicalvo);
     bool deleteone(QString remark);
     bool deleteall();
 
     // The table of the given interface language name.
-    static QString tableForLanguage(const QString &language);
+    static QString tableForLanguage(const QString& language);
 
 private:
     QSqlDatabase m_DataBase; // never assigned: queries run on the default connection

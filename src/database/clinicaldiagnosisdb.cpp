@@ -6,15 +6,14 @@ namespace {
 const QString kTable = QStringLiteral("clinicaldiagnosis");
 } // namespace
 
-Clinicaldiagnosisdb::Clinicaldiagnosisdb(QObject *parent) : QObject(parent) {}
+Clinicaldiagnosisdb::Clinicaldiagnosisdb(QObject* parent) : QObject(parent) { }
 
 Clinicaldiagnosisdb::~Clinicaldiagnosisdb() = default;
 
-bool Clinicaldiagnosisdb::find(QVector<Clinicaldiagnosisvo> &resultVec)
+bool Clinicaldiagnosisdb::find(QVector<Clinicaldiagnosisvo>& resultVec)
 {
-    return LocalTable::findTexts(kTable, "clinicalid", "clinicalinformation",
-                                 &Clinicaldiagnosisvo::clinicalid, &Clinicaldiagnosisvo::clinicalinformation,
-                                 "Clinicaldiagnosisdb", resultVec);
+    return LocalTable::findTexts(kTable, "clinicalid", "clinicalinformation", &Clinicaldiagnosisvo::clinicalid,
+        &Clinicaldiagnosisvo::clinicalinformation, "Clinicaldiagnosisdb", resultVec);
 }
 
 bool Clinicaldiagnosisdb::insert(Clinicaldiagnosisvo vo)

@@ -13,10 +13,10 @@ class Clinicaldiagnosisdb : public QObject
 {
     Q_OBJECT
 public:
-    explicit Clinicaldiagnosisdb(QObject *parent = nullptr);
+    explicit Clinicaldiagnosisdb(QObject* parent = nullptr);
     ~Clinicaldiagnosisdb() override;
 
-    bool find(QVector<Clinicaldiagnosisvo> &resultVec);
+    bool find(QVector<Clinicaldiagnosisvo>& resultVec);
     bool insert(Clinicaldiagnosisvo vo);
     bool deleteall();
 };

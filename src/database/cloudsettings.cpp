@@ -13,12 +13,12 @@ QString CloudSettings::filePath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cloud.ini"));
 }
 
-QString CloudSettings::group(const QString &region)
+QString CloudSettings::group(const QString& region)
 {
     return region == QLatin1String("cn") ? QStringLiteral("cn") : QStringLiteral("en");
 }
 
-bool CloudSettings::endpoint(Service service, const QString &region, Endpoint *out, QString *reason)
+bool CloudSettings::endpoint(Service service, const QString& region, Endpoint* out, QString* reason)
 {
     const QString path = filePath();
     if (!QFileInfo(path).isFile()) {

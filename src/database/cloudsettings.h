@@ -35,10 +35,10 @@ public:
     static QString filePath();
 
     // The group a region reads: "cn" for exactly "cn", else "en".
-    static QString group(const QString &region);
+    static QString group(const QString& region);
 
     // Reads the endpoint of one service for the region. False, with a reason
     // fit for the log (it names the missing key, never a value), when the
     // file is missing or the host is empty.
-    static bool endpoint(Service service, const QString &region, Endpoint *out, QString *reason);
+    static bool endpoint(Service service, const QString& region, Endpoint* out, QString* reason);
 };

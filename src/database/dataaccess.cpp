@@ -9,8 +9,7 @@
 
 dataAccess* dataAccess::m_instance = nullptr;
 
-dataAccess::dataAccess(QObject* parent)
-    : QObject(parent)
+dataAccess::dataAccess(QObject* parent) : QObject(parent)
 {
     connectDb(QStringLiteral("configStatic"));
 }
@@ -40,9 +39,8 @@ bool dataAccess::connectDb(const QString& name)
     // A connection of this name may already point at the file: close it
     // before its file is replaced, and reuse the registration.
     m_configDbs.remove(name);
-    QSqlDatabase db = QSqlDatabase::contains(name)
-                          ? QSqlDatabase::database(name, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.close();
 
     QFile::remove(target);
@@ -52,7 +50,8 @@ bool dataAccess::connectDb(const QString& name)
     // SQLite would open a missing file as a new empty database: a copy that
     // failed must fail here, so the next use tries again.
     if (!QFile::exists(target)) {
-        qDebug().noquote() << name << "open fail!!! " << "cannot copy to" << target;
+        qDebug().noquote() << name << "open fail!!! "
+                           << "cannot copy to" << target;
         return false;
     }
     db.setDatabaseName(target);

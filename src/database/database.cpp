@@ -82,8 +82,8 @@ bool DataBase::openDatabase()
         const QString target = QDir::current().absoluteFilePath(file);
         Tools::copyFiletoPath(QStringLiteral(":/DB/Chinese/") + file, target);
         // The store will hold device accounts: owner only.
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                          | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QFile::setPermissions(
+            target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     }
 
     // Each call registers the default connection anew, on the file the

@@ -24,51 +24,52 @@ const QHash<QString, QString>& createStatements()
 {
     static const QHash<QString, QString> statements = {
         {QStringLiteral("PanelChkResult"),
-         QStringLiteral("CREATE TABLE \"PanelChkResult\" (\"id\" integer NOT NULL PRIMARY KEY AUTOINCREMENT, "
-                        "\"chkdatetime\" datatime, \"machineid\" varchar(255), \"panelid\" int(11), "
-                        "\"panelindex\" int(11), \"panellot\" int(11), \"patientinfo\" varchar(255), "
-                        "\"testresults\" varchar(255), \"mastername\" varchar(255), \"speciesname\" varchar(255), "
-                        "\"animalsexname\" varchar(255), \"sampletypename\" varchar(255), "
-                        "\"sendinspectorname\" varchar(255), \"sendinspectordate\" datatime, "
-                        "\"inspectorname\" varchar(255), \"reviewername\" varchar(255), "
-                        "\"clinicalinformation\" varchar(255), \"remark\" varchar(255), \"state\" int (11), "
-                        "\"Errcode\" varchar(255))")},
+            QStringLiteral("CREATE TABLE \"PanelChkResult\" (\"id\" integer NOT NULL PRIMARY KEY AUTOINCREMENT, "
+                           "\"chkdatetime\" datatime, \"machineid\" varchar(255), \"panelid\" int(11), "
+                           "\"panelindex\" int(11), \"panellot\" int(11), \"patientinfo\" varchar(255), "
+                           "\"testresults\" varchar(255), \"mastername\" varchar(255), \"speciesname\" varchar(255), "
+                           "\"animalsexname\" varchar(255), \"sampletypename\" varchar(255), "
+                           "\"sendinspectorname\" varchar(255), \"sendinspectordate\" datatime, "
+                           "\"inspectorname\" varchar(255), \"reviewername\" varchar(255), "
+                           "\"clinicalinformation\" varchar(255), \"remark\" varchar(255), \"state\" int (11), "
+                           "\"Errcode\" varchar(255))")},
         {QStringLiteral("species"),
-         QStringLiteral("CREATE TABLE \"species\" (\"speciesid\" INTEGER NOT NULL, \"speciesname\" varchar, "
-                        "PRIMARY KEY (\"speciesid\"))")},
+            QStringLiteral("CREATE TABLE \"species\" (\"speciesid\" INTEGER NOT NULL, \"speciesname\" varchar, "
+                           "PRIMARY KEY (\"speciesid\"))")},
         {QStringLiteral("animalsex"),
-         QStringLiteral("CREATE TABLE \"animalsex\" (\"amimalsexid\" INTEGER NOT NULL, \"animalsexname\" varchar, "
-                        "PRIMARY KEY (\"amimalsexid\"))")},
+            QStringLiteral("CREATE TABLE \"animalsex\" (\"amimalsexid\" INTEGER NOT NULL, \"animalsexname\" varchar, "
+                           "PRIMARY KEY (\"amimalsexid\"))")},
         {QStringLiteral("sampletype"),
-         QStringLiteral("CREATE TABLE \"sampletype\" (\"sampletypeid\" INTEGER NOT NULL, \"sampletypename\" varchar, "
-                        "PRIMARY KEY (\"sampletypeid\"))")},
+            QStringLiteral(
+                "CREATE TABLE \"sampletype\" (\"sampletypeid\" INTEGER NOT NULL, \"sampletypename\" varchar, "
+                "PRIMARY KEY (\"sampletypeid\"))")},
         {QStringLiteral("sendinspector"),
-         QStringLiteral("CREATE TABLE \"sendinspector\" (\"sendinspectorid\" INTEGER NOT NULL, "
-                        "\"sendinspectorname\" varchar, PRIMARY KEY (\"sendinspectorid\"))")},
+            QStringLiteral("CREATE TABLE \"sendinspector\" (\"sendinspectorid\" INTEGER NOT NULL, "
+                           "\"sendinspectorname\" varchar, PRIMARY KEY (\"sendinspectorid\"))")},
         {QStringLiteral("inspector"),
-         QStringLiteral("CREATE TABLE \"inspector\" (\"inspectorid\" INTEGER NOT NULL, \"inspectorname\" varchar, "
-                        "PRIMARY KEY (\"inspectorid\"))")},
+            QStringLiteral("CREATE TABLE \"inspector\" (\"inspectorid\" INTEGER NOT NULL, \"inspectorname\" varchar, "
+                           "PRIMARY KEY (\"inspectorid\"))")},
         {QStringLiteral("reviewer"),
-         QStringLiteral("CREATE TABLE \"reviewer\" (\"reviewerid\" INTEGER NOT NULL, \"reviewername\" varchar, "
-                        "PRIMARY KEY (\"reviewerid\"))")},
+            QStringLiteral("CREATE TABLE \"reviewer\" (\"reviewerid\" INTEGER NOT NULL, \"reviewername\" varchar, "
+                           "PRIMARY KEY (\"reviewerid\"))")},
         {QStringLiteral("inspectremark"),
-         QStringLiteral("CREATE TABLE \"inspectremark\" (\"inspectid\" INTEGER NOT NULL, \"remark\" varchar, "
-                        "PRIMARY KEY (\"inspectid\"))")},
+            QStringLiteral("CREATE TABLE \"inspectremark\" (\"inspectid\" INTEGER NOT NULL, \"remark\" varchar, "
+                           "PRIMARY KEY (\"inspectid\"))")},
         {QStringLiteral("clinicaldiagnosis"),
-         QStringLiteral("CREATE TABLE \"clinicaldiagnosis\" (\"clinicalid\" INTEGER NOT NULL, "
-                        "\"clinicalinformation\" varchar, PRIMARY KEY (\"clinicalid\"))")},
+            QStringLiteral("CREATE TABLE \"clinicaldiagnosis\" (\"clinicalid\" INTEGER NOT NULL, "
+                           "\"clinicalinformation\" varchar, PRIMARY KEY (\"clinicalid\"))")},
         {QStringLiteral("referencevalue"),
-         QStringLiteral("CREATE TABLE \"referencevalue\" (\"projectid\" INTEGER NOT NULL, \"projectname\" varchar, "
-                        "\"projectchnname\" varchar, PRIMARY KEY (\"projectid\"))")},
+            QStringLiteral("CREATE TABLE \"referencevalue\" (\"projectid\" INTEGER NOT NULL, \"projectname\" varchar, "
+                           "\"projectchnname\" varchar, PRIMARY KEY (\"projectid\"))")},
         {QStringLiteral("clinical"),
-         QStringLiteral("CREATE TABLE \"clinical\" (\"id\" INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
-                        "\"projectname\" varchar, \"projectvalue\" varchar, \"remark\" varchar)")},
+            QStringLiteral("CREATE TABLE \"clinical\" (\"id\" INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+                           "\"projectname\" varchar, \"projectvalue\" varchar, \"remark\" varchar)")},
         {QStringLiteral("projectnameid"),
-         QStringLiteral("CREATE TABLE \"projectnameid\" (\"id\" integer(11) NOT NULL, \"ProjectName\" text(25), "
-                        "PRIMARY KEY (\"id\"))")},
+            QStringLiteral("CREATE TABLE \"projectnameid\" (\"id\" integer(11) NOT NULL, \"ProjectName\" text(25), "
+                           "PRIMARY KEY (\"id\"))")},
         {QStringLiteral("user"),
-         QStringLiteral("CREATE TABLE \"user\" (\"id\" integer NOT NULL PRIMARY KEY AUTOINCREMENT, "
-                        "\"devicename\" varchar(255), \"devicepassword\" varchar(255))")},
+            QStringLiteral("CREATE TABLE \"user\" (\"id\" integer NOT NULL PRIMARY KEY AUTOINCREMENT, "
+                           "\"devicename\" varchar(255), \"devicepassword\" varchar(255))")},
     };
     return statements;
 }
@@ -78,10 +79,18 @@ const QHash<QString, QString>& createStatements()
 const QStringList& DBgenerator::tableNames()
 {
     static const QStringList names = {
-        QStringLiteral("PanelChkResult"), QStringLiteral("species"),       QStringLiteral("animalsex"),
-        QStringLiteral("sampletype"),     QStringLiteral("sendinspector"), QStringLiteral("inspector"),
-        QStringLiteral("reviewer"),       QStringLiteral("inspectremark"), QStringLiteral("clinicaldiagnosis"),
-        QStringLiteral("referencevalue"), QStringLiteral("clinical"),      QStringLiteral("projectnameid"),
+        QStringLiteral("PanelChkResult"),
+        QStringLiteral("species"),
+        QStringLiteral("animalsex"),
+        QStringLiteral("sampletype"),
+        QStringLiteral("sendinspector"),
+        QStringLiteral("inspector"),
+        QStringLiteral("reviewer"),
+        QStringLiteral("inspectremark"),
+        QStringLiteral("clinicaldiagnosis"),
+        QStringLiteral("referencevalue"),
+        QStringLiteral("clinical"),
+        QStringLiteral("projectnameid"),
         QStringLiteral("user"),
     };
     return names;

@@ -70,7 +70,6 @@ int HospitalSettings::readUnitSystem()
 
 bool HospitalSettings::writeUnitSystem(int unitSystem)
 {
-    return write([&](QSettings& settings) {
-        settings.setValue(QStringLiteral("systemCfg/getModeSelect"), unitSystem);
-    });
+    return write(
+        [&](QSettings& settings) { settings.setValue(QStringLiteral("systemCfg/getModeSelect"), unitSystem); });
 }

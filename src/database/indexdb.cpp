@@ -38,7 +38,7 @@ const QLatin1String kNumber("number");
 
 } // namespace
 
-bool unpackPatientInfo(PanelChkResult &record)
+bool unpackPatientInfo(PanelChkResult& record)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(record.patientinfo.toUtf8(), &error);
@@ -57,7 +57,7 @@ bool unpackPatientInfo(PanelChkResult &record)
     return parsed;
 }
 
-QString packPatientInfo(const PanelChkResult &record, const QString &previousText)
+QString packPatientInfo(const PanelChkResult& record, const QString& previousText)
 {
     QJsonObject object = QJsonDocument::fromJson(previousText.toUtf8()).object();
     object.insert(kAge, record.patientinfoage);
@@ -69,7 +69,7 @@ QString packPatientInfo(const PanelChkResult &record, const QString &previousTex
     return QString::fromUtf8(QJsonDocument(object).toJson());
 }
 
-void splitAge(const QString &days, int &years, int &months)
+void splitAge(const QString& days, int& years, int& months)
 {
     bool ok = false;
     int total = days.toInt(&ok);
@@ -79,7 +79,7 @@ void splitAge(const QString &days, int &years, int &months)
     months = (total - years * 365) / 30;
 }
 
-QVector<TestResultItem> readTestResults(const QString &testresults, bool *ok)
+QVector<TestResultItem> readTestResults(const QString& testresults, bool* ok)
 {
     QVector<TestResultItem> items;
     if (testresults.isEmpty()) {
@@ -92,7 +92,7 @@ QVector<TestResultItem> readTestResults(const QString &testresults, bool *ok)
         *ok = document.isArray();
     const QJsonArray array = document.array();
     items.reserve(array.size());
-    for (const QJsonValue &value : array) {
+    for (const QJsonValue& value : array) {
         const QJsonObject object = value.toObject();
         const QJsonArray values = object.value(QLatin1String("I")).toArray();
         TestResultItem item;
@@ -112,22 +112,22 @@ QVector<TestResultItem> readTestResults(const QString &testresults, bool *ok)
     return items;
 }
 
-QString writeTestResults(const QVector<TestResultItem> &items)
+QString writeTestResults(const QVector<TestResultItem>& items)
 {
     if (items.isEmpty())
         return QString();
     QJsonArray array;
-    for (const TestResultItem &item : items) {
+    for (const TestResultItem& item : items) {
         QJsonObject object;
         object.insert(QLatin1String("N"), item.name);
-        object.insert(QLatin1String("I"), QJsonArray{item.result, item.down, item.up, item.downLimit,
-                                                     item.upLimit, item.unit});
+        object.insert(
+            QLatin1String("I"), QJsonArray {item.result, item.down, item.up, item.downLimit, item.upLimit, item.unit});
         array.append(object);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson());
 }
 
-QString makeErrcode(qint64 code, const QString &softversion)
+QString makeErrcode(qint64 code, const QString& softversion)
 {
     // Plain text order on UTF-16 code units, case-sensitive: 0.0.6 and 1.0
     // count as new, 0.0.5.10 and the empty text as old.
@@ -144,7 +144,7 @@ namespace {
 // "yyyy-MM-ddThh:mm:ss" or "yyyy-MM-ddThh:mm:ss.zzz" with digits where the
 // digits go; packs them so that numbers compare as the texts do (a text
 // without milliseconds sorts before the same second with them).
-bool packPlain(const QChar *c, int n, qint64 &packed)
+bool packPlain(const QChar* c, int n, qint64& packed)
 {
     if (n != 19 && (n != 23 || c[19] != QLatin1Char('.')))
         return false;
@@ -184,7 +184,7 @@ QString unpackPlain(qint64 packed)
 
 } // namespace
 
-bool listsBefore(const RecordListKey &a, const RecordListKey &b)
+bool listsBefore(const RecordListKey& a, const RecordListKey& b)
 {
     // Newest first: the greater stored value first, as ORDER BY ... DESC.
     if (a.storageClass != b.storageClass)
@@ -196,8 +196,8 @@ bool listsBefore(const RecordListKey &a, const RecordListKey &b)
             if (a.packed != b.packed)
                 return a.packed > b.packed;
         } else {
-            const int c = QString::compare(a.plain ? unpackPlain(a.packed) : a.text,
-                                           b.plain ? unpackPlain(b.packed) : b.text);
+            const int c
+                = QString::compare(a.plain ? unpackPlain(a.packed) : a.text, b.plain ? unpackPlain(b.packed) : b.text);
             if (c != 0)
                 return c > 0;
         }
@@ -208,17 +208,17 @@ bool listsBefore(const RecordListKey &a, const RecordListKey &b)
 namespace {
 
 // Column positions are part of the contract of every whole-record read.
-const QString kColumns = QStringLiteral(
-    "id, chkdatetime, machineid, panelid, panelindex, panellot, patientinfo, testresults, mastername, "
-    "speciesname, animalsexname, sampletypename, sendinspectorname, sendinspectordate, inspectorname, "
-    "reviewername, clinicalinformation, remark, state, Errcode");
+const QString kColumns
+    = QStringLiteral("id, chkdatetime, machineid, panelid, panelindex, panellot, patientinfo, testresults, mastername, "
+                     "speciesname, animalsexname, sampletypename, sendinspectorname, sendinspectordate, inspectorname, "
+                     "reviewername, clinicalinformation, remark, state, Errcode");
 
-QString selectRecords(const QString &where)
+QString selectRecords(const QString& where)
 {
     return QStringLiteral("SELECT %1 FROM PanelChkResult WHERE %2").arg(kColumns, where);
 }
 
-QDateTime readDateTime(const QVariant &value)
+QDateTime readDateTime(const QVariant& value)
 {
     if (value.isNull())
         return QDateTime();
@@ -237,7 +237,7 @@ struct SortKey
     QByteArray blob;
 };
 
-SortKey sortKey(const QVariant &value)
+SortKey sortKey(const QVariant& value)
 {
     SortKey key;
     if (value.isNull())
@@ -261,7 +261,7 @@ SortKey sortKey(const QVariant &value)
     return key;
 }
 
-bool sortsAfter(const SortKey &a, const SortKey &b)
+bool sortsAfter(const SortKey& a, const SortKey& b)
 {
     if (a.storageClass != b.storageClass)
         return a.storageClass > b.storageClass;
@@ -283,8 +283,8 @@ enum class Order { AsStored, NewestFirst };
 // appended) when the statement fails. NewestFirst orders the rows as
 // ORDER BY chkdatetime DESC would; it is done here on the keys alone because
 // SQLite's sorter would copy every whole record (several kB each) first.
-bool readRecords(QSqlQuery &query, const char *context, QVector<PanelChkResult> &resultVec,
-                 Order order = Order::AsStored)
+bool readRecords(
+    QSqlQuery& query, const char* context, QVector<PanelChkResult>& resultVec, Order order = Order::AsStored)
 {
     query.setForwardOnly(true);
     if (!LocalTable::exec(query, context))
@@ -326,8 +326,8 @@ bool readRecords(QSqlQuery &query, const char *context, QVector<PanelChkResult> 
     if (order == Order::NewestFirst) {
         std::vector<int> index(size_t(rows.size()));
         std::iota(index.begin(), index.end(), 0);
-        std::stable_sort(index.begin(), index.end(),
-                         [&keys](int a, int b) { return sortsAfter(keys[size_t(a)], keys[size_t(b)]); });
+        std::stable_sort(
+            index.begin(), index.end(), [&keys](int a, int b) { return sortsAfter(keys[size_t(a)], keys[size_t(b)]); });
         resultVec.reserve(resultVec.size() + rows.size());
         for (int i : index)
             resultVec.append(std::move(rows[i]));
@@ -340,13 +340,13 @@ bool readRecords(QSqlQuery &query, const char *context, QVector<PanelChkResult> 
     return true;
 }
 
-bool readRecords(const QString &sql, const QVariantList &values, const char *context,
-                 QVector<PanelChkResult> &resultVec, Order order = Order::AsStored)
+bool readRecords(const QString& sql, const QVariantList& values, const char* context,
+    QVector<PanelChkResult>& resultVec, Order order = Order::AsStored)
 {
     QSqlQuery query(LocalTable::connection());
     if (!LocalTable::prepare(query, sql, context))
         return false;
-    for (const QVariant &value : values)
+    for (const QVariant& value : values)
         query.addBindValue(value);
     return readRecords(query, context, resultVec, order);
 }
@@ -363,7 +363,7 @@ void ensureDeviceIndex()
         qDebug().noquote() << "device index not created:" << query.lastError().text();
 }
 
-bool readCount(const QString &sql, const QVariantList &values, const char *context, int &count)
+bool readCount(const QString& sql, const QVariantList& values, const char* context, int& count)
 {
     ensureDeviceIndex();
     QSqlQuery query(LocalTable::connection());
@@ -378,7 +378,7 @@ bool readCount(const QString &sql, const QVariantList &values, const char *conte
 }
 
 // A write that must change exactly the row it names.
-bool writeRow(const QString &sql, const QVariantList &values, const char *context)
+bool writeRow(const QString& sql, const QVariantList& values, const char* context)
 {
     QSqlQuery query(LocalTable::connection());
     if (!LocalTable::run(query, sql, values, context))
@@ -392,7 +392,7 @@ bool writeRow(const QString &sql, const QVariantList &values, const char *contex
 
 // The conditions of the per-device reads and counts, with their bound value:
 // the filter's device when it names one, and status 1 when resultsOnly.
-QString deviceWhere(const QueryFilter &filter, bool resultsOnly, QVariantList &values)
+QString deviceWhere(const QueryFilter& filter, bool resultsOnly, QVariantList& values)
 {
     QStringList conditions;
     if (!filter.machineid.isEmpty()) {
@@ -404,15 +404,15 @@ QString deviceWhere(const QueryFilter &filter, bool resultsOnly, QVariantList &v
     return conditions.isEmpty() ? QStringLiteral("1") : conditions.join(QLatin1String(" AND "));
 }
 
-QString countRecords(const QString &where)
+QString countRecords(const QString& where)
 {
     return QStringLiteral("SELECT COUNT(*) FROM PanelChkResult WHERE %1").arg(where);
 }
 
 // A per-device statement (a read or a count, as build makes it), logged with
 // the device it names; its bound values appended to values.
-QString deviceStatement(QString (*build)(const QString &), const QueryFilter &filter, bool resultsOnly,
-                        QVariantList &values)
+QString deviceStatement(
+    QString (*build)(const QString&), const QueryFilter& filter, bool resultsOnly, QVariantList& values)
 {
     const QString sql = build(deviceWhere(filter, resultsOnly, values));
     qDebug().noquote() << sql << filter.machineid;
@@ -421,7 +421,7 @@ QString deviceStatement(QString (*build)(const QString &), const QueryFilter &fi
 
 // A LIKE pattern that finds the typed text anywhere, the text taken
 // literally: its own "%", "_" and "\\" are escaped for ESCAPE '\\'.
-QString likeValue(const QString &text)
+QString likeValue(const QString& text)
 {
     QString escaped;
     escaped.reserve(text.size() + 2);
@@ -435,7 +435,7 @@ QString likeValue(const QString &text)
 
 // The pet name or pet ID of the patient text; NULL when the text is not a
 // JSON object holding that key as a string, so other keys never match.
-QString patientField(const char *key, const QString &text = QStringLiteral("patientinfo"))
+QString patientField(const char* key, const QString& text = QStringLiteral("patientinfo"))
 {
     return QStringLiteral("(CASE WHEN json_valid(%2) AND json_type(%2, '$.%1') = 'text' "
                           "THEN json_extract(%2, '$.%1') END)")
@@ -448,10 +448,10 @@ quint64 rewriteCount = 0;
 
 // The conditions of a search, each only when its filter field is set, in the
 // order the statement lists them; their values appended to values.
-QString searchWhere(const QueryFilter &filter, QVariantList &values)
+QString searchWhere(const QueryFilter& filter, QVariantList& values)
 {
-    QStringList conditions{QStringLiteral("status = 1"), QStringLiteral("state = 1")};
-    auto add = [&](bool set, const char *condition, const QVariant &value) {
+    QStringList conditions {QStringLiteral("status = 1"), QStringLiteral("state = 1")};
+    auto add = [&](bool set, const char* condition, const QVariant& value) {
         if (!set)
             return;
         conditions.append(QLatin1String(condition));
@@ -464,10 +464,10 @@ QString searchWhere(const QueryFilter &filter, QVariantList &values)
     // names, never the numbers or units of the results.
     static const QByteArray byName = (patientField("name") + QLatin1String(" LIKE ? ESCAPE '\\'")).toUtf8();
     static const QByteArray byId = (patientField("id") + QLatin1String(" LIKE ? ESCAPE '\\'")).toUtf8();
-    static const char byItem[] =
-        "EXISTS (SELECT 1 FROM json_each(CASE WHEN json_valid(testresults) AND json_type(testresults) = 'array' "
-        "THEN testresults ELSE '[]' END) AS item "
-        "WHERE json_type(item.value, '$.N') = 'text' AND json_extract(item.value, '$.N') LIKE ? ESCAPE '\\')";
+    static const char byItem[]
+        = "EXISTS (SELECT 1 FROM json_each(CASE WHEN json_valid(testresults) AND json_type(testresults) = 'array' "
+          "THEN testresults ELSE '[]' END) AS item "
+          "WHERE json_type(item.value, '$.N') = 'text' AND json_extract(item.value, '$.N') LIKE ? ESCAPE '\\')";
     add(!filter.patientinfoname.isEmpty(), byName.constData(), likeValue(filter.patientinfoname));
     add(!filter.speciesname.isEmpty(), "speciesname = ?", filter.speciesname);
     add(!filter.patientinfoid.isEmpty(), byId.constData(), likeValue(filter.patientinfoid));
@@ -484,7 +484,7 @@ QString searchWhere(const QueryFilter &filter, QVariantList &values)
 
 // The columns of a list row: the patient text is read raw and its four
 // listed fields taken out by PatientFields; the results text never reaches Qt.
-QString selectListRows(const QString &where)
+QString selectListRows(const QString& where)
 {
     return QStringLiteral("SELECT id, chkdatetime, machineid, panelid, mastername, patientinfo "
                           "FROM PanelChkResult WHERE %1")
@@ -498,24 +498,24 @@ QString selectListRows(const QString &where)
 // else (other value types, escapes in a listed field or in a key, a listed
 // key twice, other white space, text that is not JSON, a value that is not
 // text) goes to SQLite with the very same expressions.
-QString columnText(sqlite3_stmt *stmt, int column);
+QString columnText(sqlite3_stmt* stmt, int column);
 
 class PatientFields
 {
 public:
     enum Field { Name, Division, Id, Number, Count };
 
-    explicit PatientFields(sqlite3 *db) : m_db(db) {}
+    explicit PatientFields(sqlite3* db) : m_db(db) { }
     ~PatientFields() { sqlite3_finalize(m_slow); }
-    PatientFields(const PatientFields &) = delete;
-    PatientFields &operator=(const PatientFields &) = delete;
+    PatientFields(const PatientFields&) = delete;
+    PatientFields& operator=(const PatientFields&) = delete;
 
     // Reads the patient text of the column; false when SQLite fails.
-    bool read(sqlite3_stmt *stmt, int column)
+    bool read(sqlite3_stmt* stmt, int column)
     {
         if (sqlite3_column_type(stmt, column) == SQLITE_TEXT
-            && quick(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
-                     sqlite3_column_bytes(stmt, column)))
+            && quick(
+                reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)), sqlite3_column_bytes(stmt, column)))
             return true;
         return slow(sqlite3_column_value(stmt, column));
     }
@@ -530,14 +530,11 @@ public:
 
 private:
     static bool space(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-    static bool hex(char c)
-    {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    }
+    static bool hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
     // A string from p (at its opening quote) to its closing quote, escapes
     // checked; false for what the quick read leaves to SQLite.
-    static bool string(const char *&p, const char *end, bool &escaped)
+    static bool string(const char*& p, const char* end, bool& escaped)
     {
         escaped = false;
         for (++p; p < end; ++p) {
@@ -552,7 +549,14 @@ private:
             if (++p == end)
                 return false;
             switch (*p) {
-            case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+            case '"':
+            case '\\':
+            case '/':
+            case 'b':
+            case 'f':
+            case 'n':
+            case 'r':
+            case 't':
                 break;
             case 'u':
                 if (end - p < 5 || !hex(p[1]) || !hex(p[2]) || !hex(p[3]) || !hex(p[4]))
@@ -566,7 +570,7 @@ private:
         return false;
     }
 
-    static int field(const char *key, int size)
+    static int field(const char* key, int size)
     {
         switch (size) {
         case 2:
@@ -582,11 +586,11 @@ private:
         }
     }
 
-    bool quick(const char *p, int size)
+    bool quick(const char* p, int size)
     {
         m_slowRead = false;
         std::fill(std::begin(m_begin), std::end(m_begin), nullptr);
-        const char *const end = p + size;
+        const char* const end = p + size;
         auto skip = [&] {
             while (p < end && space(*p))
                 ++p;
@@ -602,7 +606,7 @@ private:
             for (;;) {
                 if (p == end || *p != '"')
                     return false;
-                const char *const key = p + 1;
+                const char* const key = p + 1;
                 bool escaped;
                 if (!string(p, end, escaped) || escaped)
                     return false;
@@ -615,7 +619,7 @@ private:
                 skip();
                 if (p == end || *p != '"')
                     return false;
-                const char *const value = p + 1;
+                const char* const value = p + 1;
                 if (!string(p, end, escaped))
                     return false;
                 if (f >= 0) {
@@ -642,16 +646,15 @@ private:
         return p == end;
     }
 
-    bool slow(sqlite3_value *patient)
+    bool slow(sqlite3_value* patient)
     {
         m_slowRead = true;
         if (!m_slow) {
-            const QByteArray sql = QStringLiteral("SELECT %1, %2, %3, %4")
-                                       .arg(patientField("name", QStringLiteral("?1")),
-                                            patientField("division", QStringLiteral("?1")),
-                                            patientField("id", QStringLiteral("?1")),
-                                            patientField("number", QStringLiteral("?1")))
-                                       .toUtf8();
+            const QByteArray sql
+                = QStringLiteral("SELECT %1, %2, %3, %4")
+                      .arg(patientField("name", QStringLiteral("?1")), patientField("division", QStringLiteral("?1")),
+                          patientField("id", QStringLiteral("?1")), patientField("number", QStringLiteral("?1")))
+                      .toUtf8();
             if (sqlite3_prepare_v2(m_db, sql.constData(), sql.size(), &m_slow, nullptr) != SQLITE_OK)
                 return false;
         }
@@ -664,10 +667,10 @@ private:
         return read;
     }
 
-    sqlite3 *m_db;
-    sqlite3_stmt *m_slow = nullptr;
+    sqlite3* m_db;
+    sqlite3_stmt* m_slow = nullptr;
     bool m_slowRead = false;
-    const char *m_begin[Count] = {};
+    const char* m_begin[Count] = {};
     int m_size[Count] = {};
     QString m_slowText[Count];
 };
@@ -680,7 +683,7 @@ private:
 class ListTimes
 {
 public:
-    QString text(const QVariant &value)
+    QString text(const QVariant& value)
     {
         if (value.isNull())
             return QString();
@@ -693,7 +696,7 @@ public:
     }
 
 private:
-    static int digits(const QChar *c, int n)
+    static int digits(const QChar* c, int n)
     {
         int v = 0;
         for (int i = 0; i < n; ++i) {
@@ -707,12 +710,12 @@ private:
 
     // "yyyy-MM-ddThh:mm:ss" or "yyyy-MM-ddThh:mm:ss.zzz", a real date and
     // time, on a day whose UTC offset does not change.
-    bool isPlain(const QString &s)
+    bool isPlain(const QString& s)
     {
         const int n = s.size();
         if (n != 19 && n != 23)
             return false;
-        const QChar *c = s.constData();
+        const QChar* c = s.constData();
         if (c[4] != QLatin1Char('-') || c[7] != QLatin1Char('-') || c[10] != QLatin1Char('T')
             || c[13] != QLatin1Char(':') || c[16] != QLatin1Char(':'))
             return false;
@@ -727,7 +730,7 @@ private:
         return steadyDay(date);
     }
 
-    bool steadyDay(const QDate &date)
+    bool steadyDay(const QDate& date)
     {
         auto found = m_steady.constFind(date.toJulianDay());
         if (found == m_steady.constEnd()) {
@@ -741,7 +744,7 @@ private:
     QHash<qint64, bool> m_steady;
 };
 
-RecordListKey listKey(const QVariant &time, int id)
+RecordListKey listKey(const QVariant& time, int id)
 {
     const SortKey k = sortKey(time);
     RecordListKey key;
@@ -756,7 +759,7 @@ RecordListKey listKey(const QVariant &time, int id)
 }
 
 // The SQLite handle of the default connection, or null.
-sqlite3 *storeHandle()
+sqlite3* storeHandle()
 {
     const QSqlDatabase db = LocalTable::connection();
     if (!db.isOpen() || !db.driver())
@@ -764,11 +767,11 @@ sqlite3 *storeHandle()
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 // A column as the Qt driver would give it and QVariant::toString() make it.
-QString columnText(sqlite3_stmt *stmt, int column)
+QString columnText(sqlite3_stmt* stmt, int column)
 {
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_NULL:
@@ -778,14 +781,14 @@ QString columnText(sqlite3_stmt *stmt, int column)
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt, column)).toString();
     default: {
-        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
         return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
     }
     }
 }
 
 // The stored test time as the Qt driver gives it.
-QVariant columnValue(sqlite3_stmt *stmt, int column)
+QVariant columnValue(sqlite3_stmt* stmt, int column)
 {
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_NULL:
@@ -795,8 +798,8 @@ QVariant columnValue(sqlite3_stmt *stmt, int column)
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt, column));
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
-                                   sqlite3_column_bytes(stmt, column)));
+        return QVariant(QByteArray(
+            static_cast<const char*>(sqlite3_column_blob(stmt, column)), sqlite3_column_bytes(stmt, column)));
     default:
         return columnText(stmt, column);
     }
@@ -806,22 +809,22 @@ QVariant columnValue(sqlite3_stmt *stmt, int column)
 // appended) when the statement fails. It runs on SQLite directly: through
 // the Qt driver each text would be converted to UTF-16 by SQLite, copied by
 // the driver and copied again, a million allocations for a large store.
-bool readListRows(const QString &sql, const QVariantList &values, const char *context, QVector<RecordListRow> &out)
+bool readListRows(const QString& sql, const QVariantList& values, const char* context, QVector<RecordListRow>& out)
 {
-    sqlite3 *db = storeHandle();
+    sqlite3* db = storeHandle();
     if (!db) {
         qWarning().noquote() << context << "failed: the store is not open";
         return false;
     }
-    sqlite3_stmt *stmt = nullptr;
+    sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK) {
         qWarning().noquote() << context << "failed:" << sqlite3_errmsg(db);
         return false;
     }
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalize(stmt, sqlite3_finalize);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(stmt, sqlite3_finalize);
     for (int i = 0; i < values.size(); ++i) {
-        const QVariant &value = values.at(i);
+        const QVariant& value = values.at(i);
         if (value.userType() == QMetaType::Int) {
             sqlite3_bind_int64(stmt, i + 1, value.toInt());
         } else {
@@ -834,8 +837,8 @@ bool readListRows(const QString &sql, const QVariantList &values, const char *co
     // in place instead of copying each one); the mapping is dropped after,
     // so the pages do not stay counted in the program's memory.
     auto mapStore = [db](qint64 bytes) {
-        sqlite3_exec(db, QByteArray("PRAGMA mmap_size=" + QByteArray::number(bytes)).constData(), nullptr,
-                     nullptr, nullptr);
+        sqlite3_exec(
+            db, QByteArray("PRAGMA mmap_size=" + QByteArray::number(bytes)).constData(), nullptr, nullptr, nullptr);
     };
     mapStore(qint64(1) << 40);
     const auto unmap = qScopeGuard([&] { mapStore(0); });
@@ -876,7 +879,7 @@ bool readListRows(const QString &sql, const QVariantList &values, const char *co
     std::vector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(),
-              [&rows](int a, int b) { return listsBefore(rows[size_t(a)].key, rows[size_t(b)].key); });
+        [&rows](int a, int b) { return listsBefore(rows[size_t(a)].key, rows[size_t(b)].key); });
     out.reserve(out.size() + int(rows.size()));
     for (int i : order)
         out.append(std::move(rows[size_t(i)]));
@@ -885,17 +888,17 @@ bool readListRows(const QString &sql, const QVariantList &values, const char *co
 
 } // namespace
 
-Indexdb::Indexdb(QObject *parent) : QObject(parent) {}
+Indexdb::Indexdb(QObject* parent) : QObject(parent) { }
 
 Indexdb::~Indexdb() = default;
 
-bool Indexdb::queryById(QString id, QVector<PanelChkResult> &resultVec)
+bool Indexdb::queryById(QString id, QVector<PanelChkResult>& resultVec)
 {
-    return readRecords(selectRecords(QStringLiteral("id = ? AND state = 1 AND status = 1")), {id},
-                       "Indexdb::queryById", resultVec);
+    return readRecords(
+        selectRecords(QStringLiteral("id = ? AND state = 1 AND status = 1")), {id}, "Indexdb::queryById", resultVec);
 }
 
-bool Indexdb::queryByIds(const QStringList &ids, QVector<PanelChkResult> &resultVec)
+bool Indexdb::queryByIds(const QStringList& ids, QVector<PanelChkResult>& resultVec)
 {
     // Read in chunks (SQLite limits the bound values of one statement), then
     // put in the order asked for.
@@ -905,17 +908,17 @@ bool Indexdb::queryByIds(const QStringList &ids, QVector<PanelChkResult> &result
         const QStringList part = ids.mid(first, chunk);
         QVariantList values;
         values.reserve(part.size());
-        for (const QString &id : part)
+        for (const QString& id : part)
             values.append(id);
         const QString marks = QStringLiteral("?,").repeated(part.size()).chopped(1);
         QVector<PanelChkResult> read;
-        if (!readRecords(selectRecords(QStringLiteral("id IN (%1) AND state = 1 AND status = 1").arg(marks)),
-                         values, "Indexdb::queryByIds", read))
+        if (!readRecords(selectRecords(QStringLiteral("id IN (%1) AND state = 1 AND status = 1").arg(marks)), values,
+                "Indexdb::queryByIds", read))
             return false;
-        for (PanelChkResult &record : read)
+        for (PanelChkResult& record : read)
             found.insert(record.id, std::move(record));
     }
-    for (const QString &id : ids) {
+    for (const QString& id : ids) {
         bool number = false;
         const int key = id.toInt(&number);
         const auto record = number ? found.constFind(key) : found.constEnd();
@@ -925,7 +928,7 @@ bool Indexdb::queryByIds(const QStringList &ids, QVector<PanelChkResult> &result
     return true;
 }
 
-bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
+bool Indexdb::conditionsfind(const QueryFilter& filter, QVector<PanelChkResult>& resultVec)
 {
     QVariantList values;
     const QString sql = selectRecords(searchWhere(filter, values));
@@ -933,13 +936,13 @@ bool Indexdb::conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> 
     return readRecords(sql, values, "Indexdb::conditionsfind", resultVec, Order::NewestFirst);
 }
 
-bool Indexdb::queryAll(QVector<PanelChkResult> &resultVec)
+bool Indexdb::queryAll(QVector<PanelChkResult>& resultVec)
 {
-    return readRecords(selectRecords(QStringLiteral("state = 1 AND status = 1")), {}, "Indexdb::queryAll",
-                       resultVec, Order::NewestFirst);
+    return readRecords(selectRecords(QStringLiteral("state = 1 AND status = 1")), {}, "Indexdb::queryAll", resultVec,
+        Order::NewestFirst);
 }
 
-bool Indexdb::queryListRows(QVector<RecordListRow> &rows, int afterId)
+bool Indexdb::queryListRows(QVector<RecordListRow>& rows, int afterId)
 {
     QVariantList values;
     QString where = QStringLiteral("state = 1 AND status = 1");
@@ -950,7 +953,7 @@ bool Indexdb::queryListRows(QVector<RecordListRow> &rows, int afterId)
     return readListRows(selectListRows(where), values, "Indexdb::queryListRows", rows);
 }
 
-bool Indexdb::conditionsfindRows(const QueryFilter &filter, QVector<RecordListRow> &rows)
+bool Indexdb::conditionsfindRows(const QueryFilter& filter, QVector<RecordListRow>& rows)
 {
     QVariantList values;
     const QString sql = selectListRows(searchWhere(filter, values));
@@ -963,7 +966,7 @@ quint64 Indexdb::rewrites()
     return rewriteCount;
 }
 
-bool Indexdb::maxId(int &id)
+bool Indexdb::maxId(int& id)
 {
     QSqlQuery query(LocalTable::connection());
     if (!LocalTable::run(query, QStringLiteral("SELECT MAX(id) FROM PanelChkResult"), {}, "Indexdb::maxId")
@@ -973,51 +976,50 @@ bool Indexdb::maxId(int &id)
     return true;
 }
 
-bool Indexdb::queryHistory(QVector<PanelChkResult> &resultVec)
+bool Indexdb::queryHistory(QVector<PanelChkResult>& resultVec)
 {
     return readRecords(selectRecords(QStringLiteral("state = 0 AND status = 1")), {}, "Indexdb::queryHistory",
-                       resultVec, Order::NewestFirst);
+        resultVec, Order::NewestFirst);
 }
 
-bool Indexdb::queryHistoryRows(QVector<RecordListRow> &rows)
+bool Indexdb::queryHistoryRows(QVector<RecordListRow>& rows)
 {
-    return readListRows(selectListRows(QStringLiteral("state = 0 AND status = 1")), {}, "Indexdb::queryHistory",
-                        rows);
+    return readListRows(selectListRows(QStringLiteral("state = 0 AND status = 1")), {}, "Indexdb::queryHistory", rows);
 }
 
-bool Indexdb::queryByMachineidAll(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
+bool Indexdb::queryByMachineidAll(const QueryFilter& filter, QVector<PanelChkResult>& resultVec)
 {
     QVariantList values;
     const QString sql = deviceStatement(selectRecords, filter, true, values);
     return readRecords(sql, values, "Indexdb::queryByMachineidAll", resultVec);
 }
 
-bool Indexdb::queryForWeb(const QueryFilter &filter, QVector<PanelChkResult> &resultVec)
+bool Indexdb::queryForWeb(const QueryFilter& filter, QVector<PanelChkResult>& resultVec)
 {
     QVariantList values;
     const QString sql = deviceStatement(selectRecords, filter, false, values);
     return readRecords(sql, values, "Indexdb::queryForWeb", resultVec);
 }
 
-bool Indexdb::countByMachineidAll(const QueryFilter &filter, int &count)
+bool Indexdb::countByMachineidAll(const QueryFilter& filter, int& count)
 {
     QVariantList values;
     const QString sql = deviceStatement(countRecords, filter, true, values);
     return readCount(sql, values, "Indexdb::countByMachineidAll", count);
 }
 
-bool Indexdb::countForWeb(const QueryFilter &filter, int &count)
+bool Indexdb::countForWeb(const QueryFilter& filter, int& count)
 {
     QVariantList values;
     const QString sql = deviceStatement(countRecords, filter, false, values);
     return readCount(sql, values, "Indexdb::countForWeb", count);
 }
 
-bool Indexdb::queryAllMachineid(QVector<PanelChkResult> &resultVec)
+bool Indexdb::queryAllMachineid(QVector<PanelChkResult>& resultVec)
 {
     QSqlQuery query(LocalTable::connection());
-    if (!LocalTable::run(query, QStringLiteral("SELECT DISTINCT machineid FROM PanelChkResult WHERE status = 1"),
-                         {}, "Indexdb::queryAllMachineid"))
+    if (!LocalTable::run(query, QStringLiteral("SELECT DISTINCT machineid FROM PanelChkResult WHERE status = 1"), {},
+            "Indexdb::queryAllMachineid"))
         return false;
     QVector<PanelChkResult> rows;
     while (query.next()) {
@@ -1032,12 +1034,12 @@ bool Indexdb::queryAllMachineid(QVector<PanelChkResult> &resultVec)
 }
 
 namespace {
-const QString kInsertSql = QStringLiteral(
-    "INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, panelindex, panellot, "
-    "patientinfo, testresults, mastername, speciesname, animalsexname, sampletypename, "
-    "sendinspectorname, sendinspectordate, inspectorname, reviewername, clinicalinformation, "
-    "remark, state, Errcode, status) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kInsertSql
+    = QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, panelindex, panellot, "
+                     "patientinfo, testresults, mastername, speciesname, animalsexname, sampletypename, "
+                     "sendinspectorname, sendinspectordate, inspectorname, reviewername, clinicalinformation, "
+                     "remark, state, Errcode, status) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 // Binds the record's values as the Qt driver binds them (a null text or
 // time as NULL, a time as ISO text with milliseconds, texts as UTF-16 that
@@ -1047,49 +1049,47 @@ const QString kInsertSql = QStringLiteral(
 class InsertBinder
 {
 public:
-    explicit InsertBinder(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+    explicit InsertBinder(sqlite3_stmt* stmt) : m_stmt(stmt) { }
 
-    bool bind(const PanelChkResult &r)
+    bool bind(const PanelChkResult& r)
     {
         int i = 0;
-        return time(++i, r.chkdatetime) && text(++i, r.machineid) && number(++i, r.panelid)
-            && number(++i, r.panelindex) && number(++i, r.panellot) && text(++i, r.patientinfo)
-            && text(++i, r.testresults) && text(++i, r.mastername) && text(++i, r.speciesname)
-            && text(++i, r.animalsexname) && text(++i, r.sampletypename) && text(++i, r.sendinspectorname)
-            && time(++i, r.sendinspectordate) && text(++i, r.inspectorname) && text(++i, r.reviewername)
-            && text(++i, r.clinicalinformation) && text(++i, r.remark) && number(++i, r.state)
-            && text(++i, r.Errcode) && number(++i, r.status);
+        return time(++i, r.chkdatetime) && text(++i, r.machineid) && number(++i, r.panelid) && number(++i, r.panelindex)
+            && number(++i, r.panellot) && text(++i, r.patientinfo) && text(++i, r.testresults)
+            && text(++i, r.mastername) && text(++i, r.speciesname) && text(++i, r.animalsexname)
+            && text(++i, r.sampletypename) && text(++i, r.sendinspectorname) && time(++i, r.sendinspectordate)
+            && text(++i, r.inspectorname) && text(++i, r.reviewername) && text(++i, r.clinicalinformation)
+            && text(++i, r.remark) && number(++i, r.state) && text(++i, r.Errcode) && number(++i, r.status);
     }
 
 private:
     bool number(int i, int value) { return sqlite3_bind_int(m_stmt, i, value) == SQLITE_OK; }
 
-    bool text(int i, const QString &value)
+    bool text(int i, const QString& value)
     {
         if (value.isNull())
             return sqlite3_bind_null(m_stmt, i) == SQLITE_OK;
-        const QChar *c = value.constData();
-        for (const QChar *end = c + value.size(); c < end; ++c)
+        const QChar* c = value.constData();
+        for (const QChar* end = c + value.size(); c < end; ++c)
             if (c->isSurrogate())
-                return sqlite3_bind_text16(m_stmt, i, value.utf16(), value.size() * int(sizeof(QChar)),
-                                           SQLITE_STATIC)
+                return sqlite3_bind_text16(m_stmt, i, value.utf16(), value.size() * int(sizeof(QChar)), SQLITE_STATIC)
                     == SQLITE_OK;
         // Kept until the next record is bound: SQLite reads it in place.
-        QByteArray &utf8 = m_utf8[i - 1];
+        QByteArray& utf8 = m_utf8[i - 1];
         utf8 = value.toUtf8();
         return sqlite3_bind_text(m_stmt, i, utf8.constData(), utf8.size(), SQLITE_STATIC) == SQLITE_OK;
     }
 
-    bool time(int i, const QDateTime &value)
+    bool time(int i, const QDateTime& value)
     {
         if (value.isNull())
             return sqlite3_bind_null(m_stmt, i) == SQLITE_OK;
-        QByteArray &utf8 = m_utf8[i - 1];
+        QByteArray& utf8 = m_utf8[i - 1];
         utf8 = value.toString(Qt::ISODateWithMs).toUtf8();
         return sqlite3_bind_text(m_stmt, i, utf8.constData(), utf8.size(), SQLITE_STATIC) == SQLITE_OK;
     }
 
-    sqlite3_stmt *m_stmt;
+    sqlite3_stmt* m_stmt;
     QByteArray m_utf8[20];
 };
 } // namespace
@@ -1099,25 +1099,25 @@ bool Indexdb::insert(PanelChkResult panelChkResult)
     return insertAll({panelChkResult});
 }
 
-bool Indexdb::insertAll(const QVector<PanelChkResult> &records)
+bool Indexdb::insertAll(const QVector<PanelChkResult>& records)
 {
     // One prepared statement for the whole batch, on SQLite directly: parsing
     // it again for every record costs as much as writing the record, and the
     // Qt driver copies every value before binding it.
-    sqlite3 *db = storeHandle();
+    sqlite3* db = storeHandle();
     if (!db) {
         qWarning().noquote() << "Indexdb::insert failed: the store is not open";
         return false;
     }
-    sqlite3_stmt *stmt = nullptr;
+    sqlite3_stmt* stmt = nullptr;
     const QByteArray sql = kInsertSql.toUtf8();
     if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &stmt, nullptr) != SQLITE_OK) {
         qWarning().noquote() << "Indexdb::insert failed:" << sqlite3_errmsg(db);
         return false;
     }
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalize(stmt, sqlite3_finalize);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(stmt, sqlite3_finalize);
     InsertBinder binder(stmt);
-    for (const PanelChkResult &r : records) {
+    for (const PanelChkResult& r : records) {
         if (!binder.bind(r) || sqlite3_step(stmt) != SQLITE_DONE) {
             qWarning().noquote() << "Indexdb::insert failed:" << sqlite3_errmsg(db);
             return false;
@@ -1130,36 +1130,36 @@ bool Indexdb::insertAll(const QVector<PanelChkResult> &records)
 bool Indexdb::update(PanelChkResult panelChkResult)
 {
     ++rewriteCount;
-    const PanelChkResult &r = panelChkResult;
+    const PanelChkResult& r = panelChkResult;
     return writeRow(
         QStringLiteral("UPDATE PanelChkResult SET chkdatetime = ?, patientinfo = ?, mastername = ?, "
                        "speciesname = ?, animalsexname = ?, sampletypename = ?, sendinspectorname = ?, "
                        "sendinspectordate = ?, inspectorname = ?, reviewername = ?, clinicalinformation = ?, "
                        "remark = ?, testresults = ?, state = ?, Errcode = ? WHERE id = ?"),
         {r.chkdatetime, r.patientinfo, r.mastername, r.speciesname, r.animalsexname, r.sampletypename,
-         r.sendinspectorname, r.sendinspectordate, r.inspectorname, r.reviewername, r.clinicalinformation,
-         r.remark, r.testresults, r.state, r.Errcode, r.id},
+            r.sendinspectorname, r.sendinspectordate, r.inspectorname, r.reviewername, r.clinicalinformation, r.remark,
+            r.testresults, r.state, r.Errcode, r.id},
         "Indexdb::update");
 }
 
 bool Indexdb::recoveryByid(QString m_filter)
 {
     ++rewriteCount;
-    return writeRow(QStringLiteral("UPDATE PanelChkResult SET state = 1 WHERE id = ?"), {m_filter},
-                    "Indexdb::recoveryByid");
+    return writeRow(
+        QStringLiteral("UPDATE PanelChkResult SET state = 1 WHERE id = ?"), {m_filter}, "Indexdb::recoveryByid");
 }
 
-bool Indexdb::moveToBin(const QStringList &ids)
+bool Indexdb::moveToBin(const QStringList& ids)
 {
     ++rewriteCount;
     return StoreTransaction::run([&ids] {
         QSqlQuery query(LocalTable::connection());
         if (!LocalTable::prepare(query,
-                                 QStringLiteral("UPDATE PanelChkResult SET state = 0 "
-                                                "WHERE id = ? AND state = 1 AND status = 1"),
-                                 "Indexdb::moveToBin"))
+                QStringLiteral("UPDATE PanelChkResult SET state = 0 "
+                               "WHERE id = ? AND state = 1 AND status = 1"),
+                "Indexdb::moveToBin"))
             return false;
-        for (const QString &id : ids) {
+        for (const QString& id : ids) {
             query.bindValue(0, id);
             if (!LocalTable::exec(query, "Indexdb::moveToBin"))
                 return false;

@@ -72,22 +72,22 @@ struct RecordListKey
     bool plain = false;     // a text "yyyy-MM-ddThh:mm:ss[.zzz]", held in `packed` alone
     qint64 packed = 0;      // its digits as a number that sorts as the text does
     double number = 0;
-    QString text;           // any other stored text (or blob bytes as Latin-1)
+    QString text; // any other stored text (or blob bytes as Latin-1)
     int id = 0;
 };
 // True when a comes before b in the record list.
-bool listsBefore(const RecordListKey &a, const RecordListKey &b);
+bool listsBefore(const RecordListKey& a, const RecordListKey& b);
 
 // One row of the record list: the texts its columns show, read without the
 // rest of the record (no results text, no unpacking in C++).
 struct RecordListRow
 {
-    RecordListKey key;              // key.id is the record's id
-    QString chkdatetime;            // "yyyy-MM-dd hh:mm:ss"; empty when the time is missing or unreadable
+    RecordListKey key;   // key.id is the record's id
+    QString chkdatetime; // "yyyy-MM-dd hh:mm:ss"; empty when the time is missing or unreadable
     QString machineid;
     int panelid = 0;
     QString mastername;
-    QString patientinfoname;        // the four patient fields, as unpackPatientInfo gives them
+    QString patientinfoname; // the four patient fields, as unpackPatientInfo gives them
     QString patientinfodivision;
     QString patientinfoid;
     QString patientinfonumber;
@@ -99,43 +99,43 @@ struct RecordListRow
 // not JSON logs "数据解析有误" and leaves the six fields empty; a JSON array
 // leaves them empty silently; a value that is not a JSON string reads empty.
 // Returns false only for the text that is not JSON.
-bool unpackPatientInfo(PanelChkResult &record);
+bool unpackPatientInfo(PanelChkResult& record);
 
 // The patient text as the patient editor writes it: a JSON object with the
 // six string members "age", "id", "division", "sex", "name", "number" taken
 // from the record's patientinfo* fields, in Qt's indented JSON form. Members
 // of previousText that are not among the six are kept unchanged.
-QString packPatientInfo(const PanelChkResult &record, const QString &previousText = QString());
+QString packPatientInfo(const PanelChkResult& record, const QString& previousText = QString());
 
 // An age in days (the patient text's "age") as whole years and remaining
 // months; a text that is not a whole number counts as 0 days.
-void splitAge(const QString &days, int &years, int &months);
+void splitAge(const QString& days, int& years, int& months);
 
 // One item of a results text: "N", "I" (result, lower and upper reference
 // bound, lower and upper measuring limit, unit) and the optional "addType".
 struct TestResultItem
 {
-    QString name;              // "N"
-    double result = -1000;     // "I"[0]
-    double down = -1000;       // "I"[1]
-    double up = -1000;         // "I"[2]
-    double downLimit = -1000;  // "I"[3]
-    double upLimit = -1000;    // "I"[4]
-    QString unit;              // "I"[5]
-    int addType = 0;           // "addType", 0 when absent
+    QString name;             // "N"
+    double result = -1000;    // "I"[0]
+    double down = -1000;      // "I"[1]
+    double up = -1000;        // "I"[2]
+    double downLimit = -1000; // "I"[3]
+    double upLimit = -1000;   // "I"[4]
+    QString unit;             // "I"[5]
+    int addType = 0;          // "addType", 0 when absent
 };
 
 // Reads a results text. A text that is not a JSON array gives no items and
 // *ok false (when ok is given); an empty text gives no items and *ok true.
-QVector<TestResultItem> readTestResults(const QString &testresults, bool *ok = nullptr);
+QVector<TestResultItem> readTestResults(const QString& testresults, bool* ok = nullptr);
 
 // Writes items as a results text with "N" and "I" only, Qt's indented form;
 // no items give the empty text.
-QString writeTestResults(const QVector<TestResultItem> &items);
+QString writeTestResults(const QVector<TestResultItem>& items);
 
 // The quality-flags text: the low 9 bits of code in base 2 when
 // "0.0.5.2b8" <= softversion in plain text order, else the low 3 bits.
-QString makeErrcode(qint64 code, const QString &softversion);
+QString makeErrcode(qint64 code, const QString& softversion);
 
 // ---- Test-record store ----------------------------------------------------
 
@@ -148,55 +148,55 @@ class Indexdb : public QObject
 {
     Q_OBJECT
 public:
-    explicit Indexdb(QObject *parent = nullptr);
+    explicit Indexdb(QObject* parent = nullptr);
     ~Indexdb() override;
 
     // Listed record (state 1, status 1) with that id; a text that is no
     // number finds nothing.
-    bool queryById(QString id, QVector<PanelChkResult> &resultVec);
+    bool queryById(QString id, QVector<PanelChkResult>& resultVec);
     // The listed records of the ids (decimal texts), in the order the ids
     // are given, as queryById gives each; ids that find nothing are skipped.
-    bool queryByIds(const QStringList &ids, QVector<PanelChkResult> &resultVec);
+    bool queryByIds(const QStringList& ids, QVector<PanelChkResult>& resultVec);
     // Listed records meeting every criterion of the filter, newest first.
     // The end date includes the whole end day.
-    bool conditionsfind(const QueryFilter &filter, QVector<PanelChkResult> &resultVec);
+    bool conditionsfind(const QueryFilter& filter, QVector<PanelChkResult>& resultVec);
     // Record list: state 1, status 1, newest first.
-    bool queryAll(QVector<PanelChkResult> &resultVec);
+    bool queryAll(QVector<PanelChkResult>& resultVec);
 
     // The rows of the record list that queryAll lists (only those with an id
     // above afterId when it is set), in list order (listsBefore).
-    bool queryListRows(QVector<RecordListRow> &rows, int afterId = 0);
+    bool queryListRows(QVector<RecordListRow>& rows, int afterId = 0);
     // The rows of the record list that conditionsfind lists, in list order.
-    bool conditionsfindRows(const QueryFilter &filter, QVector<RecordListRow> &rows);
+    bool conditionsfindRows(const QueryFilter& filter, QVector<RecordListRow>& rows);
     // Counts the rewrites (update, restore, delete) of stored records by any
     // Indexdb in this process: a list that saw the same number has missed
     // only new records.
     static quint64 rewrites();
     // The highest id stored (0 for none); false when the statement fails.
-    bool maxId(int &id);
+    bool maxId(int& id);
     // Recycle bin: state 0, status 1, newest first.
-    bool queryHistory(QVector<PanelChkResult> &resultVec);
+    bool queryHistory(QVector<PanelChkResult>& resultVec);
     // The rows of the records queryHistory lists, in list order.
-    bool queryHistoryRows(QVector<RecordListRow> &rows);
+    bool queryHistoryRows(QVector<RecordListRow>& rows);
     // status 1 whatever the state, of filter.machineid when it is not empty.
-    bool queryByMachineidAll(const QueryFilter &filter, QVector<PanelChkResult> &resultVec);
+    bool queryByMachineidAll(const QueryFilter& filter, QVector<PanelChkResult>& resultVec);
     // Every row whatever state and status, of filter.machineid when not empty.
-    bool queryForWeb(const QueryFilter &filter, QVector<PanelChkResult> &resultVec);
+    bool queryForWeb(const QueryFilter& filter, QVector<PanelChkResult>& resultVec);
     // One record per distinct machineid among rows with status 1 (only
     // machineid set).
-    bool queryAllMachineid(QVector<PanelChkResult> &resultVec);
+    bool queryAllMachineid(QVector<PanelChkResult>& resultVec);
 
     // The number of records queryByMachineidAll / queryForWeb would return,
     // counted by SELECT COUNT(*) with the same conditions. False (count
     // untouched) when the statement fails.
-    bool countByMachineidAll(const QueryFilter &filter, int &count);
-    bool countForWeb(const QueryFilter &filter, int &count);
+    bool countByMachineidAll(const QueryFilter& filter, int& count);
+    bool countForWeb(const QueryFilter& filter, int& count);
 
     // Adds one row from every stored field (not id).
     bool insert(PanelChkResult panelChkResult);
     // Inserts the records in order and stops at the first failure (the
     // caller's transaction decides what becomes of the rows before it).
-    bool insertAll(const QVector<PanelChkResult> &records);
+    bool insertAll(const QVector<PanelChkResult>& records);
     // Rewrites the row of panelChkResult.id; machineid, panelid, panelindex,
     // panellot and status keep their stored values. False also when no row
     // has that id.
@@ -206,7 +206,7 @@ public:
     // Moves the listed records of the ids (decimal texts) to the recycle bin
     // (state 0), all of them or, on a failure, none; ids of records that are
     // not listed are skipped. Nothing but the state is written.
-    bool moveToBin(const QStringList &ids);
+    bool moveToBin(const QStringList& ids);
     bool deletebyid(int id);
 
 private:

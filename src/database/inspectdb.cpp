@@ -6,15 +6,14 @@ namespace {
 const QString kTable = QStringLiteral("inspectremark");
 } // namespace
 
-Inspectdb::Inspectdb(QObject *parent) : QObject(parent) {}
+Inspectdb::Inspectdb(QObject* parent) : QObject(parent) { }
 
 Inspectdb::~Inspectdb() = default;
 
-bool Inspectdb::find(QVector<Inspectvo> &resultVec)
+bool Inspectdb::find(QVector<Inspectvo>& resultVec)
 {
-    return LocalTable::findTexts(kTable, "inspectid", "remark",
-                                 &Inspectvo::inspectid, &Inspectvo::remark,
-                                 "Inspectdb", resultVec);
+    return LocalTable::findTexts(
+        kTable, "inspectid", "remark", &Inspectvo::inspectid, &Inspectvo::remark, "Inspectdb", resultVec);
 }
 
 bool Inspectdb::insert(Inspectvo vo)

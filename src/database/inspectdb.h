@@ -13,10 +13,10 @@ class Inspectdb : public QObject
 {
     Q_OBJECT
 public:
-    explicit Inspectdb(QObject *parent = nullptr);
+    explicit Inspectdb(QObject* parent = nullptr);
     ~Inspectdb() override;
 
-    bool find(QVector<Inspectvo> &resultVec);
+    bool find(QVector<Inspectvo>& resultVec);
     bool insert(Inspectvo vo);
     bool deleteall();
 };

@@ -6,15 +6,14 @@ namespace {
 const QString kTable = QStringLiteral("inspector");
 } // namespace
 
-Inspectordb::Inspectordb(QObject *parent) : QObject(parent) {}
+Inspectordb::Inspectordb(QObject* parent) : QObject(parent) { }
 
 Inspectordb::~Inspectordb() = default;
 
-bool Inspectordb::find(QVector<Inspectorvo> &resultVec)
+bool Inspectordb::find(QVector<Inspectorvo>& resultVec)
 {
-    return LocalTable::findTexts(kTable, "inspectorid", "inspectorname",
-                                 &Inspectorvo::inspectorid, &Inspectorvo::inspectorname,
-                                 "Inspectordb", resultVec);
+    return LocalTable::findTexts(kTable, "inspectorid", "inspectorname", &Inspectorvo::inspectorid,
+        &Inspectorvo::inspectorname, "Inspectordb", resultVec);
 }
 
 bool Inspectordb::insert(Inspectorvo vo)

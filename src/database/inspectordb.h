@@ -13,10 +13,10 @@ class Inspectordb : public QObject
 {
     Q_OBJECT
 public:
-    explicit Inspectordb(QObject *parent = nullptr);
+    explicit Inspectordb(QObject* parent = nullptr);
     ~Inspectordb() override;
 
-    bool find(QVector<Inspectorvo> &resultVec);
+    bool find(QVector<Inspectorvo>& resultVec);
     bool insert(Inspectorvo vo);
     bool deleteall();
 };

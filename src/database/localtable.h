@@ -15,14 +15,14 @@ QSqlDatabase connection();
 
 // Prepares sql on query (made on connection()); false (and the
 // driver error logged with context) when it cannot be prepared.
-bool prepare(QSqlQuery &query, const QString &sql, const char *context);
+bool prepare(QSqlQuery& query, const QString& sql, const char* context);
 
 // Executes a prepared query; false (and the driver error logged with
 // context) when it fails.
-bool exec(QSqlQuery &query, const char *context);
+bool exec(QSqlQuery& query, const char* context);
 
 // Prepares and executes sql with the given bound values in order.
-bool run(QSqlQuery &query, const QString &sql, const QVariantList &values, const char *context);
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, const char* context);
 
 // The stored interface language.
 QString language();
@@ -32,23 +32,23 @@ QString language();
 
 // Appends every (id, text) row of table in store order; false (nothing
 // appended) when the query fails.
-bool readTexts(const QString &table, const char *idColumn, const char *textColumn, const char *owner,
-               QVector<QPair<int, QString>> &rows);
+bool readTexts(const QString& table, const char* idColumn, const char* textColumn, const char* owner,
+    QVector<QPair<int, QString>>& rows);
 // Adds one row holding text; the store assigns the id.
-bool insertText(const QString &table, const char *textColumn, const QString &text, const char *owner);
+bool insertText(const QString& table, const char* textColumn, const QString& text, const char* owner);
 // Deletes every row of table.
-bool deleteAll(const QString &table, const char *owner);
+bool deleteAll(const QString& table, const char* owner);
 
 // readTexts into the list's own value records.
 template <typename Vo>
-bool findTexts(const QString &table, const char *idColumn, const char *textColumn, int Vo::*id,
-               QString Vo::*text, const char *owner, QVector<Vo> &resultVec)
+bool findTexts(const QString& table, const char* idColumn, const char* textColumn, int Vo::*id, QString Vo::*text,
+    const char* owner, QVector<Vo>& resultVec)
 {
     QVector<QPair<int, QString>> rows;
     if (!readTexts(table, idColumn, textColumn, owner, rows))
         return false;
     resultVec.reserve(resultVec.size() + rows.size());
-    for (const auto &row : qAsConst(rows)) {
+    for (const auto& row : qAsConst(rows)) {
         Vo vo;
         vo.*id = row.first;
         vo.*text = row.second;

@@ -5,22 +5,21 @@
 #include <QDebug>
 #include <QSqlError>
 
-MysqlData *MysqlData::_instance = nullptr;
+MysqlData* MysqlData::_instance = nullptr;
 
-const char *MysqlData::connectionName()
+const char* MysqlData::connectionName()
 {
     return "quib";
 }
 
-MysqlData *MysqlData::Instance()
+MysqlData* MysqlData::Instance()
 {
     if (!_instance)
         _instance = new MysqlData;
     return _instance;
 }
 
-MysqlData::MysqlData()
-    : m_region(QStringLiteral("cn"))
+MysqlData::MysqlData() : m_region(QStringLiteral("cn"))
 {
     n_DataBase = QSqlDatabase::contains(connectionName())
         ? QSqlDatabase::database(connectionName(), false)
@@ -37,9 +36,9 @@ QString MysqlData::region() const
     return m_region;
 }
 
-static QString masked(QString text, const CloudSettings::Endpoint &e)
+static QString masked(QString text, const CloudSettings::Endpoint& e)
 {
-    for (const QString &secret : {e.password, e.user, e.host, e.database}) {
+    for (const QString& secret : {e.password, e.user, e.host, e.database}) {
         if (!secret.isEmpty())
             text.replace(secret, QStringLiteral("***"));
     }
@@ -64,8 +63,8 @@ bool MysqlData::openDatabase()
     n_DataBase.setDatabaseName(e.database);
     // Without them an unreachable or hung server holds the GUI thread for
     // as long as the client library likes.
-    n_DataBase.setConnectOptions(QStringLiteral(
-        "MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30"));
+    n_DataBase.setConnectOptions(
+        QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30"));
 
     const bool opened = n_DataBase.open();
     qDebug() << "qsqldatabase open了";

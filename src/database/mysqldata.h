@@ -12,7 +12,7 @@
 class MysqlData
 {
 public:
-    static MysqlData *Instance();
+    static MysqlData* Instance();
 
     // "cn" (exactly) selects the China region, any other text the overseas
     // one. Restarting the AMQP client belongs to the caller (the program's
@@ -26,7 +26,7 @@ public:
     bool openDatabase();
     void closeDatabase();
 
-    static const char *connectionName();
+    static const char* connectionName();
 
 private:
     MysqlData();
@@ -34,5 +34,5 @@ private:
     QSqlDatabase s_DataBase; // never opened or read
     QSqlDatabase n_DataBase; // the connection "quib"
     QString m_region;
-    static MysqlData *_instance;
+    static MysqlData* _instance;
 };

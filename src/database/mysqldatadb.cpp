@@ -25,16 +25,13 @@ enum ReportColumn {
 const int kMaxReports = 100000;
 } // namespace
 
-MysqlDatadb::MysqlDatadb(QObject *parent)
-    : QObject(parent)
-{
-}
+MysqlDatadb::MysqlDatadb(QObject* parent) : QObject(parent) { }
 
 MysqlDatadb::~MysqlDatadb() = default;
 
 bool MysqlDatadb::open()
 {
-    MysqlData *data = MysqlData::Instance();
+    MysqlData* data = MysqlData::Instance();
     n_DataBase = QSqlDatabase::database(MysqlData::connectionName(), false);
     return data->openDatabase();
 }
@@ -44,7 +41,7 @@ void MysqlDatadb::close()
     MysqlData::Instance()->closeDatabase();
 }
 
-bool MysqlDatadb::findUser(QString name, QVector<UserVo> &resultVec)
+bool MysqlDatadb::findUser(QString name, QVector<UserVo>& resultVec)
 {
     if (!open())
         return false;
@@ -71,15 +68,15 @@ bool MysqlDatadb::findUser(QString name, QVector<UserVo> &resultVec)
     return ran;
 }
 
-bool MysqlDatadb::findReport(QString devicename, int sum, QVector<PanelChkResult> &resultVec)
+bool MysqlDatadb::findReport(QString devicename, int sum, QVector<PanelChkResult>& resultVec)
 {
     if (!open())
         return false;
     const int offset = qMax(0, sum);
     // Ordered by the key so that the offset counts the same rows every time:
     // without an order the server may return them in any order.
-    const QString sql = QStringLiteral(
-        "SELECT * FROM report_card WHERE machineid = ? AND resultserr = 0 ORDER BY 1 LIMIT ?, ?");
+    const QString sql
+        = QStringLiteral("SELECT * FROM report_card WHERE machineid = ? AND resultserr = 0 ORDER BY 1 LIMIT ?, ?");
     qDebug().noquote() << sql << "values:" << devicename << offset << kMaxReports;
 
     bool ran = false;
@@ -137,8 +134,8 @@ bool MysqlDatadb::updateInfomation(QString hospital, QString phone, QString addr
     bool ran = false;
     {
         QSqlQuery query(n_DataBase);
-        query.prepare(QStringLiteral(
-            "UPDATE deviceinfomation SET hospital = ?, phone = ?, adress = ? WHERE devicename = ?"));
+        query.prepare(
+            QStringLiteral("UPDATE deviceinfomation SET hospital = ?, phone = ?, adress = ? WHERE devicename = ?"));
         query.addBindValue(hospital);
         query.addBindValue(phone);
         query.addBindValue(address);

@@ -15,14 +15,14 @@ class MysqlDatadb : public QObject
 {
     Q_OBJECT
 public:
-    explicit MysqlDatadb(QObject *parent = nullptr);
+    explicit MysqlDatadb(QObject* parent = nullptr);
     ~MysqlDatadb() override;
 
     // Active registrations (state 1) of the device: serial and password.
-    bool findUser(QString name, QVector<UserVo> &resultVec);
+    bool findUser(QString name, QVector<UserVo>& resultVec);
     // The device's reports with resultserr 0 in key order, skipping the first
     // sum, at most 100000, as test records (status 0 without results, else 1).
-    bool findReport(QString devicename, int sum, QVector<PanelChkResult> &resultVec);
+    bool findReport(QString devicename, int sum, QVector<PanelChkResult>& resultVec);
     // Writes the clinic's data into the device's row of deviceinfomation.
     bool updateInfomation(QString hospital, QString phone, QString address, QString devicename);
 

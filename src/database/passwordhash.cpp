@@ -15,14 +15,14 @@ constexpr int kKeyBytes = 32;
 constexpr int kMinIterations = 1000;
 constexpr int kMaxIterations = 1000000;
 
-QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
+QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, kKeyBytes);
+    return QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, kKeyBytes);
 }
 
 // Equal-length comparison whose time does not depend on where the texts differ.
-bool sameBytes(const QByteArray &a, const QByteArray &b)
+bool sameBytes(const QByteArray& a, const QByteArray& b)
 {
     if (a.size() != b.size())
         return false;
@@ -39,7 +39,7 @@ struct Parsed
     QByteArray key;
 };
 
-bool parse(const QString &stored, Parsed &out)
+bool parse(const QString& stored, Parsed& out)
 {
     const QStringList parts = stored.split(QLatin1Char('$'));
     if (parts.size() != 4 || parts[0] != kScheme)
@@ -62,11 +62,10 @@ bool parse(const QString &stored, Parsed &out)
 
 namespace PasswordHash {
 
-QString hash(const QString &password)
+QString hash(const QString& password)
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()),
-                                          kSaltBytes / int(sizeof(quint32)));
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / int(sizeof(quint32)));
     const QByteArray key = derive(password, salt, kIterations);
     return QStringLiteral("%1$%2$%3$%4")
         .arg(kScheme)
@@ -74,13 +73,13 @@ QString hash(const QString &password)
         .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()));
 }
 
-bool isHashed(const QString &stored)
+bool isHashed(const QString& stored)
 {
     Parsed parsed;
     return parse(stored, parsed);
 }
 
-bool verify(const QString &password, const QString &stored)
+bool verify(const QString& password, const QString& stored)
 {
     Parsed parsed;
     if (parse(stored, parsed))
@@ -88,7 +87,7 @@ bool verify(const QString &password, const QString &stored)
     // Legacy clear value: compare digests, so neither the length nor the
     // position of the first difference shows in the time taken.
     return sameBytes(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256),
-                     QCryptographicHash::hash(stored.toUtf8(), QCryptographicHash::Sha256));
+        QCryptographicHash::hash(stored.toUtf8(), QCryptographicHash::Sha256));
 }
 
 } // namespace PasswordHash

@@ -7,14 +7,14 @@
 namespace PasswordHash {
 
 // A new hash of password with a fresh random salt.
-QString hash(const QString &password);
+QString hash(const QString& password);
 
 // True when stored has the hashed form (anything else is a legacy clear value).
-bool isHashed(const QString &stored);
+bool isHashed(const QString& stored);
 
 // True when password matches stored: hashed with the stored salt and
 // iterations when stored is hashed, else compared with the clear value; both
 // comparisons take the same time whatever the first differing byte.
-bool verify(const QString &password, const QString &stored);
+bool verify(const QString& password, const QString& stored);
 
 } // namespace PasswordHash

@@ -7,10 +7,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-Projectnamedb::Projectnamedb(QObject* parent)
-    : QObject(parent)
-{
-}
+Projectnamedb::Projectnamedb(QObject* parent) : QObject(parent) { }
 
 Projectnamedb::~Projectnamedb() = default;
 
@@ -22,8 +19,8 @@ bool Projectnamedb::find(int id, QVector<Projectnamevo>& result)
 
     const int langIdColumn = query.record().indexOf(QStringLiteral("langId"));
     while (query.next()) {
-        result.append(Projectnamevo(query.value(0).toInt(),
-                                    Translateword::instance()->trans(query.value(langIdColumn).toInt())));
+        result.append(
+            Projectnamevo(query.value(0).toInt(), Translateword::instance()->trans(query.value(langIdColumn).toInt())));
     }
     return true;
 }

@@ -8,7 +8,7 @@ class Projectnamevo
 {
 public:
     Projectnamevo() = default;
-    Projectnamevo(int id, const QString& projectname) : id(id), projectname(projectname) {}
+    Projectnamevo(int id, const QString& projectname) : id(id), projectname(projectname) { }
 
     int id = 0;
     QString projectname;

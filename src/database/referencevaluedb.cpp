@@ -8,7 +8,7 @@
 
 namespace {
 
-bool readRows(QSqlQuery &query, QVector<Referencevaluevo> &resultVec)
+bool readRows(QSqlQuery& query, QVector<Referencevaluevo>& resultVec)
 {
     QVector<Referencevaluevo> rows;
     while (query.next()) {
@@ -24,22 +24,21 @@ bool readRows(QSqlQuery &query, QVector<Referencevaluevo> &resultVec)
     return true;
 }
 
-bool readAll(QVector<Referencevaluevo> &resultVec)
+bool readAll(QVector<Referencevaluevo>& resultVec)
 {
     QSqlQuery query(LocalTable::connection());
-    return LocalTable::run(query,
-                           QStringLiteral("SELECT projectid, projectname, projectchnname FROM referencevalue"),
-                           {}, "Referencevaluedb::find")
+    return LocalTable::run(query, QStringLiteral("SELECT projectid, projectname, projectchnname FROM referencevalue"),
+               {}, "Referencevaluedb::find")
         && readRows(query, resultVec);
 }
 
 } // namespace
 
-Referencevaluedb::Referencevaluedb(QObject *parent) : QObject(parent) {}
+Referencevaluedb::Referencevaluedb(QObject* parent) : QObject(parent) { }
 
 Referencevaluedb::~Referencevaluedb() = default;
 
-bool Referencevaluedb::find(QVector<Referencevaluevo> &resultVec)
+bool Referencevaluedb::find(QVector<Referencevaluevo>& resultVec)
 {
     const int before = resultVec.size();
     if (!readAll(resultVec))
@@ -50,13 +49,13 @@ bool Referencevaluedb::find(QVector<Referencevaluevo> &resultVec)
     return true;
 }
 
-bool Referencevaluedb::findByprojectchnname(QString projectname, QVector<Referencevaluevo> &resultVec)
+bool Referencevaluedb::findByprojectchnname(QString projectname, QVector<Referencevaluevo>& resultVec)
 {
     QSqlQuery query(LocalTable::connection());
     return LocalTable::run(query,
-                           QStringLiteral("SELECT projectid, projectname, projectchnname FROM referencevalue "
-                                          "WHERE projectname = ?"),
-                           {projectname}, "Referencevaluedb::findByprojectchnname")
+               QStringLiteral("SELECT projectid, projectname, projectchnname FROM referencevalue "
+                              "WHERE projectname = ?"),
+               {projectname}, "Referencevaluedb::findByprojectchnname")
         && readRows(query, resultVec);
 }
 
@@ -64,25 +63,28 @@ bool Referencevaluedb::insert(Referencevaluevo vo)
 {
     QSqlQuery query(LocalTable::connection());
     return LocalTable::run(query,
-                           QStringLiteral("INSERT INTO referencevalue (projectname, projectchnname) VALUES (?, ?)"),
-                           {vo.projectname, vo.projectchnname}, "Referencevaluedb::insert");
+        QStringLiteral("INSERT INTO referencevalue (projectname, projectchnname) VALUES (?, ?)"),
+        {vo.projectname, vo.projectchnname}, "Referencevaluedb::insert");
 }
 
 bool Referencevaluedb::deleteall()
 {
     QSqlQuery query(LocalTable::connection());
-    return LocalTable::run(query, QStringLiteral("DELETE FROM referencevalue"), {},
-                           "Referencevaluedb::deleteall");
+    return LocalTable::run(query, QStringLiteral("DELETE FROM referencevalue"), {}, "Referencevaluedb::deleteall");
 }
 
 bool Referencevaluedb::initData()
 {
-    static const char *const items[][2] = {
-        {"Ca*P", "钙磷乘积"}, {"APTT", "部分凝血活酶时间"}, {"PT", "凝血酶原时间"},
-        {"TT", "凝血酶时间"}, {"FIB", "纤维蛋白原"},       {"LAC", "乳酸"},
+    static const char* const items[][2] = {
+        {"Ca*P", "钙磷乘积"},
+        {"APTT", "部分凝血活酶时间"},
+        {"PT", "凝血酶原时间"},
+        {"TT", "凝血酶时间"},
+        {"FIB", "纤维蛋白原"},
+        {"LAC", "乳酸"},
     };
     bool any = false;
-    for (const auto &item : items) {
+    for (const auto& item : items) {
         Referencevaluevo vo;
         vo.projectname = QString::fromUtf8(item[0]);
         vo.projectchnname = QString::fromUtf8(item[1]);

@@ -16,13 +16,13 @@
 
 namespace {
 
-int rankOf(const QString &name)
+int rankOf(const QString& name)
 {
     return commonFunc::m_mapProject.value(name, 0);
 }
 
 // Through Qt's JSON classes: any text.
-QString orderThroughDocument(const QByteArray &utf8)
+QString orderThroughDocument(const QByteArray& utf8)
 {
     const QJsonDocument document = QJsonDocument::fromJson(utf8);
     const QJsonArray items = document.array(); // no document or an object: empty
@@ -33,13 +33,12 @@ QString orderThroughDocument(const QByteArray &utf8)
     // "N", reads as the empty name, which the table does not list: rank 0.
     std::vector<std::pair<int, QJsonValue>> ranked;
     ranked.reserve(size_t(items.size()));
-    for (const QJsonValue &item : items)
+    for (const QJsonValue& item : items)
         ranked.emplace_back(rankOf(item.toObject().value(QLatin1String("N")).toString()), item);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     QJsonArray sorted;
-    for (const auto &entry : ranked)
+    for (const auto& entry : ranked)
         sorted.append(entry.second);
     return QString::fromUtf8(QJsonDocument(sorted).toJson());
 }
@@ -54,14 +53,11 @@ QString orderThroughDocument(const QByteArray &utf8)
 class DirectOrder
 {
 public:
-    explicit DirectOrder(const QByteArray &text)
-        : p(text.constData())
-        , end(text.constData() + text.size())
-        , size(text.size())
-    {
-    }
+    explicit DirectOrder(const QByteArray& text)
+        : p(text.constData()), end(text.constData() + text.size()), size(text.size())
+    { }
 
-    bool run(QByteArray &out)
+    bool run(QByteArray& out)
     {
         // The pieces point into the text (or into a number written anew);
         // the lists are kept per thread, so a text costs no allocation but
@@ -79,7 +75,7 @@ public:
             space();
             if (!take('{'))
                 return false;
-            Item item{0, int(m->members.size()), 0};
+            Item item {0, int(m->members.size()), 0};
             space();
             if (peek('}'))
                 return false;
@@ -111,7 +107,7 @@ public:
                 return false;
             }
             const auto first = m->members.begin() + item.first;
-            std::sort(first, first + item.count, [](const Member &a, const Member &b) { return a.key < b.key; });
+            std::sort(first, first + item.count, [](const Member& a, const Member& b) { return a.key < b.key; });
             for (int i = 1; i < item.count; ++i)
                 if (!(first[i - 1].key < first[i].key))
                     return false; // a repeated key: the JSON classes decide which one stays
@@ -127,14 +123,15 @@ public:
         if (p != end)
             return false;
 
-        std::stable_sort(m->items.begin(), m->items.end(), [](const Item &a, const Item &b) { return a.rank < b.rank; });
+        std::stable_sort(
+            m->items.begin(), m->items.end(), [](const Item& a, const Item& b) { return a.rank < b.rank; });
         out.reserve(size * 2 + 64);
         out.append("[\n", 2);
         for (size_t i = 0; i < m->items.size(); ++i) {
-            const Item &item = m->items[i];
+            const Item& item = m->items[i];
             out.append("    {\n", 6);
             for (int k = 0; k < item.count; ++k) {
-                const Member &member = m->members[size_t(item.first + k)];
+                const Member& member = m->members[size_t(item.first + k)];
                 out.append("        ", 8);
                 out.append(member.key.p, member.key.n);
                 out.append(": ", 2);
@@ -143,7 +140,7 @@ public:
                 } else {
                     out.append("[\n", 2);
                     for (int e = 0; e < member.count; ++e) {
-                        const Piece &element = m->elements[size_t(member.first + e)];
+                        const Piece& element = m->elements[size_t(member.first + e)];
                         out.append("            ", 12);
                         out.append(element.p, element.n);
                         if (e + 1 < member.count)
@@ -168,10 +165,10 @@ public:
 private:
     struct Piece
     {
-        const char *p = nullptr;
+        const char* p = nullptr;
         int n = 0;
-        bool is(const char *text) const { return n == int(qstrlen(text)) && memcmp(p, text, size_t(n)) == 0; }
-        bool operator<(const Piece &o) const
+        bool is(const char* text) const { return n == int(qstrlen(text)) && memcmp(p, text, size_t(n)) == 0; }
+        bool operator<(const Piece& o) const
         {
             const int c = memcmp(p, o.p, size_t(qMin(n, o.n)));
             return c < 0 || (c == 0 && n < o.n);
@@ -219,7 +216,7 @@ private:
         return true;
     }
 
-    static bool ascii(const Piece &text)
+    static bool ascii(const Piece& text)
     {
         for (int i = 0; i < text.n; ++i)
             if (static_cast<unsigned char>(text.p[i]) >= 0x80)
@@ -228,9 +225,9 @@ private:
     }
 
     // A text without escapes or control characters, quotes included.
-    bool string(Piece &out)
+    bool string(Piece& out)
     {
-        const char *start = p;
+        const char* start = p;
         if (!take('"'))
             return false;
         while (p < end && *p != '"') {
@@ -241,18 +238,18 @@ private:
         }
         if (!take('"'))
             return false;
-        out = Piece{start, int(p - start)};
+        out = Piece {start, int(p - start)};
         return true;
     }
 
-    bool scalar(Piece &out)
+    bool scalar(Piece& out)
     {
         if (peek('"'))
             return string(out);
-        for (const char *word : {"true", "false", "null"}) {
+        for (const char* word : {"true", "false", "null"}) {
             const int n = int(qstrlen(word));
             if (end - p >= n && memcmp(p, word, size_t(n)) == 0) {
-                out = Piece{p, n};
+                out = Piece {p, n};
                 p += n;
                 return true;
             }
@@ -263,11 +260,11 @@ private:
     // Written as the JSON classes write it: an integer as itself, any other
     // number as the shortest form of its double. A plain decimal of at most
     // 15 significant digits ending in a non-zero digit already is that form.
-    bool number(Piece &out)
+    bool number(Piece& out)
     {
-        const char *start = p;
+        const char* start = p;
         const bool negative = take('-');
-        const char *intStart = p;
+        const char* intStart = p;
         if (take('0')) {
         } else if (p < end && *p >= '1' && *p <= '9') {
             while (p < end && *p >= '0' && *p <= '9')
@@ -278,7 +275,7 @@ private:
         const int intDigits = int(p - intStart);
         const bool leadingZero = *intStart == '0';
         int fracDigits = 0;
-        const char *fracStart = nullptr;
+        const char* fracStart = nullptr;
         if (take('.')) {
             fracStart = p;
             while (p < end && *p >= '0' && *p <= '9')
@@ -293,7 +290,7 @@ private:
             ++p;
             if (p < end && (*p == '+' || *p == '-'))
                 ++p;
-            const char *expStart = p;
+            const char* expStart = p;
             while (p < end && *p >= '0' && *p <= '9')
                 ++p;
             if (p == expStart)
@@ -301,7 +298,7 @@ private:
         }
         if (p < end && !(*p == ',' || *p == ']' || *p == '}' || *p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
             return false;
-        out = Piece{start, int(p - start)};
+        out = Piece {start, int(p - start)};
 
         if (!exponent && !fracStart) {
             // Beyond 15 digits a double may no longer hold it.
@@ -317,12 +314,12 @@ private:
         if (!ok || !qIsFinite(d) || d == 0)
             return false; // zeros keep their sign questions for the JSON classes
         m->numbers.push_back(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
-        out = Piece{m->numbers.back().constData(), m->numbers.back().size()};
+        out = Piece {m->numbers.back().constData(), m->numbers.back().size()};
         return true;
     }
 
     // A non-empty array of scalars.
-    bool array(int &count)
+    bool array(int& count)
     {
         take('[');
         space();
@@ -345,15 +342,15 @@ private:
         }
     }
 
-    const char *p;
-    const char *end;
+    const char* p;
+    const char* end;
     const int size;
-    State *m = nullptr;
+    State* m = nullptr;
 };
 
 } // namespace
 
-QString orderTestResults(const QString &testresults)
+QString orderTestResults(const QString& testresults)
 {
     const QByteArray utf8 = testresults.toUtf8();
     QByteArray direct;

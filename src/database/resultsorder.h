@@ -10,4 +10,4 @@
 // Returns the sorted array in Qt's indented JSON form, or the empty text when
 // the input holds no items (an empty array, an empty text, a text that is not
 // JSON, a JSON object).
-QString orderTestResults(const QString &testresults);
+QString orderTestResults(const QString& testresults);

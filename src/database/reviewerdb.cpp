@@ -6,15 +6,14 @@ namespace {
 const QString kTable = QStringLiteral("reviewer");
 } // namespace
 
-Reviewerdb::Reviewerdb(QObject *parent) : QObject(parent) {}
+Reviewerdb::Reviewerdb(QObject* parent) : QObject(parent) { }
 
 Reviewerdb::~Reviewerdb() = default;
 
-bool Reviewerdb::find(QVector<Reviewervo> &resultVec)
+bool Reviewerdb::find(QVector<Reviewervo>& resultVec)
 {
-    return LocalTable::findTexts(kTable, "reviewerid", "reviewername",
-                                 &Reviewervo::reviewerid, &Reviewervo::reviewername,
-                                 "Reviewerdb", resultVec);
+    return LocalTable::findTexts(kTable, "reviewerid", "reviewername", &Reviewervo::reviewerid,
+        &Reviewervo::reviewername, "Reviewerdb", resultVec);
 }
 
 bool Reviewerdb::insert(Reviewervo vo)

@@ -13,10 +13,10 @@ class Reviewerdb : public QObject
 {
     Q_OBJECT
 public:
-    explicit Reviewerdb(QObject *parent = nullptr);
+    explicit Reviewerdb(QObject* parent = nullptr);
     ~Reviewerdb() override;
 
-    bool find(QVector<Reviewervo> &resultVec);
+    bool find(QVector<Reviewervo>& resultVec);
     bool insert(Reviewervo vo);
     bool deleteall();
 };

@@ -10,23 +10,21 @@ namespace {
 // under those languages reads back what it wrote.
 QString table()
 {
-    static const QStringList english = {
-        QStringLiteral("English"), QStringLiteral("Spanish"), QStringLiteral("French"),
+    static const QStringList english = {QStringLiteral("English"), QStringLiteral("Spanish"), QStringLiteral("French"),
         QStringLiteral("Italian"), QStringLiteral("Russian"), QStringLiteral("Vietnamese"),
         QStringLiteral("Portuguese"), QStringLiteral("Ukrainian")};
-    return english.contains(LocalTable::language()) ? QStringLiteral("sampletype_en")
-                                                    : QStringLiteral("sampletype");
+    return english.contains(LocalTable::language()) ? QStringLiteral("sampletype_en") : QStringLiteral("sampletype");
 }
 } // namespace
 
-Sampletypedb::Sampletypedb(QObject *parent) : QObject(parent) {}
+Sampletypedb::Sampletypedb(QObject* parent) : QObject(parent) { }
 
 Sampletypedb::~Sampletypedb() = default;
 
-bool Sampletypedb::find(QVector<Sampletypevo> &resultVec)
+bool Sampletypedb::find(QVector<Sampletypevo>& resultVec)
 {
     return LocalTable::findTexts(table(), "sampletypeid", "sampletypename", &Sampletypevo::sampletypeid,
-                                 &Sampletypevo::sampletypename, "Sampletypedb", resultVec);
+        &Sampletypevo::sampletypename, "Sampletypedb", resultVec);
 }
 
 bool Sampletypedb::insert(Sampletypevo vo)

@@ -16,10 +16,10 @@ class Sampletypedb : public QObject
 {
     Q_OBJECT
 public:
-    explicit Sampletypedb(QObject *parent = nullptr);
+    explicit Sampletypedb(QObject* parent = nullptr);
     ~Sampletypedb() override;
 
-    bool find(QVector<Sampletypevo> &resultVec);
+    bool find(QVector<Sampletypevo>& resultVec);
     bool insert(Sampletypevo vo);
     bool deleteall();
 };

@@ -27,10 +27,17 @@ bool unescapeField(const QString& raw, QVariant* value)
         if (++i == raw.size())
             return false;
         switch (raw.at(i).unicode()) {
-        case 'n': out.append(QLatin1Char('\n')); break;
-        case 't': out.append(QLatin1Char('\t')); break;
-        case '\\': out.append(QLatin1Char('\\')); break;
-        default: return false;
+        case 'n':
+            out.append(QLatin1Char('\n'));
+            break;
+        case 't':
+            out.append(QLatin1Char('\t'));
+            break;
+        case '\\':
+            out.append(QLatin1Char('\\'));
+            break;
+        default:
+            return false;
         }
     }
     *value = out;

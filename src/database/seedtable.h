@@ -12,9 +12,9 @@
 class SeedTable
 {
 public:
-    QString table;   // the file's base name
+    QString table; // the file's base name
     QStringList columns;
-    QVector<QVector<QVariant>> rows;   // text values; NULL as a null QVariant of type String
+    QVector<QVector<QVariant>> rows; // text values; NULL as a null QVariant of type String
 
     // Parses a file (a resource path works too). On failure returns false and
     // sets error to a message naming the file and line.

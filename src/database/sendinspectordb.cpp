@@ -6,15 +6,14 @@ namespace {
 const QString kTable = QStringLiteral("sendinspector");
 } // namespace
 
-Sendinspectordb::Sendinspectordb(QObject *parent) : QObject(parent) {}
+Sendinspectordb::Sendinspectordb(QObject* parent) : QObject(parent) { }
 
 Sendinspectordb::~Sendinspectordb() = default;
 
-bool Sendinspectordb::find(QVector<Sendinspectorvo> &resultVec)
+bool Sendinspectordb::find(QVector<Sendinspectorvo>& resultVec)
 {
-    return LocalTable::findTexts(kTable, "sendinspectorid", "sendinspectorname",
-                                 &Sendinspectorvo::sendinspectorid, &Sendinspectorvo::sendinspectorname,
-                                 "Sendinspectordb", resultVec);
+    return LocalTable::findTexts(kTable, "sendinspectorid", "sendinspectorname", &Sendinspectorvo::sendinspectorid,
+        &Sendinspectorvo::sendinspectorname, "Sendinspectordb", resultVec);
 }
 
 bool Sendinspectordb::insert(Sendinspectorvo vo)

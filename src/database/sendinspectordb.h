@@ -13,10 +13,10 @@ class Sendinspectordb : public QObject
 {
     Q_OBJECT
 public:
-    explicit Sendinspectordb(QObject *parent = nullptr);
+    explicit Sendinspectordb(QObject* parent = nullptr);
     ~Sendinspectordb() override;
 
-    bool find(QVector<Sendinspectorvo> &resultVec);
+    bool find(QVector<Sendinspectorvo>& resultVec);
     bool insert(Sendinspectorvo vo);
     bool deleteall();
 };

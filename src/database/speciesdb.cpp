@@ -6,15 +6,14 @@ namespace {
 const QString kTable = QStringLiteral("species");
 } // namespace
 
-Speciesdb::Speciesdb(QObject *parent) : QObject(parent) {}
+Speciesdb::Speciesdb(QObject* parent) : QObject(parent) { }
 
 Speciesdb::~Speciesdb() = default;
 
-bool Speciesdb::find(QVector<Speciesvo> &resultVec)
+bool Speciesdb::find(QVector<Speciesvo>& resultVec)
 {
-    return LocalTable::findTexts(kTable, "speciesid", "speciesname",
-                                 &Speciesvo::speciesid, &Speciesvo::speciesname,
-                                 "Speciesdb", resultVec);
+    return LocalTable::findTexts(
+        kTable, "speciesid", "speciesname", &Speciesvo::speciesid, &Speciesvo::speciesname, "Speciesdb", resultVec);
 }
 
 bool Speciesdb::insert(Speciesvo vo)

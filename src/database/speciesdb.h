@@ -13,10 +13,10 @@ class Speciesdb : public QObject
 {
     Q_OBJECT
 public:
-    explicit Speciesdb(QObject *parent = nullptr);
+    explicit Speciesdb(QObject* parent = nullptr);
     ~Speciesdb() override;
 
-    bool find(QVector<Speciesvo> &resultVec);
+    bool find(QVector<Speciesvo>& resultVec);
     bool insert(Speciesvo vo);
     bool deleteall();
 };

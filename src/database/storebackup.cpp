@@ -21,8 +21,8 @@
 namespace {
 
 // Stores hold device accounts: every file written here is owner-only.
-const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-    | QFileDevice::ReadUser | QFileDevice::WriteUser;
+const QFileDevice::Permissions kOwnerOnly
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
 
 bool fail(QString* error, const QString& text)
 {
@@ -67,7 +67,8 @@ public:
         if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             return fail(error, QStringLiteral("no database in memory: %1").arg(message()));
         auto* data = reinterpret_cast<unsigned char*>(image.data());
-        if (sqlite3_deserialize(m_db, "main", data, image.size(), image.size(), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+        if (sqlite3_deserialize(m_db, "main", data, image.size(), image.size(), SQLITE_DESERIALIZE_READONLY)
+            != SQLITE_OK)
             return fail(error, QStringLiteral("database image unreadable: %1").arg(message()));
         return true;
     }
@@ -104,10 +105,7 @@ private:
 class Staging
 {
 public:
-    explicit Staging(const QString& target)
-        : m_target(target), m_file(target + QStringLiteral(".part-XXXXXX"))
-    {
-    }
+    explicit Staging(const QString& target) : m_target(target), m_file(target + QStringLiteral(".part-XXXXXX")) { }
     bool create(QString* error)
     {
         if (!m_file.open())
@@ -156,7 +154,9 @@ bool databaseCopy(const QString& from, const QString& to, QString* error)
         }
         const int finished = sqlite3_backup_finish(copy);
         if (rc != SQLITE_DONE || finished != SQLITE_OK)
-            return fail(error, QStringLiteral("%1 cannot be copied: %2").arg(from, QString::fromUtf8(sqlite3_errstr(rc != SQLITE_DONE ? rc : finished))));
+            return fail(error,
+                QStringLiteral("%1 cannot be copied: %2")
+                    .arg(from, QString::fromUtf8(sqlite3_errstr(rc != SQLITE_DONE ? rc : finished))));
     }
     return staging.commit(error);
 }
@@ -186,8 +186,8 @@ bool byteCopy(const QString& from, const QString& to, QString* error)
     return staging.commit(error);
 }
 
-const char* const kTablesSql =
-    "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name";
+const char* const kTablesSql
+    = "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name";
 
 // The tables of the seed a store of this name starts from: what a store of
 // that mode holds.
@@ -206,9 +206,18 @@ bool seedTables(const QString& storeFile, QStringList& out, QString* error)
     return true;
 }
 
-QString walOf(const QString& db) { return db + QStringLiteral("-wal"); }
-QString shmOf(const QString& db) { return db + QStringLiteral("-shm"); }
-QString bakOf(const QString& store) { return store + QStringLiteral(".bak"); }
+QString walOf(const QString& db)
+{
+    return db + QStringLiteral("-wal");
+}
+QString shmOf(const QString& db)
+{
+    return db + QStringLiteral("-shm");
+}
+QString bakOf(const QString& store)
+{
+    return store + QStringLiteral(".bak");
+}
 
 // Keeps the store as "<store>.bak". A store SQLite can still read is copied
 // whole; one it cannot (the case a restore is most wanted for) is kept as its
@@ -284,7 +293,7 @@ bool StoreBackup::checkStore(const QString& path, const QString& storeFile, QStr
     QString reason;
     if (!db.column("PRAGMA quick_check", verdict, &reason))
         return fail(error, QStringLiteral("%1 is not an intact SQLite file: %2").arg(path, reason));
-    if (verdict != QStringList{QStringLiteral("ok")})
+    if (verdict != QStringList {QStringLiteral("ok")})
         return fail(error, QStringLiteral("%1 is damaged: %2").arg(path, verdict.join(QLatin1String("; "))));
 
     // A file lacking the dictionaries, accounts or clinical texts would be
@@ -305,24 +314,25 @@ bool StoreBackup::checkStore(const QString& path, const QString& storeFile, QStr
         if (!present.contains(t.toLower()) && !added.contains(t))
             missingTables << t;
     if (!missingTables.isEmpty())
-        return fail(error, QStringLiteral("%1 is no %2 (missing tables %3)")
-                               .arg(path, storeFile, missingTables.join(QLatin1String(", "))));
+        return fail(error,
+            QStringLiteral("%1 is no %2 (missing tables %3)")
+                .arg(path, storeFile, missingTables.join(QLatin1String(", "))));
 
     QStringList columns;
     if (!db.column("SELECT name FROM pragma_table_info('PanelChkResult')", columns, &reason))
         return fail(error, QStringLiteral("%1 cannot be read: %2").arg(path, reason));
-    static const QStringList kRecordColumns = {
-        "id", "chkdatetime", "machineid", "panelid", "panelindex", "panellot", "patientinfo",
-        "testresults", "mastername", "speciesname", "animalsexname", "sampletypename",
-        "sendinspectorname", "sendinspectordate", "inspectorname", "reviewername",
-        "clinicalinformation", "remark", "state", "Errcode", "status"};
+    static const QStringList kRecordColumns
+        = {"id", "chkdatetime", "machineid", "panelid", "panelindex", "panellot", "patientinfo", "testresults",
+            "mastername", "speciesname", "animalsexname", "sampletypename", "sendinspectorname", "sendinspectordate",
+            "inspectorname", "reviewername", "clinicalinformation", "remark", "state", "Errcode", "status"};
     const QSet<QString> have(columns.cbegin(), columns.cend());
     QStringList missing;
     for (const QString& c : kRecordColumns)
         if (!have.contains(c))
             missing << c;
     if (!missing.isEmpty())
-        return fail(error, QStringLiteral("%1 holds no record table (missing %2)").arg(path, missing.join(QLatin1String(", "))));
+        return fail(error,
+            QStringLiteral("%1 holds no record table (missing %2)").arg(path, missing.join(QLatin1String(", "))));
     return true;
 }
 

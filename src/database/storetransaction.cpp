@@ -6,8 +6,8 @@
 
 bool StoreTransaction::run(const std::function<bool()>& body)
 {
-    return runOn(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false), "StoreTransaction",
-                 body);
+    return runOn(
+        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false), "StoreTransaction", body);
 }
 
 bool StoreTransaction::runOn(QSqlDatabase db, const char* who, const std::function<bool()>& body)

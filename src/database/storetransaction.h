@@ -12,4 +12,4 @@ namespace StoreTransaction {
 bool run(const std::function<bool()>& body);
 // The same on another open connection; who names the caller in the log.
 bool runOn(QSqlDatabase db, const char* who, const std::function<bool()>& body);
-}
+} // namespace StoreTransaction

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char *const kConnection = "accounts";
+const char* const kConnection = "accounts";
 
 QString accountStoreFile()
 {
@@ -49,8 +49,8 @@ public:
         if (--s_scopes == 0)
             db().close();
     }
-    AccountStore(const AccountStore &) = delete;
-    AccountStore &operator=(const AccountStore &) = delete;
+    AccountStore(const AccountStore&) = delete;
+    AccountStore& operator=(const AccountStore&) = delete;
 
     bool ok() const { return m_ok; }
     static QSqlDatabase db() { return QSqlDatabase::database(QLatin1String(kConnection), false); }
@@ -66,7 +66,8 @@ private:
             const QString target = QDir::current().absoluteFilePath(file);
             Tools::copyFiletoPath(QStringLiteral(":/DB/Chinese/") + file, target);
             if (!QFileInfo::exists(target)) {
-                qWarning().noquote() << "Userdb: the account store" << file << "is missing and its seed could not be copied";
+                qWarning().noquote() << "Userdb: the account store" << file
+                                     << "is missing and its seed could not be copied";
                 return false;
             }
             QFile::setPermissions(target, kOwnerOnly);
@@ -88,24 +89,24 @@ private:
 
 int AccountStore::s_scopes = 0;
 
-QString storedForm(const QString &password)
+QString storedForm(const QString& password)
 {
     return PasswordHash::isHashed(password) ? password : PasswordHash::hash(password);
 }
 
-bool insertAccount(QSqlQuery &query, const QString &devicename, const QString &password, const char *context)
+bool insertAccount(QSqlQuery& query, const QString& devicename, const QString& password, const char* context)
 {
     return LocalTable::run(query, QStringLiteral("INSERT INTO main.user (devicename, devicepassword) VALUES (?, ?)"),
-                           {devicename, storedForm(password)}, context);
+        {devicename, storedForm(password)}, context);
 }
 
 } // namespace
 
-Userdb::Userdb(QObject *parent) : QObject(parent) {}
+Userdb::Userdb(QObject* parent) : QObject(parent) { }
 
 Userdb::~Userdb() = default;
 
-bool Userdb::find(QVector<DeviceVo> &resultVec)
+bool Userdb::find(QVector<DeviceVo>& resultVec)
 {
     AccountStore store;
     if (!store.ok()) {
@@ -113,8 +114,8 @@ bool Userdb::find(QVector<DeviceVo> &resultVec)
         return false;
     }
     QSqlQuery query(AccountStore::db());
-    if (!LocalTable::run(query, QStringLiteral("SELECT id, devicename, devicepassword FROM user ORDER BY id"), {},
-                         "Userdb::find"))
+    if (!LocalTable::run(
+            query, QStringLiteral("SELECT id, devicename, devicepassword FROM user ORDER BY id"), {}, "Userdb::find"))
         return false;
     QVector<DeviceVo> rows;
     while (query.next()) {
@@ -126,7 +127,7 @@ bool Userdb::find(QVector<DeviceVo> &resultVec)
     }
     if (query.lastError().isValid())
         return false;
-    for (const DeviceVo &vo : qAsConst(rows))
+    for (const DeviceVo& vo : qAsConst(rows))
         qDebug() << "data.devicename:" << vo.devicename;
     resultVec += rows;
     return true;
@@ -154,8 +155,8 @@ bool Userdb::deleteD(QString devicename)
         return false;
     }
     QSqlQuery query(AccountStore::db());
-    return LocalTable::run(query, QStringLiteral("DELETE FROM user WHERE devicename = ?"), {devicename},
-                           "Userdb::deleteD");
+    return LocalTable::run(
+        query, QStringLiteral("DELETE FROM user WHERE devicename = ?"), {devicename}, "Userdb::deleteD");
 }
 
 bool Userdb::findByname(QString devicename)
@@ -166,8 +167,8 @@ bool Userdb::findByname(QString devicename)
         return false;
     }
     QSqlQuery query(AccountStore::db());
-    return LocalTable::run(query, QStringLiteral("SELECT 1 FROM user WHERE devicename = ? LIMIT 1"),
-                           {devicename}, "Userdb::findByname")
+    return LocalTable::run(query, QStringLiteral("SELECT 1 FROM user WHERE devicename = ? LIMIT 1"), {devicename},
+               "Userdb::findByname")
         && query.next();
 }
 
@@ -180,8 +181,8 @@ QString Userdb::findpwd(QString devicename)
     }
     QSqlQuery query(AccountStore::db());
     if (LocalTable::run(query,
-                        QStringLiteral("SELECT devicepassword FROM user WHERE devicename = ? ORDER BY id LIMIT 1"),
-                        {devicename}, "Userdb::findpwd")
+            QStringLiteral("SELECT devicepassword FROM user WHERE devicename = ? ORDER BY id LIMIT 1"), {devicename},
+            "Userdb::findpwd")
         && query.next())
         return query.value(0).toString();
     return QString();
@@ -204,7 +205,7 @@ bool Userdb::deleteAllReport()
     return LocalTable::run(query, QStringLiteral("DELETE FROM PanelChkResult"), {}, "Userdb::deleteAllReport");
 }
 
-bool Userdb::together(const std::function<bool()> &body)
+bool Userdb::together(const std::function<bool()>& body)
 {
     AccountStore store;
     if (!store.ok()) {
@@ -214,7 +215,7 @@ bool Userdb::together(const std::function<bool()> &body)
     return StoreTransaction::runOn(AccountStore::db(), "Userdb::together", body);
 }
 
-bool Userdb::checkPassword(const DeviceVo &account, const QString &password)
+bool Userdb::checkPassword(const DeviceVo& account, const QString& password)
 {
     const bool match = PasswordHash::verify(password, account.devicepassword);
     if (!PasswordHash::isHashed(account.devicepassword)) {
@@ -225,13 +226,13 @@ bool Userdb::checkPassword(const DeviceVo &account, const QString &password)
         if (!store.ok())
             return match;
         QSqlQuery query(AccountStore::db());
-        const bool secureBefore = query.exec(QStringLiteral("PRAGMA secure_delete")) && query.next()
-            && query.value(0).toInt() == 1;
+        const bool secureBefore
+            = query.exec(QStringLiteral("PRAGMA secure_delete")) && query.next() && query.value(0).toInt() == 1;
         query.exec(QStringLiteral("PRAGMA secure_delete = 1"));
         if (LocalTable::run(query,
-                            QStringLiteral("UPDATE user SET devicepassword = ? WHERE id = ? AND devicepassword = ?"),
-                            {PasswordHash::hash(account.devicepassword), account.id, account.devicepassword},
-                            "Userdb::checkPassword"))
+                QStringLiteral("UPDATE user SET devicepassword = ? WHERE id = ? AND devicepassword = ?"),
+                {PasswordHash::hash(account.devicepassword), account.id, account.devicepassword},
+                "Userdb::checkPassword"))
             restrictStoreFile();
         if (!secureBefore)
             query.exec(QStringLiteral("PRAGMA secure_delete = 0"));
@@ -252,11 +253,11 @@ bool Userdb::adoptSerialStoreAccounts()
         return false;
     }
     QSqlDatabase db = AccountStore::db();
-    const char *context = "Userdb::adoptSerialStoreAccounts";
+    const char* context = "Userdb::adoptSerialStoreAccounts";
     {
         QSqlQuery attach(db);
         if (!LocalTable::run(attach, QStringLiteral("ATTACH DATABASE ? AS serial"),
-                             {QDir::current().absoluteFilePath(serialFile)}, context))
+                {QDir::current().absoluteFilePath(serialFile)}, context))
             return false;
     }
 
@@ -266,17 +267,17 @@ bool Userdb::adoptSerialStoreAccounts()
     {
         QSqlQuery query(db);
         ok = LocalTable::run(query,
-                             QStringLiteral("SELECT COUNT(*) FROM serial.sqlite_master "
-                                            "WHERE type = 'table' AND name = 'user'"),
-                             {}, context)
+                 QStringLiteral("SELECT COUNT(*) FROM serial.sqlite_master "
+                                "WHERE type = 'table' AND name = 'user'"),
+                 {}, context)
             && query.next();
         const bool haveTable = ok && query.value(0).toInt() > 0;
         query.finish();
 
         if (haveTable) {
             QVector<QPair<QString, QString>> rows;
-            ok = LocalTable::run(query, QStringLiteral("SELECT devicename, devicepassword FROM serial.user ORDER BY id"),
-                                 {}, context);
+            ok = LocalTable::run(
+                query, QStringLiteral("SELECT devicename, devicepassword FROM serial.user ORDER BY id"), {}, context);
             while (ok && query.next())
                 rows.append({query.value(0).toString(), query.value(1).toString()});
             query.finish();
@@ -287,10 +288,10 @@ bool Userdb::adoptSerialStoreAccounts()
             }
             if (ok && !rows.isEmpty()) {
                 QSqlQuery exists(db);
-                for (const auto &row : qAsConst(rows)) {
+                for (const auto& row : qAsConst(rows)) {
                     // An account the account store already holds keeps its row there.
                     ok = LocalTable::run(exists, QStringLiteral("SELECT 1 FROM main.user WHERE devicename = ? LIMIT 1"),
-                                         {row.first}, context);
+                        {row.first}, context);
                     if (!ok)
                         break;
                     const bool known = exists.next();
@@ -326,8 +327,7 @@ bool Userdb::adoptSerialStoreAccounts()
     }
     if (moved > 0 || dropped > 0) {
         restrictStoreFile();
-        qDebug().noquote() << "device accounts moved from the serial store:" << moved
-                           << "already present:" << dropped;
+        qDebug().noquote() << "device accounts moved from the serial store:" << moved << "already present:" << dropped;
     }
     return true;
 }

@@ -24,12 +24,12 @@ class Userdb : public QObject
 {
     Q_OBJECT
 public:
-    explicit Userdb(QObject *parent = nullptr);
+    explicit Userdb(QObject* parent = nullptr);
     ~Userdb() override;
 
     // Appends every account in insertion order; devicepassword holds the
     // stored (hashed) form. False when the query fails.
-    bool find(QVector<DeviceVo> &resultVec);
+    bool find(QVector<DeviceVo>& resultVec);
     // Adds one account. A clear devicepassword is hashed with a fresh salt;
     // one already in the hashed form (the legacy account file carries it) is
     // stored as it is. Returns the statement's result.
@@ -50,14 +50,14 @@ public:
     // Runs body, made of calls of this class, as one transaction of the
     // account store: every change lands or none does. True only after a
     // successful commit.
-    bool together(const std::function<bool()> &body);
+    bool together(const std::function<bool()>& body);
 
     // The cloud account check: true when password (the registration's
     // password read from the cloud) matches the account's stored password.
     // account is one record as find returned it (id and devicepassword are
     // used). A legacy clear stored value is compared in constant time too,
     // and is replaced by its hash in that row.
-    bool checkPassword(const DeviceVo &account, const QString &password);
+    bool checkPassword(const DeviceVo& account, const QString& password);
 
     // Start-up: moves the accounts that only the serial-mode store
     // (database.db2) holds, where older versions kept them in serial mode,

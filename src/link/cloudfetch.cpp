@@ -41,7 +41,7 @@ bool CloudFetch::storeOpen()
     return store().isOpen();
 }
 
-CloudFetch::DeviceResult CloudFetch::fetchDevice(const QString &serial, int *received)
+CloudFetch::DeviceResult CloudFetch::fetchDevice(const QString& serial, int* received)
 {
     // Everything stored for the device counts, recycle bin and records without
     // results included, so a deleted record is not fetched again.
@@ -58,7 +58,7 @@ CloudFetch::DeviceResult CloudFetch::fetchDevice(const QString &serial, int *rec
 
     // Ordering parses and rewrites every results text, the costliest step of
     // a large fetch: spread over the cores.
-    QtConcurrent::blockingMap(reports, [](PanelChkResult &r) {
+    QtConcurrent::blockingMap(reports, [](PanelChkResult& r) {
         if (r.testresults.isEmpty()) {
             r.status = 0;
         } else {
@@ -112,8 +112,8 @@ CloudFetch::Result CloudFetch::fetch()
     qDebug().noquote() << "cloud fetch: accounts" << accounts.size() << "first" << accounts.first().devicename;
 
     MysqlDatadb remote;
-    for (const DeviceVo &account : accounts) {
-        const QString &serial = account.devicename;
+    for (const DeviceVo& account : accounts) {
+        const QString& serial = account.devicename;
 
         QVector<UserVo> registrations;
         if (!remote.findUser(serial, registrations)) {
@@ -125,7 +125,7 @@ CloudFetch::Result CloudFetch::fetch()
             result.device = serial;
             return result;
         }
-            // Only a device whose account still holds goes on to carry the
+        // Only a device whose account still holds goes on to carry the
         // clinic's data.
         if (clinic.isSet() && !remote.updateInfomation(clinic.name, clinic.phone, clinic.address, serial)) {
             result.outcome = NetworkFailure;
@@ -161,7 +161,7 @@ void CloudFetch::fetchQuietly()
     if (!Userdb().find(accounts) || accounts.isEmpty())
         return;
 
-    for (const DeviceVo &account : accounts) {
+    for (const DeviceVo& account : accounts) {
         const DeviceResult r = fetchDevice(account.devicename, nullptr);
         if (r == RemoteFailed)
             return;

@@ -29,10 +29,10 @@ public:
     struct Result
     {
         Outcome outcome = Completed;
-        QString device;     // the serial of an AccountChanged outcome
-        int accounts = 0;   // accounts stored
-        int completed = 0;  // accounts fetched and stored
-        int received = 0;   // reports stored
+        QString device;    // the serial of an AccountChanged outcome
+        int accounts = 0;  // accounts stored
+        int completed = 0; // accounts fetched and stored
+        int received = 0;  // reports stored
     };
 
     // The pass of the fetch button. Per account in table order: registration
@@ -49,7 +49,7 @@ public:
     // account. stored, when set, is called after each account's commit.
     void fetchQuietly();
 
-    std::function<void(const QString &serial)> registerDevice;
+    std::function<void(const QString& serial)> registerDevice;
     std::function<void()> stored;
 
     // False while a restore has the store closed.
@@ -59,7 +59,7 @@ private:
     enum DeviceResult { DeviceStored, RemoteFailed, StoreFailed };
     // Fetches the device's missing reports and stores them in one
     // transaction; on a failure nothing of the device is kept.
-    DeviceResult fetchDevice(const QString &serial, int *received);
+    DeviceResult fetchDevice(const QString& serial, int* received);
 
     Indexdb m_indexdb;
 };

@@ -19,22 +19,20 @@ namespace {
 // unchanged.
 QString jsonEscaped(const QString& text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    const QByteArray array = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
     // ["..."]
     return QString::fromUtf8(array.mid(2, array.size() - 4));
 }
 
 } // namespace
 
-DownloadExchange::DownloadExchange(PcComData* link, QObject* parent)
-    : QObject(parent)
-    , m_link(link)
+DownloadExchange::DownloadExchange(PcComData* link, QObject* parent) : QObject(parent), m_link(link)
 {
-    m_clinicWriter = [](const QString& hospital, const QString& phone, const QString& address,
-                        const QString& machineid) {
-        MysqlDatadb remote;
-        return remote.updateInfomation(hospital, phone, address, machineid);
-    };
+    m_clinicWriter
+        = [](const QString& hospital, const QString& phone, const QString& address, const QString& machineid) {
+              MysqlDatadb remote;
+              return remote.updateInfomation(hospital, phone, address, machineid);
+          };
     m_replyTimer = new QTimer(this);
     m_countTimer = new QTimer(this);
     connect(m_replyTimer, &QTimer::timeout, this, &DownloadExchange::CmdHandleTimeout);
@@ -103,8 +101,8 @@ QByteArray DownloadExchange::acknowledgement()
 PanelChkResult DownloadExchange::recordFromReply(const QJsonObject& data)
 {
     PanelChkResult record;
-    record.chkdatetime =
-        QDateTime::fromString(data.value(QStringLiteral("chkdatetime")).toString(), QStringLiteral("yyyyMMdd-hhmmss"));
+    record.chkdatetime = QDateTime::fromString(
+        data.value(QStringLiteral("chkdatetime")).toString(), QStringLiteral("yyyyMMdd-hhmmss"));
     record.machineid = data.value(QStringLiteral("machineid")).toString();
     record.panelid = data.value(QStringLiteral("panelid")).toInt();
     record.panelindex = data.value(QStringLiteral("panelindex")).toInt();
@@ -114,7 +112,7 @@ PanelChkResult DownloadExchange::recordFromReply(const QJsonObject& data)
     const QJsonObject patient = data.value(QStringLiteral("patientinfo")).toObject();
     record.patientinfo = QString::fromUtf8(QJsonDocument(patient).toJson());
     record.Errcode = makeErrcode(data.value(QStringLiteral("errcode")).toVariant().toLongLong(),
-                                 data.value(QStringLiteral("softversion")).toString());
+        data.value(QStringLiteral("softversion")).toString());
     record.speciesname = patient.value(QStringLiteral("division")).toString();
     record.animalsexname = patient.value(QStringLiteral("sex")).toString();
     const QJsonArray results = data.value(QStringLiteral("testresults")).toArray();

@@ -31,10 +31,10 @@ public:
     enum Button { ButtonConnect, ButtonDisconnect, ButtonReconnect };
     // The warnings the exchange asks the window to show.
     enum Warning {
-        WarnNoPort,        // no port in the combo box
-        WarnDisconnected,  // the port did not reopen, or the analyzer stays silent
-        WarnStoreFailed,   // the store refused a count or an insert; the download stopped
-        WarnPortLost       // the port went away while the exchange rested
+        WarnNoPort,       // no port in the combo box
+        WarnDisconnected, // the port did not reopen, or the analyzer stays silent
+        WarnStoreFailed,  // the store refused a count or an insert; the download stopped
+        WarnPortLost      // the port went away while the exchange rested
     };
 
     // Reply timer intervals, milliseconds.

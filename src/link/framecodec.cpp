@@ -7,8 +7,8 @@
 #include <cstring>
 
 namespace {
-const char Header[4] = {char(FrameCodec::HEAD_CODE0), char(FrameCodec::HEAD_CODE1),
-                        char(FrameCodec::HEAD_CODE2), char(FrameCodec::HEAD_CODE3)};
+const char Header[4] = {char(FrameCodec::HEAD_CODE0), char(FrameCodec::HEAD_CODE1), char(FrameCodec::HEAD_CODE2),
+    char(FrameCodec::HEAD_CODE3)};
 
 quint32 readLength(const char* p)
 {
@@ -114,17 +114,14 @@ ComReply ComReply::decode(const QString& json)
         reply.resultSize = obj.value(QStringLiteral("ResultSize")).toInt();
     } else if (name == QLatin1String("ReResultQuery")) {
         reply.kind = ResultQuery;
-        static const char* const members[] = {"rowid", "KBWay", "chkdatetime", "errcode",
-                                              "MachineID", "panelid", "panelindex", "panellot",
-                                              "patientinfo", "softversion", "summary",
-                                              "testresults", "zipname"};
+        static const char* const members[] = {"rowid", "KBWay", "chkdatetime", "errcode", "MachineID", "panelid",
+            "panelindex", "panellot", "patientinfo", "softversion", "summary", "testresults", "zipname"};
         for (const char* member : members) {
             const QString key = QLatin1String(member);
             const auto it = obj.constFind(key);
             if (it == obj.constEnd())
                 continue;
-            reply.record.insert(key == QLatin1String("MachineID") ? QStringLiteral("machineid") : key,
-                                it.value());
+            reply.record.insert(key == QLatin1String("MachineID") ? QStringLiteral("machineid") : key, it.value());
         }
     }
     return reply;

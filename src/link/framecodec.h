@@ -49,9 +49,9 @@ struct ComReply
 {
     enum Kind { None, MachineId, ResultSize, ResultQuery };
     Kind kind = None;
-    QString machineid;    // ReMachineID
-    int resultSize = 0;   // ReResultSize
-    QJsonObject record;   // ReResultQuery, members renamed and filtered
+    QString machineid;  // ReMachineID
+    int resultSize = 0; // ReResultSize
+    QJsonObject record; // ReResultQuery, members renamed and filtered
 
     // Decodes one payload text. A text that is no JSON logs "JSON格式错误";
     // a "CMD" that is not a string or not one of the three replies gives None.

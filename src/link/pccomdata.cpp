@@ -30,8 +30,7 @@ PcComData* PcComData::Instance()
     return _instance;
 }
 
-PcComData::PcComData(QObject* parent)
-    : QThread(parent)
+PcComData::PcComData(QObject* parent) : QThread(parent)
 {
     m_ioThread.setObjectName(QStringLiteral("serial-io"));
     m_ioContext = new QObject;
@@ -82,23 +81,23 @@ bool PcComData::initComInfo(const portInfo& info)
                     if (m_rxBuffer.size() > MaxReceived)
                         m_rxBuffer.remove(0, m_rxBuffer.size() - MaxReceived);
                 });
-                connect(MainSerial, &QSerialPort::errorOccurred, m_ioContext,
-                        [this](QSerialPort::SerialPortError error) {
-                            // Unsupported modem-line requests are logged where they are made.
-                            if (error == QSerialPort::NoError || error == QSerialPort::UnsupportedOperationError)
-                                return;
-                            qDebug() << "串口错误:" << error << MainSerial->errorString();
-                            // The device is gone (adapter pulled, far end of a
-                            // pty closed): every further read fails at once, so
-                            // close the port here, once. The exchange's reply
-                            // time-out then reopens or gives up.
-                            if ((error == QSerialPort::ReadError || error == QSerialPort::ResourceError)
-                                && MainSerial->isOpen()) {
-                                MainSerial->close();
-                                qDebug() << "串口已关闭";
-                                emit portLost();
-                            }
-                        });
+                connect(
+                    MainSerial, &QSerialPort::errorOccurred, m_ioContext, [this](QSerialPort::SerialPortError error) {
+                        // Unsupported modem-line requests are logged where they are made.
+                        if (error == QSerialPort::NoError || error == QSerialPort::UnsupportedOperationError)
+                            return;
+                        qDebug() << "串口错误:" << error << MainSerial->errorString();
+                        // The device is gone (adapter pulled, far end of a
+                        // pty closed): every further read fails at once, so
+                        // close the port here, once. The exchange's reply
+                        // time-out then reopens or gives up.
+                        if ((error == QSerialPort::ReadError || error == QSerialPort::ResourceError)
+                            && MainSerial->isOpen()) {
+                            MainSerial->close();
+                            qDebug() << "串口已关闭";
+                            emit portLost();
+                        }
+                    });
             }
             if (MainSerial->isOpen())
                 MainSerial->close();
@@ -219,7 +218,7 @@ void PcComData::run()
         if (pause > 0)
             QThread::msleep(ulong(pause));
         else
-            nextPass = clock.elapsed();   // fell behind: no burst of passes to catch up
+            nextPass = clock.elapsed(); // fell behind: no burst of passes to catch up
         unpack(readMyCom());
         ++ReadNum;
         for (const QString& json : qAsConst(vec_resultJson)) {
@@ -283,20 +282,22 @@ QByteArray nodeStamp(const QString& path)
 {
     const QByteArray local = QFile::encodeName(path);
     QByteArray out;
-    struct stat st {};
+    struct stat st
+    { };
     if (::stat(local.constData(), &st) == 0) {
         out += QByteArray::number(quint64(st.st_dev)) + ',' + QByteArray::number(quint64(st.st_ino)) + ','
-               + QByteArray::number(quint64(st.st_rdev)) + ',' + QByteArray::number(quint64(st.st_mode)) + ','
-               + QByteArray::number(quint64(st.st_uid)) + ',' + QByteArray::number(quint64(st.st_gid)) + ','
-               + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
+            + QByteArray::number(quint64(st.st_rdev)) + ',' + QByteArray::number(quint64(st.st_mode)) + ','
+            + QByteArray::number(quint64(st.st_uid)) + ',' + QByteArray::number(quint64(st.st_gid)) + ','
+            + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
     } else {
         out += '-';
     }
     // A symbolic link pointed elsewhere changes the link, not the node.
-    struct stat lst {};
+    struct stat lst
+    { };
     if (::lstat(local.constData(), &lst) == 0 && S_ISLNK(lst.st_mode))
         out += ",l" + QByteArray::number(quint64(lst.st_ino)) + '.' + QByteArray::number(qint64(lst.st_ctim.tv_sec))
-               + '.' + QByteArray::number(qint64(lst.st_ctim.tv_nsec));
+            + '.' + QByteArray::number(qint64(lst.st_ctim.tv_nsec));
     return out;
 }
 
@@ -305,10 +306,12 @@ QByteArray nodeStamp(const QString& path)
 QByteArray devicesStamp()
 {
     QByteArray out;
-    struct stat st {};
+    struct stat st
+    { };
     if (::stat("/dev", &st) == 0)
-        out += QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ','
-               + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
+        out += QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec))
+            + ',' + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.'
+            + QByteArray::number(qint64(st.st_ctim.tv_nsec));
     out += '|' + qgetenv("VETCHEMDESK_EXTRA_PORTS") + '|';
     return out;
 }
@@ -323,8 +326,8 @@ QVector<QPair<QString, QString>> PcComData::candidatePorts()
         ports.append({info.portName(), info.systemLocation()});
     const QString extra = qEnvironmentVariable("VETCHEMDESK_EXTRA_PORTS");
     for (const QString& path : extra.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        const bool listed =
-            std::any_of(ports.cbegin(), ports.cend(), [&path](const QPair<QString, QString>& p) { return p.first == path; });
+        const bool listed = std::any_of(
+            ports.cbegin(), ports.cend(), [&path](const QPair<QString, QString>& p) { return p.first == path; });
         if (!listed)
             ports.append({path, path});
     }
@@ -400,8 +403,8 @@ bool PcComData::scanPorts(bool reopenAll)
         port.path = candidate.second;
         port.stamp = nodeStamp(port.path);
         stamp += port.name.toUtf8() + '=' + port.stamp + ';';
-        const auto before = std::find_if(m_scanned.cbegin(), m_scanned.cend(),
-                                         [&port](const ScannedPort& p) { return p.name == port.name; });
+        const auto before = std::find_if(
+            m_scanned.cbegin(), m_scanned.cend(), [&port](const ScannedPort& p) { return p.name == port.name; });
         if (!reopenAll && before != m_scanned.cend() && before->path == port.path && before->stamp == port.stamp) {
             port.openable = before->openable;
         } else if (!port.stamp.startsWith('-')) {

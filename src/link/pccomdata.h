@@ -128,7 +128,7 @@ private:
     // I/O thread and the objects living in it.
     QThread m_ioThread;
     QObject* m_ioContext = nullptr;
-    QSerialPort* MainSerial = nullptr;   // created and used in m_ioThread only
+    QSerialPort* MainSerial = nullptr; // created and used in m_ioThread only
     portInfo m_lastInfo;
 
     // Bytes received since the reader's last pass.
@@ -140,11 +140,11 @@ private:
     FrameCodec m_codec;
     QVector<QString> vec_resultJson;
     int ReadNum = 0;
-    std::atomic_int m_passMs{PassInterval};
+    std::atomic_int m_passMs {PassInterval};
 
-    std::atomic_bool m_exitthread{false};
-    std::atomic_bool m_blcomPortCheck{true};
-    std::atomic_bool m_blexitComCheckThr{false};
+    std::atomic_bool m_exitthread {false};
+    std::atomic_bool m_blcomPortCheck {true};
+    std::atomic_bool m_blexitComCheckThr {false};
     QStringList m_lstPorts;
     std::mutex m_comPort;
 
@@ -160,7 +160,7 @@ private:
         QByteArray stamp;
         bool openable = false;
     };
-    QVector<ScannedPort> m_scanned;   // in listing order
+    QVector<ScannedPort> m_scanned; // in listing order
     QByteArray m_scanStamp;
     bool m_scanFresh = true;
 

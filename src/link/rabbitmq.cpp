@@ -21,30 +21,30 @@
 #include <thread>
 
 namespace {
-const timeval kConnectTimeout{5, 0};   // TCP connect
-const timeval kRpcTimeout{10, 0};      // login and every RPC
-const timeval kPollInterval{0, 100000}; // a consume wait; commands are seen in between
-const int kHeartbeatSeconds = 30;       // a silent broker is noticed within a minute
-const int kMaxQueueName = 255;          // AMQP short string
+const timeval kConnectTimeout {5, 0};    // TCP connect
+const timeval kRpcTimeout {10, 0};       // login and every RPC
+const timeval kPollInterval {0, 100000}; // a consume wait; commands are seen in between
+const int kHeartbeatSeconds = 30;        // a silent broker is noticed within a minute
+const int kMaxQueueName = 255;           // AMQP short string
 // Pauses between reconnection attempts after the broker was lost: doubling
 // from the first to the last, which then repeats.
-const std::chrono::milliseconds kFirstRetryPause{1000};
-const std::chrono::milliseconds kLastRetryPause{60000};
+const std::chrono::milliseconds kFirstRetryPause {1000};
+const std::chrono::milliseconds kLastRetryPause {60000};
 
-amqp_bytes_t bytesOf(const std::string &s)
+amqp_bytes_t bytesOf(const std::string& s)
 {
     amqp_bytes_t b;
     b.len = s.size();
-    b.bytes = const_cast<char *>(s.data());
+    b.bytes = const_cast<char*>(s.data());
     return b;
 }
 
-std::string stringOf(const amqp_bytes_t &b)
+std::string stringOf(const amqp_bytes_t& b)
 {
-    return std::string(static_cast<const char *>(b.bytes), b.len);
+    return std::string(static_cast<const char*>(b.bytes), b.len);
 }
 
-QString describe(const amqp_rpc_reply_t &r)
+QString describe(const amqp_rpc_reply_t& r)
 {
     switch (r.reply_type) {
     case AMQP_RESPONSE_NORMAL:
@@ -55,13 +55,13 @@ QString describe(const amqp_rpc_reply_t &r)
         return QString::fromUtf8(amqp_error_string2(r.library_error));
     case AMQP_RESPONSE_SERVER_EXCEPTION:
         if (r.reply.id == AMQP_CONNECTION_CLOSE_METHOD) {
-            const auto *m = static_cast<const amqp_connection_close_t *>(r.reply.decoded);
+            const auto* m = static_cast<const amqp_connection_close_t*>(r.reply.decoded);
             return QStringLiteral("connection closed by the broker: %1 %2")
                 .arg(m->reply_code)
                 .arg(QString::fromStdString(stringOf(m->reply_text)));
         }
         if (r.reply.id == AMQP_CHANNEL_CLOSE_METHOD) {
-            const auto *m = static_cast<const amqp_channel_close_t *>(r.reply.decoded);
+            const auto* m = static_cast<const amqp_channel_close_t*>(r.reply.decoded);
             return QStringLiteral("channel closed by the broker: %1 %2")
                 .arg(m->reply_code)
                 .arg(QString::fromStdString(stringOf(m->reply_text)));
@@ -85,10 +85,7 @@ public:
         std::string password;
     };
 
-    explicit RabbitWorker(Rabbitmq *owner)
-        : m_owner(owner)
-    {
-    }
+    explicit RabbitWorker(Rabbitmq* owner) : m_owner(owner) { }
     ~RabbitWorker() { stop(); }
 
     void ensureRunning()
@@ -121,9 +118,9 @@ public:
 
     using Clock = std::chrono::steady_clock;
 
-    void connectTo(const Broker &broker) { post(Command{Command::Connect, broker, {}}); }
-    void disconnect() { post(Command{Command::Disconnect, {}, {}}); }
-    void declare(const std::string &queue) { post(Command{Command::Declare, {}, queue}); }
+    void connectTo(const Broker& broker) { post(Command {Command::Connect, broker, {}}); }
+    void disconnect() { post(Command {Command::Disconnect, {}, {}}); }
+    void declare(const std::string& queue) { post(Command {Command::Declare, {}, queue}); }
 
 private:
     struct Command
@@ -163,7 +160,7 @@ private:
                     break;
                 commands.swap(m_commands);
             }
-            for (const Command &c : commands) {
+            for (const Command& c : commands) {
                 switch (c.kind) {
                 case Command::Connect:
                     closeConnection(true);
@@ -197,19 +194,19 @@ private:
         closeConnection(true);
     }
 
-    bool openConnection(const Broker &b)
+    bool openConnection(const Broker& b)
     {
         m_conn = amqp_new_connection();
         amqp_set_handshake_timeout(m_conn, &kRpcTimeout);
         amqp_set_rpc_timeout(m_conn, &kRpcTimeout);
-        amqp_socket_t *socket = amqp_tcp_socket_new(m_conn);
+        amqp_socket_t* socket = amqp_tcp_socket_new(m_conn);
         if (!socket)
             return failConnection(QStringLiteral("no socket"));
         const int rc = amqp_socket_open_noblock(socket, b.host.c_str(), b.port, &kConnectTimeout);
         if (rc != AMQP_STATUS_OK)
             return failConnection(QString::fromUtf8(amqp_error_string2(rc)));
         const amqp_rpc_reply_t login = amqp_login(m_conn, "/", 0, AMQP_DEFAULT_FRAME_SIZE, kHeartbeatSeconds,
-                                                  AMQP_SASL_METHOD_PLAIN, b.user.c_str(), b.password.c_str());
+            AMQP_SASL_METHOD_PLAIN, b.user.c_str(), b.password.c_str());
         if (login.reply_type != AMQP_RESPONSE_NORMAL)
             return failConnection(describe(login));
         if (!openChannel())
@@ -219,7 +216,7 @@ private:
         return true;
     }
 
-    bool failConnection(const QString &why)
+    bool failConnection(const QString& why)
     {
         // During an outage only its first and its last line are logged.
         if (!m_outage)
@@ -250,10 +247,9 @@ private:
             m_nextAttempt = Clock::now() + m_pause;
             return;
         }
-        const auto seconds =
-            std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - m_outageStart).count();
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - m_outageStart).count();
         int queues = 0;
-        for (const std::string &q : m_wanted) {
+        for (const std::string& q : m_wanted) {
             if (!m_conn)
                 break;
             if (declareAndConsume(q, /*quiet*/ true))
@@ -300,7 +296,7 @@ private:
         m_consumed.clear();
     }
 
-    void connectionLost(const QString &why)
+    void connectionLost(const QString& why)
     {
         if (!m_outage)
             qWarning().noquote() << "rabbitmq: connection lost:" << why;
@@ -316,10 +312,10 @@ private:
 
     // The broker closed the channel (a refused declaration, say): confirm,
     // and carry the remaining consumers over to a fresh channel.
-    void channelClosed(const QString &why)
+    void channelClosed(const QString& why)
     {
         qWarning().noquote() << "rabbitmq:" << why;
-        amqp_channel_close_ok_t ok{};
+        amqp_channel_close_ok_t ok {};
         if (amqp_send_method(m_conn, m_channel, AMQP_CHANNEL_CLOSE_OK_METHOD, &ok) != AMQP_STATUS_OK) {
             connectionLost(QStringLiteral("cannot confirm the channel close"));
             return;
@@ -331,19 +327,19 @@ private:
             beginOutage();
             return;
         }
-        for (const std::string &q : queues)
+        for (const std::string& q : queues)
             declareAndConsume(q);
     }
 
     // After an RPC that did not succeed.
-    void rpcFailed(const amqp_rpc_reply_t &r, const QString &what)
+    void rpcFailed(const amqp_rpc_reply_t& r, const QString& what)
     {
         if (r.reply_type == AMQP_RESPONSE_SERVER_EXCEPTION && r.reply.id == AMQP_CHANNEL_CLOSE_METHOD) {
             channelClosed(what + QStringLiteral(": ") + describe(r));
             return;
         }
         if (r.reply_type == AMQP_RESPONSE_SERVER_EXCEPTION && r.reply.id == AMQP_CONNECTION_CLOSE_METHOD) {
-            amqp_connection_close_ok_t ok{};
+            amqp_connection_close_ok_t ok {};
             amqp_send_method(m_conn, 0, AMQP_CONNECTION_CLOSE_OK_METHOD, &ok);
         }
         connectionLost(what + QStringLiteral(": ") + describe(r));
@@ -351,7 +347,7 @@ private:
 
     // quiet: the queue is consumed again after a reconnection, which logs
     // one line for all of them. Returns whether the queue is consumed.
-    bool declareAndConsume(const std::string &queue, bool quiet = false)
+    bool declareAndConsume(const std::string& queue, bool quiet = false)
     {
         const QString name = QString::fromStdString(queue);
         if (!m_conn) {
@@ -360,7 +356,7 @@ private:
         }
         const amqp_bytes_t q = bytesOf(queue);
         amqp_queue_declare(m_conn, m_channel, q, /*passive*/ 0, /*durable*/ 1, /*exclusive*/ 0,
-                           /*auto_delete*/ 1, amqp_empty_table);
+            /*auto_delete*/ 1, amqp_empty_table);
         amqp_rpc_reply_t r = amqp_get_rpc_reply(m_conn);
         if (r.reply_type != AMQP_RESPONSE_NORMAL) {
             rpcFailed(r, QStringLiteral("declare ") + name);
@@ -370,7 +366,7 @@ private:
         // name), however often the queue is asked for again.
         if (!m_consumed.count(queue)) {
             amqp_basic_consume(m_conn, m_channel, q, /*consumer tag*/ q, /*no_local*/ 0, /*no_ack*/ 1,
-                               /*exclusive*/ 0, amqp_empty_table);
+                /*exclusive*/ 0, amqp_empty_table);
             r = amqp_get_rpc_reply(m_conn);
             if (r.reply_type != AMQP_RESPONSE_NORMAL) {
                 rpcFailed(r, QStringLiteral("consume ") + name);
@@ -389,8 +385,8 @@ private:
         const amqp_rpc_reply_t r = amqp_consume_message(m_conn, &envelope, &kPollInterval, 0);
         if (r.reply_type == AMQP_RESPONSE_NORMAL) {
             const QString queue = QString::fromStdString(stringOf(envelope.consumer_tag));
-            const QByteArray body(static_cast<const char *>(envelope.message.body.bytes),
-                                  int(envelope.message.body.len));
+            const QByteArray body(
+                static_cast<const char*>(envelope.message.body.bytes), int(envelope.message.body.len));
             amqp_destroy_envelope(&envelope);
             toOwner([o = m_owner, queue, body] { o->messageReceived(queue, body); });
             return;
@@ -419,18 +415,18 @@ private:
             return;
         switch (frame.payload.method.id) {
         case AMQP_CHANNEL_CLOSE_METHOD: {
-            const auto *m = static_cast<const amqp_channel_close_t *>(frame.payload.method.decoded);
+            const auto* m = static_cast<const amqp_channel_close_t*>(frame.payload.method.decoded);
             channelClosed(QStringLiteral("channel closed by the broker: %1 %2")
                               .arg(m->reply_code)
                               .arg(QString::fromStdString(stringOf(m->reply_text))));
             break;
         }
         case AMQP_CONNECTION_CLOSE_METHOD: {
-            const auto *m = static_cast<const amqp_connection_close_t *>(frame.payload.method.decoded);
+            const auto* m = static_cast<const amqp_connection_close_t*>(frame.payload.method.decoded);
             const QString why = QStringLiteral("closed by the broker: %1 %2")
                                     .arg(m->reply_code)
                                     .arg(QString::fromStdString(stringOf(m->reply_text)));
-            amqp_connection_close_ok_t ok{};
+            amqp_connection_close_ok_t ok {};
             amqp_send_method(m_conn, 0, AMQP_CONNECTION_CLOSE_OK_METHOD, &ok);
             connectionLost(why);
             break;
@@ -450,7 +446,7 @@ private:
         }
     }
 
-    Rabbitmq *const m_owner;
+    Rabbitmq* const m_owner;
 
     std::mutex m_mutex;
     std::condition_variable m_cv;
@@ -474,26 +470,22 @@ private:
     int m_attempts = 0;
 };
 
-Rabbitmq *Rabbitmq::rabbit = nullptr;
+Rabbitmq* Rabbitmq::rabbit = nullptr;
 QString Rabbitmq::deviceid = QStringLiteral("0");
 
-Rabbitmq *Rabbitmq::Instance()
+Rabbitmq* Rabbitmq::Instance()
 {
     if (!rabbit) {
         rabbit = new Rabbitmq;
         // The worker must be joined before the application object goes.
         qAddPostRoutine(&Rabbitmq::stopAtExit);
-        if (QCoreApplication *app = QCoreApplication::instance())
+        if (QCoreApplication* app = QCoreApplication::instance())
             QObject::connect(app, &QCoreApplication::aboutToQuit, rabbit, &Rabbitmq::stop);
     }
     return rabbit;
 }
 
-Rabbitmq::Rabbitmq(QObject *parent)
-    : QObject(parent)
-    , m_client(new RabbitWorker(this))
-{
-}
+Rabbitmq::Rabbitmq(QObject* parent) : QObject(parent), m_client(new RabbitWorker(this)) { }
 
 Rabbitmq::~Rabbitmq()
 {
@@ -556,12 +548,12 @@ bool Rabbitmq::isConnected() const
     return m_connected;
 }
 
-bool Rabbitmq::isConsuming(const QString &queue) const
+bool Rabbitmq::isConsuming(const QString& queue) const
 {
     return m_consuming.contains(queue);
 }
 
-void Rabbitmq::queueDeclared(const QString &queue, bool quiet)
+void Rabbitmq::queueDeclared(const QString& queue, bool quiet)
 {
     if (!m_consuming.contains(queue))
         m_consuming.append(queue);
@@ -569,13 +561,13 @@ void Rabbitmq::queueDeclared(const QString &queue, bool quiet)
         qDebug().noquote() << " 开始监听消息[*]" << queue;
 }
 
-void Rabbitmq::messageReceived(const QString &queue, const QByteArray &body)
+void Rabbitmq::messageReceived(const QString& queue, const QByteArray& body)
 {
     qDebug().noquote() << queue << "-- 收到消息[x]" << body;
     emit reciveRabbit();
 }
 
-void Rabbitmq::onConnected(const QString &note)
+void Rabbitmq::onConnected(const QString& note)
 {
     m_connected = true;
     // After a reconnection the queues consumed again were reported first.

@@ -14,7 +14,7 @@ class Rabbitmq : public QObject
 {
     Q_OBJECT
 public:
-    static Rabbitmq *Instance();
+    static Rabbitmq* Instance();
     ~Rabbitmq() override;
 
     // Drops the current connection and connects to the broker of the region
@@ -36,7 +36,7 @@ public:
 
     // State as last reported by the worker.
     bool isConnected() const;
-    bool isConsuming(const QString &queue) const;
+    bool isConsuming(const QString& queue) const;
 
     static QString deviceid; // the text of the last registration reply
 
@@ -44,20 +44,20 @@ signals:
     void reciveRabbit();
 
 private slots:
-    void queueDeclared(const QString &queue, bool quiet = false);
-    void messageReceived(const QString &queue, const QByteArray &body);
+    void queueDeclared(const QString& queue, bool quiet = false);
+    void messageReceived(const QString& queue, const QByteArray& body);
     // note: empty for a connection asked for, else what the reconnection
     // after a broker loss took.
-    void onConnected(const QString &note = QString());
+    void onConnected(const QString& note = QString());
 
 private:
-    explicit Rabbitmq(QObject *parent = nullptr);
+    explicit Rabbitmq(QObject* parent = nullptr);
     friend class RabbitWorker;
     void onDisconnected();
     static void stopAtExit();
 
-    static Rabbitmq *rabbit;
-    RabbitWorker *m_client = nullptr;
+    static Rabbitmq* rabbit;
+    RabbitWorker* m_client = nullptr;
     bool m_connected = false;
     QStringList m_consuming;
 };

@@ -15,14 +15,14 @@ namespace {
 const int kTransferTimeoutMs = 30000;
 }
 
-QByteArray Registration::formBody(const QString &machineId, const QString &uuid)
+QByteArray Registration::formBody(const QString& machineId, const QString& uuid)
 {
-    return QByteArrayLiteral("machine_id=") + QUrl::toPercentEncoding(machineId)
-        + QByteArrayLiteral("&uuid=") + QUrl::toPercentEncoding(uuid, QByteArrayLiteral("{}"));
+    return QByteArrayLiteral("machine_id=") + QUrl::toPercentEncoding(machineId) + QByteArrayLiteral("&uuid=")
+        + QUrl::toPercentEncoding(uuid, QByteArrayLiteral("{}"));
 }
 
-bool Registration::makeRequest(const QString &region, const QString &machineId, const QString &uuid,
-                               QNetworkRequest *request, QByteArray *body)
+bool Registration::makeRequest(
+    const QString& region, const QString& machineId, const QString& uuid, QNetworkRequest* request, QByteArray* body)
 {
     CloudSettings::Endpoint e;
     QString reason;
@@ -50,7 +50,7 @@ bool Registration::makeRequest(const QString &region, const QString &machineId, 
     return true;
 }
 
-QNetworkReply *Registration::post(QNetworkAccessManager *manager, const QString &machineId)
+QNetworkReply* Registration::post(QNetworkAccessManager* manager, const QString& machineId)
 {
     QNetworkRequest request;
     QByteArray body;
@@ -59,16 +59,16 @@ QNetworkReply *Registration::post(QNetworkAccessManager *manager, const QString 
     return manager->post(request, body);
 }
 
-bool Registration::queuePrefix(QNetworkReply *reply, QString *msg)
+bool Registration::queuePrefix(QNetworkReply* reply, QString* msg)
 {
     if (!reply)
         return false;
-    return queuePrefix(reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute), reply->readAll(),
-                       msg);
+    return queuePrefix(
+        reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute), reply->readAll(), msg);
 }
 
-bool Registration::queuePrefix(QNetworkReply::NetworkError error, const QVariant &status, const QByteArray &body,
-                               QString *msg)
+bool Registration::queuePrefix(
+    QNetworkReply::NetworkError error, const QVariant& status, const QByteArray& body, QString* msg)
 {
     if (error != QNetworkReply::NoError) {
         qWarning() << "registration reply ignored: network error" << error;

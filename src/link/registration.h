@@ -18,22 +18,22 @@ public:
     // The form body, both values percent-encoded (the UUID's braces kept, as
     // the service expects them), so '&', '=' or '+' in a serial cannot add
     // or change a field.
-    static QByteArray formBody(const QString &machineId, const QString &uuid);
+    static QByteArray formBody(const QString& machineId, const QString& uuid);
 
     // The request and body for the region; false, with a log line, when the
     // region's registration host is not configured. Times out after 30 s.
-    static bool makeRequest(const QString &region, const QString &machineId, const QString &uuid,
-                            QNetworkRequest *request, QByteArray *body);
+    static bool makeRequest(const QString& region, const QString& machineId, const QString& uuid,
+        QNetworkRequest* request, QByteArray* body);
 
     // Posts the registration of machineId for the stored region and the run
     // UUID through manager; nullptr when not configured.
-    static QNetworkReply *post(QNetworkAccessManager *manager, const QString &machineId);
+    static QNetworkReply* post(QNetworkAccessManager* manager, const QString& machineId);
 
     // The reply rule: true, with the queue prefix in *msg ("msg" as text, a
     // missing or non-text member reads as empty), only for a transfer without
     // error, status 200 and a body that is a JSON object. Anything else is
     // logged and gives false. Reads the reply's body.
-    static bool queuePrefix(QNetworkReply *reply, QString *msg);
-    static bool queuePrefix(QNetworkReply::NetworkError error, const QVariant &status, const QByteArray &body,
-                            QString *msg);
+    static bool queuePrefix(QNetworkReply* reply, QString* msg);
+    static bool queuePrefix(
+        QNetworkReply::NetworkError error, const QVariant& status, const QByteArray& body, QString* msg);
 };

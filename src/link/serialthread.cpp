@@ -78,7 +78,7 @@ void serialThread::unpack(QByteArray& data)
                 qDebug() << "add CMD_DATA";
                 state = Data;
             } else if (byte == CMD_GET_TEMP || byte == CMD_GET_PT100_TEMP || byte == CMD_GET_NTC1_TEMP
-                       || byte == CMD_GET_NTC2_TEMP) {
+                || byte == CMD_GET_NTC2_TEMP) {
                 pack_sum.append(char(byte));
                 state = Data;
             } else {

@@ -53,7 +53,7 @@ public:
     QVector<unsigned char> receive;
     QVector<unsigned char> m_leavedata;
     uchar m_DATAcount = 2;
-    std::atomic_bool isStopped{true};
+    std::atomic_bool isStopped {true};
     bool buff = false;
 
 signals:

@@ -7,7 +7,7 @@
 #include <QJsonObject>
 #include <QNetworkRequest>
 
-UpdateInfo::ParseResult UpdateInfo::parse(const QString &text, UpdateInfo *out)
+UpdateInfo::ParseResult UpdateInfo::parse(const QString& text, UpdateInfo* out)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
@@ -31,7 +31,7 @@ QString UpdateInfo::programVersion()
     return QStringLiteral("v2.9c1");
 }
 
-bool UpdateInfo::isNewerThan(const QString &currentVersion) const
+bool UpdateInfo::isNewerThan(const QString& currentVersion) const
 {
     return LatestVerison > currentVersion;
 }
@@ -45,7 +45,7 @@ QUrl UpdateInfo::downloadUrl() const
     return url;
 }
 
-bool UpdateInfo::makeRequest(QNetworkRequest *request)
+bool UpdateInfo::makeRequest(QNetworkRequest* request)
 {
     CloudSettings::Endpoint e;
     QString reason;

@@ -19,7 +19,7 @@ struct UpdateInfo
 
     // Reads the description. A missing member reads as empty; a "Vendabrix"
     // that is not an object reads as an empty object.
-    static ParseResult parse(const QString &text, UpdateInfo *out);
+    static ParseResult parse(const QString& text, UpdateInfo* out);
 
     // The running version as the software-information dialog shows it; the
     // start-up check compares against the same text, so both agree on what
@@ -28,7 +28,7 @@ struct UpdateInfo
 
     // Plain text order of the version texts (code unit by code unit, case
     // counts, no numeric reading): only a strictly greater text is newer.
-    bool isNewerThan(const QString &currentVersion) const;
+    bool isNewerThan(const QString& currentVersion) const;
 
     // The download page when it is an http or https address; an empty URL
     // otherwise (nothing else is handed to the desktop).
@@ -36,5 +36,5 @@ struct UpdateInfo
 
     // The request for the description (User-Agent "RT-Thread ART", 30 s
     // time-out); false, with a log line, when the update host is not set.
-    static bool makeRequest(QNetworkRequest *request);
+    static bool makeRequest(QNetworkRequest* request);
 };

@@ -17,10 +17,7 @@
 
 #include <algorithm>
 
-Upgrade::Upgrade(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::Upgrade)
-    , CurVerison(UpdateInfo::programVersion())
+Upgrade::Upgrade(QWidget* parent) : QDialog(parent), ui(new Ui::Upgrade), CurVerison(UpdateInfo::programVersion())
 {
     ui->setupUi(this);
     setWindowTitle(tr("软件信息"));
@@ -34,12 +31,12 @@ Upgrade::Upgrade(QWidget *parent)
         QSettings ini(path, QSettings::IniFormat);
         ini.setIniCodec("UTF-8");
         ini.beginGroup(QStringLiteral("info"));
-        for (QLabel *label : {ui->label_3, ui->label_4, ui->label_6, ui->label_7, ui->label_5})
+        for (QLabel* label : {ui->label_3, ui->label_4, ui->label_6, ui->label_7, ui->label_5})
             label->setText(ini.value(label->objectName()).toString());
     }
     // Lines the deployment leaves empty take no room between the version and
     // the button.
-    for (QLabel *label : {ui->label_3, ui->label_4, ui->label_6, ui->label_7})
+    for (QLabel* label : {ui->label_3, ui->label_4, ui->label_6, ui->label_7})
         label->setVisible(!label->text().isEmpty());
     // The form's size, or taller when the information text needs it.
     const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
@@ -57,14 +54,14 @@ void Upgrade::on_pushButton_clicked()
     connect(manager, &QNetworkAccessManager::finished, this, &Upgrade::replyFinished);
     QNetworkRequest request;
     if (!UpdateInfo::makeRequest(&request)) {
-        MyMessageBox::showMyMessageBox(this, tr("检查失败"), tr("未连接到网络,请检查网络状态"), MESSAGE_WARNNING,
-                                       BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("检查失败"), tr("未连接到网络,请检查网络状态"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     manager->get(request);
 }
 
-void Upgrade::replyFinished(QNetworkReply *reply)
+void Upgrade::replyFinished(QNetworkReply* reply)
 {
     const QByteArray body = reply->readAll();
     reply->deleteLater();
@@ -80,12 +77,12 @@ void Upgrade::replyFinished(QNetworkReply *reply)
 void Upgrade::parse_UpdateJSON(QString text)
 {
     if (offerUpdate(this, text, CurVerison, tr("检查更新")) == UpToDate)
-        MyMessageBox::showMyMessageBox(this, tr("检查更新"), tr("当前已经是最新版本!"), MESSAGE_INFORMATION,
-                                       BUTTON_CLOSE, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("检查更新"), tr("当前已经是最新版本!"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
 }
 
-Upgrade::UpdateOffer Upgrade::offerUpdate(QWidget *parent, const QString &text, const QString &currentVersion,
-                                          const QString &questionTitle)
+Upgrade::UpdateOffer Upgrade::offerUpdate(
+    QWidget* parent, const QString& text, const QString& currentVersion, const QString& questionTitle)
 {
     UpdateInfo info;
     switch (UpdateInfo::parse(text, &info)) {
@@ -100,8 +97,8 @@ Upgrade::UpdateOffer Upgrade::offerUpdate(QWidget *parent, const QString &text, 
 
     if (!info.isNewerThan(currentVersion))
         return UpToDate;
-    const QString question = tr("检测到新版本!\n版本号：") + info.LatestVerison + QLatin1Char('\n')
-        + tr("更新时间：") + info.UpdateTime + QLatin1Char('\n') + tr("更新说明：") + info.ReleaseNote;
+    const QString question = tr("检测到新版本!\n版本号：") + info.LatestVerison + QLatin1Char('\n') + tr("更新时间：")
+        + info.UpdateTime + QLatin1Char('\n') + tr("更新说明：") + info.ReleaseNote;
     // The note can be long: shown whole from its first line, scrolling.
     const int answer = MyMessageBox::showLongQuestion(parent, questionTitle, question, tr("去下载"), tr("不更新"));
     if (answer != ID_OK)
@@ -115,7 +112,7 @@ Upgrade::UpdateOffer Upgrade::offerUpdate(QWidget *parent, const QString &text, 
     return NewerOffered;
 }
 
-void Upgrade::changeEvent(QEvent *event)
+void Upgrade::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);

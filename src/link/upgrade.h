@@ -17,7 +17,7 @@ class Upgrade : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Upgrade(QWidget *parent = nullptr);
+    explicit Upgrade(QWidget* parent = nullptr);
     ~Upgrade() override;
 
     // Reads the update description and answers the user.
@@ -28,18 +28,18 @@ public:
     // both tell it: a text that is not JSON is reported under "检查失败"; a
     // version newer than currentVersion is described under questionTitle with
     // the offer to open its download page. Nothing is shown for UpToDate.
-    static UpdateOffer offerUpdate(QWidget *parent, const QString &text, const QString &currentVersion,
-                                   const QString &questionTitle);
+    static UpdateOffer offerUpdate(
+        QWidget* parent, const QString& text, const QString& currentVersion, const QString& questionTitle);
 
 private slots:
     void on_pushButton_clicked();
-    void replyFinished(QNetworkReply *reply);
+    void replyFinished(QNetworkReply* reply);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    Ui::Upgrade *ui;
-    QNetworkAccessManager *manager = nullptr;
+    Ui::Upgrade* ui;
+    QNetworkAccessManager* manager = nullptr;
     QString CurVerison;
 };

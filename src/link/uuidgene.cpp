@@ -3,14 +3,14 @@
 #include <QUuid>
 
 QString uuidgene::uid;
-uuidgene *uuidgene::Instance = nullptr;
+uuidgene* uuidgene::Instance = nullptr;
 
 uuidgene::uuidgene()
 {
     uid = QUuid::createUuid().toString();
 }
 
-uuidgene *uuidgene::getInstance()
+uuidgene* uuidgene::getInstance()
 {
     if (!Instance)
         Instance = new uuidgene;

@@ -7,11 +7,11 @@
 class uuidgene
 {
 public:
-    static uuidgene *getInstance();
+    static uuidgene* getInstance();
     QString getuuid() const;
 
     static QString uid;
-    static uuidgene *Instance;
+    static uuidgene* Instance;
 
 private:
     uuidgene();

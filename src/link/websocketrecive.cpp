@@ -6,19 +6,17 @@
 #include <QTimer>
 #include <QWebSocket>
 
-websocketRecive *websocketRecive::websktr = nullptr;
+websocketRecive* websocketRecive::websktr = nullptr;
 
-websocketRecive *websocketRecive::Instance()
+websocketRecive* websocketRecive::Instance()
 {
     if (!websktr)
         websktr = new websocketRecive;
     return websktr;
 }
 
-websocketRecive::websocketRecive(QObject *parent)
-    : QObject(parent)
-    , dataRecvWS(new QWebSocket(QString(), QWebSocketProtocol::Version13))
-    , m_timer(new QTimer)
+websocketRecive::websocketRecive(QObject* parent)
+    : QObject(parent), dataRecvWS(new QWebSocket(QString(), QWebSocketProtocol::Version13)), m_timer(new QTimer)
 {
     connect(dataRecvWS, &QWebSocket::disconnected, this, &websocketRecive::onDisConnected);
     connect(dataRecvWS, &QWebSocket::textMessageReceived, this, &websocketRecive::onTextReceived);
@@ -107,6 +105,4 @@ void websocketRecive::reconnect()
     open();
 }
 
-void websocketRecive::onConnected()
-{
-}
+void websocketRecive::onConnected() { }

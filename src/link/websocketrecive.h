@@ -16,8 +16,8 @@ class websocketRecive : public QObject
 {
     Q_OBJECT
 public:
-    static websocketRecive *Instance();
-    explicit websocketRecive(QObject *parent = nullptr);
+    static websocketRecive* Instance();
+    explicit websocketRecive(QObject* parent = nullptr);
     ~websocketRecive() override;
 
     // Time between reconnection attempts while the connection is down
@@ -42,10 +42,10 @@ private:
     // settings name none.
     bool open();
 
-    static websocketRecive *websktr;
-    QWebSocket *dataRecvWS;
+    static websocketRecive* websktr;
+    QWebSocket* dataRecvWS;
     bool connectStatus = false;
-    QTimer *m_timer;
+    QTimer* m_timer;
     int m_reconnectMs = 10000;
     QString deviceid;
 };

@@ -29,11 +29,7 @@ constexpr int kAir = 12;
 } // namespace
 
 ColumnFit::ColumnFit(QTableView* view, const QVector<Column>& columns, int filler, const QVector<int>& shrinkOrder)
-    : QObject(view)
-    , m_view(view)
-    , m_columns(columns)
-    , m_filler(filler)
-    , m_shrinkOrder(shrinkOrder)
+    : QObject(view), m_view(view), m_columns(columns), m_filler(filler), m_shrinkOrder(shrinkOrder)
 {
     QHeaderView* header = view->horizontalHeader();
     header->setStretchLastSection(false);
@@ -81,8 +77,8 @@ int ColumnFit::wrappedHeadingWidth(int column) const
     const int frame = whole - metrics.horizontalAdvance(text);
     int best = whole;
     for (int at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
-        const int lines = std::max(metrics.horizontalAdvance(text.left(at)),
-                                   metrics.horizontalAdvance(text.mid(at + 1)));
+        const int lines
+            = std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1)));
         // A few pixels spare: the painted text is laid out, not summed.
         best = std::min(best, lines + frame + 4);
     }
@@ -126,8 +122,8 @@ void ColumnFit::measure()
         if (!kind.headingMayWrap)
             m_wrapFloor[column] = kind.mayElide ? m_floor.at(column) : m_need.at(column);
         else
-            m_wrapFloor[column] = std::max(wrappedHeadingWidth(column),
-                                           !kind.mayElide && content > 0 ? content + pad : 0);
+            m_wrapFloor[column]
+                = std::max(wrappedHeadingWidth(column), !kind.mayElide && content > 0 ? content + pad : 0);
     }
 }
 
@@ -170,8 +166,8 @@ void ColumnFit::layout()
             int widest = -1;
             for (int column = 0; column < width.size(); ++column) {
                 if (!m_view->isColumnHidden(column) && width.at(column) > m_wrapFloor.at(column)
-                    && (widest < 0 || width.at(column) - m_wrapFloor.at(column)
-                                          > width.at(widest) - m_wrapFloor.at(widest)))
+                    && (widest < 0
+                        || width.at(column) - m_wrapFloor.at(column) > width.at(widest) - m_wrapFloor.at(widest)))
                     widest = column;
             }
             if (widest < 0)
@@ -192,13 +188,13 @@ void ColumnFit::layout()
         wrapped = wrapped || width.at(column) < m_floor.at(column);
     }
     // A wrapped heading needs the header a line taller.
-    const bool mayWrap = std::any_of(m_columns.cbegin(), m_columns.cend(),
-                                     [](const Column& c) { return c.headingMayWrap; });
+    const bool mayWrap
+        = std::any_of(m_columns.cbegin(), m_columns.cend(), [](const Column& c) { return c.headingMayWrap; });
     if (mayWrap) {
         header->setDefaultAlignment(Qt::Alignment(QFlag(int(Qt::AlignCenter) | Qt::TextWordWrap)));
         header->setTextElideMode(Qt::ElideNone);
-        header->setMinimumHeight(wrapped ? header->sizeHint().height() + QFontMetrics(header->font()).lineSpacing()
-                                         : 0);
+        header->setMinimumHeight(
+            wrapped ? header->sizeHint().height() + QFontMetrics(header->font()).lineSpacing() : 0);
     }
     m_laying = false;
 }
@@ -210,8 +206,8 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-bool ElidedTipDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index)
+bool ElidedTipDelegate::helpEvent(
+    QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     if (!event || !view || event->type() != QEvent::ToolTip || !index.isValid()
         || !index.data(Qt::ToolTipRole).toString().isEmpty())

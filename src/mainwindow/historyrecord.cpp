@@ -9,8 +9,7 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
-Historyrecord::Historyrecord(QWidget* parent)
-    : QDialog(parent), ui(new Ui::Historyrecord)
+Historyrecord::Historyrecord(QWidget* parent) : QDialog(parent), ui(new Ui::Historyrecord)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
@@ -76,8 +75,8 @@ void Historyrecord::on_pushButton_2_clicked()
         return;
     m_filter = idItem->text();
 
-    if (MyMessageBox::showMyMessageBox(this, tr("恢复"), tr("确认恢复该记录？"), MESSAGE_QUESTION,
-                                       BUTTON_OK_AND_CANCEL, true)
+    if (MyMessageBox::showMyMessageBox(
+            this, tr("恢复"), tr("确认恢复该记录？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
         != ID_OK)
         return;
 
@@ -91,13 +90,9 @@ void Historyrecord::on_pushButton_2_clicked()
     searchHistory();
 }
 
-void Historyrecord::on_tableWidget_itemSelectionChanged()
-{
-}
+void Historyrecord::on_tableWidget_itemSelectionChanged() { }
 
-void Historyrecord::on_pushButton_clicked()
-{
-}
+void Historyrecord::on_pushButton_clicked() { }
 
 void Historyrecord::showEvent(QShowEvent* event)
 {

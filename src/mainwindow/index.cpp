@@ -78,9 +78,7 @@
 
 // ---- Shell ----
 
-Index::Index(QWidget* parent)
-    : QMainWindow(parent)
-    , ui(new Ui::Index)
+Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
 {
     ui->setupUi(this);
 
@@ -186,7 +184,7 @@ void Index::slot_reopenApp()
     }
 }
 
-void Index::translateglobal() {}
+void Index::translateglobal() { }
 
 void Index::changeEvent(QEvent* event)
 {
@@ -312,10 +310,10 @@ void Index::clearPatientEditors()
 {
     m_shownId.clear();
     for (QLineEdit* edit : {ui->patientinfoage, ui->patientinfoage1, ui->patientinfoname, ui->patientinfoid,
-                            ui->patientinfonumber, ui->mastername, ui->speciesname})
+             ui->patientinfonumber, ui->mastername, ui->speciesname})
         edit->clear();
     for (QComboBox* box : {ui->animalsexname1, ui->sampletypename, ui->sendinspectorname, ui->inspectorname,
-                           ui->clinicalinformation, ui->remark})
+             ui->clinicalinformation, ui->remark})
         box->setCurrentText(QString());
     const QDateTime startOfToday(QDate::currentDate(), QTime(0, 0));
     ui->chkdatetime->setDateTime(startOfToday);
@@ -360,11 +358,7 @@ class ListItem : public QTableWidgetItem
 public:
     static constexpr int Type = QTableWidgetItem::UserType + 1;
 
-    explicit ListItem(const QString& text)
-        : QTableWidgetItem(Type)
-        , m_text(text)
-    {
-    }
+    explicit ListItem(const QString& text) : QTableWidgetItem(Type), m_text(text) { }
 
     QTableWidgetItem* clone() const override { return new ListItem(*this); }
 
@@ -418,8 +412,7 @@ struct Index::ListTexts
 {
     explicit ListTexts(Index* window)
         : m_texts(window->projectnamedb, window->projectnameQvector, RecordListTexts::PanelsTranslated)
-    {
-    }
+    { }
 
     void put(QTableWidget* table, int row, const RecordListRow& r)
     {
@@ -440,10 +433,7 @@ namespace {
 class ListFill
 {
 public:
-    explicit ListFill(QTableWidget* table)
-        : m_table(table)
-        , m_quiet(table)
-        , m_sorting(table->isSortingEnabled())
+    explicit ListFill(QTableWidget* table) : m_table(table), m_quiet(table), m_sorting(table->isSortingEnabled())
     {
         m_table->setSortingEnabled(false);
         m_table->setUpdatesEnabled(false);
@@ -455,8 +445,8 @@ public:
     {
         if (m_firstChanged >= 0) {
             QAbstractItemModel* model = m_table->model();
-            emit model->dataChanged(model->index(m_firstChanged, 0),
-                                    model->index(model->rowCount() - 1, model->columnCount() - 1));
+            emit model->dataChanged(
+                model->index(m_firstChanged, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
         }
         m_table->setSortingEnabled(m_sorting);
         m_table->setUpdatesEnabled(true);
@@ -669,15 +659,15 @@ bool Index::readRecordToSave()
     if (m_shownId.isEmpty())
         return false;
     if (!readShownRecord()) {
-        MyMessageBox::showMyMessageBox(nullptr, tr("错误"), tr("请先选择需要保存的数据！"), MESSAGE_INFORMATION,
-                                       BUTTON_CLOSE, true);
+        MyMessageBox::showMyMessageBox(
+            nullptr, tr("错误"), tr("请先选择需要保存的数据！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
         return false;
     }
     // Whatever the editors hold, a results text that cannot be read is not
     // written over.
     if (!RecordDetail::resultsReadable(resultVec.first().testresults)) {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("检测结果无法读取，未作修改。"), MESSAGE_WARNNING,
-                                       BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("检测结果无法读取，未作修改。"), MESSAGE_WARNNING, BUTTON_OK, true);
         return false;
     }
     return true;
@@ -757,9 +747,8 @@ void Index::showPatient(const PanelChkResult& record)
     ui->patientinfoage1->setText(QString::number(months));
     ui->sampletypename->setCurrentText(words->trans(record.sampletypename));
     ui->sendinspectorname->setCurrentText(record.sendinspectorname);
-    ui->sendinspectordate->setDateTime(record.sendinspectordate.isNull()
-                                           ? QDateTime(QDate(2020, 1, 1), QTime(0, 0))
-                                           : record.sendinspectordate);
+    ui->sendinspectordate->setDateTime(
+        record.sendinspectordate.isNull() ? QDateTime(QDate(2020, 1, 1), QTime(0, 0)) : record.sendinspectordate);
     ui->inspectorname->setCurrentText(record.inspectorname);
     ui->clinicalinformation->setCurrentText(record.clinicalinformation);
     ui->remark->setCurrentText(record.remark);
@@ -792,8 +781,8 @@ void Index::on_pushButton_14_clicked()
 
     PanelChkResult record;
     if (!RecordDetail::savedPatient(resultVec.first(), edits, record)) {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("动物年龄请填写整数年和月。"), MESSAGE_WARNNING,
-                                       BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("动物年龄请填写整数年和月。"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     if (!indexdb.update(record)) {
@@ -809,8 +798,8 @@ void Index::on_pushButton_5_clicked()
 {
     if (ui->tableWidget->selectedItems().isEmpty())
         return;
-    if (MyMessageBox::showMyMessageBox(nullptr, tr("删除"), tr("确认删除吗？"), MESSAGE_QUESTION,
-                                       BUTTON_OK_AND_CANCEL, true)
+    if (MyMessageBox::showMyMessageBox(
+            nullptr, tr("删除"), tr("确认删除吗？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
         != ID_OK)
         return;
 
@@ -832,18 +821,17 @@ void Index::on_pushButton_5_clicked()
     querysearchResult();
 }
 
-void Index::on_speciesname_selectionChanged() {}
+void Index::on_speciesname_selectionChanged() { }
 
-void Index::on_speciesname_inputRejected() {}
+void Index::on_speciesname_inputRejected() { }
 
 void Index::on_speciesname_textEdited(const QString&)
 {
     if (ui->tableWidget->currentRow() < 0 || speciesnamechanged != 0)
         return;
-    const int answer = MyMessageBox::showMyMessageBox(
-        nullptr, tr("警告"),
-        tr("若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？"),
-        MESSAGE_INFORMATION, BUTTON_OK_AND_CANCEL, true);
+    const int answer = MyMessageBox::showMyMessageBox(nullptr, tr("警告"),
+        tr("若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？"), MESSAGE_INFORMATION,
+        BUTTON_OK_AND_CANCEL, true);
     if (answer == ID_OK) {
         speciesnamechanged = 1;
         return;
@@ -854,20 +842,19 @@ void Index::on_speciesname_textEdited(const QString&)
     speciesnamechanged = 0;
 }
 
-void Index::on_speciesname_customContextMenuRequested(const QPoint&) {}
+void Index::on_speciesname_customContextMenuRequested(const QPoint&) { }
 
-void Index::on_speciesname_textChanged(const QString&) {}
+void Index::on_speciesname_textChanged(const QString&) { }
 
-void Index::on_speciesname_editingFinished() {}
+void Index::on_speciesname_editingFinished() { }
 
 void Index::on_animalsexname1_activated(const QString&)
 {
     if (ui->tableWidget->currentRow() < 0)
         return;
-    const int answer = MyMessageBox::showMyMessageBox(
-        nullptr, tr("警告"),
-        tr("若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？"),
-        MESSAGE_INFORMATION, BUTTON_OK_AND_CANCEL, true);
+    const int answer = MyMessageBox::showMyMessageBox(nullptr, tr("警告"),
+        tr("若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？"), MESSAGE_INFORMATION,
+        BUTTON_OK_AND_CANCEL, true);
     if (answer == ID_OK)
         return;
     if (readShownRecord())
@@ -978,7 +965,8 @@ void Index::connectPortList()
     m_download->useTimers(CmdTimeOut_pTimer, resultSize_pTimer);
     mirrorDownloadState();
     connect(m_download, &DownloadExchange::stateChanged, this, &Index::mirrorDownloadState);
-    m_download->setPortSource([this] { return ui->cmbPortName->count() > 0 ? ui->cmbPortName->currentText() : QString(); });
+    m_download->setPortSource(
+        [this] { return ui->cmbPortName->count() > 0 ? ui->cmbPortName->currentText() : QString(); });
     connect(m_download, &DownloadExchange::reloadList, this, &Index::querysearchResult);
     connect(m_download, &DownloadExchange::listGrew, this, &Index::addStoredRecords);
     connect(m_download, &DownloadExchange::buttonChanged, this, &Index::showDownloadButton);
@@ -1156,26 +1144,26 @@ void Index::on_dataButton_clicked()
 
     switch (result.outcome) {
     case CloudFetch::NoAccounts:
-        MyMessageBox::showMyMessageBox(this, tr("失败"), tr("请先在账号管理页面录入账号信息！"), MESSAGE_WARNNING,
-                                       BUTTON_CLOSE, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("失败"), tr("请先在账号管理页面录入账号信息！"), MESSAGE_WARNNING, BUTTON_CLOSE, true);
         return;
     case CloudFetch::AccountChanged:
         MyMessageBox::showMyMessageBox(this, tr("数据获取失败"),
-                                       tr("设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！").arg(result.device),
-                                       MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+            tr("设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！").arg(result.device), MESSAGE_INFORMATION,
+            BUTTON_CLOSE, true);
         break;
     case CloudFetch::NetworkFailure:
-        MyMessageBox::showMyMessageBox(this, tr("获取失败"), tr("未连接到网络，请检查网络状态!"), MESSAGE_WARNNING,
-                                       BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("获取失败"), tr("未连接到网络，请检查网络状态!"), MESSAGE_WARNNING, BUTTON_OK, true);
         break;
     case CloudFetch::StoreClosed:
     case CloudFetch::StoreFailure:
-        MyMessageBox::showMyMessageBox(this, tr("获取失败"), tr("本地数据保存失败，请重试。"), MESSAGE_WARNNING,
-                                       BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("获取失败"), tr("本地数据保存失败，请重试。"), MESSAGE_WARNNING, BUTTON_OK, true);
         break;
     case CloudFetch::Completed:
-        MyMessageBox::showMyMessageBox(this, tr("成功"), result.received > 0 ? tr("数据已获取完毕！") : tr("暂无数据！"),
-                                       MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+        MyMessageBox::showMyMessageBox(this, tr("成功"),
+            result.received > 0 ? tr("数据已获取完毕！") : tr("暂无数据！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
         break;
     }
     querysearchResult();
@@ -1266,8 +1254,8 @@ void Index::on_pushButton_3_clicked()
         askForSelection(selectFirst);
         return;
     }
-    if (MyMessageBox::showMyMessageBox(nullptr, tr("打印"), tr("确认打印吗？"), MESSAGE_QUESTION,
-                                       BUTTON_OK_AND_CANCEL, true)
+    if (MyMessageBox::showMyMessageBox(
+            nullptr, tr("打印"), tr("确认打印吗？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
         != ID_OK)
         return;
     printReportEx<elementBase> report;
@@ -1295,7 +1283,7 @@ void Index::on_pushButton_2_clicked()
 }
 
 void Index::writeShownRecord(const QString& selectFirst, const std::function<QString()>& askPath,
-                             const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write)
+    const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write)
 {
     if (ui->tableWidget->selectedRanges().isEmpty()) {
         askForSelection(selectFirst);
@@ -1351,12 +1339,12 @@ bool Index::on_pushButton_4_clicked()
         askForSelection(tr("请先选择需要合并的数据！"));
         return false;
     case reportFill::mergeResult::SpeciesDiffer:
-        MyMessageBox::showMyMessageBox(this, tr("警告"), tr("请选择相同动物种类的数据！"), MESSAGE_WARNNING,
-                                       BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("警告"), tr("请选择相同动物种类的数据！"), MESSAGE_WARNNING, BUTTON_OK, true);
         return false;
     case reportFill::mergeResult::SexDiffer:
-        MyMessageBox::showMyMessageBox(this, tr("警告"), tr("请选择相同畜别的数据！"), MESSAGE_WARNNING,
-                                       BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("警告"), tr("请选择相同畜别的数据！"), MESSAGE_WARNNING, BUTTON_OK, true);
         return false;
     case reportFill::mergeResult::Merged:
         break;
@@ -1524,8 +1512,8 @@ void Index::slot_upgradeUI()
 
 void Index::slot_delandrefUI()
 {
-    MyMessageBox::showMyMessageBox(nullptr, tr("成功"), tr("本地检测数据已清除，请重新获取！"), MESSAGE_INFORMATION,
-                                   BUTTON_CLOSE, true);
+    MyMessageBox::showMyMessageBox(
+        nullptr, tr("成功"), tr("本地检测数据已清除，请重新获取！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
     querysearchResult();
 }
 
@@ -1562,8 +1550,9 @@ void Index::slot_backupsqlUI()
     QFileDialog dialog(this, tr("文件保存"), QStringLiteral("E:/4.23/"), storeFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(StoreBackup::storeSuffix());
-    const QString target =
-        dialog.exec() == QDialog::Accepted ? StoreBackup::withStoreSuffix(dialog.selectedFiles().value(0)) : QString();
+    const QString target = dialog.exec() == QDialog::Accepted
+        ? StoreBackup::withStoreSuffix(dialog.selectedFiles().value(0))
+        : QString();
     qDebug().noquote() << StoreBackup::storePath();
     if (target.isEmpty())
         return;

@@ -125,7 +125,7 @@ public:
     // cancelled, nothing is written); asks with selectFirst for a selection
     // when none is made or the selected record has gone.
     void writeShownRecord(const QString& selectFirst, const std::function<QString()>& askPath,
-                          const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write);
+        const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write);
 
     // ---- Launchers ----
 

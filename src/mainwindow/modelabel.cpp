@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-ModeLabel::ModeLabel(QWidget* parent)
-    : QLabel(parent)
+ModeLabel::ModeLabel(QWidget* parent) : QLabel(parent)
 {
     setWordWrap(true);
 }
@@ -22,7 +21,8 @@ int ModeLabel::oneLineWidth() const
     const int frame = 2 * (frameWidth() + margin()) + margins.left() + margins.right();
     const int oneLine = heightForWidth(QWIDGETSIZE_MAX / 2);
     int low = frame;
-    int high = fontMetrics().boundingRect(QRect(0, 0, 10000, 1000), Qt::TextSingleLine, text()).width() * 2 + frame + 16;
+    int high
+        = fontMetrics().boundingRect(QRect(0, 0, 10000, 1000), Qt::TextSingleLine, text()).width() * 2 + frame + 16;
     while (low < high) {
         const int middle = (low + high) / 2;
         if (heightForWidth(middle) <= oneLine)
@@ -44,7 +44,7 @@ QSize ModeLabel::minimumSizeHint() const
 {
     // Two lines of the text, and never narrower than its longest word.
     const QSize base = QLabel::minimumSizeHint();
-    const int width = std::min(std::max(base.width(), oneLineWidth() / 2 + fontMetrics().averageCharWidth() * 4),
-                               maximumWidth());
+    const int width
+        = std::min(std::max(base.width(), oneLineWidth() / 2 + fontMetrics().averageCharWidth() * 4), maximumWidth());
     return QSize(text().isEmpty() ? 0 : width, base.height());
 }

@@ -7,9 +7,7 @@
 #include <QEvent>
 #include <QIcon>
 
-Patientfind::Patientfind(QWidget* parent)
-    : QDialog(parent)
-    , ui(new Ui::Patientfind)
+Patientfind::Patientfind(QWidget* parent) : QDialog(parent), ui(new Ui::Patientfind)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
@@ -46,10 +44,14 @@ Patientfind::~Patientfind()
 QLocale Patientfind::dateLocale(const QString& language)
 {
     static const QList<QPair<QString, QLocale::Language>> languages = {
-        {QStringLiteral("English"), QLocale::English},       {QStringLiteral("Spanish"), QLocale::Spanish},
-        {QStringLiteral("French"), QLocale::French},         {QStringLiteral("Vietnamese"), QLocale::Vietnamese},
-        {QStringLiteral("Portuguese"), QLocale::Portuguese}, {QStringLiteral("Italian"), QLocale::Italian},
-        {QStringLiteral("Russian"), QLocale::Russian},       {QStringLiteral("Ukrainian"), QLocale::Ukrainian},
+        {QStringLiteral("English"), QLocale::English},
+        {QStringLiteral("Spanish"), QLocale::Spanish},
+        {QStringLiteral("French"), QLocale::French},
+        {QStringLiteral("Vietnamese"), QLocale::Vietnamese},
+        {QStringLiteral("Portuguese"), QLocale::Portuguese},
+        {QStringLiteral("Italian"), QLocale::Italian},
+        {QStringLiteral("Russian"), QLocale::Russian},
+        {QStringLiteral("Ukrainian"), QLocale::Ukrainian},
     };
     for (const auto& entry : languages)
         if (entry.first == language)

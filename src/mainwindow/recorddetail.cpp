@@ -40,7 +40,7 @@ bool resultsReadable(const QString& testresults)
 {
     if (testresults.trimmed().isEmpty())
         return true;
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(testresults.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return false;
@@ -92,8 +92,8 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
         // limit of 0) would put a bound sign on every result.
         const bool missing = storedResult == kMissing;
         const bool highLimitSet = storedHighLimit != kMissing && highLimit != 0;
-        const bool lowLimitSet = storedLowLimit != kMissing && storedLowLimit != kNoLimit
-            && !(lowLimit == 0 && !highLimitSet);
+        const bool lowLimitSet
+            = storedLowLimit != kMissing && storedLowLimit != kNoLimit && !(lowLimit == 0 && !highLimitSet);
         if (missing)
             row.result = QStringLiteral("---");
         else if (highLimitSet && value >= highLimit)
@@ -135,11 +135,11 @@ double restored(const QString& name, double value, int unit)
 
 } // namespace
 
-bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out,
-                  int* badRow, int* badColumn)
+bool savedResults(
+    const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out, int* badRow, int* badColumn)
 {
-    static const QRegularExpression rangePattern(QStringLiteral(
-        R"(^\s*(-?(?:\d+(?:\.\d*)?|\.\d+))\s*-\s*(-?(?:\d+(?:\.\d*)?|\.\d+))\s*$)"));
+    static const QRegularExpression rangePattern(
+        QStringLiteral(R"(^\s*(-?(?:\d+(?:\.\d*)?|\.\d+))\s*-\s*(-?(?:\d+(?:\.\d*)?|\.\d+))\s*$)"));
     auto fail = [&](int row, int column) {
         if (badRow)
             *badRow = row;
@@ -153,8 +153,8 @@ bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, 
     QJsonArray ratios;
     for (int r = 0; r < rows.size(); ++r) {
         const EditedRow& row = rows.at(r);
-        const bool matched = row.storedIndex >= 0 && row.storedIndex < stored.size()
-            && stored.at(row.storedIndex).isObject();
+        const bool matched
+            = row.storedIndex >= 0 && row.storedIndex < stored.size() && stored.at(row.storedIndex).isObject();
         QJsonObject item = matched ? stored.at(row.storedIndex).toObject() : QJsonObject();
         const QJsonArray values = item.value(kI).toArray();
 
@@ -194,7 +194,7 @@ bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, 
 
         if (!matched)
             item.insert(kN, row.name);
-        item.insert(kI, QJsonArray{result, low, high, lowLimit, highLimit, unitText});
+        item.insert(kI, QJsonArray {result, low, high, lowLimit, highLimit, unitText});
         (isRatio(item) ? ratios : plain).append(item);
     }
     for (const QJsonValue& item : qAsConst(ratios))
@@ -239,9 +239,8 @@ bool savedPatient(const PanelChkResult& stored, const PatientEdits& edits, Panel
     };
 
     // An editor that shows the stored text keeps it as stored (a NULL too).
-    auto kept = [](const QString& storedText, const QString& shown) {
-        return shown == storedText ? storedText : shown;
-    };
+    auto kept
+        = [](const QString& storedText, const QString& shown) { return shown == storedText ? storedText : shown; };
 
     PanelChkResult record = stored;
     record.chkdatetime = edits.chkdatetimeEdited ? edits.chkdatetime : stored.chkdatetime;
@@ -260,8 +259,8 @@ bool savedPatient(const PanelChkResult& stored, const PatientEdits& edits, Panel
     record.state = 1;
     record.patientinfoage = days;
     // The patient text's species follows the species editor; its sex stays.
-    record.patientinfodivision =
-        record.speciesname == stored.speciesname ? stored.patientinfodivision : edits.speciesname;
+    record.patientinfodivision
+        = record.speciesname == stored.speciesname ? stored.patientinfodivision : edits.speciesname;
     record.patientinfosex = stored.patientinfosex;
 
     // Only the members that changed are written, so the stored text (its
@@ -281,8 +280,8 @@ bool savedPatient(const PanelChkResult& stored, const PatientEdits& edits, Panel
     update("name", stored.patientinfoname, record.patientinfoname);
     update("number", stored.patientinfonumber, record.patientinfonumber);
     if (changed) {
-        record.patientinfo = document.isObject() ? QString::fromUtf8(QJsonDocument(object).toJson())
-                                                 : packPatientInfo(record);
+        record.patientinfo
+            = document.isObject() ? QString::fromUtf8(QJsonDocument(object).toJson()) : packPatientInfo(record);
     }
     out = record;
     return true;

@@ -18,8 +18,8 @@ struct ResultRow
     QString name;         // "N" as stored
     QString shownName;    // "Ca2+" is shown as "Ca"
     QString fullName;
-    QString result;       // "---", "≥limit", "≤limit" or the converted value
-    QString range;        // empty when both stored bounds are 0
+    QString result; // "---", "≥limit", "≤limit" or the converted value
+    QString range;  // empty when both stored bounds are 0
     QString unit;
     Mark mark = Normal;
 };
@@ -51,7 +51,7 @@ struct EditedRow
 // number, returns false with the row (0-based) and the column (2 result,
 // 3 range) in badRow / badColumn.
 bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out,
-                  int* badRow = nullptr, int* badColumn = nullptr);
+    int* badRow = nullptr, int* badColumn = nullptr);
 
 // The values of the patient editors.
 struct PatientEdits

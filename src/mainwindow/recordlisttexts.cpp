@@ -3,19 +3,21 @@
 #include "translateword.h"
 
 RecordListTexts::RecordListTexts(Projectnamedb& panels, QVector<Projectnamevo>& scratch, PanelNames names)
-    : m_panelsDb(panels)
-    , m_scratch(scratch)
-    , m_names(names)
-    , m_words(Translateword::instance())
-{
-}
+    : m_panelsDb(panels), m_scratch(scratch), m_names(names), m_words(Translateword::instance())
+{ }
 
 RecordListTexts::Row RecordListTexts::texts(const RecordListRow& r)
 {
     return {
-        QString::number(r.key.id), speciesName(r.patientinfodivision), panelName(r.panelid),
-        r.patientinfoname,         r.mastername,                       r.patientinfoid,
-        r.patientinfonumber,       r.chkdatetime,                      r.machineid,
+        QString::number(r.key.id),
+        speciesName(r.patientinfodivision),
+        panelName(r.panelid),
+        r.patientinfoname,
+        r.mastername,
+        r.patientinfoid,
+        r.patientinfonumber,
+        r.chkdatetime,
+        r.machineid,
     };
 }
 

@@ -42,21 +42,16 @@ void fillCombo(Db* _db, QComboBox* _box, QString Vo::*_text)
 } // namespace
 
 ConsolidatedReport::ConsolidatedReport(const PanelChkResult& filter, QWidget* parent)
-    : QDialog(parent)
-    , ui(new Ui::ConsolidatedReport)
-    , panelChkResult(filter)
-    , clinicaldiagnosisdb(new Clinicaldiagnosisdb(this))
-    , inspectdb(new Inspectdb(this))
-    , inspectordb(new Inspectordb(this))
-    , reviewerdb(new Reviewerdb(this))
-    , sampletypedb(new Sampletypedb(this))
-    , sendinspectordb(new Sendinspectordb(this))
+    : QDialog(parent), ui(new Ui::ConsolidatedReport), panelChkResult(filter),
+      clinicaldiagnosisdb(new Clinicaldiagnosisdb(this)), inspectdb(new Inspectdb(this)),
+      inspectordb(new Inspectordb(this)), reviewerdb(new Reviewerdb(this)), sampletypedb(new Sampletypedb(this)),
+      sendinspectordb(new Sendinspectordb(this))
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("合并报告预览"));
-    const QLocale locale(CurrentLanguage::getLanguage() == QLatin1String("Chinese") ? QLocale::Chinese
-                                                                                     : QLocale::English);
+    const QLocale locale(
+        CurrentLanguage::getLanguage() == QLatin1String("Chinese") ? QLocale::Chinese : QLocale::English);
     ui->sendinspectordate->setLocale(locale);
     ui->chkdatetime->setLocale(locale);
 
@@ -227,8 +222,8 @@ void ConsolidatedReport::updatePrintReportData(printReport<elementBase>& _printr
 
 void ConsolidatedReport::on_pushButton_clicked()
 {
-    if (MyMessageBox::showMyMessageBox(nullptr, tr("打印"), tr("需要打印么？"), MESSAGE_QUESTION,
-                                       BUTTON_OK_AND_CANCEL, true)
+    if (MyMessageBox::showMyMessageBox(
+            nullptr, tr("打印"), tr("需要打印么？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
         != ID_OK)
         return;
     printReportEx<elementBase> report;

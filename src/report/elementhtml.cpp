@@ -1,9 +1,6 @@
 #include "elementhtml.h"
 
-elementBase::elementBase(const QString& _label)
-    : m_label(_label)
-{
-}
+elementBase::elementBase(const QString& _label) : m_label(_label) { }
 
 elementBase::~elementBase()
 {
@@ -96,10 +93,7 @@ elementBase* elementBase::add(elementBase* _element)
     return _element;
 }
 
-elementTemplate::elementTemplate(const QString& _label)
-    : elementBase(_label)
-{
-}
+elementTemplate::elementTemplate(const QString& _label) : elementBase(_label) { }
 
 elementType elementTemplate::getType()
 {

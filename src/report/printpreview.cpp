@@ -34,7 +34,7 @@ bool readSample(QVector<printResult>& _results)
         return false;
     const QByteArray content = file.readAll();
     file.close();
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError) {
         qDebug() << "数据解析有误";
@@ -71,8 +71,7 @@ bool readSample(QVector<printResult>& _results)
 }
 } // namespace
 
-PrintPreview::PrintPreview(QWidget* parent)
-    : baseDlg(parent), ui(new Ui::PrintPreview)
+PrintPreview::PrintPreview(QWidget* parent) : baseDlg(parent), ui(new Ui::PrintPreview)
 {
     ui->setupUi(this);
     initDialog();
@@ -96,7 +95,8 @@ void PrintPreview::initDialog()
     initRadioBtn(stored.chartType == narrow ? narrow : nchart, static_cast<printFormat>(stored.plateType));
 
     ui->checkBox_auto->setCheckState(stored.autoSize == 0 ? Qt::Unchecked
-                                                         : stored.autoSize == 1 ? Qt::PartiallyChecked : Qt::Checked);
+            : stored.autoSize == 1                        ? Qt::PartiallyChecked
+                                                          : Qt::Checked);
     connect(ui->checkBox_auto, &QCheckBox::stateChanged, this, &PrintPreview::slot_autoFont);
 
     ui->frame_set_sub->setFixedWidth(300);
@@ -157,13 +157,12 @@ void PrintPreview::initClinical()
     m_clinicalGroup.button(stored.clinicalType)->setChecked(true);
     ui->scrollArea->setVisible(stored.clinicalType != nNone);
 
-    connect(&m_clinicalGroup, &QButtonGroup::idToggled, this,
-            [this](int id, bool checked) {
-                if (!checked)
-                    return;
-                ui->scrollArea->setVisible(id != nNone);
-                refresh();
-            });
+    connect(&m_clinicalGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        ui->scrollArea->setVisible(id != nNone);
+        refresh();
+    });
 
     if (!qobject_cast<QGridLayout*>(ui->groupBox_clinical->layout()))
         return;
@@ -234,7 +233,7 @@ bool PrintPreview::adaptFont() const
 {
     const int clinical = m_clinicalGroup.checkedId();
     return ui->checkBox_auto->checkState() != Qt::Unchecked
-           && ((clinical != nNone && clinical != -1) || printFormatBtnGroup.checkedId() == nA5Horizontal);
+        && ((clinical != nNone && clinical != -1) || printFormatBtnGroup.checkedId() == nA5Horizontal);
 }
 
 void PrintPreview::refresh()
@@ -289,7 +288,8 @@ void PrintPreview::on_pushButton_clicked()
     QDir().mkpath(QFileInfo(printSettings::path()).absolutePath());
     // A failed write keeps the window open, so nothing chosen is lost unseen.
     if (!s.write()) {
-        reportError::show(reportTr(QT_TRANSLATE_NOOP("T", "无法写入文件：")) + QDir::toNativeSeparators(printSettings::path()));
+        reportError::show(
+            reportTr(QT_TRANSLATE_NOOP("T", "无法写入文件：")) + QDir::toNativeSeparators(printSettings::path()));
         return;
     }
     close();
@@ -313,13 +313,13 @@ bool PrintPreview::replaceLogo(const QString& _chosen)
 
 void PrintPreview::on_pushButton_upload_logo_clicked()
 {
-    const QString chosen =
-        QFileDialog::getOpenFileName(this, tr("Open File"), QString(), QStringLiteral("Images (*.png *.jpg)"));
+    const QString chosen
+        = QFileDialog::getOpenFileName(this, tr("Open File"), QString(), QStringLiteral("Images (*.png *.jpg)"));
     if (chosen.isEmpty() || !QFileInfo::exists(chosen))
         return;
     if (!replaceLogo(chosen)) {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("所选文件不是可以显示的图片，logo 未更换。"),
-                                       MESSAGE_WARNNING, BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("所选文件不是可以显示的图片，logo 未更换。"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     refresh();

@@ -39,8 +39,8 @@ const headList s_mapheadArrow = {
 
 int getRatio(int _index, const headList& _maphead)
 {
-    auto found = std::find_if(_maphead.cbegin(), _maphead.cend(),
-                              [_index](const QPair<int, headInfo>& row) { return row.first == _index; });
+    auto found = std::find_if(
+        _maphead.cbegin(), _maphead.cend(), [_index](const QPair<int, headInfo>& row) { return row.first == _index; });
     if (found == _maphead.cend())
         return 0;
     int sum = 0;
@@ -102,15 +102,24 @@ QString headingText(int _type)
     static const sourceText low = QT_TRANSLATE_NOOP3("T", "低", "result bar heading");
     static const sourceText high = QT_TRANSLATE_NOOP3("T", "高", "result bar heading");
     switch (_type) {
-    case ProjectFull: return reportTr(QT_TRANSLATE_NOOP("T", "全称"));
-    case Project: return reportTr(QT_TRANSLATE_NOOP("T", "项目缩写"));
-    case Result: return reportTr(QT_TRANSLATE_NOOP("T", "检验结果"));
-    case Range: return reportTr(QT_TRANSLATE_NOOP("T", "参考范围"));
-    case End1: return QCoreApplication::translate("T", low.source, low.comment);
-    case End2: return reportTr(QT_TRANSLATE_NOOP("T", "中"));
-    case End3: return QCoreApplication::translate("T", high.source, high.comment);
-    case End4: return reportTr(QT_TRANSLATE_NOOP("T", "提示"));
-    default: return QString();
+    case ProjectFull:
+        return reportTr(QT_TRANSLATE_NOOP("T", "全称"));
+    case Project:
+        return reportTr(QT_TRANSLATE_NOOP("T", "项目缩写"));
+    case Result:
+        return reportTr(QT_TRANSLATE_NOOP("T", "检验结果"));
+    case Range:
+        return reportTr(QT_TRANSLATE_NOOP("T", "参考范围"));
+    case End1:
+        return QCoreApplication::translate("T", low.source, low.comment);
+    case End2:
+        return reportTr(QT_TRANSLATE_NOOP("T", "中"));
+    case End3:
+        return QCoreApplication::translate("T", high.source, high.comment);
+    case End4:
+        return reportTr(QT_TRANSLATE_NOOP("T", "提示"));
+    default:
+        return QString();
     }
 }
 
@@ -155,10 +164,8 @@ QString barHtml(int _ipos, const QString& _color)
 } // namespace
 
 template <typename T>
-printReport<T>::printReport(QObject* parent)
-    : QObject(parent)
-{
-}
+printReport<T>::printReport(QObject* parent) : QObject(parent)
+{ }
 
 template <typename T>
 printReport<T>::~printReport()
@@ -177,11 +184,9 @@ template <typename T>
 void printReport<T>::setPrintResult(const QVector<printResult>& _printResults)
 {
     m_printResults = _printResults;
-    std::stable_sort(m_printResults.begin(), m_printResults.end(),
-                     [](const printResult& a, const printResult& b) {
-                         return commonFunc::m_mapProject.value(a.m_projectName, 0)
-                                < commonFunc::m_mapProject.value(b.m_projectName, 0);
-                     });
+    std::stable_sort(m_printResults.begin(), m_printResults.end(), [](const printResult& a, const printResult& b) {
+        return commonFunc::m_mapProject.value(a.m_projectName, 0) < commonFunc::m_mapProject.value(b.m_projectName, 0);
+    });
 }
 
 template <typename T>
@@ -239,8 +244,8 @@ elementBase* printReport<T>::createTable(QVector<itemInfo> _vecInfo, int _column
             ++column;
             continue;
         }
-        elementBase* shown =
-            fixed ? cell->add(reportHtml::createElement<T>(QStringLiteral("p"), item.m_text, {})) : cell;
+        elementBase* shown
+            = fixed ? cell->add(reportHtml::createElement<T>(QStringLiteral("p"), item.m_text, {})) : cell;
         bool enabled = true;
         if (item.m_opt != ndefault) {
             enabled = getEnable(item.m_opt);
@@ -307,19 +312,18 @@ elementBase* printReport<T>::getResultHead(bool _blChart)
         const QString heading = headingText(column.first);
         QMap<QString, QString> attr;
         attr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg(vecWidth.at(position++));
-        attr[QStringLiteral("style")] =
-            QStringLiteral("'vertical-align: middle;        text-align:%1;        padding-bottom: 2;        "
-                           "border-bottom: 1px solid black;'")
-                .arg(column.second.textAlign);
-        row->add(reportHtml::createElement<elementBase>(
-            QStringLiteral("td"), heading, attr));
+        attr[QStringLiteral("style")]
+            = QStringLiteral("'vertical-align: middle;        text-align:%1;        padding-bottom: 2;        "
+                             "border-bottom: 1px solid black;'")
+                  .arg(column.second.textAlign);
+        row->add(reportHtml::createElement<elementBase>(QStringLiteral("td"), heading, attr));
     }
     return row;
 }
 
 template <typename T>
-QString printReport<T>::getResultStyleAsChart(double _result, double _down, double _up, QString& _image,
-                                              QString& _arrow)
+QString printReport<T>::getResultStyleAsChart(
+    double _result, double _down, double _up, QString& _image, QString& _arrow)
 {
     QString color;
     // No range, or no value (-1000): no mark at all.
@@ -364,8 +368,8 @@ QString printReport<T>::getResultStyleAsChart(double _result, double _down, doub
 }
 
 template <typename T>
-QString printReport<T>::getResultStyleAsChartEx(double _result, double _down, double _up, double _upEx,
-                                                QString& _image, QString& _arrow)
+QString printReport<T>::getResultStyleAsChartEx(
+    double _result, double _down, double _up, double _upEx, QString& _image, QString& _arrow)
 {
     if ((_up == 0 && _down == 0) || _result == -1000 || _result <= _up)
         return getResultStyleAsChart(_result, _down, _up, _image, _arrow);
@@ -410,7 +414,8 @@ void printReport<T>::getIcteruss(const QString& _errcode, QVector<itemInfo>& _ve
     const QString hemolysis = grade(HemolysisP2, HemolysisP1, Hemolysis);
     const QString turbidity = grade(TurbidityP2, TurbidityP1, Turbidity);
     if (!icterus.isEmpty())
-        _vecInfo.append(itemInfo(ndefault, QStringLiteral("Icterus:") + reportTr(QT_TRANSLATE_NOOP("T", "黄疸")) + icterus));
+        _vecInfo.append(
+            itemInfo(ndefault, QStringLiteral("Icterus:") + reportTr(QT_TRANSLATE_NOOP("T", "黄疸")) + icterus));
     if (!hemolysis.isEmpty())
         _vecInfo.append(
             itemInfo(ndefault, QStringLiteral("Hemolysis:") + reportTr(QT_TRANSLATE_NOOP("T", "溶血")) + hemolysis));
@@ -434,14 +439,14 @@ elementBase* printReport<T>::patientTable(const QString& _style)
     const QString colon = QStringLiteral(":");
     elementBase* table = createTable(
         {itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物昵称")) + colon + info.m_petName),
-         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "主人姓名")) + colon + info.m_masterName),
-         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物ID")) + colon + info.m_petId),
-         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "动物种类")) + colon + info.m_species),
-         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物畜别")) + colon + info.m_gender),
-         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物年龄")) + colon + m_age),
-         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本编号")) + colon + info.m_patientInfoNumber),
-         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本类型")) + colon + info.m_samPletypeName),
-         itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "检验时间")) + colon + info.m_chkDateTime)},
+            itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "主人姓名")) + colon + info.m_masterName),
+            itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物ID")) + colon + info.m_petId),
+            itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "动物种类")) + colon + info.m_species),
+            itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物畜别")) + colon + info.m_gender),
+            itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "宠物年龄")) + colon + m_age),
+            itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本编号")) + colon + info.m_patientInfoNumber),
+            itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "样本类型")) + colon + info.m_samPletypeName),
+            itemInfo(ndefault, reportTr(QT_TRANSLATE_NOOP("T", "检验时间")) + colon + info.m_chkDateTime)},
         3, 100);
     table->m_mapAttr.insert(QStringLiteral("style"), _style);
     return table;
@@ -458,7 +463,7 @@ QString resultRowStyle(int _row, int _count, int _gap)
     const QString valign = QStringLiteral("vertical-align: top;");
     if (_row == _count - 1)
         return top + sep + QStringLiteral("border-bottom: 1px solid black;") + sep + valign + sep
-               + QStringLiteral("padding-bottom:5px;");
+            + QStringLiteral("padding-bottom:5px;");
     if (_row == 0)
         return top + sep + clear + sep + valign + sep + QStringLiteral("padding-top:5px;");
     return top + sep + clear + sep + valign;
@@ -466,8 +471,8 @@ QString resultRowStyle(int _row, int _count, int _gap)
 } // namespace
 
 template <typename T>
-void printReport<T>::addResultRows(elementBase* _parent, const QVector<printResult>& _results, bool _measuringLimit,
-                                   int _styleGap)
+void printReport<T>::addResultRows(
+    elementBase* _parent, const QVector<printResult>& _results, bool _measuringLimit, int _styleGap)
 {
     const bool chinese = m_lang == QLatin1String("Chinese");
     // One item number for the whole organ column.
@@ -479,9 +484,9 @@ void printReport<T>::addResultRows(elementBase* _parent, const QVector<printResu
         const QString color = _measuringLimit
             ? getResultStyleAsChartEx(result.m_dbresult, result.m_down, result.m_up, result.m_upHide, image, arrow)
             : getResultStyleAsChart(result.m_dbresult, result.m_down, result.m_up, image, arrow);
-        elementBase* row = _parent->add(reportHtml::createElement<T>(
-            QStringLiteral("tr"),
-            color.isEmpty() ? QMap<QString, QString>() : attrs({{"style", QStringLiteral("'color: %1;'").arg(color)}})));
+        elementBase* row = _parent->add(reportHtml::createElement<T>(QStringLiteral("tr"),
+            color.isEmpty() ? QMap<QString, QString>()
+                            : attrs({{"style", QStringLiteral("'color: %1;'").arg(color)}})));
         const QString tdStyle = resultRowStyle(r, _results.size(), _styleGap);
         const QMap<QString, QString> cellAttr = attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral("'")}});
         auto cell = [&](const QString& text) {
@@ -491,8 +496,8 @@ void printReport<T>::addResultRows(elementBase* _parent, const QVector<printResu
         cell(result.m_projectFullName);
         // Number and unit stay on one line.
         QMap<QString, QString> resultAttr = cellAttr;
-        resultAttr.insert(QStringLiteral("style"),
-                          QStringLiteral("'") + tdStyle + QStringLiteral(" white-space: nowrap;'"));
+        resultAttr.insert(
+            QStringLiteral("style"), QStringLiteral("'") + tdStyle + QStringLiteral(" white-space: nowrap;'"));
         row->add(reportHtml::createElement<T>(QStringLiteral("td"), resultText(result), resultAttr));
         if (!m_blchart)
             cell(arrow);
@@ -506,8 +511,7 @@ void printReport<T>::addResultRows(elementBase* _parent, const QVector<printResu
             row->add(reportHtml::createElement<T>(QStringLiteral("td"), image, barAttr))->setRawHtml(true);
         }
         if (chinese) {
-            elementBase* organCell = row->add(reportHtml::createElement<T>(
-                QStringLiteral("td"), result.m_organ,
+            elementBase* organCell = row->add(reportHtml::createElement<T>(QStringLiteral("td"), result.m_organ,
                 attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral(" text-align:right; '")}})));
             organCell->setTemplateId(noIndex);
             organCell->enable(getEnable(nOrgans), QString());
@@ -523,11 +527,13 @@ void printReport<T>::addSignOff(elementBase* _parent)
     _parent->add(getIcteruss(m_errcode));
     _parent->add(createTable(
         {itemInfo(nOperator, reportTr(QT_TRANSLATE_NOOP("T", "检验者")) + colon + info.m_inspectorName),
-         itemInfo(nsubmitter, reportTr(QT_TRANSLATE_NOOP("T", "送检者")) + colon + info.m_sendInspectorName),
-         itemInfo(nPrintTime, reportTr(QT_TRANSLATE_NOOP("T", "打印时间")) + colon
-                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")))},
+            itemInfo(nsubmitter, reportTr(QT_TRANSLATE_NOOP("T", "送检者")) + colon + info.m_sendInspectorName),
+            itemInfo(nPrintTime,
+                reportTr(QT_TRANSLATE_NOOP("T", "打印时间")) + colon
+                    + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")))},
         3, 100));
-    _parent->add(createDivText(nDiagnosis, reportTr(QT_TRANSLATE_NOOP("T", "临床诊断")) + colon + info.m_clinicalInformation));
+    _parent->add(
+        createDivText(nDiagnosis, reportTr(QT_TRANSLATE_NOOP("T", "临床诊断")) + colon + info.m_clinicalInformation));
     _parent->add(createDivText(nRemark, reportTr(QT_TRANSLATE_NOOP("T", "诊断备注")) + colon + info.m_remarks));
 }
 
@@ -535,9 +541,10 @@ template <typename T>
 elementBase* printReport<T>::deviceTable()
 {
     return createTable(
-        {itemInfo(nDevSN, reportTr(QT_TRANSLATE_NOOP("T", "序列号")) + QStringLiteral(":") + m_reportMainInfo.m_machineid),
-         itemInfo(nResponsible, reportTr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")),
-                  attrs({{"style", QStringLiteral("'font-style:italic;'")}, {"align", QStringLiteral("right")}}))},
+        {itemInfo(
+             nDevSN, reportTr(QT_TRANSLATE_NOOP("T", "序列号")) + QStringLiteral(":") + m_reportMainInfo.m_machineid),
+            itemInfo(nResponsible, reportTr(QT_TRANSLATE_NOOP("T", "本次检验仅对该样本负责!")),
+                attrs({{"style", QStringLiteral("'font-style:italic;'")}, {"align", QStringLiteral("right")}}))},
         2, 100, cellFlow::Fixed);
 }
 

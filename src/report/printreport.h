@@ -132,22 +132,20 @@ public:
     // Result table pieces (also used by the spreadsheet export).
     elementBase* getResultHead(bool _blChart);
     QString getResultStyleAsChart(double _result, double _down, double _up, QString& _image, QString& _arrow);
-    QString getResultStyleAsChartEx(double _result, double _down, double _up, double _upEx, QString& _image,
-                                    QString& _arrow);
+    QString getResultStyleAsChartEx(
+        double _result, double _down, double _up, double _upEx, QString& _image, QString& _arrow);
     void getIcteruss(const QString& _errcode, QVector<itemInfo>& _vecInfo);
     elementBase* getIcteruss(const QString& _errcode);
 
     // Clinical-significance section.
     elementBase* getClinicals(const QVector<printResult>& _results);
     elementBase* getClinical(const QString& _name, const QString& _fullName, bool& _high, bool& _low);
-    elementBase* getClinical(const QString& _name, const QString& _fullName, double _result, double _up,
-                             double _down);
+    elementBase* getClinical(const QString& _name, const QString& _fullName, double _result, double _up, double _down);
     elementBase* addClinical(const QString& _name, const QString& _value, const QString& _remark, int _rows);
 
     // Single-document report.
     QString getHtmlText(const QVector<printResult>& _results, reportType _type);
-    QString splitHtml(int _istart, const QVector<printResult>& _results, int _freeSpace, int _pageHeight,
-                      int _count);
+    QString splitHtml(int _istart, const QVector<printResult>& _results, int _freeSpace, int _pageHeight, int _count);
 
     // Pieces shared by the paged report and the single document.
     // The nine patient and sample cells, three to a row; _style goes on the table.
@@ -155,8 +153,7 @@ public:
     // One row per result: the cells, the mark (the bar spread to the
     // measuring limit when _measuringLimit) and the organ cell. _styleGap is
     // the number of blanks between the declarations of the cell styles.
-    void addResultRows(elementBase* _parent, const QVector<printResult>& _results, bool _measuringLimit,
-                       int _styleGap);
+    void addResultRows(elementBase* _parent, const QVector<printResult>& _results, bool _measuringLimit, int _styleGap);
     // Serum indices, operator / submitter / print time, diagnosis, remarks.
     void addSignOff(elementBase* _parent);
     // Device serial number and the closing note.
@@ -168,8 +165,8 @@ public:
     // Fixed: every item keeps its place, its text in a paragraph of the cell
     // that is hidden on its own.
     enum class cellFlow { Flowing, Fixed };
-    elementBase* createTable(QVector<itemInfo> _vecInfo, int _columnMax, int _imaxWidth,
-                             cellFlow _flow = cellFlow::Flowing);
+    elementBase* createTable(
+        QVector<itemInfo> _vecInfo, int _columnMax, int _imaxWidth, cellFlow _flow = cellFlow::Flowing);
     elementBase* createDivText(reportOption _opt, const QString& _text, QMap<QString, QString> _mapAttr = {});
 
 protected:

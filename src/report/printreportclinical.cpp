@@ -44,7 +44,7 @@ bool findClinical(const QString& _name, const QString& _value, Clinicalvo& _foun
 bool findHighLow(const QString& _name, Clinicalvo& _high, Clinicalvo& _low)
 {
     return findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "高")), _high)
-           && findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "低")), _low);
+        && findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "低")), _low);
 }
 
 // The missing value is never high or low.
@@ -115,8 +115,8 @@ elementBase* printReport<T>::getClinicals(const QVector<printResult>& _results)
             if (mapDuplicate.contains(r.m_projectName))
                 continue;
             QString fullName = r.m_projectFullName;
-            mapDuplicate[r.m_projectName] = HighLow(fullName, !m_setHighProject.contains(r.m_projectName),
-                                                    !m_setLowProject.contains(r.m_projectName));
+            mapDuplicate[r.m_projectName] = HighLow(
+                fullName, !m_setHighProject.contains(r.m_projectName), !m_setLowProject.contains(r.m_projectName));
         }
     }
 
@@ -165,8 +165,8 @@ elementBase* printReport<T>::getClinical(const QString& _name, const QString& _f
 }
 
 template <typename T>
-elementBase* printReport<T>::getClinical(const QString& _name, const QString& _fullName, double _result,
-                                         double _up, double _down)
+elementBase* printReport<T>::getClinical(
+    const QString& _name, const QString& _fullName, double _result, double _up, double _down)
 {
     if ((_down <= _result && _result <= _up) || isMissing(_result))
         return nullptr;
@@ -179,8 +179,7 @@ elementBase* printReport<T>::getClinical(const QString& _name, const QString& _f
 }
 
 template <typename T>
-elementBase* printReport<T>::addClinical(const QString& _name, const QString& _value, const QString& _remark,
-                                         int _rows)
+elementBase* printReport<T>::addClinical(const QString& _name, const QString& _value, const QString& _remark, int _rows)
 {
     elementBase* row = reportHtml::createElement<T>(QStringLiteral("tr"), {});
     if (!_name.isEmpty()) {
@@ -205,7 +204,11 @@ elementBase* printReport<T>::getClinicalHead()
 {
     elementBase* row = reportHtml::createElement<T>(QStringLiteral("tr"), {});
     if (m_blclinical) {
-        const struct { const char* width; const char* text; } cells[] = {
+        const struct
+        {
+            const char* width;
+            const char* text;
+        } cells[] = {
             {"15%", QT_TRANSLATE_NOOP("T", "项目名称")},
             {"10%", QT_TRANSLATE_NOOP("T", "值(高/低)")},
             {"75%", QT_TRANSLATE_NOOP("T", "临床意义")},

@@ -17,10 +17,8 @@ QString blanks(int n)
 } // namespace
 
 template <typename T>
-printReportEx<T>::printReportEx()
-    : printReport<T>(nullptr)
-{
-}
+printReportEx<T>::printReportEx() : printReport<T>(nullptr)
+{ }
 
 template <typename T>
 printReportEx<T>::~printReportEx() = default;
@@ -29,8 +27,8 @@ template <typename T>
 elementBase* printReportEx<T>::getBody()
 {
     const QString family = QStringLiteral("font-family: %1;").arg(reportFontFamilies(this->m_lang, false));
-    return reportHtml::createElement<T>(QStringLiteral("div"),
-                                        attrs({{"style", QStringLiteral("'") + family + QStringLiteral("'")}}));
+    return reportHtml::createElement<T>(
+        QStringLiteral("div"), attrs({{"style", QStringLiteral("'") + family + QStringLiteral("'")}}));
 }
 
 template <typename T>
@@ -39,8 +37,7 @@ QString printReportEx<T>::getHtmlPageHeader()
     const QString hospital = hospitalInfo::read().hospital;
     std::unique_ptr<elementBase> root(getBody());
 
-    elementBase* title = root->add(reportHtml::createElement<elementBase>(
-        QStringLiteral("table"),
+    elementBase* title = root->add(reportHtml::createElement<elementBase>(QStringLiteral("table"),
         attrs({{"style", QStringLiteral("'text-align: center;'")}, {"width", QStringLiteral("'100%'")}})));
     elementBase* row1 = title->add(reportHtml::createElement<elementBase>(QStringLiteral("tr"), {}));
 
@@ -57,28 +54,25 @@ QString printReportEx<T>::getHtmlPageHeader()
     const QString logoPath = clinicLogoPath();
     if (!logoPath.isEmpty()) {
         const QSize size = logoSize(logoPath);
-        logo->m_mapAttr = attrs({{"src", QStringLiteral("'%1'").arg(logoPath)},
-                                 {"width", QStringLiteral("%1").arg(size.width())}});
+        logo->m_mapAttr
+            = attrs({{"src", QStringLiteral("'%1'").arg(logoPath)}, {"width", QStringLiteral("%1").arg(size.width())}});
     } else {
         logoHolder->enable(false, QString());
         logo->enable(false, QString());
     }
 
     // Clinic name.
-    elementBase* nameCell = row1->add(reportHtml::createElement<elementBase>(
-        QStringLiteral("td"),
+    elementBase* nameCell = row1->add(reportHtml::createElement<elementBase>(QStringLiteral("td"),
         attrs({{"width", QStringLiteral("'60%'")},
-               {"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold; '")}})));
+            {"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold; '")}})));
     if (!hospital.isEmpty())
-        nameCell->add(reportHtml::createElement<elementBase>(
-            QStringLiteral("p"), hospital,
+        nameCell->add(reportHtml::createElement<elementBase>(QStringLiteral("p"), hospital,
             attrs({{"style", QStringLiteral("'width:100%;font-size: 30px; color:%1'").arg(kAccent)}})));
 
     // Species picture.
-    elementBase* petCell = row1->add(reportHtml::createElement<elementBase>(
-        QStringLiteral("td"), attrs({{"rowspan", QStringLiteral("'3'")},
-                                     {"width", QStringLiteral("'20%'")},
-                                     {"style", QStringLiteral("'text-align: center; vertical-align: middle; '")}})));
+    elementBase* petCell = row1->add(reportHtml::createElement<elementBase>(QStringLiteral("td"),
+        attrs({{"rowspan", QStringLiteral("'3'")}, {"width", QStringLiteral("'20%'")},
+            {"style", QStringLiteral("'text-align: center; vertical-align: middle; '")}})));
     this->m_pathBk = QStringLiteral(":/images/petlogo/%1.png").arg(this->m_reportMainInfo.m_petLogo);
     elementBase* petHolder = petCell->add(reportHtml::createElement<T>(QString(), {}));
     elementBase* pet = petHolder->add(reportHtml::createElement<T>(
@@ -90,18 +84,17 @@ QString printReportEx<T>::getHtmlPageHeader()
 
     // Report title.
     elementBase* row2 = title->add(reportHtml::createElement<elementBase>(QStringLiteral("tr"), {}));
-    elementBase* titleCell = row2->add(reportHtml::createElement<elementBase>(
-        QStringLiteral("td"),
+    elementBase* titleCell = row2->add(reportHtml::createElement<elementBase>(QStringLiteral("td"),
         attrs({{"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold;'")}})));
-    titleCell->add(reportHtml::createElement<elementBase>(
-        QStringLiteral("p"), reportTr(QT_TRANSLATE_NOOP("T", "生化检验报告单")),
-        attrs({{"style", QStringLiteral("'width:100%; font-size: 18px; color:%1'").arg(kAccent)}})));
+    titleCell->add(
+        reportHtml::createElement<elementBase>(QStringLiteral("p"), reportTr(QT_TRANSLATE_NOOP("T", "生化检验报告单")),
+            attrs({{"style", QStringLiteral("'width:100%; font-size: 18px; color:%1'").arg(kAccent)}})));
 
     // Patient and sample data.
     elementBase* row3 = title->add(reportHtml::createElement<elementBase>(QStringLiteral("tr"), {}));
-    elementBase* infoCell = row3->add(reportHtml::createElement<elementBase>(
-        QStringLiteral("td"), attrs({{"colspan", QStringLiteral("'2'")},
-                                     {"style", QStringLiteral("'vertical-align: bottom; text-align:left; '")}})));
+    elementBase* infoCell = row3->add(reportHtml::createElement<elementBase>(QStringLiteral("td"),
+        attrs({{"colspan", QStringLiteral("'2'")},
+            {"style", QStringLiteral("'vertical-align: bottom; text-align:left; '")}})));
     infoCell->add(this->patientTable(QStringLiteral("'vertical-align: top; text-align:left; '")));
 
     return root->getLabelEx();
@@ -116,19 +109,18 @@ QString printReportEx<T>::getHtmlPageFooter()
     const QString colon = QStringLiteral(":");
 
     elementBase* makerHolder = reportHtml::createElement<T>(QString(), {});
-    makerHolder->add(reportHtml::createElement<T>(
-        QStringLiteral("img"),
+    makerHolder->add(reportHtml::createElement<T>(QStringLiteral("img"),
         attrs({{"width", QStringLiteral("120")}, {"src", QStringLiteral("'./print_logo_zb.png'")}})));
 
     QVector<itemInfo> items = {
         itemInfo(nphone, reportTr(QT_TRANSLATE_NOOP("T", "电话")) + colon + clinic.phone, attrs({{"style", style}})),
         itemInfo(nemail, reportTr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + clinic.email, attrs({{"style", style}})),
         itemInfo(ndefault, QString(),
-                 attrs({{"rowspan", QStringLiteral("'2'")},
-                        {"style", QStringLiteral("'vertical-align: middle; text-align:right;'")}}),
-                 makerHolder),
+            attrs({{"rowspan", QStringLiteral("'2'")},
+                {"style", QStringLiteral("'vertical-align: middle; text-align:right;'")}}),
+            makerHolder),
         itemInfo(naddress, reportTr(QT_TRANSLATE_NOOP("T", "地址")) + colon + clinic.address,
-                 attrs({{"style", style}, {"colspan", QStringLiteral("'2'")}})),
+            attrs({{"style", style}, {"colspan", QStringLiteral("'2'")}})),
         itemInfo(ndefault, QString()),
     };
     root->add(this->createTable(items, 3, 100, printReport<T>::cellFlow::Fixed));
@@ -139,8 +131,7 @@ template <typename T>
 QString printReportEx<T>::getHtmlResult(const QVector<printResult>& _printResults)
 {
     std::unique_ptr<elementBase> root(getBody());
-    elementBase* table = root->add(reportHtml::createElement<elementBase>(
-        QStringLiteral("table"),
+    elementBase* table = root->add(reportHtml::createElement<elementBase>(QStringLiteral("table"),
         attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("' border-collapse: collapse; '")}})));
     // A heading the page layout repeats on every page the table continues on.
     table->add(reportHtml::createElement<elementBase>(QStringLiteral("thead"), {}))
@@ -152,13 +143,14 @@ QString printReportEx<T>::getHtmlResult(const QVector<printResult>& _printResult
     elementBase* clinical = this->getClinicals(_printResults);
     if (clinical && !clinical->isEmpty()) {
         const QString sep = blanks(37);
-        root->add(reportHtml::createElement<elementBase>(
-            QStringLiteral("div"), reportTr(QT_TRANSLATE_NOOP("T", "临床意义")),
-            attrs({{"style", QStringLiteral("'width:100%;") + sep + QStringLiteral("text-align: center;") + sep
-                                 + QStringLiteral("font-size: 18px;") + sep + QStringLiteral("font-weight:bold;") + sep
-                                 + QStringLiteral("margin:5px;") + blanks(36) + QStringLiteral("color:%1;'").arg(kAccent)}})));
-        elementBase* clinicalTable = root->add(reportHtml::createElement<elementBase>(
-            QStringLiteral("table"), attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("'margin:4px;'")}})));
+        root->add(
+            reportHtml::createElement<elementBase>(QStringLiteral("div"), reportTr(QT_TRANSLATE_NOOP("T", "临床意义")),
+                attrs({{"style",
+                    QStringLiteral("'width:100%;") + sep + QStringLiteral("text-align: center;") + sep
+                        + QStringLiteral("font-size: 18px;") + sep + QStringLiteral("font-weight:bold;") + sep
+                        + QStringLiteral("margin:5px;") + blanks(36) + QStringLiteral("color:%1;'").arg(kAccent)}})));
+        elementBase* clinicalTable = root->add(reportHtml::createElement<elementBase>(QStringLiteral("table"),
+            attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("'margin:4px;'")}})));
         clinicalTable->add(clinical);
         root->add(reportHtml::createElement<elementBase>(QStringLiteral("hr"), {}));
     } else {
@@ -167,9 +159,10 @@ QString printReportEx<T>::getHtmlResult(const QVector<printResult>& _printResult
 
     this->addSignOff(root.get());
     if (this->m_clinicalType != nNone)
-        root->add(reportHtml::createElement<T>(
-            QStringLiteral("p"),
-            reportTr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
+        root->add(reportHtml::createElement<T>(QStringLiteral("p"),
+            reportTr(QT_TRANSLATE_NOOP("T",
+                "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据"
+                "！")),
             attrs({{"style", QStringLiteral("'font-style: italic;border: 2px solid black;'")}})));
     root->add(this->deviceTable());
     return root->getLabelEx();
@@ -178,11 +171,12 @@ QString printReportEx<T>::getHtmlResult(const QVector<printResult>& _printResult
 template <typename T>
 elementBase* printReportEx<T>::getClinicalHead()
 {
-    elementBase* row =
-        reportHtml::createElement<T>(QStringLiteral("tr"), attrs({{"style", QStringLiteral("padding:0px;")}}));
+    elementBase* row
+        = reportHtml::createElement<T>(QStringLiteral("tr"), attrs({{"style", QStringLiteral("padding:0px;")}}));
     if (this->m_clinicalType != nNone) {
         for (const char* width : {"15%", "10%", "75%"})
-            row->add(reportHtml::createElement<T>(QStringLiteral("td"), attrs({{"width", QString::fromLatin1(width)}})));
+            row->add(
+                reportHtml::createElement<T>(QStringLiteral("td"), attrs({{"width", QString::fromLatin1(width)}})));
     }
     return row;
 }

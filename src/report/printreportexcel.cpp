@@ -173,8 +173,8 @@ reportOutcome printReport<T>::excel(const QString& _path)
     QString error;
     if (!page.sheet.saveAs(_path, &error)) {
         qWarning() << "excel export failed:" << _path << error;
-        return reportOutcome::failure(reportTr(QT_TRANSLATE_NOOP("T", "无法写入文件："))
-                                      + QDir::toNativeSeparators(_path));
+        return reportOutcome::failure(
+            reportTr(QT_TRANSLATE_NOOP("T", "无法写入文件：")) + QDir::toNativeSeparators(_path));
     }
     return reportOutcome::success();
 }
@@ -342,8 +342,8 @@ void printReport<T>::excelSignOff(excelPage& _page)
         _page.slot(labelled(QT_TRANSLATE_NOOP("T", "送检者"), info.m_sendInspectorName), base);
     if (getEnable(nPrintTime))
         _page.slot(labelled(QT_TRANSLATE_NOOP("T", "打印时间"),
-                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))),
-                   base);
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))),
+            base);
     _page.endSlotRow();
 
     if (getEnable(nDiagnosis))
@@ -355,8 +355,10 @@ void printReport<T>::excelSignOff(excelPage& _page)
     if (m_clinicalType != nNone) {
         xlsxFormat note = base;
         note.italic = true;
-        _page.fullLine(reportTr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
-                       note);
+        _page.fullLine(reportTr(QT_TRANSLATE_NOOP("T",
+                           "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断"
+                           "的片面依据！")),
+            note);
     }
 
     if (getEnable(nDevSN))

@@ -17,16 +17,14 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
     iniIndex();
     const hospitalInfo clinic = hospitalInfo::read();
 
-    std::unique_ptr<elementBase> root(reportHtml::createElement<T>(
-        QStringLiteral("body"),
+    std::unique_ptr<elementBase> root(reportHtml::createElement<T>(QStringLiteral("body"),
         attrs({{"style", QStringLiteral("'font-family: %1;'").arg(reportFontFamilies(m_lang, true))}})));
 
     const bool titled = _type == nFull || _type == nFixed;
     if (titled)
         root->add(singleTitle(clinic));
 
-    elementBase* table = root->add(reportHtml::createElement<T>(
-        QStringLiteral("table"),
+    elementBase* table = root->add(reportHtml::createElement<T>(QStringLiteral("table"),
         attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("' border-collapse: collapse;'")}})));
     if (titled)
         table->add(reportHtml::createElement<elementBase>(QStringLiteral("thead"), {}))->add(getResultHead(m_blchart));
@@ -40,8 +38,8 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
     elementBase* clinicalRows = reportHtml::createElement<T>(QString(), {});
     if (m_blclinical) {
         for (const printResult& result : _results)
-            clinicalRows->add(getClinical(result.m_projectName, result.m_projectFullName, result.m_dbresult,
-                                          result.m_up, result.m_down));
+            clinicalRows->add(getClinical(
+                result.m_projectName, result.m_projectFullName, result.m_dbresult, result.m_up, result.m_down));
     }
 
     addSignOff(root.get());
@@ -60,8 +58,7 @@ template <typename T>
 elementBase* printReport<T>::singleTitle(const hospitalInfo& _clinic)
 {
     const reportMainInfo& info = m_reportMainInfo;
-    elementBase* title = reportHtml::createElement<T>(
-        QStringLiteral("table"),
+    elementBase* title = reportHtml::createElement<T>(QStringLiteral("table"),
         attrs({{"width", QStringLiteral("'100%'")}, {"style", QStringLiteral("'text-align: center;'")}}));
     elementBase* row1 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
     elementBase* logoCell = row1->add(reportHtml::createElement<T>(
@@ -69,10 +66,10 @@ elementBase* printReport<T>::singleTitle(const hospitalInfo& _clinic)
     elementBase* logoHolder = logoCell->add(reportHtml::createElement<T>(QString(), {}));
     elementBase* logo = logoHolder->add(reportHtml::createElement<T>(QStringLiteral("img"), {}));
     if (QFile::exists(QStringLiteral("./print_logoo.png"))) {
-        const QImage image =
-            QImage(QStringLiteral("./print_logoo.png")).scaled(120, 80, Qt::KeepAspectRatio, Qt::FastTransformation);
-        logo->m_mapAttr = attrs({{"src", QStringLiteral("'./print_logoo.png'")},
-                                 {"width", QStringLiteral("%1").arg(image.width())}});
+        const QImage image
+            = QImage(QStringLiteral("./print_logoo.png")).scaled(120, 80, Qt::KeepAspectRatio, Qt::FastTransformation);
+        logo->m_mapAttr = attrs(
+            {{"src", QStringLiteral("'./print_logoo.png'")}, {"width", QStringLiteral("%1").arg(image.width())}});
     } else {
         logo->m_mapAttr = attrs({{"src", QStringLiteral("'./print_logo.png'")}, {"width", QStringLiteral("120")}});
     }
@@ -80,24 +77,21 @@ elementBase* printReport<T>::singleTitle(const hospitalInfo& _clinic)
     logoHolder->enable(getEnable(nlogo), QString());
     logo->enable(getEnable(nlogo), QStringLiteral("logo"));
 
-    elementBase* nameCell = row1->add(reportHtml::createElement<T>(
-        QStringLiteral("td"),
+    elementBase* nameCell = row1->add(reportHtml::createElement<T>(QStringLiteral("td"),
         attrs({{"width", QStringLiteral("'60%'")},
-               {"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold;'")}})));
-    nameCell->add(reportHtml::createElement<T>(QStringLiteral("p"), _clinic.hospital,
-                                               attrs({{"style", QStringLiteral("'font-size: 18pt;'")}})));
+            {"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold;'")}})));
+    nameCell->add(reportHtml::createElement<T>(
+        QStringLiteral("p"), _clinic.hospital, attrs({{"style", QStringLiteral("'font-size: 18pt;'")}})));
     row1->add(reportHtml::createElement<T>(QStringLiteral("td"), attrs({{"width", QStringLiteral("'20%'")}})));
 
     elementBase* row2 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
-    elementBase* titleCell = row2->add(reportHtml::createElement<T>(
-        QStringLiteral("td"),
+    elementBase* titleCell = row2->add(reportHtml::createElement<T>(QStringLiteral("td"),
         attrs({{"style", QStringLiteral("'text-align: center; vertical-align: middle; font-weight:bold;'")}})));
-    titleCell->add(reportHtml::createElement<T>(QStringLiteral("p"),
-                                                reportTr(QT_TRANSLATE_NOOP("T", "生化检验报告单")),
-                                                attrs({{"style", QStringLiteral("'width:100%;font-size: 14pt;'")}})));
-    elementBase* petCell = row2->add(reportHtml::createElement<T>(
-        QStringLiteral("td"), attrs({{"rowspan", QStringLiteral("'2'")},
-                                     {"style", QStringLiteral("'text-align: center; vertical-align: middle;'")}})));
+    titleCell->add(reportHtml::createElement<T>(QStringLiteral("p"), reportTr(QT_TRANSLATE_NOOP("T", "生化检验报告单")),
+        attrs({{"style", QStringLiteral("'width:100%;font-size: 14pt;'")}})));
+    elementBase* petCell = row2->add(reportHtml::createElement<T>(QStringLiteral("td"),
+        attrs({{"rowspan", QStringLiteral("'2'")},
+            {"style", QStringLiteral("'text-align: center; vertical-align: middle;'")}})));
     m_pathBk = QStringLiteral(":/images/petlogo/%1.png").arg(info.m_petLogo);
     elementBase* petHolder = petCell->add(reportHtml::createElement<T>(QString(), {}));
     elementBase* pet = petHolder->add(reportHtml::createElement<T>(
@@ -108,10 +102,9 @@ elementBase* printReport<T>::singleTitle(const hospitalInfo& _clinic)
     pet->enable(petShown, reportTr(QT_TRANSLATE_NOOP("T", "动物种类")) + QStringLiteral("logo"));
 
     elementBase* row3 = title->add(reportHtml::createElement<T>(QStringLiteral("tr"), {}));
-    elementBase* infoCell = row3->add(reportHtml::createElement<T>(
-        QStringLiteral("td"), attrs({{"width", QStringLiteral("'80%'")},
-                                     {"colspan", QStringLiteral("'2'")},
-                                     {"style", QStringLiteral("'vertical-align: bottom; text-align:left;'")}})));
+    elementBase* infoCell = row3->add(reportHtml::createElement<T>(QStringLiteral("td"),
+        attrs({{"width", QStringLiteral("'80%'")}, {"colspan", QStringLiteral("'2'")},
+            {"style", QStringLiteral("'vertical-align: bottom; text-align:left;'")}})));
     infoCell->add(patientTable(QStringLiteral("'vertical-align: top; text-align:left;'")));
     return title;
 }
@@ -128,9 +121,9 @@ void printReport<T>::addSingleClinical(elementBase* _root, elementBase* _rows)
         reportHtml::createElement<T>(QStringLiteral("table"), attrs({{"width", QStringLiteral("'100%'")}})));
     clinicalTable->add(getClinicalHead());
     clinicalTable->add(rows.release());
-    _root->add(reportHtml::createElement<T>(
-        QStringLiteral("p"),
-        reportTr(QT_TRANSLATE_NOOP("T", "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
+    _root->add(reportHtml::createElement<T>(QStringLiteral("p"),
+        reportTr(QT_TRANSLATE_NOOP("T",
+            "注：由于具体病例的疾病诊断具有复杂性、个体性等特点，本报告解读仅供参考，不作为具体疾病诊断的片面依据！")),
         attrs({{"style", QStringLiteral("'font-style: italic;border: 2px solid black;'")}})));
     _root->add(reportHtml::createElement<T>(QStringLiteral("hr"), {}));
 }
@@ -141,18 +134,18 @@ elementBase* printReport<T>::singleContacts(const hospitalInfo& _clinic)
 {
     const QString colon = QStringLiteral(":");
     return createTable({itemInfo(ndefault, QString()),
-                        itemInfo(nphone, reportTr(QT_TRANSLATE_NOOP("T", "电话")) + colon + _clinic.phone),
-                        itemInfo(nemail, reportTr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + _clinic.email),
-                        itemInfo(ndefault, QString()), itemInfo(ndefault, QString()),
-                        itemInfo(naddress, reportTr(QT_TRANSLATE_NOOP("T", "地址")) + colon + _clinic.address,
-                                 attrs({{"colspan", QStringLiteral("'2'")}})),
-                        itemInfo(ndefault, QString()), itemInfo(ndefault, QString())},
-                       4, 100, cellFlow::Fixed);
+                           itemInfo(nphone, reportTr(QT_TRANSLATE_NOOP("T", "电话")) + colon + _clinic.phone),
+                           itemInfo(nemail, reportTr(QT_TRANSLATE_NOOP("T", "邮箱")) + colon + _clinic.email),
+                           itemInfo(ndefault, QString()), itemInfo(ndefault, QString()),
+                           itemInfo(naddress, reportTr(QT_TRANSLATE_NOOP("T", "地址")) + colon + _clinic.address,
+                               attrs({{"colspan", QStringLiteral("'2'")}})),
+                           itemInfo(ndefault, QString()), itemInfo(ndefault, QString())},
+        4, 100, cellFlow::Fixed);
 }
 
 template <typename T>
-QString printReport<T>::splitHtml(int _istart, const QVector<printResult>& _results, int _freeSpace,
-                                  int _pageHeight, int _count)
+QString printReport<T>::splitHtml(
+    int _istart, const QVector<printResult>& _results, int _freeSpace, int _pageHeight, int _count)
 {
     if (_istart >= _results.size())
         return QString();
@@ -187,16 +180,20 @@ template <typename T>
 reportOutcome printReport<T>::deliver(printTool& _tool, outputKind _kind, const QString& _pdfPath)
 {
     switch (_kind) {
-    case outputKind::Preview: _tool.exec(); break;
-    case outputKind::Printer: return _tool.print();
-    case outputKind::Pdf: return _tool.pdf(_pdfPath);
+    case outputKind::Preview:
+        _tool.exec();
+        break;
+    case outputKind::Printer:
+        return _tool.print();
+    case outputKind::Pdf:
+        return _tool.pdf(_pdfPath);
     }
     return reportOutcome::success();
 }
 
 template <typename T>
-reportOutcome printReport<T>::outputOnce(outputKind _kind, const QString& _pdfPath, const QString& _html,
-                                         bool _adaptFont)
+reportOutcome printReport<T>::outputOnce(
+    outputKind _kind, const QString& _pdfPath, const QString& _html, bool _adaptFont)
 {
     printTool tool(_html, m_plateType);
     tool.appendBk(m_pathBk);
@@ -219,8 +216,9 @@ reportOutcome printReport<T>::outputSplit(outputKind _kind, const QString& _pdfP
         const int freeSpace = pageHeight / _split - fixedHeight;
         const int count = _split == 1 ? -1 : 0;
         const QVector<printResult> results = m_printResults;
-        tool.updatePrintText(concurrentTool::run<QString>(
-            [this, results, freeSpace, pageHeight, count]() { return splitHtml(0, results, freeSpace, pageHeight, count); }));
+        tool.updatePrintText(concurrentTool::run<QString>([this, results, freeSpace, pageHeight, count]() {
+            return splitHtml(0, results, freeSpace, pageHeight, count);
+        }));
     }
     return deliver(tool, _kind, _pdfPath);
 }

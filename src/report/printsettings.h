@@ -9,11 +9,11 @@
 // what the print-settings window writes and every report reads again.
 struct printSettings
 {
-    int chartType = 0;   // "getModeSelect": 0 bar, 1 arrow
-    int plateType = 0;   // "getModeSelect1": printFormat
-    int enable = 0;      // "optEnable": mask of hidden report items
-    QString customText;  // "customText"
-    int autoSize = 0;    // "autoSize": check state, 0 or 2
+    int chartType = 0;        // "getModeSelect": 0 bar, 1 arrow
+    int plateType = 0;        // "getModeSelect1": printFormat
+    int enable = 0;           // "optEnable": mask of hidden report items
+    QString customText;       // "customText"
+    int autoSize = 0;         // "autoSize": check state, 0 or 2
     int clinicalType = nNone; // "clinicalType", always 0..2 once read
     QSet<QString> highHidden; // "clinicalUpDis"
     QSet<QString> lowHidden;  // "clinicalDownDis"

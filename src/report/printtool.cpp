@@ -51,10 +51,7 @@ void clearLayout(QLayout* layout)
 }
 } // namespace
 
-printTool::printTool(int _plateType, QObject* parent)
-    : QObject(parent), m_plateType(_plateType)
-{
-}
+printTool::printTool(int _plateType, QObject* parent) : QObject(parent), m_plateType(_plateType) { }
 
 printTool::printTool(const QString& _printText, int _plateType, QObject* parent)
     : QObject(parent), m_plateType(_plateType)
@@ -158,8 +155,7 @@ reportOutcome printTool::pdf(const QString& _pdfPath)
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(_pdfPath);
     if (!printOut(printer)) {
-        return reportOutcome::failure(T(QT_TRANSLATE_NOOP("T", "无法写入文件："))
-                                      + QDir::toNativeSeparators(_pdfPath));
+        return reportOutcome::failure(T(QT_TRANSLATE_NOOP("T", "无法写入文件：")) + QDir::toNativeSeparators(_pdfPath));
     }
     return reportOutcome::success();
 }
@@ -268,7 +264,7 @@ bool printTool::printOut(QPrinter* _printer)
             painter.translate(0, bodyH);
         }
         painter.drawText(QRectF(0, 0, W, 10), Qt::AlignCenter | Qt::TextDontClip,
-                         QStringLiteral("%1 / %2").arg(i + 1).arg(slices.size()));
+            QStringLiteral("%1 / %2").arg(i + 1).arg(slices.size()));
         painter.restore();
     }
     return painter.end();
@@ -459,7 +455,7 @@ bool printTool::drawFlowing(QPainter& painter, qreal _w, qreal _h)
         document.drawContents(&painter, QRectF(0, i * pageH, _w, pageH));
         painter.restore();
         painter.drawText(QRectF(0, pageH, _w, 10), Qt::AlignCenter | Qt::TextDontClip,
-                         QStringLiteral("%1 / %2").arg(i + 1).arg(document.pageCount()));
+            QStringLiteral("%1 / %2").arg(i + 1).arg(document.pageCount()));
     }
     return true;
 }
@@ -473,11 +469,11 @@ void printTool::drawPageLine(QPainter& painter, int _startY, int _lineWidth)
     const int bottom = _startY + 10;
     const int middle = (2 * _lineWidth) / 5;
     painter.drawPolygon(QPolygon({QPoint(0, top), QPoint(middle - 5, top), QPoint(middle, bottom), QPoint(0, bottom)}),
-                        Qt::OddEvenFill);
+        Qt::OddEvenFill);
     painter.setBrush(QColor(128, 128, 128));
     painter.drawPolygon(QPolygon({QPoint(middle, top), QPoint(_lineWidth, top), QPoint(_lineWidth, bottom),
-                                  QPoint(middle + 5, bottom)}),
-                        Qt::OddEvenFill);
+                            QPoint(middle + 5, bottom)}),
+        Qt::OddEvenFill);
     painter.restore();
 }
 

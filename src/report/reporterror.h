@@ -11,4 +11,4 @@ namespace reportError {
 void show(const QString& _text);
 // Shows the outcome's text when the output failed; true when it succeeded.
 bool showIfFailed(const reportOutcome& _outcome);
-}
+} // namespace reportError

@@ -94,8 +94,8 @@ printResult resultRow(const TestResultItem& _item, int _unit, bool _keepAddType)
     commonFunc::calcLimit(name, _unit, lowLimit, highLimit);
     row.m_upHide = highLimit;
     // The no-limit mark, zeroed by calcLimit, is no lower limit either.
-    row.m_result = markedResult(resultText, row.m_dbresult, _item.downLimit == kNoLimit ? kMissing : lowLimit,
-                                highLimit);
+    row.m_result
+        = markedResult(resultText, row.m_dbresult, _item.downLimit == kNoLimit ? kMissing : lowLimit, highLimit);
     return row;
 }
 
@@ -124,8 +124,8 @@ reportMainInfo recordHeader(const PanelChkResult& _record)
     info.m_gender = words->trans(_record.animalsexname);
     info.m_patientInfoNumber = _record.patientinfonumber;
     info.m_samPletypeName = words->trans(_record.sampletypename);
-    info.m_sendInspectorDate =
-        _record.sendinspectordate.isValid() ? _record.sendinspectordate.toString(format) : QString();
+    info.m_sendInspectorDate
+        = _record.sendinspectordate.isValid() ? _record.sendinspectordate.toString(format) : QString();
     info.m_chkDateTime = _record.chkdatetime.toString(format);
     info.m_sendInspectorName = _record.sendinspectorname;
     info.m_inspectorName = _record.inspectorname;
@@ -201,8 +201,8 @@ void parseRange(const QString& _text, double& _down, double& _up)
     _down = 0;
     _up = 0;
     // Two numbers, each with its own sign: "-2-2" is -2 to 2, not 0 to 2.
-    static const QRegularExpression twoBounds(QStringLiteral(
-        "^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))\\s*-\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))\\s*$"));
+    static const QRegularExpression twoBounds(
+        QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))\\s*-\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))\\s*$"));
     const QRegularExpressionMatch m = twoBounds.match(_text);
     if (m.hasMatch()) {
         _down = m.captured(1).toDouble();
@@ -261,8 +261,8 @@ QString askExcelPath(QWidget* _parent)
         QT_TRANSLATE_NOOP("ConsolidatedReport", "文件被占用"),
     };
     const auto text = [](int i) { return QCoreApplication::translate(context, texts[i]); };
-    const QString path = withSuffix(askSaveFileName(_parent, text(0), desktopFolder(), text(1)),
-                                    QStringLiteral("xlsx"));
+    const QString path
+        = withSuffix(askSaveFileName(_parent, text(0), desktopFolder(), text(1)), QStringLiteral("xlsx"));
     qDebug() << path;
     if (path.isEmpty()) {
         qWarning() << "file path is empty!!!";

@@ -73,8 +73,8 @@ QString desktopFolder();
 // The save-file question of the outputs: QFileDialog::getSaveFileName, or
 // the answerer set with setSaveFileAsker (tests answer through it, since the
 // dialog reads its folders in the background and may reset a given name).
-using saveFileAsker = std::function<QString(QWidget* parent, const QString& caption, const QString& dir,
-                                            const QString& filter)>;
+using saveFileAsker
+    = std::function<QString(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)>;
 QString askSaveFileName(QWidget* _parent, const QString& _caption, const QString& _dir, const QString& _filter);
 void setSaveFileAsker(saveFileAsker _asker);
 

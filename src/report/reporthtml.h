@@ -18,8 +18,8 @@ public:
     }
 
     template <typename T>
-    static elementBase* createElement(const QString& _label, const QString& _text,
-                                      const QMap<QString, QString>& _mapAttr)
+    static elementBase* createElement(
+        const QString& _label, const QString& _text, const QMap<QString, QString>& _mapAttr)
     {
         elementBase* element = new T(_label);
         element->m_text = _text;

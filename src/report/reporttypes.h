@@ -112,11 +112,9 @@ struct reportMainInfo
 // One cell handed to the table builders. m_pItem passes to the table.
 struct itemInfo
 {
-    itemInfo(reportOption _opt, QString _text, QMap<QString, QString> _attr = {},
-             elementBase* _pItem = nullptr)
+    itemInfo(reportOption _opt, QString _text, QMap<QString, QString> _attr = {}, elementBase* _pItem = nullptr)
         : m_opt(_opt), m_text(std::move(_text)), m_pItem(_pItem), m_attr(std::move(_attr))
-    {
-    }
+    { }
 
     reportOption m_opt = ndefault;
     QString m_text;
@@ -130,8 +128,7 @@ struct HighLow
     HighLow() = default;
     HighLow(QString& _projectFullName, bool _blHigh, bool _blLow)
         : m_blHigh(_blHigh), m_blLow(_blLow), m_projectFullName(_projectFullName)
-    {
-    }
+    { }
 
     bool m_blHigh = false;
     bool m_blLow = false;
@@ -143,8 +140,7 @@ struct headInfo
 {
     headInfo(int _ratio = 0, bool _show = true, QString _textAlign = QStringLiteral("left"))
         : ratio(_ratio), show(_show), textAlign(std::move(_textAlign))
-    {
-    }
+    { }
 
     int ratio;
     bool show;

@@ -77,8 +77,8 @@ QByteArray withoutResolution(const QByteArray& _png)
     QByteArray out = _png.left(8);
     int pos = 8;
     while (pos + 12 <= _png.size()) {
-        const quint32 length = (quint8(_png[pos]) << 24) | (quint8(_png[pos + 1]) << 16)
-                               | (quint8(_png[pos + 2]) << 8) | quint8(_png[pos + 3]);
+        const quint32 length = (quint8(_png[pos]) << 24) | (quint8(_png[pos + 1]) << 16) | (quint8(_png[pos + 2]) << 8)
+            | quint8(_png[pos + 3]);
         const int chunk = 12 + int(length);
         if (pos + chunk > _png.size())
             return _png;
@@ -104,7 +104,7 @@ namespace {
 class formatCache
 {
 public:
-    explicit formatCache(lxw_workbook* _workbook) : m_workbook(_workbook) {}
+    explicit formatCache(lxw_workbook* _workbook) : m_workbook(_workbook) { }
 
     lxw_format* get(const xlsxFormat& _f)
     {
@@ -113,10 +113,17 @@ public:
             return found;
         lxw_format* format = workbook_add_format(m_workbook);
         switch (_f.hAlign) {
-        case xlsxFormat::AlignLeft: format_set_align(format, LXW_ALIGN_LEFT); break;
-        case xlsxFormat::AlignCenter: format_set_align(format, LXW_ALIGN_CENTER); break;
-        case xlsxFormat::AlignRight: format_set_align(format, LXW_ALIGN_RIGHT); break;
-        case xlsxFormat::AlignNone: break;
+        case xlsxFormat::AlignLeft:
+            format_set_align(format, LXW_ALIGN_LEFT);
+            break;
+        case xlsxFormat::AlignCenter:
+            format_set_align(format, LXW_ALIGN_CENTER);
+            break;
+        case xlsxFormat::AlignRight:
+            format_set_align(format, LXW_ALIGN_RIGHT);
+            break;
+        case xlsxFormat::AlignNone:
+            break;
         }
         if (_f.vTop)
             format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
@@ -205,8 +212,8 @@ bool xlsxSheet::saveAs(const QString& _path, QString* _error) const
         const Cell first = m_cells.value({m.row1, m.col1});
         lxw_format* firstFormat = first.hasFormat ? formats.get(first.format) : nullptr;
         keep.append(first.text.toUtf8());
-        worksheet_merge_range(sheet, lxw_row_t(m.row1 - 1), lxw_col_t(m.col1), lxw_row_t(m.row2 - 1),
-                              lxw_col_t(m.col2), keep.last().constData(), firstFormat);
+        worksheet_merge_range(sheet, lxw_row_t(m.row1 - 1), lxw_col_t(m.col1), lxw_row_t(m.row2 - 1), lxw_col_t(m.col2),
+            keep.last().constData(), firstFormat);
         // The other cells of the range keep their own formats (the border of
         // a heading line runs under every cell of the range).
         for (int r = m.row1; r <= m.row2; ++r) {
@@ -223,8 +230,7 @@ bool xlsxSheet::saveAs(const QString& _path, QString* _error) const
     for (const Image& image : m_images) {
         lxw_image_options options = {};
         worksheet_insert_image_buffer_opt(sheet, lxw_row_t(image.row), lxw_col_t(image.col),
-                                          reinterpret_cast<const unsigned char*>(image.png.constData()),
-                                          size_t(image.png.size()), &options);
+            reinterpret_cast<const unsigned char*>(image.png.constData()), size_t(image.png.size()), &options);
     }
 
     const lxw_error result = workbook_close(workbook);

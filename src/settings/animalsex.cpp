@@ -4,8 +4,9 @@
 #include "animalsexdb.h"
 
 Animalsex::Animalsex(QWidget* parent)
-    : DictionaryEditor(std::make_unique<TextDictionary<Animalsexdb, Animalsexvo, &Animalsexvo::animalsexname>>(), parent)
-    , ui(new Ui::Animalsex)
+    : DictionaryEditor(
+        std::make_unique<TextDictionary<Animalsexdb, Animalsexvo, &Animalsexvo::animalsexname>>(), parent),
+      ui(new Ui::Animalsex)
 {
     ui->setupUi(this);
     initEditor(ui->tableWidget, true);

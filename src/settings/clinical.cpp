@@ -28,9 +28,7 @@ QString textOf(const QTableWidgetItem* item)
 }
 } // namespace
 
-Clinical::Clinical(QWidget* parent)
-    : QDialog(parent)
-    , ui(new Ui::Clinical)
+Clinical::Clinical(QWidget* parent) : QDialog(parent), ui(new Ui::Clinical)
 {
     ui->setupUi(this);
     setWindowTitle(tr("临床意义"));
@@ -139,14 +137,14 @@ void Clinical::on_pushButton_2_clicked()
 void Clinical::on_pushButton_3_clicked()
 {
     if (!m_loaded) {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("读取数据失败，不能保存，以免覆盖已有数据。"),
-                                       MESSAGE_WARNNING, BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("读取数据失败，不能保存，以免覆盖已有数据。"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     if (!clinicaldb.replaceAll(rows())) {
         // The edits stay in the grid so the user can try again.
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("保存失败，已保留原有数据。"), MESSAGE_WARNNING,
-                                       BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("保存失败，已保留原有数据。"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     qDebug() << "textAreaChanged11";

@@ -4,8 +4,11 @@
 #include "clinicaldiagnosisdb.h"
 
 Clinicaldiagnosis::Clinicaldiagnosis(QWidget* parent)
-    : DictionaryEditor(std::make_unique<TextDictionary<Clinicaldiagnosisdb, Clinicaldiagnosisvo, &Clinicaldiagnosisvo::clinicalinformation>>(), parent)
-    , ui(new Ui::Clinicaldiagnosis)
+    : DictionaryEditor(
+        std::make_unique<
+            TextDictionary<Clinicaldiagnosisdb, Clinicaldiagnosisvo, &Clinicaldiagnosisvo::clinicalinformation>>(),
+        parent),
+      ui(new Ui::Clinicaldiagnosis)
 {
     ui->setupUi(this);
     initEditor(ui->tableWidget, true);

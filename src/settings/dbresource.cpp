@@ -12,8 +12,7 @@ const int kChina = 0;
 const int kOverseas = 1;
 } // namespace
 
-dbresource::dbresource(QWidget* parent)
-    : QDialog(parent), ui(new Ui::dbresource)
+dbresource::dbresource(QWidget* parent) : QDialog(parent), ui(new Ui::dbresource)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
@@ -31,8 +30,7 @@ void dbresource::on_pushButton_clicked()
     // Stored and applied on every save, so a save also reconnects to the
     // region already in force.
     const QString text = ui->comboBox->currentText();
-    const bool china = ui->comboBox->currentIndex() == kChina || text == tr("中国")
-                       || text == QLatin1String("China");
+    const bool china = ui->comboBox->currentIndex() == kChina || text == tr("中国") || text == QLatin1String("China");
     CurrentLanguage::setDbsource(china ? QStringLiteral("cn") : QStringLiteral("en"));
     close();
 }

@@ -28,8 +28,7 @@ bool sameText(const QString& a, const QString& b)
 
 namespace DeviceAccounts {
 
-bool verify(MysqlDatadb& remote, const QString& serial, const QString& password,
-            QVector<UserVo>& registrations)
+bool verify(MysqlDatadb& remote, const QString& serial, const QString& password, QVector<UserVo>& registrations)
 {
     const int before = registrations.size();
     remote.findUser(serial, registrations);

@@ -16,8 +16,7 @@ namespace DeviceAccounts {
 // Asks the cloud for the active registrations of serial (appended to
 // registrations) and tells whether the first one carries exactly password.
 // An unreachable cloud or a failed query counts as not verified.
-bool verify(MysqlDatadb& remote, const QString& serial, const QString& password,
-            QVector<UserVo>& registrations);
+bool verify(MysqlDatadb& remote, const QString& serial, const QString& password, QVector<UserVo>& registrations);
 
 // Stores the account with its password hashed. With replaceOthers every
 // other account goes in the same transaction: on any failure nothing

@@ -8,10 +8,8 @@
 #include "mymessagebox.h"
 
 DictionaryEditor::DictionaryEditor(std::unique_ptr<DictionaryTable> store, QWidget* parent)
-    : QDialog(parent)
-    , m_store(std::move(store))
-{
-}
+    : QDialog(parent), m_store(std::move(store))
+{ }
 
 DictionaryEditor::~DictionaryEditor() = default;
 
@@ -98,8 +96,8 @@ void DictionaryEditor::on_pushButton_2_clicked()
 void DictionaryEditor::on_pushButton_3_clicked()
 {
     if (!m_loaded) {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("读取数据失败，不能保存，以免覆盖已有数据。"),
-                                       MESSAGE_WARNNING, BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("读取数据失败，不能保存，以免覆盖已有数据。"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     QVector<QStringList> toSave = rows();
@@ -108,15 +106,15 @@ void DictionaryEditor::on_pushButton_3_clicked()
         // are left out of the save.
         const QVector<int> repeated = DictionaryTable::repeatedKeys(toSave);
         for (int i : repeated)
-            MyMessageBox::showMyMessageBox(this, repeatedKeyTitle(), repeatedKeyText(toSave[i].value(0)),
-                                           MESSAGE_WARNNING, BUTTON_OK, true);
+            MyMessageBox::showMyMessageBox(
+                this, repeatedKeyTitle(), repeatedKeyText(toSave[i].value(0)), MESSAGE_WARNNING, BUTTON_OK, true);
         for (int k = repeated.size() - 1; k >= 0; --k)
             toSave.remove(repeated[k]);
     }
     if (!m_store->replaceAll(toSave)) {
         // The user's edits stay in the table so they can try again.
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("保存失败，已保留原有数据。"),
-                                       MESSAGE_WARNNING, BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("保存失败，已保留原有数据。"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     reload();

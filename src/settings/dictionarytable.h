@@ -40,7 +40,7 @@ public:
         if (!m_db.find(found))
             return false;
         for (const Vo& vo : qAsConst(found))
-            rows.append(QStringList{vo.*Text});
+            rows.append(QStringList {vo.*Text});
         return true;
     }
 

@@ -11,8 +11,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-Help::Help(QWidget* parent)
-    : QDialog(parent), ui(new Ui::Help)
+Help::Help(QWidget* parent) : QDialog(parent), ui(new Ui::Help)
 {
     ui->setupUi(this);
     setWindowTitle(tr("帮助文档"));

@@ -7,9 +7,7 @@
 #include "hospitalsettings.h"
 #include "mymessagebox.h"
 
-Hospitalname::Hospitalname(QWidget* parent)
-    : QDialog(parent)
-    , ui(new Ui::Hospitalname)
+Hospitalname::Hospitalname(QWidget* parent) : QDialog(parent), ui(new Ui::Hospitalname)
 {
     ui->setupUi(this);
     setWindowTitle(tr("医院名称"));
@@ -36,8 +34,8 @@ void Hospitalname::on_pushButton_3_clicked()
     clinic.email = ui->lineEdit_email->text();
     if (!HospitalSettings::writeClinic(clinic)) {
         // The dialog stays open with what was typed.
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("保存失败，无法写入设置文件。"), MESSAGE_WARNNING,
-                                       BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("保存失败，无法写入设置文件。"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     MyMessageBox::showMyMessageBox(this, tr("成功"), tr("已保存"), MESSAGE_INFORMATION, BUTTON_OK, true);

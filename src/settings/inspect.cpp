@@ -4,8 +4,8 @@
 #include "inspectdb.h"
 
 Inspect::Inspect(QWidget* parent)
-    : DictionaryEditor(std::make_unique<TextDictionary<Inspectdb, Inspectvo, &Inspectvo::remark>>(), parent)
-    , ui(new Ui::Inspect)
+    : DictionaryEditor(std::make_unique<TextDictionary<Inspectdb, Inspectvo, &Inspectvo::remark>>(), parent),
+      ui(new Ui::Inspect)
 {
     ui->setupUi(this);
     initEditor(ui->tableWidget, true);

@@ -4,8 +4,9 @@
 #include "inspectordb.h"
 
 Inspector::Inspector(QWidget* parent)
-    : DictionaryEditor(std::make_unique<TextDictionary<Inspectordb, Inspectorvo, &Inspectorvo::inspectorname>>(), parent)
-    , ui(new Ui::Inspector)
+    : DictionaryEditor(
+        std::make_unique<TextDictionary<Inspectordb, Inspectorvo, &Inspectorvo::inspectorname>>(), parent),
+      ui(new Ui::Inspector)
 {
     ui->setupUi(this);
     initEditor(ui->tableWidget, true);

@@ -30,8 +30,7 @@ const LanguageItem kLanguages[] = {
 
 } // namespace
 
-Language::Language(QWidget* parent)
-    : QDialog(parent), ui(new Ui::Language)
+Language::Language(QWidget* parent) : QDialog(parent), ui(new Ui::Language)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);

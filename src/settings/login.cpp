@@ -7,8 +7,7 @@
 #include <QEvent>
 #include <QIcon>
 
-Login::Login(QWidget* parent)
-    : QDialog(parent), ui(new Ui::Login), mysqldatadb(nullptr), userdb(nullptr)
+Login::Login(QWidget* parent) : QDialog(parent), ui(new Ui::Login), mysqldatadb(nullptr), userdb(nullptr)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
@@ -31,8 +30,8 @@ void Login::on_pushButton_clicked()
 {
     const QString serial = ui->devicename->text();
     if (serial.isEmpty()) {
-        MyMessageBox::showMyMessageBox(this, tr("失败"), tr("请输入账号密码！"), MESSAGE_INFORMATION, BUTTON_CLOSE,
-                                       true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("失败"), tr("请输入账号密码！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
         return;
     }
     resultVec.clear();
@@ -44,8 +43,8 @@ void Login::on_pushButton_clicked()
         return;
     }
     resultVec.clear();
-    MyMessageBox::showMyMessageBox(this, tr("失败"), verified ? tr("保存失败") : tr("账号或密码错误！"),
-                                   MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+    MyMessageBox::showMyMessageBox(
+        this, tr("失败"), verified ? tr("保存失败") : tr("账号或密码错误！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
 }
 
 void Login::changeEvent(QEvent* event)

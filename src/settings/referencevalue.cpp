@@ -14,7 +14,7 @@ public:
         if (!m_db.find(found))
             return false;
         for (const Referencevaluevo& vo : qAsConst(found))
-            rows.append(QStringList{vo.projectname, vo.projectchnname});
+            rows.append(QStringList {vo.projectname, vo.projectchnname});
         return true;
     }
 
@@ -35,8 +35,7 @@ private:
 } // namespace
 
 Referencevalue::Referencevalue(QWidget* parent)
-    : DictionaryEditor(std::make_unique<ReferenceTable>(), parent)
-    , ui(new Ui::Referencevalue)
+    : DictionaryEditor(std::make_unique<ReferenceTable>(), parent), ui(new Ui::Referencevalue)
 {
     ui->setupUi(this);
     ui->tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -4,8 +4,8 @@
 #include "reviewerdb.h"
 
 Reviewer::Reviewer(QWidget* parent)
-    : DictionaryEditor(std::make_unique<TextDictionary<Reviewerdb, Reviewervo, &Reviewervo::reviewername>>(), parent)
-    , ui(new Ui::Reviewer)
+    : DictionaryEditor(std::make_unique<TextDictionary<Reviewerdb, Reviewervo, &Reviewervo::reviewername>>(), parent),
+      ui(new Ui::Reviewer)
 {
     ui->setupUi(this);
     initEditor(ui->tableWidget, true);

@@ -4,8 +4,9 @@
 #include "sampletypedb.h"
 
 Sampletype::Sampletype(QWidget* parent)
-    : DictionaryEditor(std::make_unique<TextDictionary<Sampletypedb, Sampletypevo, &Sampletypevo::sampletypename>>(), parent)
-    , ui(new Ui::Sampletype)
+    : DictionaryEditor(
+        std::make_unique<TextDictionary<Sampletypedb, Sampletypevo, &Sampletypevo::sampletypename>>(), parent),
+      ui(new Ui::Sampletype)
 {
     ui->setupUi(this);
     initEditor(ui->tableWidget, true);

@@ -4,8 +4,10 @@
 #include "sendinspectordb.h"
 
 Sendinspector::Sendinspector(QWidget* parent)
-    : DictionaryEditor(std::make_unique<TextDictionary<Sendinspectordb, Sendinspectorvo, &Sendinspectorvo::sendinspectorname>>(), parent)
-    , ui(new Ui::Sendinspector)
+    : DictionaryEditor(
+        std::make_unique<TextDictionary<Sendinspectordb, Sendinspectorvo, &Sendinspectorvo::sendinspectorname>>(),
+        parent),
+      ui(new Ui::Sendinspector)
 {
     ui->setupUi(this);
     initEditor(ui->tableWidget, true);

@@ -8,19 +8,24 @@
 #include "hospitalsettings.h"
 #include "mymessagebox.h"
 
-SiUnit::SiUnit(QWidget* parent)
-    : QDialog(parent)
-    , ui(new Ui::SiUnit)
+SiUnit::SiUnit(QWidget* parent) : QDialog(parent), ui(new Ui::SiUnit)
 {
     ui->setupUi(this);
     setWindowTitle(tr("单位设置"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/images/setting.png")));
     switch (HospitalSettings::readUnitSystem()) {
-    case 0: ui->radioButton->setChecked(true); break;
-    case 1: ui->radioButton_2->setChecked(true); break;
-    case 2: ui->radioButton_3->setChecked(true); break;
-    default: break;
+    case 0:
+        ui->radioButton->setChecked(true);
+        break;
+    case 1:
+        ui->radioButton_2->setChecked(true);
+        break;
+    case 2:
+        ui->radioButton_3->setChecked(true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -39,13 +44,12 @@ void SiUnit::on_pushButton_clicked()
     if (unitSystem < 0) {
         // Every reader would fall back to some system of its own; nothing is
         // stored until the user picks one.
-        MyMessageBox::showMyMessageBox(this, tr("提示"), tr("请选择一种单位。"), MESSAGE_WARNNING, BUTTON_OK,
-                                       true);
+        MyMessageBox::showMyMessageBox(this, tr("提示"), tr("请选择一种单位。"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     if (!HospitalSettings::writeUnitSystem(unitSystem)) {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("保存失败，无法写入设置文件。"), MESSAGE_WARNNING,
-                                       BUTTON_OK, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("保存失败，无法写入设置文件。"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     MyMessageBox::showMyMessageBox(this, tr("成功"), tr("已保存"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);

@@ -4,8 +4,8 @@
 #include "speciesdb.h"
 
 Species::Species(QWidget* parent)
-    : DictionaryEditor(std::make_unique<TextDictionary<Speciesdb, Speciesvo, &Speciesvo::speciesname>>(), parent)
-    , ui(new Ui::Species)
+    : DictionaryEditor(std::make_unique<TextDictionary<Speciesdb, Speciesvo, &Speciesvo::speciesname>>(), parent),
+      ui(new Ui::Species)
 {
     ui->setupUi(this);
     initEditor(ui->tableWidget, false);

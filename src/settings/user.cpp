@@ -9,8 +9,7 @@
 #include <QIcon>
 #include <QTableWidgetItem>
 
-User::User(QWidget* parent)
-    : QDialog(parent), ui(new Ui::User), userdb(nullptr), mysqldatadb(nullptr)
+User::User(QWidget* parent) : QDialog(parent), ui(new Ui::User), userdb(nullptr), mysqldatadb(nullptr)
 {
     ui->setupUi(this);
     setWindowTitle(tr("账号管理"));
@@ -56,17 +55,17 @@ void User::on_pushButton_clicked()
     const QString serial = ui->lineEdit->text();
     const QString password = ui->lineEdit_2->text();
     if (serial.isEmpty() || password.isEmpty()) {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("输入的设备号或密码不能为空！"), MESSAGE_WARNNING,
-                                       BUTTON_CLOSE, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("输入的设备号或密码不能为空！"), MESSAGE_WARNNING, BUTTON_CLOSE, true);
         return;
     }
     if (userdb.findByname(serial)) {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("设备已存在，请勿重复添加！"), MESSAGE_WARNNING,
-                                       BUTTON_CLOSE, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("设备已存在，请勿重复添加！"), MESSAGE_WARNNING, BUTTON_CLOSE, true);
         return;
     }
-    if (MyMessageBox::showMyMessageBox(this, tr("新增"), tr("确认添加该设备？"), MESSAGE_QUESTION,
-                                       BUTTON_OK_AND_CANCEL, true)
+    if (MyMessageBox::showMyMessageBox(
+            this, tr("新增"), tr("确认添加该设备？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
         != ID_OK)
         return;
 
@@ -78,7 +77,7 @@ void User::on_pushButton_clicked()
         userdb.find(stored);
         if (!stored.isEmpty()
             && MyMessageBox::showMyMessageBox(this, tr("新增"), tr("添加后将删除其他已添加的设备账号，是否继续？"),
-                                              MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
+                   MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
                 != ID_OK)
             return;
     }
@@ -89,14 +88,13 @@ void User::on_pushButton_clicked()
     resultVecuser.clear();
     if (!verified) {
         // The dialog stays, with the serial, for a corrected password.
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("用户名或密码错误！"), MESSAGE_WARNNING, BUTTON_CLOSE,
-                                       true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("用户名或密码错误！"), MESSAGE_WARNNING, BUTTON_CLOSE, true);
         ui->lineEdit_2->clear();
         return;
     }
     if (!DeviceAccounts::store(userdb, serial, password, replaceOthers)) {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("设备添加失败！"), MESSAGE_WARNNING, BUTTON_CLOSE,
-                                       true);
+        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("设备添加失败！"), MESSAGE_WARNNING, BUTTON_CLOSE, true);
         find();
         return;
     }
@@ -111,8 +109,8 @@ void User::on_pushButton_2_clicked()
 {
     const QList<QTableWidgetItem*> selected = ui->tableWidget->selectedItems();
     if (selected.isEmpty()) {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("请先选中要删除的设备号！"), MESSAGE_INFORMATION,
-                                       BUTTON_CLOSE, true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("错误"), tr("请先选中要删除的设备号！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
         return;
     }
     // The serial of the first selected row, whichever of its cells the
@@ -120,17 +118,16 @@ void User::on_pushButton_2_clicked()
     const QTableWidgetItem* serialItem = ui->tableWidget->item(selected.first()->row(), 0);
     const QString serial = serialItem ? serialItem->text() : QString();
 
-    if (MyMessageBox::showMyMessageBox(nullptr, tr("删除"), tr("确认删除吗？"), MESSAGE_QUESTION,
-                                       BUTTON_OK_AND_CANCEL, true)
+    if (MyMessageBox::showMyMessageBox(
+            nullptr, tr("删除"), tr("确认删除吗？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
         != ID_OK)
         return;
 
     if (DeviceAccounts::remove(userdb, serial))
-        MyMessageBox::showMyMessageBox(this, tr("成功"), tr("成功删除该设备！"), MESSAGE_INFORMATION, BUTTON_CLOSE,
-                                       true);
+        MyMessageBox::showMyMessageBox(
+            this, tr("成功"), tr("成功删除该设备！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
     else
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("设备删除失败！"), MESSAGE_WARNNING, BUTTON_CLOSE,
-                                       true);
+        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("设备删除失败！"), MESSAGE_WARNNING, BUTTON_CLOSE, true);
     find();
     close();
 }

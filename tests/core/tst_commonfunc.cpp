@@ -60,7 +60,7 @@ pid_t lockInChild(const QString& path)
 int flockHeldLocked(const QString& path, const char* mode)
 {
     QProcess holder;
-    holder.start(QStringLiteral("flock"), { QString::fromLatin1(mode), path, QStringLiteral("cat") });
+    holder.start(QStringLiteral("flock"), {QString::fromLatin1(mode), path, QStringLiteral("cat")});
     if (!holder.waitForStarted(5000))
         return -1;
     holder.write("held\n");
@@ -112,48 +112,85 @@ void TestCommonFunc::conversions_data()
 
     const QString none;
     // calcValue
-    QTest::newRow("value GLU sys1") << "value" << "GLU" << 5.5 << 0.0 << 1 << "99" << 0.0 << 0.0;
-    QTest::newRow("value GLU sys2") << "value" << "GLU" << 5.5 << 0.0 << 2 << "0.99" << 0.0 << 0.0;
-    QTest::newRow("value GLU sys0") << "value" << "GLU" << 5.5 << 0.0 << 0 << "5.5" << 0.0 << 0.0;
-    QTest::newRow("value GLU sys7 uses table 2") << "value" << "GLU" << 5.5 << 0.0 << 7 << "0.99" << 0.0 << 0.0;
-    QTest::newRow("value ALB keeps decimal") << "value" << "ALB" << 30.0 << 0.0 << 1 << "3.0" << 0.0 << 0.0;
-    QTest::newRow("value Mg2+ two decimals") << "value" << "Mg2+" << 1.0 << 0.0 << 1 << "2.43" << 0.0 << 0.0;
-    QTest::newRow("value no row") << "value" << "Na+" << 145.0 << 0.0 << 1 << "145" << 0.0 << 0.0;
-    QTest::newRow("value no row in table 2") << "value" << "ALB" << 30.0 << 0.0 << 2 << "30" << 0.0 << 0.0;
-    QTest::newRow("value case-sensitive name") << "value" << "glu" << 5.5 << 0.0 << 1 << "5.5" << 0.0 << 0.0;
-    QTest::newRow("value g6 large") << "value" << "ALT" << 1234567.0 << 0.0 << 0 << "1.23457e+06" << 0.0 << 0.0;
-    QTest::newRow("value missing sys1") << "value" << "GLU" << -1000.0 << 0.0 << 1 << "-1000" << 0.0 << 0.0;
-    QTest::newRow("value missing sys2") << "value" << "CRE" << -1000.0 << 0.0 << 2 << "-1000" << 0.0 << 0.0;
+    QTest::newRow("value GLU sys1") << "value"
+                                    << "GLU" << 5.5 << 0.0 << 1 << "99" << 0.0 << 0.0;
+    QTest::newRow("value GLU sys2") << "value"
+                                    << "GLU" << 5.5 << 0.0 << 2 << "0.99" << 0.0 << 0.0;
+    QTest::newRow("value GLU sys0") << "value"
+                                    << "GLU" << 5.5 << 0.0 << 0 << "5.5" << 0.0 << 0.0;
+    QTest::newRow("value GLU sys7 uses table 2") << "value"
+                                                 << "GLU" << 5.5 << 0.0 << 7 << "0.99" << 0.0 << 0.0;
+    QTest::newRow("value ALB keeps decimal") << "value"
+                                             << "ALB" << 30.0 << 0.0 << 1 << "3.0" << 0.0 << 0.0;
+    QTest::newRow("value Mg2+ two decimals") << "value"
+                                             << "Mg2+" << 1.0 << 0.0 << 1 << "2.43" << 0.0 << 0.0;
+    QTest::newRow("value no row") << "value"
+                                  << "Na+" << 145.0 << 0.0 << 1 << "145" << 0.0 << 0.0;
+    QTest::newRow("value no row in table 2") << "value"
+                                             << "ALB" << 30.0 << 0.0 << 2 << "30" << 0.0 << 0.0;
+    QTest::newRow("value case-sensitive name") << "value"
+                                               << "glu" << 5.5 << 0.0 << 1 << "5.5" << 0.0 << 0.0;
+    QTest::newRow("value g6 large") << "value"
+                                    << "ALT" << 1234567.0 << 0.0 << 0 << "1.23457e+06" << 0.0 << 0.0;
+    QTest::newRow("value missing sys1") << "value"
+                                        << "GLU" << -1000.0 << 0.0 << 1 << "-1000" << 0.0 << 0.0;
+    QTest::newRow("value missing sys2") << "value"
+                                        << "CRE" << -1000.0 << 0.0 << 2 << "-1000" << 0.0 << 0.0;
     // calcResult
-    QTest::newRow("result negative, bound 0") << "result" << "ALT" << -3.2 << 0.0 << 0 << "0" << 0.0 << 0.0;
-    QTest::newRow("result negative, bound 5") << "result" << "ALT" << -3.2 << 5.0 << 0 << "-3.2" << 0.0 << 0.0;
-    QTest::newRow("result missing, bound 0") << "result" << "ALT" << -1000.0 << 0.0 << 0 << "-1000" << 0.0 << 0.0;
-    QTest::newRow("result missing, converted") << "result" << "GLU" << -1000.0 << 0.0 << 1 << "-1000" << 0.0 << 0.0;
-    QTest::newRow("result negative converted") << "result" << "GLU" << -0.2 << 0.0 << 1 << "0" << 0.0 << 0.0;
+    QTest::newRow("result negative, bound 0") << "result"
+                                              << "ALT" << -3.2 << 0.0 << 0 << "0" << 0.0 << 0.0;
+    QTest::newRow("result negative, bound 5") << "result"
+                                              << "ALT" << -3.2 << 5.0 << 0 << "-3.2" << 0.0 << 0.0;
+    QTest::newRow("result missing, bound 0") << "result"
+                                             << "ALT" << -1000.0 << 0.0 << 0 << "-1000" << 0.0 << 0.0;
+    QTest::newRow("result missing, converted") << "result"
+                                               << "GLU" << -1000.0 << 0.0 << 1 << "-1000" << 0.0 << 0.0;
+    QTest::newRow("result negative converted") << "result"
+                                               << "GLU" << -0.2 << 0.0 << 1 << "0" << 0.0 << 0.0;
     // restoreValue
-    QTest::newRow("restore GLU sys1") << "restore" << "GLU" << 99.0 << 0.0 << 1 << "5.50" << 0.0 << 0.0;
-    QTest::newRow("restore GLU sys2") << "restore" << "GLU" << 0.99 << 0.0 << 2 << "5.50" << 0.0 << 0.0;
-    QTest::newRow("restore sys0") << "restore" << "GLU" << 99.0 << 0.0 << 0 << "99" << 0.0 << 0.0;
-    QTest::newRow("restore no row") << "restore" << "Na+" << 145.0 << 0.0 << 1 << "145" << 0.0 << 0.0;
-    QTest::newRow("restore missing") << "restore" << "GLU" << -1000.0 << 0.0 << 1 << "-1000" << 0.0 << 0.0;
+    QTest::newRow("restore GLU sys1") << "restore"
+                                      << "GLU" << 99.0 << 0.0 << 1 << "5.50" << 0.0 << 0.0;
+    QTest::newRow("restore GLU sys2") << "restore"
+                                      << "GLU" << 0.99 << 0.0 << 2 << "5.50" << 0.0 << 0.0;
+    QTest::newRow("restore sys0") << "restore"
+                                  << "GLU" << 99.0 << 0.0 << 0 << "99" << 0.0 << 0.0;
+    QTest::newRow("restore no row") << "restore"
+                                    << "Na+" << 145.0 << 0.0 << 1 << "145" << 0.0 << 0.0;
+    QTest::newRow("restore missing") << "restore"
+                                     << "GLU" << -1000.0 << 0.0 << 1 << "-1000" << 0.0 << 0.0;
     // calcRange
-    QTest::newRow("range CRE sys1") << "range" << "CRE" << 44.0 << 159.0 << 1 << "0.5-1.7" << 0.5 << 1.7;
-    QTest::newRow("range CRE sys0") << "range" << "CRE" << 44.0 << 159.0 << 0 << "44-159" << 44.0 << 159.0;
-    QTest::newRow("range GLU sys2") << "range" << "GLU" << 3.9 << 6.1 << 2 << "0.70-1.10" << 0.7 << 1.1;
-    QTest::newRow("range no row") << "range" << "ALT" << 8.2 << 57.0 << 1 << "8.2-57" << 8.2 << 57.0;
-    QTest::newRow("range missing lower") << "range" << "CRE" << -1000.0 << 159.0 << 1 << "-1000-1.7" << -1000.0 << 1.7;
-    QTest::newRow("range missing both") << "range" << "GLU" << -1000.0 << -1000.0 << 2 << "-1000--1000" << -1000.0 << -1000.0;
+    QTest::newRow("range CRE sys1") << "range"
+                                    << "CRE" << 44.0 << 159.0 << 1 << "0.5-1.7" << 0.5 << 1.7;
+    QTest::newRow("range CRE sys0") << "range"
+                                    << "CRE" << 44.0 << 159.0 << 0 << "44-159" << 44.0 << 159.0;
+    QTest::newRow("range GLU sys2") << "range"
+                                    << "GLU" << 3.9 << 6.1 << 2 << "0.70-1.10" << 0.7 << 1.1;
+    QTest::newRow("range no row") << "range"
+                                  << "ALT" << 8.2 << 57.0 << 1 << "8.2-57" << 8.2 << 57.0;
+    QTest::newRow("range missing lower") << "range"
+                                         << "CRE" << -1000.0 << 159.0 << 1 << "-1000-1.7" << -1000.0 << 1.7;
+    QTest::newRow("range missing both") << "range"
+                                        << "GLU" << -1000.0 << -1000.0 << 2 << "-1000--1000" << -1000.0 << -1000.0;
     // calcLimit (text unused)
-    QTest::newRow("limit none sys0") << "limit" << "ALT" << 100000.0 << 100000.0 << 0 << none << 0.0 << 0.0;
-    QTest::newRow("limit none sys1") << "limit" << "GLU" << 100000.0 << 33.3 << 1 << none << 0.0 << 599.0;
-    QTest::newRow("limit GLU sys1") << "limit" << "GLU" << 1.1 << 33.3 << 1 << none << 20.0 << 599.0;
-    QTest::newRow("limit sys0 unchanged") << "limit" << "GLU" << 1.1 << 33.3 << 0 << none << 1.1 << 33.3;
-    QTest::newRow("limit missing sys2") << "limit" << "CRE" << -1000.0 << 2000.0 << 2 << none << -1000.0 << 220.0;
+    QTest::newRow("limit none sys0") << "limit"
+                                     << "ALT" << 100000.0 << 100000.0 << 0 << none << 0.0 << 0.0;
+    QTest::newRow("limit none sys1") << "limit"
+                                     << "GLU" << 100000.0 << 33.3 << 1 << none << 0.0 << 599.0;
+    QTest::newRow("limit GLU sys1") << "limit"
+                                    << "GLU" << 1.1 << 33.3 << 1 << none << 20.0 << 599.0;
+    QTest::newRow("limit sys0 unchanged") << "limit"
+                                          << "GLU" << 1.1 << 33.3 << 0 << none << 1.1 << 33.3;
+    QTest::newRow("limit missing sys2") << "limit"
+                                        << "CRE" << -1000.0 << 2000.0 << 2 << none << -1000.0 << 220.0;
     // getUnit (stored unit "umol/L")
-    QTest::newRow("unit NH3 sys1") << "unit" << "NH3" << 0.0 << 0.0 << 1 << "ug/dL" << 0.0 << 0.0;
-    QTest::newRow("unit NH3 sys2 no row") << "unit" << "NH3" << 0.0 << 0.0 << 2 << "umol/L" << 0.0 << 0.0;
-    QTest::newRow("unit NH3 sys0") << "unit" << "NH3" << 0.0 << 0.0 << 0 << "umol/L" << 0.0 << 0.0;
-    QTest::newRow("unit GLU sys2") << "unit" << "GLU" << 0.0 << 0.0 << 2 << "g/L" << 0.0 << 0.0;
+    QTest::newRow("unit NH3 sys1") << "unit"
+                                   << "NH3" << 0.0 << 0.0 << 1 << "ug/dL" << 0.0 << 0.0;
+    QTest::newRow("unit NH3 sys2 no row") << "unit"
+                                          << "NH3" << 0.0 << 0.0 << 2 << "umol/L" << 0.0 << 0.0;
+    QTest::newRow("unit NH3 sys0") << "unit"
+                                   << "NH3" << 0.0 << 0.0 << 0 << "umol/L" << 0.0 << 0.0;
+    QTest::newRow("unit GLU sys2") << "unit"
+                                   << "GLU" << 0.0 << 0.0 << 2 << "g/L" << 0.0 << 0.0;
 }
 
 void TestCommonFunc::conversions()
@@ -192,18 +229,30 @@ void TestCommonFunc::organs_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("group");
-    QTest::newRow("GGT") << "GGT" << "肝脏";
-    QTest::newRow("A/G") << "A/G" << "计算值";
-    QTest::newRow("Na/K") << "Na/K" << "计算值";
-    QTest::newRow("pH") << "pH" << "血气";
-    QTest::newRow("NH3") << "NH3" << "血气";
-    QTest::newRow("TBIL") << "TBIL" << "肝胆";
-    QTest::newRow("LDH") << "LDH" << "心肌,骨骼肌";
-    QTest::newRow("CRE") << "CRE" << "肾脏";
-    QTest::newRow("AMY") << "AMY" << "胰脏";
-    QTest::newRow("LPS") << "LPS" << "全身";
-    QTest::newRow("exact case") << "ggt" << "全身";
-    QTest::newRow("empty") << "" << "全身";
+    QTest::newRow("GGT") << "GGT"
+                         << "肝脏";
+    QTest::newRow("A/G") << "A/G"
+                         << "计算值";
+    QTest::newRow("Na/K") << "Na/K"
+                          << "计算值";
+    QTest::newRow("pH") << "pH"
+                        << "血气";
+    QTest::newRow("NH3") << "NH3"
+                         << "血气";
+    QTest::newRow("TBIL") << "TBIL"
+                          << "肝胆";
+    QTest::newRow("LDH") << "LDH"
+                         << "心肌,骨骼肌";
+    QTest::newRow("CRE") << "CRE"
+                         << "肾脏";
+    QTest::newRow("AMY") << "AMY"
+                         << "胰脏";
+    QTest::newRow("LPS") << "LPS"
+                         << "全身";
+    QTest::newRow("exact case") << "ggt"
+                                << "全身";
+    QTest::newRow("empty") << ""
+                           << "全身";
 }
 
 void TestCommonFunc::organs()
@@ -228,12 +277,65 @@ void TestCommonFunc::unitTables()
 void TestCommonFunc::projectOrder()
 {
     const QStringList byRank = {
-        "ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST",
-        "AST/ALT", "TBIL", "DBIL", "IBIL", "PHOS", "UA", "BUN", "UREA", "CRE", "BUN/CRE",
-        "UREA/CRE", "AMY", "CK", "LDH", "a-HBDH", "a-HBDH/LDH", "CK-MB", "Ca", "C-Ca", "Ca*P",
-        "HCY", "FRUC", "GLU", "TC", "CHOL", "TG", "HDL-C", "LDL-C", "K+", "Na+",
-        "Cl-", "Mg2+", "Osm", "Na/K", "AG", "CO2", "tCO2", "NH3", "pH", "LAC",
-        "APTT", "PT", "TT", "FIB", "CRP", "cCRP", "LPS", "SAA", "fSAA",
+        "ALB",
+        "TP",
+        "GLOB",
+        "A/G",
+        "CHE",
+        "TBA",
+        "ALP",
+        "GGT",
+        "ALT",
+        "AST",
+        "AST/ALT",
+        "TBIL",
+        "DBIL",
+        "IBIL",
+        "PHOS",
+        "UA",
+        "BUN",
+        "UREA",
+        "CRE",
+        "BUN/CRE",
+        "UREA/CRE",
+        "AMY",
+        "CK",
+        "LDH",
+        "a-HBDH",
+        "a-HBDH/LDH",
+        "CK-MB",
+        "Ca",
+        "C-Ca",
+        "Ca*P",
+        "HCY",
+        "FRUC",
+        "GLU",
+        "TC",
+        "CHOL",
+        "TG",
+        "HDL-C",
+        "LDL-C",
+        "K+",
+        "Na+",
+        "Cl-",
+        "Mg2+",
+        "Osm",
+        "Na/K",
+        "AG",
+        "CO2",
+        "tCO2",
+        "NH3",
+        "pH",
+        "LAC",
+        "APTT",
+        "PT",
+        "TT",
+        "FIB",
+        "CRP",
+        "cCRP",
+        "LPS",
+        "SAA",
+        "fSAA",
     };
     const QMap<QString, int>& order = commonFunc::m_mapProject;
     QCOMPARE(order.size(), byRank.size());
@@ -281,7 +383,7 @@ void TestCommonFunc::fileLocked()
     QCOMPARE(flockHeldLocked(path, "-s"), 0);
 
     // Office suites mark an open document by a lock file beside it.
-    for (const QString& lockName : { QStringLiteral(".~lock.report.xlsx#"), QStringLiteral("~$report.xlsx") }) {
+    for (const QString& lockName : {QStringLiteral(".~lock.report.xlsx#"), QStringLiteral("~$report.xlsx")}) {
         QVERIFY(dir.writeFile(lockName, "user"));
         QVERIFY2(commonFunc::isFileLocked(path), qPrintable(lockName));
         QVERIFY(QFile::remove(dir.filePath(lockName)));

@@ -85,8 +85,7 @@ void TestCurrentLanguage::settingsRoundTrip()
     QCOMPARE(CurrentLanguage::getDbsource(), QString("cn"));
 
     // Read afresh at every access: an edit made meanwhile is seen at once.
-    QVERIFY(dir.writeFile("saveFile/systemsetting.ini",
-                          "[ChangeLanguage]\nLanguage=Vietnamese\nDbsource=en\n"));
+    QVERIFY(dir.writeFile("saveFile/systemsetting.ini", "[ChangeLanguage]\nLanguage=Vietnamese\nDbsource=en\n"));
     QCOMPARE(CurrentLanguage::getLanguage(), QString("Vietnamese"));
     QCOMPARE(CurrentLanguage::getDbsource(), QString("en"));
 
@@ -127,17 +126,59 @@ void TestCurrentLanguage::loadsStyleSheetAndTranslation_data()
     QTest::addColumn<QString>("lookIn");
     // Consecutive rows differ, so each one loads and replaces Qt's texts of
     // the row before. Qt has no Vietnamese texts: its English ones stay.
-    QTest::newRow("English") << "English" << ":/style_en.qss" << "High" << "Low" << "Cancel" << "Look in:";
-    QTest::newRow("Chinese") << "Chinese" << ":/style.qss" << "高" << "低" << "取消" << "查找范围：";
-    QTest::newRow("French") << "French" << ":/style_fr.qss" << "Élevé" << "Faible" << "Annuler" << "Voir dans :";
-    QTest::newRow("Spanish") << "Spanish" << ":/style_sp.qss" << "Alto" << "Bajo" << "Cancelar" << "Ver en:";
-    QTest::newRow("Russian") << "Russian" << ":/style_ru.qss" << "Высокие показатели" << "Низкие показатели"
-                             << "Отмена" << "Перейти к:";
-    QTest::newRow("Italian") << "Italian" << ":/style_sp.qss" << "Alto" << "Basso" << "Annulla" << "Cerca in:";
-    QTest::newRow("Vietnamese") << "Vietnamese" << ":/style_sp.qss" << "Cao" << "Thấp" << "Cancel" << "Look in:";
-    QTest::newRow("Portuguese") << "Portuguese" << ":/style_po.qss" << "Alto" << "Baixo" << "Cancelar"
+    QTest::newRow("English") << "English"
+                             << ":/style_en.qss"
+                             << "High"
+                             << "Low"
+                             << "Cancel"
+                             << "Look in:";
+    QTest::newRow("Chinese") << "Chinese"
+                             << ":/style.qss"
+                             << "高"
+                             << "低"
+                             << "取消"
+                             << "查找范围：";
+    QTest::newRow("French") << "French"
+                            << ":/style_fr.qss"
+                            << "Élevé"
+                            << "Faible"
+                            << "Annuler"
+                            << "Voir dans :";
+    QTest::newRow("Spanish") << "Spanish"
+                             << ":/style_sp.qss"
+                             << "Alto"
+                             << "Bajo"
+                             << "Cancelar"
+                             << "Ver en:";
+    QTest::newRow("Russian") << "Russian"
+                             << ":/style_ru.qss"
+                             << "Высокие показатели"
+                             << "Низкие показатели"
+                             << "Отмена"
+                             << "Перейти к:";
+    QTest::newRow("Italian") << "Italian"
+                             << ":/style_sp.qss"
+                             << "Alto"
+                             << "Basso"
+                             << "Annulla"
+                             << "Cerca in:";
+    QTest::newRow("Vietnamese") << "Vietnamese"
+                                << ":/style_sp.qss"
+                                << "Cao"
+                                << "Thấp"
+                                << "Cancel"
+                                << "Look in:";
+    QTest::newRow("Portuguese") << "Portuguese"
+                                << ":/style_po.qss"
+                                << "Alto"
+                                << "Baixo"
+                                << "Cancelar"
                                 << "Procurar em:";
-    QTest::newRow("Ukrainian") << "Ukrainian" << ":/style_ru.qss" << "Високий" << "Низький" << "Скасувати"
+    QTest::newRow("Ukrainian") << "Ukrainian"
+                               << ":/style_ru.qss"
+                               << "Високий"
+                               << "Низький"
+                               << "Скасувати"
                                << "Перегляд в:";
 }
 
@@ -184,15 +225,21 @@ void TestCurrentLanguage::startUpAppliesStoredLanguageOrChinese_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("styleSheet");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("first run: no file") << QByteArray() << "Chinese" << ":/style.qss" << "取消";
+    QTest::newRow("first run: no file") << QByteArray() << "Chinese"
+                                        << ":/style.qss"
+                                        << "取消";
     QTest::newRow("no language in the file") << QByteArray("[ChangeLanguage]\nDbsource=cn\n") << "Chinese"
-                                             << ":/style.qss" << "取消";
-    QTest::newRow("empty language") << QByteArray("[ChangeLanguage]\nLanguage=\n") << "Chinese" << ":/style.qss"
+                                             << ":/style.qss"
+                                             << "取消";
+    QTest::newRow("empty language") << QByteArray("[ChangeLanguage]\nLanguage=\n") << "Chinese"
+                                    << ":/style.qss"
                                     << "取消";
     QTest::newRow("legacy Spanish name") << QByteArray("[ChangeLanguage]\nLanguage=Español.\n") << "Spanish"
-                                         << ":/style_sp.qss" << "Cancelar";
+                                         << ":/style_sp.qss"
+                                         << "Cancelar";
     QTest::newRow("Italian") << QByteArray("[ChangeLanguage]\nLanguage=Italian\n") << "Italian"
-                             << ":/style_sp.qss" << "Annulla";
+                             << ":/style_sp.qss"
+                             << "Annulla";
 }
 
 // What start-up applies is also what it leaves stored, so windows and dialogs
@@ -303,9 +350,7 @@ void TestCurrentLanguage::datesFollowLanguageNumbersDoNot()
     auto* files = dialog.findChild<QFileSystemModel*>();
     QVERIFY(files);
     const QString path = dir.filePath("files/sample.pdf");
-    const auto cell = [&](int column) {
-        return shown->mapFromSource(files->index(path, column)).data().toString();
-    };
+    const auto cell = [&](int column) { return shown->mapFromSource(files->index(path, column)).data().toString(); };
     QTRY_COMPARE(cell(3), fileDate);
     QVERIFY(!cell(1).isEmpty());
 

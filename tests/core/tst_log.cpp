@@ -59,9 +59,9 @@ void TestLog::format()
     QFETCH(QString, name);
     const QMessageLogContext context("file.cpp", 42, "void Index::slot_reopenApp()", "default");
     const QString line = log::formatLine(QtMsgType(type), context, QStringLiteral("启动"));
-    const QRegularExpression expected(
-        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\[%1\\] 启动\\(void Index::slot_reopenApp\\(\\):42\\) \\n$")
-            .arg(name));
+    const QRegularExpression expected(QStringLiteral(
+        "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\[%1\\] 启动\\(void Index::slot_reopenApp\\(\\):42\\) \\n$")
+                                          .arg(name));
     QVERIFY2(expected.match(line).hasMatch(), qPrintable(line));
 }
 
@@ -75,7 +75,7 @@ void TestLog::noContext()
 class Chatter : public QThread
 {
 public:
-    explicit Chatter(const char* word) : m_word(word) {}
+    explicit Chatter(const char* word) : m_word(word) { }
     void run() override
     {
         for (int i = 0; i < 2000; ++i)

@@ -69,8 +69,8 @@ void TestMyMessageBox::answers_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("buttons");
 
-    const QStringList one { "确定" };
-    const QStringList two { "确定", "取消" };
+    const QStringList one {"确定"};
+    const QStringList two {"确定", "取消"};
     QTest::newRow("OK: ok") << int(BUTTON_OK) << "pButtonOk" << int(ID_OK) << one;
     QTest::newRow("OK: title-bar close") << int(BUTTON_OK) << "close" << int(ID_CANCEL) << one;
     QTest::newRow("OK: escape") << int(BUTTON_OK) << "escape" << int(ID_CANCEL) << one;
@@ -90,9 +90,9 @@ void TestMyMessageBox::answers()
     QFETCH(QStringList, buttons);
 
     QWidget parent;
-    MessageBoxAnswer answerer({ answer });
-    const int got = MyMessageBox::showMyMessageBox(&parent, "警告", "串口已断开连接,请重新连接！",
-                                                   MESSAGE_WARNNING, MessageButtonType(buttonType), true);
+    MessageBoxAnswer answerer({answer});
+    const int got = MyMessageBox::showMyMessageBox(
+        &parent, "警告", "串口已断开连接,请重新连接！", MESSAGE_WARNNING, MessageButtonType(buttonType), true);
     QCOMPARE(got, result);
     QCOMPARE(answerer.count(), 1);
     const MessageBoxAnswer::Box box = answerer.last();
@@ -107,13 +107,15 @@ void TestMyMessageBox::answers()
 void TestMyMessageBox::boxesInSequence()
 {
     // A question and then its outcome, each a new box: answered in order.
-    MessageBoxAnswer answerer({ "pButtonOk", "pButtonCancel", "close" });
-    QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "删除", "确认删除吗？", MESSAGE_QUESTION,
-                                            BUTTON_OK_AND_CANCEL, true), int(ID_OK));
-    QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "恢复", "确认恢复该记录？", MESSAGE_QUESTION,
-                                            BUTTON_OK_AND_CANCEL, true), int(ID_CANCEL));
+    MessageBoxAnswer answerer({"pButtonOk", "pButtonCancel", "close"});
+    QCOMPARE(
+        MyMessageBox::showMyMessageBox(nullptr, "删除", "确认删除吗？", MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true),
+        int(ID_OK));
+    QCOMPARE(MyMessageBox::showMyMessageBox(
+                 nullptr, "恢复", "确认恢复该记录？", MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true),
+        int(ID_CANCEL));
     QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "成功", "已保存", MESSAGE_INFORMATION, BUTTON_OK, true),
-             int(ID_CANCEL));
+        int(ID_CANCEL));
     QCOMPARE(answerer.count(), 3);
     QCOMPARE(answerer.boxes().at(0).text, QStringLiteral("确认删除吗？"));
     QCOMPARE(answerer.boxes().at(1).title, QStringLiteral("恢复"));
@@ -146,16 +148,16 @@ void TestMyMessageBox::icons()
 void TestMyMessageBox::customButtonTexts()
 {
     {
-        MessageBoxAnswer answerer({ "去下载" });
-        QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "检查更新", "检测到新版本!", "去下载", "不更新", true),
-                 int(ID_OK));
+        MessageBoxAnswer answerer({"去下载"});
+        QCOMPARE(
+            MyMessageBox::showMyMessageBox(nullptr, "检查更新", "检测到新版本!", "去下载", "不更新", true), int(ID_OK));
         QCOMPARE(answerer.last().icon, QStringLiteral("question"));
-        QCOMPARE(answerer.last().buttons, (QStringList { "去下载", "不更新" }));
+        QCOMPARE(answerer.last().buttons, (QStringList {"去下载", "不更新"}));
     }
     {
-        MessageBoxAnswer answerer({ "不更新" });
+        MessageBoxAnswer answerer({"不更新"});
         QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "检查更新", "检测到新版本!", "去下载", "不更新", true),
-                 int(ID_CANCEL));
+            int(ID_CANCEL));
         QCOMPARE(answerer.count(), 1);
     }
     // Not modal: nothing is shown, nothing is left behind.
@@ -166,7 +168,7 @@ void TestMyMessageBox::customButtonTexts()
 void TestMyMessageBox::nonModal()
 {
     QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "成功", "已保存", MESSAGE_INFORMATION, BUTTON_OK, false),
-             int(ID_CANCEL));
+        int(ID_CANCEL));
     const QList<MyMessageBox*> boxes = liveBoxes();
     QCOMPARE(boxes.size(), 1);
     QPointer<MyMessageBox> box = boxes.first();
@@ -191,15 +193,15 @@ void TestMyMessageBox::dismissedWithoutClose()
     });
     hider.start(10);
     QCOMPARE(MyMessageBox::showMyMessageBox(nullptr, "t", "x", MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true),
-             int(ID_CANCEL));
+        int(ID_CANCEL));
 }
 
 void TestMyMessageBox::parentDestroyedDuringWait()
 {
     QWidget* parent = new QWidget;
     QTimer::singleShot(20, parent, [parent] { delete parent; });
-    QCOMPARE(MyMessageBox::showMyMessageBox(parent, "t", "x", MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true),
-             int(ID_CANCEL));
+    QCOMPARE(
+        MyMessageBox::showMyMessageBox(parent, "t", "x", MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true), int(ID_CANCEL));
 }
 
 void TestMyMessageBox::textPlacement()
@@ -221,8 +223,8 @@ void TestMyMessageBox::textPlacement()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(int(area->document()->size().height()), lineHeight);
     QCOMPARE(area->geometry(), QRect(80, (160 - lineHeight) / 2, 310, lineHeight));
-    QCOMPARE(area->document()->firstBlock().layout()->textOption().alignment() & Qt::AlignHorizontal_Mask,
-             Qt::AlignHCenter);
+    QCOMPARE(
+        area->document()->firstBlock().layout()->textOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 
     // Taller than 160 pixels: starts above the frame's top edge.
     QStringList lines;
@@ -233,8 +235,8 @@ void TestMyMessageBox::textPlacement()
     QVERIFY(tallHeight > 160);
     QCOMPARE(area->geometry(), QRect(80, (160 - tallHeight) / 2, 310, tallHeight));
     QVERIFY(area->y() < 0);
-    QCOMPARE(area->document()->lastBlock().layout()->textOption().alignment() & Qt::AlignHorizontal_Mask,
-             Qt::AlignHCenter);
+    QCOMPARE(
+        area->document()->lastBlock().layout()->textOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
 void TestMyMessageBox::longQuestionShowsItsTextWhole_data()
@@ -252,8 +254,8 @@ void TestMyMessageBox::longQuestionShowsItsTextWhole()
 {
     QFETCH(int, noteLines);
     QFETCH(bool, scrolls);
-    QStringList lines { QStringLiteral("检测到新版本!"), QStringLiteral("版本号：v3.0"),
-                        QStringLiteral("更新时间：2026-12-01"), QStringLiteral("更新说明：") };
+    QStringList lines {QStringLiteral("检测到新版本!"), QStringLiteral("版本号：v3.0"),
+        QStringLiteral("更新时间：2026-12-01"), QStringLiteral("更新说明：")};
     for (int i = 0; i < noteLines; ++i)
         lines << QStringLiteral("%1. Improved the report layout for clinics printing on A5 paper").arg(i + 1);
     const QString text = lines.join('\n');
@@ -274,10 +276,10 @@ void TestMyMessageBox::longQuestionShowsItsTextWhole()
         QVERIFY(box->rect().contains(shown));
         QVERIFY(shown.top() >= 0);
         // The version line is inside the shown part of the text.
-        const QRectF version = area->document()->documentLayout()->blockBoundingRect(
-            area->document()->findBlockByNumber(1));
-        QVERIFY(area->document()->documentLayout()->blockBoundingRect(area->document()->firstBlock()).top()
-                >= scrolled);
+        const QRectF version
+            = area->document()->documentLayout()->blockBoundingRect(area->document()->findBlockByNumber(1));
+        QVERIFY(
+            area->document()->documentLayout()->blockBoundingRect(area->document()->firstBlock()).top() >= scrolled);
         QVERIFY(version.bottom() - scrolled <= area->viewport()->height());
         QCOMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
         QVERIFY(!area->document()->firstBlock().layout()->textOption().alignment().testFlag(Qt::AlignHCenter));
@@ -312,7 +314,7 @@ void TestMyMessageBox::buttonsStyled()
     box.setButtonType(BUTTON_OK_AND_CANCEL);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    for (const char* name : { "pButtonOk", "pButtonCancel" }) {
+    for (const char* name : {"pButtonOk", "pButtonCancel"}) {
         QPushButton* button = box.findChild<QPushButton*>(name);
         QVERIFY(button);
         const QImage image = button->grab().toImage();

@@ -94,8 +94,8 @@ void TestStartup::secondStartHandsOver()
     for (const QString name : {"database.db2", "database.db3"}) {
         const QString path = m_work->filePath(name);
         QVERIFY2(QFile::exists(path), qPrintable(name));
-        QCOMPARE(QFile::permissions(path) & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                     | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(QFile::permissions(path) & 0x7777,
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         stores[name] = contentsOf(path);
     }
 
@@ -106,7 +106,8 @@ void TestStartup::secondStartHandsOver()
 
     // The running copy is brought to the front.
     QByteArray firstLog;
-    QTRY_VERIFY2_WITH_TIMEOUT((firstLog += first->readAllStandardError()).contains("reopen requested"), firstLog.constData(), 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (firstLog += first->readAllStandardError()).contains("reopen requested"), firstLog.constData(), 30000);
     QCOMPARE(first->state(), QProcess::Running);
 
     // The second start ran the upgrade too, which leaves upgraded stores as they are.
@@ -118,7 +119,8 @@ void TestStartup::storedLanguageIsWrittenBack_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("legacy Spanish name") << "Español." << "Spanish";
+    QTest::newRow("legacy Spanish name") << "Español."
+                                         << "Spanish";
     // The first run starts as Chinese does and keeps it.
     QTest::newRow("first run") << QString() << "Chinese";
 }
@@ -128,8 +130,8 @@ void TestStartup::storedLanguageIsWrittenBack()
     QFETCH(QString, stored);
     QFETCH(QString, expected);
     if (!stored.isNull())
-        QVERIFY(m_work->writeFile("saveFile/systemsetting.ini",
-                                  QStringLiteral("[ChangeLanguage]\nLanguage=%1\n").arg(stored).toUtf8()));
+        QVERIFY(m_work->writeFile(
+            "saveFile/systemsetting.ini", QStringLiteral("[ChangeLanguage]\nLanguage=%1\n").arg(stored).toUtf8()));
     QProcess* p = start();
     QVERIFY(waitForListener(p));
     QSettings settings(m_work->filePath("saveFile/systemsetting.ini"), QSettings::IniFormat);

@@ -12,7 +12,8 @@
 
 static mode_t modeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st
+    { };
     if (stat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
     return st.st_mode & 07777;
@@ -94,8 +95,8 @@ void TestTools::concurrentRunKeepsEventsFlowing()
     QVERIFY(timerFired);
 
     // A task that ends at once still returns its result.
-    const QStringList quick = concurrentTool::run<QStringList>([] { return QStringList{"ttyUSB0"}; });
-    QCOMPARE(quick, QStringList{"ttyUSB0"});
+    const QStringList quick = concurrentTool::run<QStringList>([] { return QStringList {"ttyUSB0"}; });
+    QCOMPARE(quick, QStringList {"ttyUSB0"});
 }
 
 QTEST_MAIN(TestTools)

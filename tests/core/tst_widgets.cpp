@@ -42,8 +42,7 @@ public:
     int translated = 0;
 };
 
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& global,
-               Qt::MouseButtons buttons = Qt::LeftButton)
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons = Qt::LeftButton)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, widget->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
@@ -58,7 +57,7 @@ QPushButton* titleButton(MyTitleBar& bar, const char* name)
 QStringList visibleButtons(MyTitleBar& bar)
 {
     QStringList names;
-    for (const char* name : { "ButtonMin", "ButtonRestore", "ButtonMax", "ButtonClose" }) {
+    for (const char* name : {"ButtonMin", "ButtonRestore", "ButtonMax", "ButtonClose"}) {
         if (titleButton(bar, name)->isVisibleTo(&bar))
             names << QLatin1String(name);
     }
@@ -172,9 +171,9 @@ void TestWidgets::loadingOverlay()
 void TestWidgets::titleBarButtonTypes()
 {
     const QVector<QPair<ButtonType, QStringList>> cases {
-        { MIN_BUTTON, { "ButtonMin", "ButtonClose" } },
-        { MIN_MAX_BUTTON, { "ButtonMin", "ButtonMax", "ButtonClose" } },
-        { ONLY_CLOSE_BUTTON, { "ButtonClose" } },
+        {MIN_BUTTON, {"ButtonMin", "ButtonClose"}},
+        {MIN_MAX_BUTTON, {"ButtonMin", "ButtonMax", "ButtonClose"}},
+        {ONLY_CLOSE_BUTTON, {"ButtonClose"}},
     };
     for (const auto& c : cases) {
         QWidget window;
@@ -194,7 +193,7 @@ void TestWidgets::titleBarButtonTypes()
     QSignalSpy restoreSpy(&bar, &MyTitleBar::signalButtonRestoreClicked);
     sendMouse(&bar, QEvent::MouseButtonDblClick, bar.mapToGlobal(QPoint(40, 10)));
     QCOMPARE(maxSpy.count() + restoreSpy.count(), 0);
-    QCOMPARE(visibleButtons(bar), (QStringList { "ButtonClose" }));
+    QCOMPARE(visibleButtons(bar), (QStringList {"ButtonClose"}));
 
     QSignalSpy closeSpy(&bar, &MyTitleBar::signalButtonCloseClicked);
     titleButton(bar, "ButtonClose")->click();
@@ -223,7 +222,7 @@ void TestWidgets::titleBarMaximiseRestoreAndDrag()
 
     titleButton(bar, "ButtonMax")->click();
     QCOMPARE(maxSpy.count(), 1);
-    QCOMPARE(visibleButtons(bar), (QStringList { "ButtonMin", "ButtonRestore", "ButtonClose" }));
+    QCOMPARE(visibleButtons(bar), (QStringList {"ButtonMin", "ButtonRestore", "ButtonClose"}));
 
     // Maximised: no drag.
     start = bar.mapToGlobal(QPoint(40, 10));
@@ -235,7 +234,7 @@ void TestWidgets::titleBarMaximiseRestoreAndDrag()
     // A double click acts as restore, the next one as maximise.
     sendMouse(&bar, QEvent::MouseButtonDblClick, start);
     QCOMPARE(restoreSpy.count(), 1);
-    QCOMPARE(visibleButtons(bar), (QStringList { "ButtonMin", "ButtonMax", "ButtonClose" }));
+    QCOMPARE(visibleButtons(bar), (QStringList {"ButtonMin", "ButtonMax", "ButtonClose"}));
     sendMouse(&bar, QEvent::MouseButtonDblClick, start);
     QCOMPARE(maxSpy.count(), 2);
 
@@ -301,7 +300,7 @@ void TestWidgets::titleBarRoll()
         QVERIFY(QMetaObject::invokeMethod(&bar, "onRollTitle"));
         seen << titleText(bar);
     }
-    const QStringList cycle { "abc", "bc", "c", "" };
+    const QStringList cycle {"abc", "bc", "c", ""};
     const int first = cycle.indexOf(seen.first());
     QVERIFY(first >= 0);
     for (int i = 0; i < seen.size(); ++i)

@@ -27,22 +27,23 @@ namespace Fx = LocalStoreFixture;
 
 namespace {
 
-const char *const kItems[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST", "AST/ALT",
-                              "TBIL", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "GLU", "TC", "TG", "Ca", "PHOS"};
+const char* const kItems[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST", "AST/ALT", "TBIL",
+    "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "GLU", "TC", "TG", "Ca", "PHOS"};
 
-QString resultsText(QRandomGenerator &rng)
+QString resultsText(QRandomGenerator& rng)
 {
     QJsonArray items;
-    for (const char *name : kItems) {
+    for (const char* name : kItems) {
         QJsonObject item;
         item.insert(QStringLiteral("N"), QString::fromLatin1(name));
-        item.insert(QStringLiteral("I"), QJsonArray{rng.bounded(1000) / 10.0, 10.5, 120.25, 0.5, 1500, QStringLiteral("U/L")});
+        item.insert(
+            QStringLiteral("I"), QJsonArray {rng.bounded(1000) / 10.0, 10.5, 120.25, 0.5, 1500, QStringLiteral("U/L")});
         items.append(item);
     }
     return QString::fromUtf8(QJsonDocument(items).toJson());
 }
 
-QString patientText(QRandomGenerator &rng, int n)
+QString patientText(QRandomGenerator& rng, int n)
 {
     QJsonObject o;
     o.insert(QStringLiteral("age"), QString::number(rng.bounded(5000)));
@@ -54,10 +55,13 @@ QString patientText(QRandomGenerator &rng, int n)
     return QString::fromUtf8(QJsonDocument(o).toJson());
 }
 
-double msSince(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+double msSince(const QElapsedTimer& t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
 
 // Best of three runs.
-double best(const std::function<double()> &run)
+double best(const std::function<double()>& run)
 {
     double b = 1e300;
     for (int i = 0; i < 3; ++i)
@@ -67,7 +71,7 @@ double best(const std::function<double()> &run)
 
 // The statement time the sqlite3 tool itself reports (".timer on"), its
 // rows written to /dev/null; the best of three runs.
-double sqliteTool(const QString &file, const QString &sql)
+double sqliteTool(const QString& file, const QString& sql)
 {
     return best([&] {
         QProcess p;
@@ -81,18 +85,18 @@ double sqliteTool(const QString &file, const QString &sql)
     });
 }
 
-void row(const char *what, double ours, double tool)
+void row(const char* what, double ours, double tool)
 {
     std::printf("%-52s %9.2f ms   sqlite3 %9.2f ms   ratio %6.2f\n", what, ours, tool, ours / tool);
 }
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     qSetMessagePattern(QStringLiteral("%{if-debug}%{endif}")); // keep the figures readable
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
         if (type != QtDebugMsg)
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
@@ -176,8 +180,10 @@ int main(int argc, char **argv)
         return msSince(q);
     });
     row(qPrintable(QStringLiteral("queryAll (%1 records)").arg(listed)), all,
-        sqliteTool(file, QStringLiteral("SELECT %1 FROM PanelChkResult WHERE state = 1 AND status = 1 "
-                                        "ORDER BY chkdatetime DESC").arg(columns)));
+        sqliteTool(file,
+            QStringLiteral("SELECT %1 FROM PanelChkResult WHERE state = 1 AND status = 1 "
+                           "ORDER BY chkdatetime DESC")
+                .arg(columns)));
 
     QueryFilter filter;
     filter.startchkdate = QDateTime(QDate(2023, 6, 1), QTime(0, 0));
@@ -193,9 +199,11 @@ int main(int argc, char **argv)
         return msSince(q);
     });
     row(qPrintable(QStringLiteral("conditionsfind date range + owner (%1)").arg(found)), cond,
-        sqliteTool(file, QStringLiteral("SELECT %1 FROM PanelChkResult WHERE status = 1 AND state = 1 AND "
-                                        "mastername = 'Owner 42' AND chkdatetime >= '2023-06-01T00:00:00.000' AND "
-                                        "chkdatetime <= '2023-12-31T24:59:59.000' ORDER BY chkdatetime DESC").arg(columns)));
+        sqliteTool(file,
+            QStringLiteral("SELECT %1 FROM PanelChkResult WHERE status = 1 AND state = 1 AND "
+                           "mastername = 'Owner 42' AND chkdatetime >= '2023-06-01T00:00:00.000' AND "
+                           "chkdatetime <= '2023-12-31T24:59:59.000' ORDER BY chkdatetime DESC")
+                .arg(columns)));
 
     QueryFilter device;
     device.machineid = QStringLiteral("SN0003");
@@ -210,7 +218,8 @@ int main(int argc, char **argv)
         return msSince(q);
     });
     row(qPrintable(QStringLiteral("countByMachineidAll, one device (%1)").arg(n)), withResults,
-        sqliteTool(file, QStringLiteral("SELECT COUNT(*) FROM PanelChkResult WHERE machineid = 'SN0003' AND status = 1")));
+        sqliteTool(
+            file, QStringLiteral("SELECT COUNT(*) FROM PanelChkResult WHERE machineid = 'SN0003' AND status = 1")));
     const double everything = best([&] {
         QElapsedTimer q;
         q.start();

@@ -23,11 +23,11 @@
 #include <cstdio>
 
 namespace {
-const char *const kDevice = "BENCH-10K";
+const char* const kDevice = "BENCH-10K";
 const int kReports = 10000;
 const int kRounds = 5;
 
-double msSince(const QElapsedTimer &t)
+double msSince(const QElapsedTimer& t)
 {
     return t.nsecsElapsed() / 1e6;
 }
@@ -35,21 +35,21 @@ double msSince(const QElapsedTimer &t)
 // A results text of 20 items, as an analyzer panel produces.
 QString resultsText(int seed)
 {
-    static const char *const names[] = {"ALB", "ALP", "ALT", "AMY", "AST", "BUN", "Ca", "CHOL", "CK", "CREA",
-                                        "GGT", "GLU", "LDH", "Mg", "PHOS", "TBIL", "TP", "TG", "UA", "GLOB"};
+    static const char* const names[] = {"ALB", "ALP", "ALT", "AMY", "AST", "BUN", "Ca", "CHOL", "CK", "CREA", "GGT",
+        "GLU", "LDH", "Mg", "PHOS", "TBIL", "TP", "TG", "UA", "GLOB"};
     QJsonArray items;
     for (int i = 0; i < 20; ++i)
-        items.append(QJsonObject{{"N", names[i]},
-                                 {"I", QJsonArray{seed % 97 + i * 1.5, 10, 90, 1, 1000, "U/L"}}});
+        items.append(QJsonObject {{"N", names[i]}, {"I", QJsonArray {seed % 97 + i * 1.5, 10, 90, 1, 1000, "U/L"}}});
     return QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact));
 }
 
-bool seedReports(QSqlDatabase &admin)
+bool seedReports(QSqlDatabase& admin)
 {
     QSqlQuery q(admin);
     if (!q.exec(QStringLiteral("DELETE FROM report_card WHERE machineid = '%1'").arg(kDevice)))
         return false;
-    const QString patient = QStringLiteral(R"({"age":"400","division":"犬","sex":"公","name":"Rex","id":"1","number":"2"})");
+    const QString patient
+        = QStringLiteral(R"({"age":"400","division":"犬","sex":"公","name":"Rex","id":"1","number":"2"})");
     for (int start = 0; start < kReports; start += 500) {
         QString sql = QStringLiteral(
             "INSERT INTO report_card (rowid, chkdatetime, errcode, machineid, panelid, kbway, panelindex, panellot, "
@@ -63,7 +63,7 @@ bool seedReports(QSqlDatabase &admin)
         sql.chop(1);
         QSqlQuery insert(admin);
         insert.prepare(sql);
-        for (const QVariant &v : values)
+        for (const QVariant& v : values)
             insert.addBindValue(v);
         if (!insert.exec()) {
             std::fprintf(stderr, "seed: %s\n", qPrintable(insert.lastError().text()));
@@ -84,12 +84,12 @@ double cliMs()
     QElapsedTimer t;
     t.start();
     p.start(QStringLiteral("mariadb"),
-            {"--no-defaults", "--batch", "--quick", "-h", CloudIni::peer("VCD_MYSQL_HOST"), "-P",
-             CloudIni::peer("VCD_MYSQL_PORT"), "-u", CloudIni::peer("VCD_MYSQL_USER"),
-             CloudIni::peer("VCD_MYSQL_DATABASE"), "-e",
-             QStringLiteral("SELECT * FROM report_card WHERE machineid = '%1' AND resultserr = 0 ORDER BY 1 "
-                            "LIMIT 0, 100000")
-                 .arg(kDevice)});
+        {"--no-defaults", "--batch", "--quick", "-h", CloudIni::peer("VCD_MYSQL_HOST"), "-P",
+            CloudIni::peer("VCD_MYSQL_PORT"), "-u", CloudIni::peer("VCD_MYSQL_USER"),
+            CloudIni::peer("VCD_MYSQL_DATABASE"), "-e",
+            QStringLiteral("SELECT * FROM report_card WHERE machineid = '%1' AND resultserr = 0 ORDER BY 1 "
+                           "LIMIT 0, 100000")
+                .arg(kDevice)});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) {
         std::fprintf(stderr, "mariadb client failed\n");
         return -1;
@@ -98,18 +98,18 @@ double cliMs()
 }
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString missing;
     if (!CloudIni::havePeers({"VCD_MYSQL_HOST", "VCD_MYSQL_PORT", "VCD_MYSQL_USER", "VCD_MYSQL_PASSWORD",
-                              "VCD_MYSQL_ADMIN_USER", "VCD_MYSQL_ADMIN_PASSWORD"},
-                             &missing)) {
+                                 "VCD_MYSQL_ADMIN_USER", "VCD_MYSQL_ADMIN_PASSWORD"},
+            &missing)) {
         std::fprintf(stderr, "MariaDB peer not started: %s\n", qPrintable(missing));
         return 1;
     }
     // The fetch logs one line per report; only the figures matter here.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
         if (type >= QtWarningMsg)
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
@@ -144,7 +144,7 @@ int main(int argc, char **argv)
 
         t.restart();
         QSqlDatabase::database().transaction();
-        for (PanelChkResult &r : reports)
+        for (PanelChkResult& r : reports)
             r.status = r.testresults.isEmpty() ? 0 : 1;
         if (!local.insertAll(reports) || !QSqlDatabase::database().commit()) {
             std::fprintf(stderr, "commit failed\n");
@@ -152,8 +152,8 @@ int main(int argc, char **argv)
         }
         const double insert = msSince(t);
         const double cli = cliMs();
-        std::printf("round %d: findReport %8.1f ms   insert %8.1f ms   mariadb client %8.1f ms\n", round + 1,
-                    fetch, insert, cli);
+        std::printf("round %d: findReport %8.1f ms   insert %8.1f ms   mariadb client %8.1f ms\n", round + 1, fetch,
+            insert, cli);
         bestFetch = qMin(bestFetch, fetch);
         bestInsert = qMin(bestInsert, insert);
         bestCli = qMin(bestCli, cli);
@@ -167,8 +167,8 @@ int main(int argc, char **argv)
     std::printf("  fetch + insert                        %8.1f ms\n", bestFetch + bestInsert);
     std::printf("  mariadb client, same SELECT          %8.1f ms\n", bestCli);
     std::printf("  ratio findReport / client             %8.2f\n", bestFetch / bestCli);
-    std::printf("  ratio fetch + insert / client         %8.2f   (target within 3)\n",
-                (bestFetch + bestInsert) / bestCli);
+    std::printf(
+        "  ratio fetch + insert / client         %8.2f   (target within 3)\n", (bestFetch + bestInsert) / bestCli);
 
     QSqlQuery(admin).exec(QStringLiteral("DELETE FROM report_card WHERE machineid = '%1'").arg(kDevice));
     return 0;

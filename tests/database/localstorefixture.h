@@ -30,17 +30,23 @@ inline QStringList schema()
         {"animalsex", "\"amimalsexid\" INTEGER NOT NULL, \"animalsexname\" varchar, PRIMARY KEY (\"amimalsexid\")"},
         {"sampletype", "\"sampletypeid\" INTEGER NOT NULL, \"sampletypename\" varchar, PRIMARY KEY (\"sampletypeid\")"},
         {"sampletype_en", "\"sampletypeid\" INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, \"sampletypename\" varchar"},
-        {"sendinspector", "\"sendinspectorid\" INTEGER NOT NULL, \"sendinspectorname\" varchar, PRIMARY KEY (\"sendinspectorid\")"},
+        {"sendinspector",
+            "\"sendinspectorid\" INTEGER NOT NULL, \"sendinspectorname\" varchar, PRIMARY KEY (\"sendinspectorid\")"},
         {"inspector", "\"inspectorid\" INTEGER NOT NULL, \"inspectorname\" varchar, PRIMARY KEY (\"inspectorid\")"},
         {"reviewer", "\"reviewerid\" INTEGER NOT NULL, \"reviewername\" varchar, PRIMARY KEY (\"reviewerid\")"},
         {"inspectremark", "\"inspectid\" INTEGER NOT NULL, \"remark\" varchar, PRIMARY KEY (\"inspectid\")"},
-        {"clinicaldiagnosis", "\"clinicalid\" INTEGER NOT NULL, \"clinicalinformation\" varchar, PRIMARY KEY (\"clinicalid\")"},
-        {"referencevalue", "\"projectid\" INTEGER NOT NULL, \"projectname\" varchar, \"projectchnname\" varchar, PRIMARY KEY (\"projectid\")"},
-        {"user", "\"id\" integer NOT NULL PRIMARY KEY AUTOINCREMENT, \"devicename\" varchar(255), \"devicepassword\" varchar(255)"},
+        {"clinicaldiagnosis",
+            "\"clinicalid\" INTEGER NOT NULL, \"clinicalinformation\" varchar, PRIMARY KEY (\"clinicalid\")"},
+        {"referencevalue",
+            "\"projectid\" INTEGER NOT NULL, \"projectname\" varchar, \"projectchnname\" varchar, PRIMARY KEY "
+            "(\"projectid\")"},
+        {"user",
+            "\"id\" integer NOT NULL PRIMARY KEY AUTOINCREMENT, \"devicename\" varchar(255), \"devicepassword\" "
+            "varchar(255)"},
     };
-    for (const auto &table : dictionaries)
+    for (const auto& table : dictionaries)
         ddl << QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(table.first, table.second);
-    for (const char *suffix : {"", "_en", "_fr", "_it", "_po", "_ru", "_sp", "_uk", "_vi"})
+    for (const char* suffix : {"", "_en", "_fr", "_it", "_po", "_ru", "_sp", "_uk", "_vi"})
         ddl << QStringLiteral("CREATE TABLE \"clinical%1\" (\"id\" INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
                               "\"projectname\" varchar, \"projectvalue\" varchar, \"remark\" varchar)")
                    .arg(QLatin1String(suffix));
@@ -48,26 +54,26 @@ inline QStringList schema()
 }
 
 // Runs sql on the default connection; false when it fails.
-inline bool exec(const QString &sql, const QVariantList &values = {})
+inline bool exec(const QString& sql, const QVariantList& values = {})
 {
     QSqlQuery query(QSqlDatabase::database());
     if (!query.prepare(sql))
         return false;
-    for (const QVariant &v : values)
+    for (const QVariant& v : values)
         query.addBindValue(v);
     return query.exec();
 }
 
 // Makes the default connection on file (relative to the current folder),
 // opens it and, when withSchema, creates every table.
-inline bool open(const QString &file = QStringLiteral("database.db2"), bool withSchema = true)
+inline bool open(const QString& file = QStringLiteral("database.db2"), bool withSchema = true)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(file);
     if (!db.open())
         return false;
     if (withSchema)
-        for (const QString &sql : schema())
+        for (const QString& sql : schema())
             if (!exec(sql))
                 return false;
     return true;
@@ -85,19 +91,19 @@ inline void close()
 }
 
 // Stores the interface language as the settings dialog does.
-inline void setLanguage(const QString &language)
+inline void setLanguage(const QString& language)
 {
     QSettings settings(QStringLiteral("./saveFile/systemsetting.ini"), QSettings::IniFormat);
     settings.setValue(QStringLiteral("ChangeLanguage/Language"), language);
 }
 
 // The first column of every row of sql.
-inline QVariantList column(const QString &sql, const QVariantList &values = {})
+inline QVariantList column(const QString& sql, const QVariantList& values = {})
 {
     QVariantList out;
     QSqlQuery query(QSqlDatabase::database());
     query.prepare(sql);
-    for (const QVariant &v : values)
+    for (const QVariant& v : values)
         query.addBindValue(v);
     if (query.exec())
         while (query.next())

@@ -11,7 +11,10 @@ namespace Fx = LocalStoreFixture;
 
 namespace {
 
-struct Words { const char *language, *table, *high, *low; };
+struct Words
+{
+    const char *language, *table, *high, *low;
+};
 const Words kWords[] = {
     {"English", "clinical_en", "High", "Low"},
     {"Spanish", "clinical_sp", "Alto", "Bajo"},
@@ -24,7 +27,7 @@ const Words kWords[] = {
     {"Chinese", "clinical", "高", "低"},
 };
 
-Clinicalvo row(const QString &item, const QString &word, const QString &remark)
+Clinicalvo row(const QString& item, const QString& word, const QString& remark)
 {
     Clinicalvo vo;
     vo.projectname = item;
@@ -33,10 +36,10 @@ Clinicalvo row(const QString &item, const QString &word, const QString &remark)
     return vo;
 }
 
-QStringList remarks(const QVector<Clinicalvo> &rows)
+QStringList remarks(const QVector<Clinicalvo>& rows)
 {
     QStringList out;
-    for (const auto &vo : rows)
+    for (const auto& vo : rows)
         out << vo.remark;
     return out;
 }
@@ -67,11 +70,12 @@ void TestClinicaldb::init()
     m_dir = std::make_unique<TestDir>();
     QVERIFY(Fx::open());
     // Each language's table gets its own ALT High and Low rows.
-    for (const Words &w : kWords) {
+    for (const Words& w : kWords) {
         const QString table = QString::fromUtf8(w.table);
-        for (const char *word : {w.high, w.low})
-            QVERIFY(Fx::exec(QStringLiteral("INSERT INTO %1 (projectname, projectvalue, remark) VALUES (?, ?, ?)").arg(table),
-                             {QStringLiteral("ALT"), QString::fromUtf8(word), table + QLatin1Char('/') + QString::fromUtf8(word)}));
+        for (const char* word : {w.high, w.low})
+            QVERIFY(Fx::exec(
+                QStringLiteral("INSERT INTO %1 (projectname, projectvalue, remark) VALUES (?, ?, ?)").arg(table),
+                {QStringLiteral("ALT"), QString::fromUtf8(word), table + QLatin1Char('/') + QString::fromUtf8(word)}));
     }
 }
 
@@ -86,11 +90,17 @@ void TestClinicaldb::tableFollowsTheLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("high");
-    for (const Words &w : kWords)
-        QTest::newRow(w.language) << QString::fromUtf8(w.language) << QString::fromUtf8(w.table) << QString::fromUtf8(w.high);
-    QTest::newRow("none stored") << QString() << "clinical" << "高";
-    QTest::newRow("unrecognised") << "Turkish" << "clinical" << "高";
-    QTest::newRow("legacy Spanish name") << "Español." << "clinical_sp" << "Alto";
+    for (const Words& w : kWords)
+        QTest::newRow(w.language) << QString::fromUtf8(w.language) << QString::fromUtf8(w.table)
+                                  << QString::fromUtf8(w.high);
+    QTest::newRow("none stored") << QString() << "clinical"
+                                 << "高";
+    QTest::newRow("unrecognised") << "Turkish"
+                                  << "clinical"
+                                  << "高";
+    QTest::newRow("legacy Spanish name") << "Español."
+                                         << "clinical_sp"
+                                         << "Alto";
 }
 
 void TestClinicaldb::tableFollowsTheLanguage()
@@ -110,13 +120,17 @@ void TestClinicaldb::tableFollowsTheLanguage()
 
     rows.clear();
     QVERIFY(db.findByName(row(QStringLiteral("ALT"), high, QString()), rows));
-    QCOMPARE(remarks(rows), QStringList{table + QLatin1Char('/') + high});
+    QCOMPARE(remarks(rows), QStringList {table + QLatin1Char('/') + high});
 
     // Writes go to the same table and to no other.
     QVERIFY(db.deleteall());
     QVERIFY(db.insert(row(QStringLiteral("TP"), high, QStringLiteral("new"))));
-    QCOMPARE(Fx::column(QStringLiteral("SELECT remark FROM %1").arg(table)), QVariantList{QStringLiteral("new")});
-    QCOMPARE(Fx::column(QStringLiteral("SELECT count(*) FROM %1").arg(table == QLatin1String("clinical") ? "clinical_en" : "clinical")).value(0).toInt(), 2);
+    QCOMPARE(Fx::column(QStringLiteral("SELECT remark FROM %1").arg(table)), QVariantList {QStringLiteral("new")});
+    QCOMPARE(Fx::column(QStringLiteral("SELECT count(*) FROM %1")
+                            .arg(table == QLatin1String("clinical") ? "clinical_en" : "clinical"))
+                 .value(0)
+                 .toInt(),
+        2);
     QVERIFY(db.deleteone(QStringLiteral("new")));
     QCOMPARE(Fx::column(QStringLiteral("SELECT count(*) FROM %1").arg(table)).value(0).toInt(), 0);
 }
@@ -126,12 +140,18 @@ void TestClinicaldb::lookupIsExactText_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("word");
     QTest::addColumn<int>("matches");
-    QTest::newRow("exact") << "ALT" << "Alto" << 1;
-    QTest::newRow("other language's word") << "ALT" << "High" << 0;
-    QTest::newRow("trailing blank") << "ALT" << "Alto " << 0;
-    QTest::newRow("case") << "alt" << "Alto" << 0;
-    QTest::newRow("quote") << "ALT' OR '1'='1" << "Alto" << 0;
-    QTest::newRow("wildcard") << "AL%" << "Alto" << 0;
+    QTest::newRow("exact") << "ALT"
+                           << "Alto" << 1;
+    QTest::newRow("other language's word") << "ALT"
+                                           << "High" << 0;
+    QTest::newRow("trailing blank") << "ALT"
+                                    << "Alto " << 0;
+    QTest::newRow("case") << "alt"
+                          << "Alto" << 0;
+    QTest::newRow("quote") << "ALT' OR '1'='1"
+                           << "Alto" << 0;
+    QTest::newRow("wildcard") << "AL%"
+                              << "Alto" << 0;
 }
 
 void TestClinicaldb::lookupIsExactText()
@@ -150,14 +170,16 @@ void TestClinicaldb::editorSaveKeepsTextsAndOrder()
 {
     Fx::setLanguage(QStringLiteral("English"));
     Clinicaldb db;
-    QVERIFY(db.insert(row(QStringLiteral("Ca2+"), QStringLiteral("High"), QStringLiteral("1.Excess Ca intake; 2.myeloma"))));
-    QVERIFY(db.insert(row(QStringLiteral("A/G"), QStringLiteral("High"), QStringLiteral("No important Clinical Significance"))));
+    QVERIFY(db.insert(
+        row(QStringLiteral("Ca2+"), QStringLiteral("High"), QStringLiteral("1.Excess Ca intake; 2.myeloma"))));
+    QVERIFY(db.insert(
+        row(QStringLiteral("A/G"), QStringLiteral("High"), QStringLiteral("No important Clinical Significance"))));
     QVector<Clinicalvo> before;
     QVERIFY(db.find(before));
     const int highestId = before.last().id;
 
     QVERIFY(db.deleteall());
-    for (const Clinicalvo &vo : before) {
+    for (const Clinicalvo& vo : before) {
         QVector<Clinicalvo> ignored;
         QVERIFY(db.findByName(vo, ignored));
         QVERIFY(db.insert(vo));

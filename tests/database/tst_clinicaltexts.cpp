@@ -23,12 +23,10 @@ struct Row
     QString remark;
 };
 
-const QStringList kItems = {
-    "TP", "ALB", "GLOB", "A/G", "ALT", "AST", "AST/ALT", "GGT", "TBIL", "DBIL",
-    "ALP", "CRE", "BUN", "BUN/CRE", "CHE", "TBA", "CK", "LDH", "GLU", "PHOS",
-    "tCO2", "K+", "Na+", "Cl-", "Mg2+", "AMY", "TC", "pH", "NH3", "CRP",
-    "SAA", "LPS", "TG", "UA", "Ca", "Ca*P", "PT", "APTT", "TT", "FIB",
-    "LAC", "a-HBDH", "a-HBDH/LDH", "Osm", "C-Ca", "UREA", "UREA/CRE", "cCRP", "fSAA"};
+const QStringList kItems = {"TP", "ALB", "GLOB", "A/G", "ALT", "AST", "AST/ALT", "GGT", "TBIL", "DBIL", "ALP", "CRE",
+    "BUN", "BUN/CRE", "CHE", "TBA", "CK", "LDH", "GLU", "PHOS", "tCO2", "K+", "Na+", "Cl-", "Mg2+", "AMY", "TC", "pH",
+    "NH3", "CRP", "SAA", "LPS", "TG", "UA", "Ca", "Ca*P", "PT", "APTT", "TT", "FIB", "LAC", "a-HBDH", "a-HBDH/LDH",
+    "Osm", "C-Ca", "UREA", "UREA/CRE", "cCRP", "fSAA"};
 
 struct TableSpec
 {
@@ -71,8 +69,12 @@ QStringList itemOrder(const QString& table)
 // seeds carry the same wording, so a copied store reads the same as an
 // upgraded one.
 const QMap<QString, QString> kCorrected = {
-    {"ALT", "1、原发性肝细胞和肝胆系统疾病（传染性肝炎、猫传染性腹膜炎、钩端螺旋体病、肝毒素疾病、肝炎、堵塞性疾病等）2、代谢性紊乱与继发性肝脏疾病3、药物影响"},
-    {"AST", "1、肝胆系统疾病 2、骨骼肌肉疾病（犬变性肌病、肌肉损伤）3、心肌炎 4、心肌梗死 5、溶血 6、摄入毒素、炎症、肠道疾病和其他代谢紊乱性疾病"},
+    {"ALT",
+        "1、原发性肝细胞和肝胆系统疾病（传染性肝炎、猫传染性腹膜炎、钩端螺旋体病、肝毒素疾病、肝炎、堵塞性疾病等）2、代"
+        "谢性紊乱与继发性肝脏疾病3、药物影响"},
+    {"AST",
+        "1、肝胆系统疾病 2、骨骼肌肉疾病（犬变性肌病、肌肉损伤）3、心肌炎 4、心肌梗死 5、溶血 "
+        "6、摄入毒素、炎症、肠道疾病和其他代谢紊乱性疾病"},
     {"BUN", "1、肾脏实质性病变 2、肾小球肾炎 3、引起蛋白质过度分解的疾病 4、肾后性氮血症 5、高蛋白口粮摄入"},
     {"AMY", "1、胰腺炎 2、肠黏膜疾患 3、胰管阻塞 4、动物患肾病时，肾脏对淀粉酶清除作用降低，血清中淀粉酶明显升高"},
 };
@@ -88,7 +90,8 @@ QVector<Row> seedRows(const SeedTable& t)
               word = t.columns.indexOf("projectvalue"), remark = t.columns.indexOf("remark");
     QVector<Row> rows;
     for (const auto& r : t.rows)
-        rows.append({r.value(id).toInt(), r.value(item).toString(), r.value(word).toString(), r.value(remark).toString()});
+        rows.append(
+            {r.value(id).toInt(), r.value(item).toString(), r.value(word).toString(), r.value(remark).toString()});
     return rows;
 }
 
@@ -228,17 +231,38 @@ void TestClinicalTexts::quotedTexts_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("remark");
-    QTest::newRow("TP high") << "clinical" << "TP" << "高" << "1、脱水症 2、免疫球蛋白增加";
-    QTest::newRow("Ca high") << "clinical" << "Ca" << "高" << "1、摄入钙过多 2、多发性骨髓瘤 3、原发性甲状旁腺机能亢进 4、高钙血症";
-    QTest::newRow("Ca low") << "clinical" << "Ca" << "低" << "1、低钙血症（妊娠和哺乳）2、小肠吸收障碍 3、佝偻病 4、甲状腺癌（降钙素）增加";
+    QTest::newRow("TP high") << "clinical"
+                             << "TP"
+                             << "高"
+                             << "1、脱水症 2、免疫球蛋白增加";
+    QTest::newRow("Ca high") << "clinical"
+                             << "Ca"
+                             << "高"
+                             << "1、摄入钙过多 2、多发性骨髓瘤 3、原发性甲状旁腺机能亢进 4、高钙血症";
+    QTest::newRow("Ca low") << "clinical"
+                            << "Ca"
+                            << "低"
+                            << "1、低钙血症（妊娠和哺乳）2、小肠吸收障碍 3、佝偻病 4、甲状腺癌（降钙素）增加";
     for (auto it = kCorrected.begin(); it != kCorrected.end(); ++it)
         QTest::addRow("%s high corrected", qPrintable(it.key())) << "clinical" << it.key() << "高" << it.value();
-    QTest::newRow("en TP High") << "clinical_en" << "TP" << "High" << "1.Dehydration 2.  Immunoglobulins increase";
-    QTest::newRow("en A/G High") << "clinical_en" << "A/G" << "High" << "No important Clinical Significance";
-    QTest::newRow("en Ca High") << "clinical_en" << "Ca" << "High"
-                                << "1.Excess Ca intake;2.multiple myeloma;3. primary  hyperparathyroidism ;4.Hypercalcemia";
-    QTest::newRow("en Ca Low") << "clinical_en" << "Ca" << "Low"
-                               << "1.Hypocalcaemia (Pregnancy and breastfeeding);2.Intestinal malabsorption;3. Rickets; 4.Thyroid cancer（Calcitonin increasing)";
+    QTest::newRow("en TP High") << "clinical_en"
+                                << "TP"
+                                << "High"
+                                << "1.Dehydration 2.  Immunoglobulins increase";
+    QTest::newRow("en A/G High") << "clinical_en"
+                                 << "A/G"
+                                 << "High"
+                                 << "No important Clinical Significance";
+    QTest::newRow("en Ca High")
+        << "clinical_en"
+        << "Ca"
+        << "High"
+        << "1.Excess Ca intake;2.multiple myeloma;3. primary  hyperparathyroidism ;4.Hypercalcemia";
+    QTest::newRow("en Ca Low") << "clinical_en"
+                               << "Ca"
+                               << "Low"
+                               << "1.Hypocalcaemia (Pregnancy and breastfeeding);2.Intestinal malabsorption;3. "
+                                  "Rickets; 4.Thyroid cancer（Calcitonin increasing)";
 }
 
 void TestClinicalTexts::quotedTexts()
@@ -267,8 +291,23 @@ void TestClinicalTexts::upgradeRows()
     QCOMPARE(rows.size(), 72);
 
     QStringList items = kItems.mid(0, kItems.indexOf("GLU") + 1);
-    items << "Ca2+" << "PHOS" << "tCO2" << "K+" << "Na+" << "Cl-" << "Mg2+" << "AMY" << "TC" << "PH" << "NH3"
-          << "CRP" << "SAA" << "LPS" << "TG" << "UA" << "Ca";
+    items << "Ca2+"
+          << "PHOS"
+          << "tCO2"
+          << "K+"
+          << "Na+"
+          << "Cl-"
+          << "Mg2+"
+          << "AMY"
+          << "TC"
+          << "PH"
+          << "NH3"
+          << "CRP"
+          << "SAA"
+          << "LPS"
+          << "TG"
+          << "UA"
+          << "Ca";
     QCOMPARE(items.size(), 36);
     QMap<int, Row> byId;
     for (const Row& r : rows)
@@ -308,8 +347,8 @@ void TestClinicalTexts::generatorRows()
     }
     QCOMPARE(rows[0].remark, QString("1、脱水症2、免疫球蛋白增加"));
     QCOMPARE(rows[8].remark,
-             QString("1、原发性肝细胞和肝胆系统疾病（传染性肝炎、猫传染性腹膜炎、钩端螺旋体病、肝毒素疾病、肝炎、"
-                     "堵塞性疾病等）2、代谢性紊乱与继发性干燥疾病3、药物影响"));
+        QString("1、原发性肝细胞和肝胆系统疾病（传染性肝炎、猫传染性腹膜炎、钩端螺旋体病、肝毒素疾病、肝炎、"
+                "堵塞性疾病等）2、代谢性紊乱与继发性干燥疾病3、药物影响"));
 }
 
 QTEST_GUILESS_MAIN(TestClinicalTexts)

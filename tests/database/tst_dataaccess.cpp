@@ -88,20 +88,20 @@ void TestDataAccess::contents()
     QStringList columns;
     for (int c = 0; c < query.record().count(); ++c)
         columns << query.record().fieldName(c);
-    QCOMPARE(columns, QStringList({"id", "Chinese", "English", "French", "Portuguese", "Russian",
-                                   "Vietnamese", "Ukrainian", "Italian", "Turkish", "Spanish",
-                                   "EnglishEx"}));
+    QCOMPARE(columns,
+        QStringList({"id", "Chinese", "English", "French", "Portuguese", "Russian", "Vietnamese", "Ukrainian",
+            "Italian", "Turkish", "Spanish", "EnglishEx"}));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM langs WHERE id BETWEEN 1 AND 133").toInt(), 133);
-    QCOMPARE(scalar(db, "SELECT group_concat(name) FROM (SELECT name FROM sqlite_master "
-                        "WHERE type = 'index' AND tbl_name = 'langs' AND sql IS NOT NULL ORDER BY name)")
+    QCOMPARE(scalar(db,
+                 "SELECT group_concat(name) FROM (SELECT name FROM sqlite_master "
+                 "WHERE type = 'index' AND tbl_name = 'langs' AND sql IS NOT NULL ORDER BY name)")
                  .toString(),
-             QString("idx_Chinese,idx_English,idx_Italian"));
+        QString("idx_Chinese,idx_English,idx_Italian"));
 
     // Cells whose blanks, line breaks and NULLs matter to the lookups.
-    QCOMPARE(scalar(db, "SELECT English FROM langs WHERE id = 33").toString(),
-             QString("Alanine  aminotransferase"));
+    QCOMPARE(scalar(db, "SELECT English FROM langs WHERE id = 33").toString(), QString("Alanine  aminotransferase"));
     QCOMPARE(scalar(db, "SELECT English FROM langs WHERE id = 109").toString(),
-             QString("Activated partial thromboplastin \ntime "));
+        QString("Activated partial thromboplastin \ntime "));
     QCOMPARE(scalar(db, "SELECT Chinese FROM langs WHERE id = 65").toString(), QString("二氧化碳."));
     QVERIFY(scalar(db, "SELECT EnglishEx FROM langs WHERE id = 126").isNull());
     QCOMPARE(scalar(db, "SELECT EnglishEx FROM langs WHERE id = 73").toString(), QString("mongolian horse"));
@@ -153,8 +153,7 @@ void TestDataAccess::panelNames_data()
     QTest::newRow("panel 11 names row 28") << "English" << 11 << "Electrolytes Panel 9";
     QTest::newRow("panel 2 names row 28") << "English" << 2 << "Electrolytes Panel 9";
     QTest::newRow("reagent kit") << "English" << 59 << "General Chemistry IV Lyophilized Kit 12";
-    QTest::newRow("reagent kit in Vietnamese") << "Vietnamese" << 50
-                                               << "Bộ thuốc thử đông khô sinh hóa tổng quát I 18";
+    QTest::newRow("reagent kit in Vietnamese") << "Vietnamese" << 50 << "Bộ thuốc thử đông khô sinh hóa tổng quát I 18";
     QTest::newRow("no language: Chinese") << "" << 15 << "综合23项盘片";
     QTest::newRow("gap at 58") << "English" << 58 << "-";
     QTest::newRow("past the panels") << "English" << 26 << "-";
@@ -184,7 +183,7 @@ void TestDataAccess::panelNamesAppend()
 {
     storeLanguage("English");
     Projectnamedb db(nullptr);
-    QVector<Projectnamevo> result{Projectnamevo(99, "kept")};
+    QVector<Projectnamevo> result {Projectnamevo(99, "kept")};
     QVERIFY(db.find(7, result));
     QVERIFY(db.find(9, result));
     QCOMPARE(result.size(), 3);
@@ -200,7 +199,7 @@ void TestDataAccess::panelLookupFailure()
         QVERIFY(query.exec("ALTER TABLE projectInfo RENAME TO projectInfoGone"));
     }
     Projectnamedb db(nullptr);
-    QVector<Projectnamevo> result{Projectnamevo(99, "kept")};
+    QVector<Projectnamevo> result {Projectnamevo(99, "kept")};
     QVERIFY(!db.find(0, result));
     QCOMPARE(result.size(), 1);
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-const QFileDevice::Permissions kOwnerOnly =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+const QFileDevice::Permissions kOwnerOnly
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
 
 void setMode(const QVariant& value)
 {
@@ -92,7 +92,8 @@ void TestDatabase::opensTheStoreOfTheMode()
 
     QVERIFY(DataBase::Instance()->openDatabase());
     QCOMPARE(QSqlDatabase::database().databaseName(), file);
-    QCOMPARE(openStoreKind(), file == QLatin1String("database.db3") ? QStringLiteral("network") : QStringLiteral("serial"));
+    QCOMPARE(
+        openStoreKind(), file == QLatin1String("database.db3") ? QStringLiteral("network") : QStringLiteral("serial"));
 }
 
 void TestDatabase::secondOpenReplacesTheConnection()
@@ -124,7 +125,7 @@ void TestDatabase::missingStoreIsCopiedOwnerOnly()
 void TestDatabase::unopenableStoreIsLogged()
 {
     TestDir dir;
-    QVERIFY(QDir().mkdir(dir.filePath("database.db2")));   // in the way of the store
+    QVERIFY(QDir().mkdir(dir.filePath("database.db2"))); // in the way of the store
     g_messages.clear();
     qInstallMessageHandler(collect);
     const bool opened = DataBase::Instance()->openDatabase();
@@ -166,19 +167,20 @@ void TestDatabase::generatorBuildsBaseTables()
         QCOMPARE(columns.last(), QStringLiteral("status|int(11)"));
 
         QCOMPARE(StoreFiles::rows(db, "SELECT * FROM referencevalue WHERE projectid IN (29, 36) ORDER BY 1"),
-                 QStringList({"29|PH|血液酸碱度", "36|Na/K|钠比钾"}));
+            QStringList({"29|PH|血液酸碱度", "36|Na/K|钠比钾"}));
         QCOMPARE(StoreFiles::rows(db, "SELECT * FROM projectnameid WHERE id >= 9 ORDER BY id"),
-                 QStringList({"9|凝血四项盘片", "10|基础健康Plus二十项盘片", "11|电解质九项", "12|大动物二十一项盘片",
-                              "13|自选三项盘片", "14|手术前十四项", "15|综合二十三项"}));
-        QCOMPARE(StoreFiles::rows(db, "SELECT id, projectname, projectvalue FROM clinical WHERE id IN (1, 2, 39, 40, "
-                                      "57, 58, 69, 70) ORDER BY id"),
-                 QStringList({"1|TP|高", "2|TP|低", "39|Ca2+|高", "40|Ca2+|低", "57|PH|高", "58|PH|低", "69|UA|高",
-                              "70|UA|低"}));
+            QStringList({"9|凝血四项盘片", "10|基础健康Plus二十项盘片", "11|电解质九项", "12|大动物二十一项盘片",
+                "13|自选三项盘片", "14|手术前十四项", "15|综合二十三项"}));
+        QCOMPARE(StoreFiles::rows(db,
+                     "SELECT id, projectname, projectvalue FROM clinical WHERE id IN (1, 2, 39, 40, "
+                     "57, 58, 69, 70) ORDER BY id"),
+            QStringList(
+                {"1|TP|高", "2|TP|低", "39|Ca2+|高", "40|Ca2+|低", "57|PH|高", "58|PH|低", "69|UA|高", "70|UA|低"}));
         QCOMPARE(StoreFiles::scalar(db, "SELECT remark FROM clinical WHERE id = 1").toString(),
-                 QStringLiteral("1、脱水症2、免疫球蛋白增加"));
-        QCOMPARE(StoreFiles::scalar(db, "SELECT COUNT(*) FROM clinical WHERE projectvalue = '高' AND id % 2 = 1")
-                     .toInt(),
-                 35);
+            QStringLiteral("1、脱水症2、免疫球蛋白增加"));
+        QCOMPARE(
+            StoreFiles::scalar(db, "SELECT COUNT(*) FROM clinical WHERE projectvalue = '高' AND id % 2 = 1").toInt(),
+            35);
         StoreFiles::close(db);
     }
 }

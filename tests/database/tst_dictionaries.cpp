@@ -21,7 +21,7 @@ namespace {
 
 // The texts a dictionary editor may save, in display order.
 const QStringList kTexts = {QStringLiteral("血清"), QString(), QStringLiteral("O'Brien; 50%"),
-                            QStringLiteral("x' OR '1'='1"), QStringLiteral("血清")};
+    QStringLiteral("x' OR '1'='1"), QStringLiteral("血清")};
 
 // Saves kTexts as the editors do (empty the list, add every text, read back)
 // through any of the common dictionary classes; returns the texts read.
@@ -31,7 +31,7 @@ QStringList saveAndRead(QString Vo::*text)
     Db db;
     if (!db.deleteall())
         return {QStringLiteral("<deleteall failed>")};
-    for (const QString &t : kTexts) {
+    for (const QString& t : kTexts) {
         Vo vo;
         vo.*text = t;
         if (!db.insert(vo))
@@ -41,13 +41,13 @@ QStringList saveAndRead(QString Vo::*text)
     if (!db.find(rows))
         return {QStringLiteral("<find failed>")};
     QStringList out;
-    for (const Vo &vo : rows)
+    for (const Vo& vo : rows)
         out << vo.*text;
     return out;
 }
 
 template <typename Db, typename Vo>
-bool failsOnMissingTable(const QString &table)
+bool failsOnMissingTable(const QString& table)
 {
     if (!Fx::exec(QStringLiteral("DROP TABLE %1").arg(table)))
         return false;
@@ -68,7 +68,7 @@ QStringList sampleTypes()
     QVector<Sampletypevo> rows;
     db.find(rows);
     QStringList out;
-    for (const auto &vo : rows)
+    for (const auto& vo : rows)
         out << vo.sampletypename;
     return out;
 }
@@ -99,9 +99,9 @@ void TestDictionaries::init()
 {
     m_dir = std::make_unique<TestDir>();
     QVERIFY(Fx::open());
-    for (const char *row : {"(1, '血清')", "(2, '血浆')", "(3, '全血')"})
+    for (const char* row : {"(1, '血清')", "(2, '血浆')", "(3, '全血')"})
         QVERIFY(Fx::exec(QStringLiteral("INSERT INTO sampletype VALUES %1").arg(QString::fromUtf8(row))));
-    for (const char *row : {"(1, 'serum')", "(2, 'plasma')", "(3, 'whole blood')"})
+    for (const char* row : {"(1, 'serum')", "(2, 'plasma')", "(3, 'whole blood')"})
         QVERIFY(Fx::exec(QStringLiteral("INSERT INTO sampletype_en VALUES %1").arg(QLatin1String(row))));
 }
 
@@ -114,7 +114,8 @@ void TestDictionaries::cleanup()
 void TestDictionaries::editorsSaveAndReadBackInOrder()
 {
     QCOMPARE((saveAndRead<Animalsexdb, Animalsexvo>(&Animalsexvo::animalsexname)), kTexts);
-    QCOMPARE((saveAndRead<Clinicaldiagnosisdb, Clinicaldiagnosisvo>(&Clinicaldiagnosisvo::clinicalinformation)), kTexts);
+    QCOMPARE(
+        (saveAndRead<Clinicaldiagnosisdb, Clinicaldiagnosisvo>(&Clinicaldiagnosisvo::clinicalinformation)), kTexts);
     QCOMPARE((saveAndRead<Inspectdb, Inspectvo>(&Inspectvo::remark)), kTexts);
     QCOMPARE((saveAndRead<Inspectordb, Inspectorvo>(&Inspectorvo::inspectorname)), kTexts);
     QCOMPARE((saveAndRead<Reviewerdb, Reviewervo>(&Reviewervo::reviewername)), kTexts);
@@ -123,8 +124,8 @@ void TestDictionaries::editorsSaveAndReadBackInOrder()
     QCOMPARE((saveAndRead<Sampletypedb, Sampletypevo>(&Sampletypevo::sampletypename)), kTexts);
 
     // Each class wrote its own table only (one save of five texts each).
-    for (const char *table : {"animalsex", "clinicaldiagnosis", "inspectremark", "inspector", "reviewer",
-                              "sendinspector", "species", "sampletype"})
+    for (const char* table : {"animalsex", "clinicaldiagnosis", "inspectremark", "inspector", "reviewer",
+             "sendinspector", "species", "sampletype"})
         QCOMPARE(Fx::column(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).value(0).toInt(), 5);
     QCOMPARE(Fx::column(QStringLiteral("SELECT count(*) FROM sampletype_en")).value(0).toInt(), 3);
 
@@ -155,8 +156,8 @@ void TestDictionaries::sampleTypesFollowTheLanguage_data()
     QTest::newRow("none") << QString() << false;
     QTest::newRow("Chinese") << "Chinese" << false;
     QTest::newRow("unknown") << "Turkish" << false;
-    for (const char *l : {"English", "Italian", "Russian", "Vietnamese", "Portuguese", "Ukrainian", "Spanish",
-                          "French", "Español."})
+    for (const char* l :
+        {"English", "Italian", "Russian", "Vietnamese", "Portuguese", "Ukrainian", "Spanish", "French", "Español."})
         QTest::newRow(l) << QString::fromUtf8(l) << true;
 }
 
@@ -166,18 +167,18 @@ void TestDictionaries::sampleTypesFollowTheLanguage()
     QFETCH(bool, english);
     if (!language.isNull())
         Fx::setLanguage(language);
-    QCOMPARE(sampleTypes(), english ? (QStringList{"serum", "plasma", "whole blood"})
-                                    : (QStringList{"血清", "血浆", "全血"}));
+    QCOMPARE(sampleTypes(),
+        english ? (QStringList {"serum", "plasma", "whole blood"}) : (QStringList {"血清", "血浆", "全血"}));
 }
 
 void TestDictionaries::spanishAndFrenchSaveWhatTheyRead()
 {
-    for (const char *language : {"Spanish", "French"}) {
+    for (const char* language : {"Spanish", "French"}) {
         Fx::setLanguage(QString::fromUtf8(language));
         QCOMPARE((saveAndRead<Sampletypedb, Sampletypevo>(&Sampletypevo::sampletypename)), kTexts);
     }
     Fx::setLanguage(QStringLiteral("Chinese"));
-    QCOMPARE(sampleTypes(), (QStringList{"血清", "血浆", "全血"}));
+    QCOMPARE(sampleTypes(), (QStringList {"血清", "血浆", "全血"}));
 }
 
 void TestDictionaries::emptiedTestItemsAreSeededOnce()
@@ -191,7 +192,7 @@ void TestDictionaries::emptiedTestItemsAreSeededOnce()
         QVector<Referencevaluevo> rows;
         QVERIFY(db.find(rows));
         QStringList names;
-        for (const auto &vo : rows)
+        for (const auto& vo : rows)
             names << vo.projectname;
         QCOMPARE(names, seeds);
         QCOMPARE(rows.first().projectchnname, QStringLiteral("钙磷乘积"));
@@ -206,13 +207,17 @@ void TestDictionaries::testItemLookupIsExact()
     QVERIFY(db.insert({0, QStringLiteral("a-HBDH/LDH"), QStringLiteral("α-羟丁酸脱氢酶/乳酸脱氢酶")}));
     QVERIFY(db.insert({0, QStringLiteral("it's; 5%"), QStringLiteral("x' OR '1'='1")}));
 
-    struct Case { QString key; QStringList names; };
-    for (const Case &c : {Case{"ALB", {"ALB"}}, Case{"alb", {}}, Case{"AL%", {}}, Case{"' OR 1=1 --", {}},
-                          Case{"it's; 5%", {"it's; 5%"}}, Case{"a-HBDH/LDH", {"a-HBDH/LDH"}}}) {
+    struct Case
+    {
+        QString key;
+        QStringList names;
+    };
+    for (const Case& c : {Case {"ALB", {"ALB"}}, Case {"alb", {}}, Case {"AL%", {}}, Case {"' OR 1=1 --", {}},
+             Case {"it's; 5%", {"it's; 5%"}}, Case {"a-HBDH/LDH", {"a-HBDH/LDH"}}}) {
         QVector<Referencevaluevo> rows;
         QVERIFY(db.findByprojectchnname(c.key, rows));
         QStringList names;
-        for (const auto &vo : rows)
+        for (const auto& vo : rows)
             names << vo.projectname;
         QCOMPARE(names, c.names);
     }

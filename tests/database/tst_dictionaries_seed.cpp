@@ -28,11 +28,11 @@ private slots:
     void networkStoreNumbersAfterItsCounters();
 
 private:
-    bool openSeed(const QString &name);
+    bool openSeed(const QString& name);
     std::unique_ptr<TestDir> m_dir;
 };
 
-bool TestSeedStores::openSeed(const QString &name)
+bool TestSeedStores::openSeed(const QString& name)
 {
     if (!QFile::copy(QStringLiteral(":/DB/Chinese/") + name, name))
         return false;

@@ -13,8 +13,8 @@ namespace Fx = LocalStoreFixture;
 
 namespace {
 
-PanelChkResult makeRecord(const QString &machine, const QString &owner, const QDateTime &when,
-                          int state = 1, int status = 1)
+PanelChkResult makeRecord(
+    const QString& machine, const QString& owner, const QDateTime& when, int state = 1, int status = 1)
 {
     PanelChkResult r;
     r.chkdatetime = when;
@@ -45,10 +45,10 @@ QDateTime at(int day, int h, int m, int s)
     return QDateTime(QDate(2024, 3, day), QTime(h, m, s));
 }
 
-QList<int> ids(const QVector<PanelChkResult> &records)
+QList<int> ids(const QVector<PanelChkResult>& records)
 {
     QList<int> out;
-    for (const auto &r : records)
+    for (const auto& r : records)
         out << r.id;
     return out;
 }
@@ -126,14 +126,16 @@ void TestIndexdb::insertStoresEveryFieldAndReadsItBack()
     const int second = lastId();
 
     // Test times are kept as ISO text with milliseconds; the date bounds rely on it.
-    QCOMPARE(Fx::column(QStringLiteral("SELECT chkdatetime FROM PanelChkResult WHERE id = ?"), {second}).value(0).toString(),
-             QStringLiteral("2024-03-05T14:07:09.000"));
-    QCOMPARE(Fx::column(QStringLiteral("SELECT status FROM PanelChkResult WHERE id = ?"), {second}).value(0).toInt(), 1);
+    QCOMPARE(
+        Fx::column(QStringLiteral("SELECT chkdatetime FROM PanelChkResult WHERE id = ?"), {second}).value(0).toString(),
+        QStringLiteral("2024-03-05T14:07:09.000"));
+    QCOMPARE(
+        Fx::column(QStringLiteral("SELECT status FROM PanelChkResult WHERE id = ?"), {second}).value(0).toInt(), 1);
 
     QVector<PanelChkResult> out;
     QVERIFY(m_db.queryById(QString::number(second), out));
     QCOMPARE(out.size(), 1);
-    const PanelChkResult &r = out.first();
+    const PanelChkResult& r = out.first();
     QCOMPARE(r.id, second);
     QCOMPARE(r.chkdatetime, in.chkdatetime);
     QCOMPARE(r.machineid, in.machineid);
@@ -176,7 +178,9 @@ void TestIndexdb::insertStoresEveryFieldAndReadsItBack()
     QVERIFY(m_db.queryById(QString::number(lastId()), out));
     QVERIFY(out.first().chkdatetime.isNull());
     QVERIFY(out.first().sendinspectordate.isNull());
-    QVERIFY(Fx::column(QStringLiteral("SELECT chkdatetime FROM PanelChkResult WHERE id = ?"), {lastId()}).value(0).isNull());
+    QVERIFY(Fx::column(QStringLiteral("SELECT chkdatetime FROM PanelChkResult WHERE id = ?"), {lastId()})
+                .value(0)
+                .isNull());
 }
 
 void TestIndexdb::textsThatLookLikeSqlAreStoredAndMatchedExactly_data()
@@ -202,7 +206,7 @@ void TestIndexdb::textsThatLookLikeSqlAreStoredAndMatchedExactly()
     byOwner.mastername = text;
     QVector<PanelChkResult> out;
     QVERIFY(m_db.conditionsfind(byOwner, out));
-    QCOMPARE(ids(out), QList<int>{hostile});
+    QCOMPARE(ids(out), QList<int> {hostile});
     QCOMPARE(out.first().mastername, text);
     QCOMPARE(out.first().machineid, text);
 
@@ -210,14 +214,14 @@ void TestIndexdb::textsThatLookLikeSqlAreStoredAndMatchedExactly()
     byDevice.machineid = text;
     out.clear();
     QVERIFY(m_db.conditionsfind(byDevice, out));
-    QCOMPARE(ids(out), QList<int>{hostile});
+    QCOMPARE(ids(out), QList<int> {hostile});
 
     out.clear();
     QVERIFY(m_db.queryByMachineidAll(byDevice, out));
-    QCOMPARE(ids(out), QList<int>{hostile});
+    QCOMPARE(ids(out), QList<int> {hostile});
     out.clear();
     QVERIFY(m_db.queryForWeb(byDevice, out));
-    QCOMPARE(ids(out), QList<int>{hostile});
+    QCOMPARE(ids(out), QList<int> {hostile});
     int count = -1;
     QVERIFY(m_db.countByMachineidAll(byDevice, count));
     QCOMPARE(count, 1);
@@ -227,7 +231,7 @@ void TestIndexdb::textsThatLookLikeSqlAreStoredAndMatchedExactly()
     out.clear();
     QVERIFY(m_db.queryAllMachineid(out));
     QStringList devices;
-    for (const auto &r : out)
+    for (const auto& r : out)
         devices << r.machineid;
     QVERIFY(devices.contains(text));
 
@@ -249,44 +253,44 @@ void TestIndexdb::searchByEachCriterion_data()
     // 4: M1 Cid   Rex/P-12   犬 GLU     2024-03-05 08:00:00
     // 5: M2 Ann   Bo/Z-9     犬 TP      no test time
     QueryFilter f;
-    QTest::newRow("none") << f << QList<int>{2, 1, 4, 3, 5};
+    QTest::newRow("none") << f << QList<int> {2, 1, 4, 3, 5};
     f = {};
     f.machineid = QStringLiteral("M1");
-    QTest::newRow("device") << f << QList<int>{1, 4, 3};
+    QTest::newRow("device") << f << QList<int> {1, 4, 3};
     f = {};
     f.mastername = QStringLiteral("Ann");
-    QTest::newRow("owner") << f << QList<int>{1, 3, 5};
+    QTest::newRow("owner") << f << QList<int> {1, 3, 5};
     f = {};
     f.mastername = QStringLiteral("ann");
-    QTest::newRow("owner is exact") << f << QList<int>{};
+    QTest::newRow("owner is exact") << f << QList<int> {};
     f = {};
     f.patientinfoname = QStringLiteral("rex");
-    QTest::newRow("pet name anywhere, any case") << f << QList<int>{1, 4};
+    QTest::newRow("pet name anywhere, any case") << f << QList<int> {1, 4};
     f = {};
     f.speciesname = QStringLiteral("猫");
-    QTest::newRow("species") << f << QList<int>{2, 3};
+    QTest::newRow("species") << f << QList<int> {2, 3};
     f = {};
     f.patientinfoid = QStringLiteral("P-");
-    QTest::newRow("pet id anywhere") << f << QList<int>{2, 1, 4};
+    QTest::newRow("pet id anywhere") << f << QList<int> {2, 1, 4};
     f = {};
     f.projectname = QStringLiteral("ALT");
-    QTest::newRow("item, also inside AST/ALT") << f << QList<int>{2, 1};
+    QTest::newRow("item, also inside AST/ALT") << f << QList<int> {2, 1};
     f = {};
     f.startchkdate = at(5, 8, 0, 0);
-    QTest::newRow("start bound inclusive") << f << QList<int>{2, 1, 4};
+    QTest::newRow("start bound inclusive") << f << QList<int> {2, 1, 4};
     f = {};
     f.endchkdate = at(5, 0, 0, 0);
-    QTest::newRow("end date is the whole day") << f << QList<int>{1, 4, 3};
+    QTest::newRow("end date is the whole day") << f << QList<int> {1, 4, 3};
     f = {};
     f.startchkdate = at(5, 8, 0, 0);
     f.endchkdate = at(5, 12, 0, 0);
     f.mastername = QStringLiteral("Ann");
-    QTest::newRow("range and owner") << f << QList<int>{1};
+    QTest::newRow("range and owner") << f << QList<int> {1};
     f = {};
     f.machineid = QStringLiteral("M1");
     f.speciesname = QStringLiteral("犬");
     f.projectname = QStringLiteral("GLU");
-    QTest::newRow("all must hold") << f << QList<int>{4};
+    QTest::newRow("all must hold") << f << QList<int> {4};
 }
 
 void TestIndexdb::searchByEachCriterion()
@@ -294,7 +298,11 @@ void TestIndexdb::searchByEachCriterion()
     QFETCH(QueryFilter, filter);
     QFETCH(QList<int>, expected);
 
-    struct Row { const char *dev, *owner, *name, *pid, *species, *item; QDateTime when; };
+    struct Row
+    {
+        const char *dev, *owner, *name, *pid, *species, *item;
+        QDateTime when;
+    };
     const Row rows[] = {
         {"M1", "Ann", "Rex", "P-12", "犬", "ALT", at(5, 23, 59, 59)},
         {"M2", "Bob", "Tom", "P-7", "猫", "AST/ALT", at(6, 0, 0, 0)},
@@ -304,7 +312,7 @@ void TestIndexdb::searchByEachCriterion()
     };
     QMap<int, int> numberOfId;
     int number = 0;
-    for (const Row &row : rows) {
+    for (const Row& row : rows) {
         PanelChkResult r = makeRecord(QString::fromUtf8(row.dev), QString::fromUtf8(row.owner), row.when);
         r.patientinfo = QStringLiteral(R"({"age":"30","id":"%1","name":"%2"})")
                             .arg(QString::fromUtf8(row.pid), QString::fromUtf8(row.name));
@@ -320,7 +328,7 @@ void TestIndexdb::searchByEachCriterion()
     QVector<PanelChkResult> out;
     QVERIFY(m_db.conditionsfind(filter, out));
     QList<int> found;
-    for (const auto &r : out)
+    for (const auto& r : out)
         found << numberOfId.value(r.id, -r.id);
     QCOMPARE(found, expected);
 }
@@ -336,7 +344,11 @@ void TestIndexdb::searchTextsMatchLiterallyInTheirOwnField_data()
     // 3: name "x' OR '1'='1"  id "Q_2"   items Ca2+, TBIL
     // 4: patient and results texts that are not JSON, holding the words
     // 5: a patient array and a results object
-    const struct { const char *field, *text; QList<int> expected; } cases[] = {
+    const struct
+    {
+        const char *field, *text;
+        QList<int> expected;
+    } cases[] = {
         {"name", "%", {1}},
         {"name", "_", {1}},
         {"name", "50%", {1}},
@@ -358,7 +370,7 @@ void TestIndexdb::searchTextsMatchLiterallyInTheirOwnField_data()
         {"item", "%", {}},
         {"item", "2+", {3}},
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.field), QString::fromUtf8(c.text))))
             << QString::fromLatin1(c.field) << QString::fromUtf8(c.text) << c.expected;
 }
@@ -369,14 +381,14 @@ void TestIndexdb::searchTextsMatchLiterallyInTheirOwnField()
     QFETCH(QString, text);
     QFETCH(QList<int>, expected);
 
-    const char *patients[] = {
+    const char* patients[] = {
         R"({"age":"395","id":"P\\1","name":"50%_off","number":"Rex","sex":"公"})",
         R"({"age":"30","id":"P1","name":"500 off"})",
         R"({"id":"Q_2","name":"x' OR '1'='1"})",
         "age name id Rex 50%_off P1",
         R"(["name","50%_off"])",
     };
-    const char *results[] = {
+    const char* results[] = {
         R"([{"N":"ALT","I":[40,10,100,5,1000,"U/L"]}])",
         R"([{"N":"GLU","I":[5.5,3.9,6.1,0,40,"mmol/L"]}])",
         R"([{"N":"Ca2+","I":[2.5,2,3,0,5,"mmol/L"]},{"N":"TBIL","I":[3,0,10,0,500,"umol/L"]}])",
@@ -393,13 +405,14 @@ void TestIndexdb::searchTextsMatchLiterallyInTheirOwnField()
     }
 
     QueryFilter filter;
-    (field == QLatin1String("name") ? filter.patientinfoname
-     : field == QLatin1String("id") ? filter.patientinfoid
-                                    : filter.projectname) = text;
+    (field == QLatin1String("name")        ? filter.patientinfoname
+            : field == QLatin1String("id") ? filter.patientinfoid
+                                           : filter.projectname)
+        = text;
     QVector<PanelChkResult> out;
     QVERIFY(m_db.conditionsfind(filter, out));
     QList<int> found;
-    for (const auto &r : out)
+    for (const auto& r : out)
         found << numberOfId.value(r.id, -r.id);
     QCOMPARE(found, expected);
 }
@@ -422,19 +435,21 @@ void TestIndexdb::listOrderIsTheStoreOrderByTestTime()
     // Test times as any writer may have left them: ISO text with and without
     // milliseconds or a zone, a space instead of the T, a number, NULL.
     const QVariantList times = {QStringLiteral("2024-03-05T14:07:09.000"), QStringLiteral("2024-03-05 14:07:10"),
-                                QStringLiteral("2024-03-05T14:07:09.000Z"), QStringLiteral("2023-12-31T23:59:59.999"),
-                                20240305, QVariant(), 3.5, QStringLiteral("2024-03-06T00:00:00.000"), QStringLiteral("")};
-    for (const QVariant &time : times)
-        QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, state, status) VALUES (?, ?, 1)"),
-                         {time, 1}));
-    for (const QVariant &time : times) // the same again in the recycle bin
-        QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, state, status) VALUES (?, ?, 1)"),
-                         {time, 0}));
+        QStringLiteral("2024-03-05T14:07:09.000Z"), QStringLiteral("2023-12-31T23:59:59.999"), 20240305, QVariant(),
+        3.5, QStringLiteral("2024-03-06T00:00:00.000"), QStringLiteral("")};
+    for (const QVariant& time : times)
+        QVERIFY(Fx::exec(
+            QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, state, status) VALUES (?, ?, 1)"), {time, 1}));
+    for (const QVariant& time : times) // the same again in the recycle bin
+        QVERIFY(Fx::exec(
+            QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, state, status) VALUES (?, ?, 1)"), {time, 0}));
 
     for (int state : {1, 0}) {
         QList<int> expected;
-        for (const QVariant &id : Fx::column(QStringLiteral("SELECT id FROM PanelChkResult WHERE state = ? AND status = 1 "
-                                                            "ORDER BY chkdatetime DESC"), {state}))
+        for (const QVariant& id :
+            Fx::column(QStringLiteral("SELECT id FROM PanelChkResult WHERE state = ? AND status = 1 "
+                                      "ORDER BY chkdatetime DESC"),
+                {state}))
             expected << id.toInt();
         QVector<PanelChkResult> listed, found;
         QVERIFY(state == 1 ? m_db.queryAll(listed) : m_db.queryHistory(listed));
@@ -463,7 +478,7 @@ void TestIndexdb::recycleAndRestore()
     QVERIFY(m_db.queryHistory(bin));
     QVERIFY(m_db.queryById(id, byId));
     QCOMPARE(listed.size(), 1);
-    QCOMPARE(ids(bin), QList<int>{id.toInt()});
+    QCOMPARE(ids(bin), QList<int> {id.toInt()});
     QVERIFY(byId.isEmpty());
 
     QVERIFY(m_db.recoveryByid(id));
@@ -499,12 +514,12 @@ void TestIndexdb::queryByIdsKeepsTheAskedOrder()
     for (int i = 0; i < 1100; ++i)
         asked << QString::number(100000 + i);
     asked << b << inBin << QStringLiteral("abc") << a << noResults << b;
-    QVector<PanelChkResult> out{makeRecord(QStringLiteral("KEEP"), QString(), at(1, 1, 0, 0))};
+    QVector<PanelChkResult> out {makeRecord(QStringLiteral("KEEP"), QString(), at(1, 1, 0, 0))};
     QVERIFY(m_db.queryByIds(asked, out));
     QCOMPARE(out.size(), 4);
     QCOMPARE(out.first().machineid, QStringLiteral("KEEP"));
     out.removeFirst();
-    QCOMPARE(ids(out), (QList<int>{b.toInt(), a.toInt(), b.toInt()}));
+    QCOMPARE(ids(out), (QList<int> {b.toInt(), a.toInt(), b.toInt()}));
 
     QVector<PanelChkResult> one;
     QVERIFY(m_db.queryById(a, one));
@@ -526,7 +541,7 @@ void TestIndexdb::moveToBinWritesOnlyTheState()
     const QString a = QString::number(lastId());
     QVERIFY(Fx::exec(QStringLiteral("UPDATE PanelChkResult SET chkdatetime = '2024-03-01 01:00:00', "
                                     "sendinspectordate = NULL WHERE id = ?"),
-                     {a.toInt()}));
+        {a.toInt()}));
     QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("B"), at(2, 1, 0, 0))));
     QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("none"), at(3, 1, 0, 0), 1, 0)));
     const QString noResults = QString::number(lastId());
@@ -556,7 +571,7 @@ void TestIndexdb::moveToBinWritesOnlyTheState()
     QVERIFY(Indexdb::rewrites() != rewritesBefore);
     QVector<PanelChkResult> bin;
     QVERIFY(m_db.queryHistory(bin));
-    QCOMPARE(ids(bin), QList<int>{a.toInt()});
+    QCOMPARE(ids(bin), QList<int> {a.toInt()});
 
     // Nothing to move is no failure.
     QVERIFY(m_db.moveToBin({}));
@@ -636,8 +651,13 @@ void TestIndexdb::countsMatchTheirRecordReads()
     QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("A"), at(1, 3, 0, 0), 1, 0)));
     QVERIFY(m_db.insert(makeRecord(QStringLiteral("M2"), QStringLiteral("A"), at(1, 4, 0, 0), 1, 1)));
 
-    struct Case { QString device; int withResults; int all; };
-    for (const Case &c : {Case{"M1", 2, 3}, Case{"M2", 1, 1}, Case{"M3", 0, 0}, Case{"", 3, 4}}) {
+    struct Case
+    {
+        QString device;
+        int withResults;
+        int all;
+    };
+    for (const Case& c : {Case {"M1", 2, 3}, Case {"M2", 1, 1}, Case {"M3", 0, 0}, Case {"", 3, 4}}) {
         QueryFilter f;
         f.machineid = c.device;
         QVector<PanelChkResult> withResults, all;
@@ -662,10 +682,10 @@ void TestIndexdb::deviceListIsDistinctAndSkipsRecordsWithoutResults()
     QVector<PanelChkResult> out;
     QVERIFY(m_db.queryAllMachineid(out));
     QStringList devices;
-    for (const auto &r : out)
+    for (const auto& r : out)
         devices << r.machineid;
     devices.sort();
-    QCOMPARE(devices, (QStringList{"BIN", "M1"}));
+    QCOMPARE(devices, (QStringList {"BIN", "M1"}));
 }
 
 void TestIndexdb::failuresReturnFalseAndLog_data()
@@ -692,19 +712,19 @@ void TestIndexdb::failuresReturnFalseAndLog()
     const QueryFilter filter;
     const QRegularExpression anyIndexdbLine(QStringLiteral("^Indexdb::"));
     auto readFails = [&](auto call) {
-        QVector<PanelChkResult> out{marker};
+        QVector<PanelChkResult> out {marker};
         QTest::ignoreMessage(QtWarningMsg, anyIndexdbLine);
         const bool ok = call(out);
         return !ok && out.size() == 1 && out.first().machineid == QLatin1String("KEEP");
     };
-    QVERIFY(readFails([&](auto &v) { return m_db.queryAll(v); }));
-    QVERIFY(readFails([&](auto &v) { return m_db.queryHistory(v); }));
-    QVERIFY(readFails([&](auto &v) { return m_db.queryById(QStringLiteral("1"), v); }));
-    QVERIFY(readFails([&](auto &v) { return m_db.conditionsfind(filter, v); }));
-    QVERIFY(readFails([&](auto &v) { return m_db.queryByMachineidAll(filter, v); }));
-    QVERIFY(readFails([&](auto &v) { return m_db.queryForWeb(filter, v); }));
-    QVERIFY(readFails([&](auto &v) { return m_db.queryAllMachineid(v); }));
-    QVERIFY(readFails([&](auto &v) { return m_db.queryByIds({QStringLiteral("1")}, v); }));
+    QVERIFY(readFails([&](auto& v) { return m_db.queryAll(v); }));
+    QVERIFY(readFails([&](auto& v) { return m_db.queryHistory(v); }));
+    QVERIFY(readFails([&](auto& v) { return m_db.queryById(QStringLiteral("1"), v); }));
+    QVERIFY(readFails([&](auto& v) { return m_db.conditionsfind(filter, v); }));
+    QVERIFY(readFails([&](auto& v) { return m_db.queryByMachineidAll(filter, v); }));
+    QVERIFY(readFails([&](auto& v) { return m_db.queryForWeb(filter, v); }));
+    QVERIFY(readFails([&](auto& v) { return m_db.queryAllMachineid(v); }));
+    QVERIFY(readFails([&](auto& v) { return m_db.queryByIds({QStringLiteral("1")}, v); }));
 
     int count = 77;
     QTest::ignoreMessage(QtWarningMsg, anyIndexdbLine);
@@ -782,14 +802,13 @@ void TestIndexdb::insertStoresWhatTheQtDriverStores()
         "testresults, mastername, speciesname, animalsexname, sampletypename, sendinspectorname, "
         "sendinspectordate, inspectorname, reviewername, clinicalinformation, remark, state, Errcode, status) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
-    const PanelChkResult &r = record;
-    for (const QVariant &v : {QVariant(r.chkdatetime), QVariant(r.machineid), QVariant(r.panelid),
-                              QVariant(r.panelindex), QVariant(r.panellot), QVariant(r.patientinfo),
-                              QVariant(r.testresults), QVariant(r.mastername), QVariant(r.speciesname),
-                              QVariant(r.animalsexname), QVariant(r.sampletypename), QVariant(r.sendinspectorname),
-                              QVariant(r.sendinspectordate), QVariant(r.inspectorname), QVariant(r.reviewername),
-                              QVariant(r.clinicalinformation), QVariant(r.remark), QVariant(r.state),
-                              QVariant(r.Errcode), QVariant(r.status)})
+    const PanelChkResult& r = record;
+    for (const QVariant& v : {QVariant(r.chkdatetime), QVariant(r.machineid), QVariant(r.panelid),
+             QVariant(r.panelindex), QVariant(r.panellot), QVariant(r.patientinfo), QVariant(r.testresults),
+             QVariant(r.mastername), QVariant(r.speciesname), QVariant(r.animalsexname), QVariant(r.sampletypename),
+             QVariant(r.sendinspectorname), QVariant(r.sendinspectordate), QVariant(r.inspectorname),
+             QVariant(r.reviewername), QVariant(r.clinicalinformation), QVariant(r.remark), QVariant(r.state),
+             QVariant(r.Errcode), QVariant(r.status)})
         driver.addBindValue(v);
     QVERIFY(driver.exec());
     const int theirs = lastId();
@@ -799,12 +818,13 @@ void TestIndexdb::insertStoresWhatTheQtDriverStores()
     int compared = 0;
     while (columns.next()) {
         const QString column = columns.value(0).toString();
-        const QString sql = QStringLiteral("SELECT typeof(\"%1\") || ':' || hex(\"%1\") FROM PanelChkResult WHERE id = ?")
-                                .arg(column);
+        const QString sql
+            = QStringLiteral("SELECT typeof(\"%1\") || ':' || hex(\"%1\") FROM PanelChkResult WHERE id = ?")
+                  .arg(column);
         const QString theirBytes = Fx::column(sql, {theirs}).value(0).toString();
         QVERIFY(!theirBytes.isEmpty());
         QCOMPARE(qPrintable(column + QLatin1Char('=') + Fx::column(sql, {ours - 1}).value(0).toString()),
-                 qPrintable(column + QLatin1Char('=') + theirBytes));
+            qPrintable(column + QLatin1Char('=') + theirBytes));
         QCOMPARE(Fx::column(sql, {ours}).value(0).toString(), theirBytes);
         ++compared;
     }
@@ -835,10 +855,10 @@ void TestIndexdb::batchInsertStopsAtTheFirstRefusedRecord()
     QVERIFY(m_db.queryForWeb(QueryFilter(), out));
     QCOMPARE(out.size(), 3);
     QStringList owners;
-    for (const PanelChkResult &r : out)
+    for (const PanelChkResult& r : out)
         owners << r.mastername;
     owners.sort();
-    QCOMPARE(owners, (QStringList{"A", "B", "C"}));
+    QCOMPARE(owners, (QStringList {"A", "B", "C"}));
 }
 
 void TestIndexdb::patientTextUnpacking_data()
@@ -848,11 +868,11 @@ void TestIndexdb::patientTextUnpacking_data()
     QTest::addColumn<QStringList>("fields"); // age, name, division, id, number, sex
 
     QTest::newRow("full") << R"({"age":"395","name":"Rex","division":"犬","id":"7","number":"2","sex":"母","x":1})"
-                          << false << QStringList{"395", "Rex", "犬", "7", "2", "母"};
-    QTest::newRow("empty text") << "" << true << QStringList{"", "", "", "", "", ""};
-    QTest::newRow("not json") << "age=3" << true << QStringList{"", "", "", "", "", ""};
-    QTest::newRow("array") << R"(["age","3"])" << false << QStringList{"", "", "", "", "", ""};
-    QTest::newRow("number age") << R"({"age":395,"name":"Rex"})" << false << QStringList{"", "Rex", "", "", "", ""};
+                          << false << QStringList {"395", "Rex", "犬", "7", "2", "母"};
+    QTest::newRow("empty text") << "" << true << QStringList {"", "", "", "", "", ""};
+    QTest::newRow("not json") << "age=3" << true << QStringList {"", "", "", "", "", ""};
+    QTest::newRow("array") << R"(["age","3"])" << false << QStringList {"", "", "", "", "", ""};
+    QTest::newRow("number age") << R"({"age":395,"name":"Rex"})" << false << QStringList {"", "Rex", "", "", "", ""};
 }
 
 void TestIndexdb::patientTextUnpacking()
@@ -870,10 +890,10 @@ void TestIndexdb::patientTextUnpacking()
     QVector<PanelChkResult> out;
     QVERIFY(m_db.queryAll(out));
     QCOMPARE(out.size(), 1);
-    const PanelChkResult &u = out.first();
-    QCOMPARE((QStringList{u.patientinfoage, u.patientinfoname, u.patientinfodivision, u.patientinfoid,
-                          u.patientinfonumber, u.patientinfosex}),
-             fields);
+    const PanelChkResult& u = out.first();
+    QCOMPARE((QStringList {u.patientinfoage, u.patientinfoname, u.patientinfodivision, u.patientinfoid,
+                 u.patientinfonumber, u.patientinfosex}),
+        fields);
     QCOMPARE(u.patientinfo, text);
 }
 
@@ -906,17 +926,28 @@ void TestIndexdb::qualityFlags_data()
     QTest::addColumn<qint64>("code");
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("text");
-    QTest::newRow("first new version") << qint64(5) << "0.0.5.2b8" << "000000101";
-    QTest::newRow("b7 is old") << qint64(5) << "0.0.5.2b7" << "101";
-    QTest::newRow("text order, not numeric") << qint64(5) << "0.0.5.10" << "101";
-    QTest::newRow("empty version") << qint64(5) << "" << "101";
-    QTest::newRow("0.0.6") << qint64(5) << "0.0.6" << "000000101";
-    QTest::newRow("1.0") << qint64(1) << "1.0" << "000000001";
-    QTest::newRow("old keeps low 3 bits") << qint64(9) << "0.0.1" << "001";
-    QTest::newRow("300 new") << qint64(300) << "0.0.5.2b8" << "100101100";
-    QTest::newRow("above 9 bits") << qint64(512 + 3) << "0.0.6" << "000000011";
-    QTest::newRow("negative") << qint64(-1) << "0.0.6" << "111111111";
-    QTest::newRow("case matters") << qint64(5) << "0.0.5.2B8" << "101";
+    QTest::newRow("first new version") << qint64(5) << "0.0.5.2b8"
+                                       << "000000101";
+    QTest::newRow("b7 is old") << qint64(5) << "0.0.5.2b7"
+                               << "101";
+    QTest::newRow("text order, not numeric") << qint64(5) << "0.0.5.10"
+                                             << "101";
+    QTest::newRow("empty version") << qint64(5) << ""
+                                   << "101";
+    QTest::newRow("0.0.6") << qint64(5) << "0.0.6"
+                           << "000000101";
+    QTest::newRow("1.0") << qint64(1) << "1.0"
+                         << "000000001";
+    QTest::newRow("old keeps low 3 bits") << qint64(9) << "0.0.1"
+                                          << "001";
+    QTest::newRow("300 new") << qint64(300) << "0.0.5.2b8"
+                             << "100101100";
+    QTest::newRow("above 9 bits") << qint64(512 + 3) << "0.0.6"
+                                  << "000000011";
+    QTest::newRow("negative") << qint64(-1) << "0.0.6"
+                              << "111111111";
+    QTest::newRow("case matters") << qint64(5) << "0.0.5.2B8"
+                                  << "101";
 }
 
 void TestIndexdb::qualityFlags()
@@ -931,7 +962,8 @@ void TestIndexdb::resultsTextRoundTrip()
 {
     bool ok = false;
     const auto items = readTestResults(
-        QStringLiteral(R"([{"N":"ALT","I":[-1000,10,100,5,1000,"U/L"]},{"N":"Ca","I":[2.5,2,3,0,5,"mmol/L"],"addType":1}])"),
+        QStringLiteral(
+            R"([{"N":"ALT","I":[-1000,10,100,5,1000,"U/L"]},{"N":"Ca","I":[2.5,2,3,0,5,"mmol/L"],"addType":1}])"),
         &ok);
     QVERIFY(ok);
     QCOMPARE(items.size(), 2);

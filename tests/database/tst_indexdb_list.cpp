@@ -13,29 +13,30 @@ namespace Fx = LocalStoreFixture;
 
 namespace {
 
-const QString kPatient = QStringLiteral(R"({"age":"395","id":"P-12","division":"犬","sex":"公","name":"Rex","number":"5"})");
+const QString kPatient
+    = QStringLiteral(R"({"age":"395","id":"P-12","division":"犬","sex":"公","name":"Rex","number":"5"})");
 
 // A listed record whose test time and patient text are stored as given.
-void addRaw(const QVariant &time, const QString &patient, int state = 1, int status = 1,
-            const QString &machine = QStringLiteral("SN1"))
+void addRaw(const QVariant& time, const QString& patient, int state = 1, int status = 1,
+    const QString& machine = QStringLiteral("SN1"))
 {
     QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, "
                                     "testresults, mastername, state, status) VALUES (?, ?, 4, ?, '[]', 'Owner', ?, ?)"),
-                     {time, machine, patient, state, status}));
+        {time, machine, patient, state, status}));
 }
 
-QString timeText(const QDateTime &t)
+QString timeText(const QDateTime& t)
 {
     return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 // Every listed field of the rows against the whole records, row by row.
-void compareRows(const QVector<PanelChkResult> &records, const QVector<RecordListRow> &rows)
+void compareRows(const QVector<PanelChkResult>& records, const QVector<RecordListRow>& rows)
 {
     QCOMPARE(rows.size(), records.size());
     for (int i = 0; i < rows.size(); ++i) {
-        const PanelChkResult &r = records.at(i);
-        const RecordListRow &row = rows.at(i);
+        const PanelChkResult& r = records.at(i);
+        const RecordListRow& row = rows.at(i);
         QCOMPARE(row.key.id, r.id);
         QCOMPARE(row.chkdatetime, timeText(r.chkdatetime));
         QCOMPARE(row.machineid, r.machineid);
@@ -87,15 +88,22 @@ private:
 void TestIndexdbList::rowsShowWhatWholeRecordsShow()
 {
     const QStringList times = {
-        "2024-03-05T14:07:09.000", "2024-03-05T14:07:09.000", // tie: stored order
-        "2024-03-05T14:07:09",     "2024-03-05T14:07:09.5",   // no and short milliseconds
-        "2024-02-30T10:00:00.000", "2024-03-05T25:00:00.000", // no such date or time
-        "2024-03-31T02:30:00.000", "2024-03-31T03:30:00.000", // in the gap, after it
-        "2024-10-27T02:30:00.000",                            // twice that night
-        "2024-03-05T24:00:00.000", "2024-03-05T14:07:09Z",    // other ISO forms
-        "2024-03-05 14:07:09",     "garbage",          "",
+        "2024-03-05T14:07:09.000",
+        "2024-03-05T14:07:09.000", // tie: stored order
+        "2024-03-05T14:07:09",
+        "2024-03-05T14:07:09.5", // no and short milliseconds
+        "2024-02-30T10:00:00.000",
+        "2024-03-05T25:00:00.000", // no such date or time
+        "2024-03-31T02:30:00.000",
+        "2024-03-31T03:30:00.000", // in the gap, after it
+        "2024-10-27T02:30:00.000", // twice that night
+        "2024-03-05T24:00:00.000",
+        "2024-03-05T14:07:09Z", // other ISO forms
+        "2024-03-05 14:07:09",
+        "garbage",
+        "",
     };
-    for (const QString &t : times)
+    for (const QString& t : times)
         addRaw(t, kPatient);
     addRaw(QVariant(QVariant::String), kPatient); // NULL: last
     addRaw(20240305, kPatient);                   // a number sorts before every text
@@ -109,7 +117,7 @@ void TestIndexdbList::rowsShowWhatWholeRecordsShow()
         "{}",
         "",
     };
-    for (const QString &p : patients)
+    for (const QString& p : patients)
         addRaw("2024-01-01T00:00:00.000", p);
     addRaw("2024-01-02T00:00:00.000", kPatient, 0, 1); // in the recycle bin
     addRaw("2024-01-02T00:00:00.000", kPatient, 1, 0); // no results
@@ -139,7 +147,7 @@ void TestIndexdbList::patientFieldsAsSqliteReadsThem_data()
 {
     // The stored patient value as an SQL expression.
     QTest::addColumn<QString>("stored");
-    auto text = [](const char *json) {
+    auto text = [](const char* json) {
         return QLatin1Char('\'') + QString::fromUtf8(json).replace(QLatin1Char('\''), QLatin1String("''"))
             + QLatin1Char('\'');
     };
@@ -153,8 +161,8 @@ void TestIndexdbList::patientFieldsAsSqliteReadsThem_data()
     QTest::newRow("escapes elsewhere") << text(R"({"age":"\"3\" \u00e9\\","name":"Rex"})");
     QTest::newRow("escaped key") << text(R"({"n\u0061me":"Rex","id":"1"})");
     QTest::newRow("apostrophe") << text(R"({"name":"O'Hara"})");
-    QTest::newRow("other value types")
-        << text(R"({"age":3,"name":"Rex","division":null,"id":true,"number":-1.5e3,"sex":false})");
+    QTest::newRow("other value types") << text(
+        R"({"age":3,"name":"Rex","division":null,"id":true,"number":-1.5e3,"sex":false})");
     QTest::newRow("nested listed keys") << text(R"({"owner":{"name":"Ann","id":"9"},"pets":[{"name":"x"}],"id":"1"})");
     QTest::newRow("empty object, spaces") << text(" \t\r\n{ \n} \n");
     QTest::newRow("trailing comma") << text(R"({"name":"Rex",})");
@@ -187,7 +195,7 @@ void TestIndexdbList::patientFieldsAsSqliteReadsThem()
                          .arg(stored)));
     QSqlQuery sql(QSqlDatabase::database());
     QString fields;
-    for (const char *key : {"name", "division", "id", "number"})
+    for (const char* key : {"name", "division", "id", "number"})
         fields += QStringLiteral("%1CAST((CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.%2') = "
                                  "'text' THEN json_extract(patientinfo, '$.%2') END) AS BLOB)")
                       .arg(fields.isEmpty() ? QString() : QStringLiteral(", "), QLatin1String(key));
@@ -198,7 +206,7 @@ void TestIndexdbList::patientFieldsAsSqliteReadsThem()
     QVector<RecordListRow> rows;
     QVERIFY(db.queryListRows(rows));
     QCOMPARE(rows.size(), 1);
-    const RecordListRow &row = rows.first();
+    const RecordListRow& row = rows.first();
     // Compared as the bytes SQLite gives, so text that is not UTF-8 reads the same way.
     auto field = [&sql](int i) { return QString::fromUtf8(sql.value(i).toByteArray()); };
     QCOMPARE(row.patientinfoname, field(0));
@@ -210,22 +218,22 @@ void TestIndexdbList::patientFieldsAsSqliteReadsThem()
 // Rows stored after a list was read, in list order.
 void TestIndexdbList::newerRowsOnly()
 {
-    for (const char *t : {"2024-03-05T10:00:00.000", "2024-03-07T10:00:00.000", "2024-03-06T10:00:00.000"})
+    for (const char* t : {"2024-03-05T10:00:00.000", "2024-03-07T10:00:00.000", "2024-03-06T10:00:00.000"})
         addRaw(QString::fromLatin1(t), kPatient);
     Indexdb db;
     int max = 0;
     QVERIFY(db.maxId(max));
     QCOMPARE(max, 3);
-    for (const char *t : {"2024-03-06T10:00:00.000", "2024-03-08T10:00:00.000", "2024-03-01T10:00:00.000"})
+    for (const char* t : {"2024-03-06T10:00:00.000", "2024-03-08T10:00:00.000", "2024-03-01T10:00:00.000"})
         addRaw(QString::fromLatin1(t), kPatient);
     addRaw("2024-03-09T10:00:00.000", kPatient, 0, 1);
 
     QVector<RecordListRow> rows;
     QVERIFY(db.queryListRows(rows, max));
     QList<int> ids;
-    for (const RecordListRow &r : rows)
+    for (const RecordListRow& r : rows)
         ids << r.key.id;
-    QCOMPARE(ids, (QList<int>{5, 4, 6}));
+    QCOMPARE(ids, (QList<int> {5, 4, 6}));
 }
 
 void TestIndexdbList::searchRowsMatchSearch_data()
@@ -248,7 +256,7 @@ void TestIndexdbList::searchRowsMatchSearch()
     QFETCH(QueryFilter, filter);
     for (int i = 0; i < 12; ++i)
         addRaw(QStringLiteral("2024-03-0%1T0%2:00:00.000").arg(4 + i % 4).arg(i % 10), kPatient, 1, 1,
-               i % 3 ? QStringLiteral("SN1") : QStringLiteral("SN2"));
+            i % 3 ? QStringLiteral("SN1") : QStringLiteral("SN2"));
     Indexdb db;
     QVector<PanelChkResult> records;
     QVERIFY(db.conditionsfind(filter, records));

@@ -21,8 +21,8 @@
 #include <memory>
 
 namespace {
-const char *const kSpecialName = "A&B=C'; D 汉字";
-const char *const kSpecialPassword = "p&w=1'; x 密码";
+const char* const kSpecialName = "A&B=C'; D 汉字";
+const char* const kSpecialPassword = "p&w=1'; x 密码";
 
 // Accepts every connection and drops it at once, on its own thread.
 class HangUpServer : public QThread
@@ -47,7 +47,7 @@ protected:
         server.listen(QHostAddress::LocalHost);
         m_port = server.serverPort();
         QObject::connect(&server, &QTcpServer::newConnection, [&server] {
-            while (QTcpSocket *s = server.nextPendingConnection()) {
+            while (QTcpSocket* s = server.nextPendingConnection()) {
                 s->abort();
                 delete s;
             }
@@ -69,10 +69,7 @@ class TstMysqlData : public QObject
     Q_OBJECT
 
 private:
-    static bool remoteOpen()
-    {
-        return QSqlDatabase::database(MysqlData::connectionName(), false).isOpen();
-    }
+    static bool remoteOpen() { return QSqlDatabase::database(MysqlData::connectionName(), false).isOpen(); }
 
     std::unique_ptr<TestDir> m_dir;
     std::unique_ptr<LogCapture> m_log;
@@ -83,9 +80,9 @@ private slots:
     {
         QString missing;
         QVERIFY2(CloudIni::havePeers({"VCD_MYSQL_HOST", "VCD_MYSQL_HOST2", "VCD_MYSQL_PORT", "VCD_MYSQL_USER",
-                                      "VCD_MYSQL_PASSWORD", "VCD_MYSQL_ADMIN_USER", "VCD_MYSQL_ADMIN_PASSWORD"},
-                                     &missing),
-                 qPrintable("MariaDB peer not started: " + missing));
+                                         "VCD_MYSQL_PASSWORD", "VCD_MYSQL_ADMIN_USER", "VCD_MYSQL_ADMIN_PASSWORD"},
+                     &missing),
+            qPrintable("MariaDB peer not started: " + missing));
         QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")));
         m_dir = std::make_unique<TestDir>();
         m_ini = m_dir->filePath(QStringLiteral("cloud.ini"));
@@ -103,21 +100,21 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("passwords");
-        QTest::newRow("active only") << "DEV-A" << QStringList{"pw-cn"};
-        QTest::newRow("inactive only") << "DEV-OFF" << QStringList{};
-        QTest::newRow("case counts") << "dev-a" << QStringList{"lower"};
-        QTest::newRow("trailing space counts") << "DEV-A " << QStringList{};
-        QTest::newRow("special characters") << QString::fromUtf8(kSpecialName)
-                                            << QStringList{QString::fromUtf8(kSpecialPassword)};
-        QTest::newRow("injection") << "DEV-A' OR '1'='1" << QStringList{};
-        QTest::newRow("injection 2") << "x' OR 1=1; -- " << QStringList{};
+        QTest::newRow("active only") << "DEV-A" << QStringList {"pw-cn"};
+        QTest::newRow("inactive only") << "DEV-OFF" << QStringList {};
+        QTest::newRow("case counts") << "dev-a" << QStringList {"lower"};
+        QTest::newRow("trailing space counts") << "DEV-A " << QStringList {};
+        QTest::newRow("special characters")
+            << QString::fromUtf8(kSpecialName) << QStringList {QString::fromUtf8(kSpecialPassword)};
+        QTest::newRow("injection") << "DEV-A' OR '1'='1" << QStringList {};
+        QTest::newRow("injection 2") << "x' OR 1=1; -- " << QStringList {};
     }
     void findUser()
     {
         QFETCH(QString, name);
         QFETCH(QStringList, passwords);
         MysqlDatadb db;
-        QVector<UserVo> users{UserVo{"kept", "kept"}};
+        QVector<UserVo> users {UserVo {"kept", "kept"}};
         QVERIFY(db.findUser(name, users));
         QCOMPARE(users.size(), passwords.size() + 1);
         QCOMPARE(users.first().devicename, QStringLiteral("kept"));
@@ -136,18 +133,19 @@ private slots:
         QVERIFY(!remoteOpen());
         // Key order; report 3 has resultserr 1 and is never fetched.
         QVector<int> ids;
-        for (const PanelChkResult &r : reports)
+        for (const PanelChkResult& r : reports)
             ids << r.id;
-        QCOMPARE(ids, (QVector<int>{1, 2, 4, 5, 6, 7}));
+        QCOMPARE(ids, (QVector<int> {1, 2, 4, 5, 6, 7}));
 
-        const PanelChkResult &r1 = reports[0];
+        const PanelChkResult& r1 = reports[0];
         QCOMPARE(r1.chkdatetime, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
         QCOMPARE(r1.machineid, QStringLiteral("DEV-A"));
         QCOMPARE(r1.panelid, 11);
         QCOMPARE(r1.panelindex, 21);
         QCOMPARE(r1.panellot, 31);
-        QCOMPARE(r1.patientinfo, QStringLiteral(
-            "{\"age\":\"395\",\"division\":\"犬\",\"sex\":\"公\",\"name\":\"Rex\",\"id\":\"7\",\"number\":\"1\"}"));
+        QCOMPARE(r1.patientinfo,
+            QStringLiteral(
+                "{\"age\":\"395\",\"division\":\"犬\",\"sex\":\"公\",\"name\":\"Rex\",\"id\":\"7\",\"number\":\"1\"}"));
         QCOMPARE(r1.testresults, QStringLiteral("[{\"N\":\"ALT\",\"I\":[10,5,50,1,1000,\"U/L\"]}]"));
         QCOMPARE(r1.state, 1);
         QCOMPARE(r1.speciesname, QStringLiteral("犬"));
@@ -161,30 +159,30 @@ private slots:
 
         QCOMPARE(reports[1].state, 0);
         QCOMPARE(reports[1].speciesname, QStringLiteral("猫"));
-        QCOMPARE(reports[3].testresults, QString());          // no results
+        QCOMPARE(reports[3].testresults, QString()); // no results
         QCOMPARE(reports[3].status, 0);
         QCOMPARE(r1.status, 1);
-        QVERIFY(reports[4].speciesname.isEmpty());             // patient text is no JSON
+        QVERIFY(reports[4].speciesname.isEmpty()); // patient text is no JSON
         QCOMPARE(reports[4].patientinfo, QStringLiteral("not json"));
-        QVERIFY(reports[5].speciesname.isEmpty());             // species is a number
+        QVERIFY(reports[5].speciesname.isEmpty()); // species is a number
         QCOMPARE(reports[5].animalsexname, QStringLiteral("公"));
 
         // Quality flags: 9 digits from software version 0.0.5.2b8 on, else 3;
         // a NULL version or code reads as empty / 0.
         QStringList flags;
-        for (const PanelChkResult &r : reports)
+        for (const PanelChkResult& r : reports)
             flags << r.Errcode;
-        QCOMPARE(flags, (QStringList{"000000101", "101", "001", "000000000", "100101100", "000000000"}));
+        QCOMPARE(flags, (QStringList {"000000101", "101", "001", "000000000", "100101100", "000000000"}));
     }
 
     void findReportOffset_data()
     {
         QTest::addColumn<int>("offset");
         QTest::addColumn<QVector<int>>("ids");
-        QTest::newRow("skips two, the unfetched row not counted") << 2 << QVector<int>{4, 5, 6, 7};
-        QTest::newRow("equal to the number") << 6 << QVector<int>{};
-        QTest::newRow("beyond") << 100 << QVector<int>{};
-        QTest::newRow("negative reads as 0") << -3 << QVector<int>{1, 2, 4, 5, 6, 7};
+        QTest::newRow("skips two, the unfetched row not counted") << 2 << QVector<int> {4, 5, 6, 7};
+        QTest::newRow("equal to the number") << 6 << QVector<int> {};
+        QTest::newRow("beyond") << 100 << QVector<int> {};
+        QTest::newRow("negative reads as 0") << -3 << QVector<int> {1, 2, 4, 5, 6, 7};
     }
     void findReportOffset()
     {
@@ -194,7 +192,7 @@ private slots:
         QVector<PanelChkResult> reports;
         QVERIFY(db.findReport(QStringLiteral("DEV-A"), offset, reports));
         QVector<int> got;
-        for (const PanelChkResult &r : reports)
+        for (const PanelChkResult& r : reports)
             got << r.id;
         QCOMPARE(got, ids);
     }
@@ -224,10 +222,11 @@ private slots:
         QVERIFY(q.exec("SELECT devicename, hospital, phone, adress FROM deviceinfomation ORDER BY id"));
         QMap<QString, QStringList> rows;
         while (q.next())
-            rows[q.value(0).toString()] = QStringList{q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
-        QCOMPARE(rows.value(QString::fromUtf8(kSpecialName)), (QStringList{hospital, phone, address}));
-        QCOMPARE(rows.value("DEV-A"), (QStringList{"", "", ""}));
-        QCOMPARE(rows.value("dev-a"), (QStringList{"untouched", "untouched", "untouched"}));
+            rows[q.value(0).toString()]
+                = QStringList {q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+        QCOMPARE(rows.value(QString::fromUtf8(kSpecialName)), (QStringList {hospital, phone, address}));
+        QCOMPARE(rows.value("DEV-A"), (QStringList {"", "", ""}));
+        QCOMPARE(rows.value("dev-a"), (QStringList {"untouched", "untouched", "untouched"}));
 
         // A device without a row changes nothing and is no failure.
         QVERIFY(db.updateInfomation("h", "p", "a", "NO-SUCH-DEVICE"));
@@ -237,10 +236,14 @@ private slots:
     {
         QTest::addColumn<QString>("region");
         QTest::addColumn<QString>("password");
-        QTest::newRow("cn") << "cn" << "pw-cn";
-        QTest::newRow("en") << "en" << "pw-en";
-        QTest::newRow("CN is overseas") << "CN" << "pw-en";
-        QTest::newRow("empty is overseas") << "" << "pw-en";
+        QTest::newRow("cn") << "cn"
+                            << "pw-cn";
+        QTest::newRow("en") << "en"
+                            << "pw-en";
+        QTest::newRow("CN is overseas") << "CN"
+                                        << "pw-en";
+        QTest::newRow("empty is overseas") << ""
+                                           << "pw-en";
     }
     void regionChangeTakesEffectAtOnce()
     {
@@ -262,8 +265,8 @@ private slots:
         // and then killed by the server must not fail the next operation.
         QVERIFY(MysqlData::Instance()->openDatabase());
         QSqlQuery ids(admin());
-        QVERIFY(ids.exec("SELECT id FROM information_schema.processlist WHERE user = '"
-                         + CloudIni::peer("VCD_MYSQL_USER") + "'"));
+        QVERIFY(ids.exec(
+            "SELECT id FROM information_schema.processlist WHERE user = '" + CloudIni::peer("VCD_MYSQL_USER") + "'"));
         int killed = 0;
         while (ids.next()) {
             QSqlQuery kill(admin());
@@ -316,7 +319,7 @@ private slots:
             qputenv("VETCHEMDESK_CLOUD_INI", m_dir->filePath("missing.ini").toLocal8Bit());
 
         MysqlDatadb db;
-        QVector<UserVo> users{UserVo{"kept", "kept"}};
+        QVector<UserVo> users {UserVo {"kept", "kept"}};
         QVector<PanelChkResult> reports(1);
         QElapsedTimer t;
         t.start();
@@ -335,12 +338,11 @@ private slots:
     void noSecretIsLogged()
     {
         // Runs last: everything above has logged through m_log.
-        const QStringList secrets{CloudIni::peer("VCD_MYSQL_PASSWORD"), CloudIni::peer("VCD_MYSQL_USER"),
-                                  CloudIni::peer("VCD_MYSQL_HOST"), CloudIni::peer("VCD_MYSQL_HOST2"),
-                                  QStringLiteral("wrong")};
+        const QStringList secrets {CloudIni::peer("VCD_MYSQL_PASSWORD"), CloudIni::peer("VCD_MYSQL_USER"),
+            CloudIni::peer("VCD_MYSQL_HOST"), CloudIni::peer("VCD_MYSQL_HOST2"), QStringLiteral("wrong")};
         QVERIFY(!m_log->lines().isEmpty());
-        for (const QString &line : m_log->lines()) {
-            for (const QString &secret : secrets)
+        for (const QString& line : m_log->lines()) {
+            for (const QString& secret : secrets)
                 QVERIFY2(!line.contains(secret), qPrintable(line));
         }
     }

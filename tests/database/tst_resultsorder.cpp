@@ -10,32 +10,32 @@
 
 namespace {
 
-QStringList namesOf(const QString &text)
+QStringList namesOf(const QString& text)
 {
     QStringList out;
-    for (const QJsonValue &v : QJsonDocument::fromJson(text.toUtf8()).array())
+    for (const QJsonValue& v : QJsonDocument::fromJson(text.toUtf8()).array())
         out << v.toObject().value(QLatin1String("N")).toString();
     return out;
 }
 
-QString item(const QString &name, const QString &extra = QString())
+QString item(const QString& name, const QString& extra = QString())
 {
     return QStringLiteral(R"({"N":"%1","I":[1,2,3,4,5,"u"]%2})").arg(name, extra);
 }
 
 // What the ordering wrote when every text went through the JSON classes:
 // stored texts must stay byte for byte what they were.
-QString orderedByDocument(const QString &testresults)
+QString orderedByDocument(const QString& testresults)
 {
     const QJsonArray items = QJsonDocument::fromJson(testresults.toUtf8()).array();
     if (items.isEmpty())
         return QString();
     QVector<QPair<int, QJsonValue>> ranked;
-    for (const QJsonValue &item : items)
+    for (const QJsonValue& item : items)
         ranked.append({commonFunc::m_mapProject.value(item.toObject().value(QLatin1String("N")).toString(), 0), item});
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QJsonArray sorted;
-    for (const auto &entry : ranked)
+    for (const auto& entry : ranked)
         sorted.append(entry.second);
     return QString::fromUtf8(QJsonDocument(sorted).toJson());
 }
@@ -75,12 +75,12 @@ void TestResultsOrder::itemsFollowTheOrderTable_data()
 {
     QTest::addColumn<QStringList>("input");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("table order") << QStringList{"GLU", "ALB", "TP"} << QStringList{"ALB", "TP", "GLU"};
-    QTest::newRow("last entry") << QStringList{"fSAA", "ALB"} << QStringList{"ALB", "fSAA"};
+    QTest::newRow("table order") << QStringList {"GLU", "ALB", "TP"} << QStringList {"ALB", "TP", "GLU"};
+    QTest::newRow("last entry") << QStringList {"fSAA", "ALB"} << QStringList {"ALB", "fSAA"};
     QTest::newRow("unlisted ranks with ALB, first")
-        << QStringList{"GLU", "ZZZ", "TP", "ALB"} << QStringList{"ZZZ", "ALB", "TP", "GLU"};
-    QTest::newRow("duplicates stay together") << QStringList{"GLU", "TP", "GLU"} << QStringList{"TP", "GLU", "GLU"};
-    QTest::newRow("single") << QStringList{"TP"} << QStringList{"TP"};
+        << QStringList {"GLU", "ZZZ", "TP", "ALB"} << QStringList {"ZZZ", "ALB", "TP", "GLU"};
+    QTest::newRow("duplicates stay together") << QStringList {"GLU", "TP", "GLU"} << QStringList {"TP", "GLU", "GLU"};
+    QTest::newRow("single") << QStringList {"TP"} << QStringList {"TP"};
 }
 
 void TestResultsOrder::itemsFollowTheOrderTable()
@@ -88,7 +88,7 @@ void TestResultsOrder::itemsFollowTheOrderTable()
     QFETCH(QStringList, input);
     QFETCH(QStringList, expected);
     QStringList items;
-    for (const QString &name : input)
+    for (const QString& name : input)
         items << item(name);
     QCOMPARE(namesOf(orderTestResults(QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']'))), expected);
 }
@@ -96,8 +96,8 @@ void TestResultsOrder::itemsFollowTheOrderTable()
 void TestResultsOrder::membersSurviveAndLayoutIsIndented()
 {
     const QString input = QLatin1Char('[') + item(QStringLiteral("GLU"), QStringLiteral(R"(,"addType":1,"x":"keep")"))
-                          + QLatin1Char(',') + QStringLiteral(R"("loose")") + QLatin1Char(',')
-                          + QStringLiteral(R"({"N":5})") + QLatin1Char(',') + item(QStringLiteral("TP")) + QLatin1Char(']');
+        + QLatin1Char(',') + QStringLiteral(R"("loose")") + QLatin1Char(',') + QStringLiteral(R"({"N":5})")
+        + QLatin1Char(',') + item(QStringLiteral("TP")) + QLatin1Char(']');
     const QString out = orderTestResults(input);
     const QJsonArray array = QJsonDocument::fromJson(out.toUtf8()).array();
     QCOMPARE(array.size(), 4);
@@ -118,20 +118,20 @@ void TestResultsOrder::membersSurviveAndLayoutIsIndented()
 void TestResultsOrder::textIsWhatTheJsonClassesWrite_data()
 {
     QTest::addColumn<QString>("input");
-    const QString cloud = QStringLiteral(
-        R"([{"I":[12.5,10,90,1,1000,"U/L"],"N":"GLU"},{"I":[3.25,0.5,1.25,0,50,"g/dL"],"N":"ALB"},)"
-        R"({"I":[100,1,2,3,4,"μmol/L"],"N":"TP"}])");
+    const QString cloud
+        = QStringLiteral(R"([{"I":[12.5,10,90,1,1000,"U/L"],"N":"GLU"},{"I":[3.25,0.5,1.25,0,50,"g/dL"],"N":"ALB"},)"
+                         R"({"I":[100,1,2,3,4,"μmol/L"],"N":"TP"}])");
     QTest::newRow("compact, as the cloud sends") << cloud;
     QTest::newRow("already indented") << orderedByDocument(cloud);
     QTest::newRow("keys out of order, spaces")
         << QStringLiteral("[ { \"N\" : \"GLU\" , \"addType\" : 1, \"I\" : [ 1 , 2 ] } ,\r\n\t{\"N\":\"ALB\"} ]");
-    QTest::newRow("numbers")
-        << QStringLiteral(R"([{"N":"ALT","I":[0,1.0,1.50,-2.75,0.5,-0.5,0.05,0.0005,1e2,1E-7,2.5e+3,100.000,-12,)"
-                          R"(0.1234567890123456789,3.14159265358979,123456789012345,99.99,1e300]}])");
+    QTest::newRow("numbers") << QStringLiteral(
+        R"([{"N":"ALT","I":[0,1.0,1.50,-2.75,0.5,-0.5,0.05,0.0005,1e2,1E-7,2.5e+3,100.000,-12,)"
+        R"(0.1234567890123456789,3.14159265358979,123456789012345,99.99,1e300]}])");
     QTest::newRow("signed zeros and long integers")
         << QStringLiteral(R"([{"N":"ALT","I":[-0,-0.0,0.0,1234567890123456789012,9007199254740993]}])");
-    QTest::newRow("words and texts")
-        << QStringLiteral(R"([{"N":"AST","I":[true,false,null,"","犬 猫","a/b"],"x":null,"y":"中文"}])");
+    QTest::newRow("words and texts") << QStringLiteral(
+        R"([{"N":"AST","I":[true,false,null,"","犬 猫","a/b"],"x":null,"y":"中文"}])");
     QTest::newRow("escapes") << QStringLiteral(R"([{"N":"TP","I":["a\"b","c\\d","\u00e9\n","\/"]}])");
     QTest::newRow("repeated key") << QStringLiteral(R"([{"N":"TP","N":"ALB"},{"N":"GLU"}])");
     QTest::newRow("non-ascii key") << QStringLiteral(R"([{"N":"TP","é":1,"z":2},{"N":"ALB"}])");
@@ -139,7 +139,8 @@ void TestResultsOrder::textIsWhatTheJsonClassesWrite_data()
         << QStringLiteral(R"([{"N":5},"loose",7,{"N":"ALB"},[1],{}])");
     QTest::newRow("nested and empty values")
         << QStringLiteral(R"([{"N":"TP","I":[],"o":{"b":1,"a":[2]}},{"N":"ALB","I":[[1]]}])");
-    QTest::newRow("unlisted and duplicate names") << QStringLiteral(R"([{"N":"ZZZ"},{"N":"GLU"},{"N":""},{"N":"GLU","v":2}])");
+    QTest::newRow("unlisted and duplicate names")
+        << QStringLiteral(R"([{"N":"ZZZ"},{"N":"GLU"},{"N":""},{"N":"GLU","v":2}])");
     QTest::newRow("broken: trailing comma") << QStringLiteral(R"([{"N":"TP"},])");
     QTest::newRow("broken: number") << QStringLiteral(R"([{"N":"TP","I":[01]}])");
     QTest::newRow("broken: text after") << QStringLiteral(R"([{"N":"TP"}] x)");

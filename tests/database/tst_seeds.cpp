@@ -20,7 +20,7 @@ QStringList dictionary(const QString& key, const QString& text)
 QStringList clinicalColumns()
 {
     return {QStringLiteral("id INTEGER NN PK"), QStringLiteral("projectname varchar"),
-            QStringLiteral("projectvalue varchar"), QStringLiteral("remark varchar")};
+        QStringLiteral("projectvalue varchar"), QStringLiteral("remark varchar")};
 }
 
 // Columns as "name type[ NN][ PK]", in table order. SQLite reports a row-key
@@ -29,13 +29,13 @@ QStringList clinicalColumns()
 QMap<QString, QStringList> expectedColumns(bool network)
 {
     QMap<QString, QStringList> t;
-    t[QStringLiteral("PanelChkResult")] = QStringList{
-        "id INTEGER NN PK", "chkdatetime datatime", "machineid varchar(255)", "panelid int(11)",
-        "panelindex int(11)", "panellot int(11)", "patientinfo varchar(255)", "testresults varchar(255)",
-        "mastername varchar(255)", "speciesname varchar(255)", "animalsexname varchar(255)",
-        "sampletypename varchar(255)", "sendinspectorname varchar(255)", "sendinspectordate datatime",
-        "inspectorname varchar(255)", "reviewername varchar(255)", "clinicalinformation varchar(255)",
-        "remark varchar(255)", "state int (11)", "Errcode varchar(255)", "status int(11)"};
+    t[QStringLiteral("PanelChkResult")]
+        = QStringList {"id INTEGER NN PK", "chkdatetime datatime", "machineid varchar(255)", "panelid int(11)",
+            "panelindex int(11)", "panellot int(11)", "patientinfo varchar(255)", "testresults varchar(255)",
+            "mastername varchar(255)", "speciesname varchar(255)", "animalsexname varchar(255)",
+            "sampletypename varchar(255)", "sendinspectorname varchar(255)", "sendinspectordate datatime",
+            "inspectorname varchar(255)", "reviewername varchar(255)", "clinicalinformation varchar(255)",
+            "remark varchar(255)", "state int (11)", "Errcode varchar(255)", "status int(11)"};
     t[QStringLiteral("species")] = dictionary("speciesid", "speciesname");
     t[QStringLiteral("animalsex")] = dictionary("amimalsexid", "animalsexname");
     t[QStringLiteral("sampletype")] = dictionary("sampletypeid", "sampletypename");
@@ -49,11 +49,11 @@ QMap<QString, QStringList> expectedColumns(bool network)
     t[QStringLiteral("reviewer")] = dictionary("reviewerid", "reviewername");
     t[QStringLiteral("inspectremark")] = dictionary("inspectid", "remark");
     t[QStringLiteral("clinicaldiagnosis")] = dictionary("clinicalid", "clinicalinformation");
-    t[QStringLiteral("referencevalue")] = QStringList{"projectid INTEGER NN PK", "projectname varchar",
-                                                      "projectchnname varchar"};
-    t[QStringLiteral("projectnameid")] = QStringList{"id integer(11) NN PK", "ProjectName text(25)"};
-    t[QStringLiteral("user")] = QStringList{"id INTEGER NN PK", "devicename varchar(255)",
-                                            "devicepassword varchar(255)"};
+    t[QStringLiteral("referencevalue")]
+        = QStringList {"projectid INTEGER NN PK", "projectname varchar", "projectchnname varchar"};
+    t[QStringLiteral("projectnameid")] = QStringList {"id integer(11) NN PK", "ProjectName text(25)"};
+    t[QStringLiteral("user")]
+        = QStringList {"id INTEGER NN PK", "devicename varchar(255)", "devicepassword varchar(255)"};
     for (const char* suffix : {"", "_en", "_fr", "_it", "_po", "_ru", "_sp", "_uk", "_vi"})
         t[QStringLiteral("clinical") + QLatin1String(suffix)] = clinicalColumns();
     return t;
@@ -62,18 +62,18 @@ QMap<QString, QStringList> expectedColumns(bool network)
 QStringList autoincrementTables(bool network)
 {
     QStringList names = {"PanelChkResult", "sampletype_en", "user", "clinical", "clinical_en", "clinical_fr",
-                         "clinical_po", "clinical_ru", "clinical_sp", "clinical_vi"};
+        "clinical_po", "clinical_ru", "clinical_sp", "clinical_vi"};
     if (!network)
-        names << "clinical_it" << "clinical_uk";
+        names << "clinical_it"
+              << "clinical_uk";
     names.sort();
     return names;
 }
 
-const QStringList kItems = {
-    "TP",   "ALB",  "GLOB", "A/G", "ALT",  "AST",   "AST/ALT", "GGT", "TBIL", "DBIL",       "ALP", "CRE",   "BUN",
-    "BUN/CRE", "CHE", "TBA", "CK", "LDH",  "GLU",   "PHOS",    "tCO2", "K+",  "Na+",        "Cl-", "Mg2+",  "AMY",
-    "TC",   "pH",   "NH3",  "CRP", "SAA",  "LPS",   "TG",      "UA",  "Ca",   "Ca*P",       "PT",  "APTT",  "TT",
-    "FIB",  "LAC",  "a-HBDH", "a-HBDH/LDH", "Osm", "C-Ca", "UREA", "UREA/CRE", "cCRP", "fSAA"};
+const QStringList kItems = {"TP", "ALB", "GLOB", "A/G", "ALT", "AST", "AST/ALT", "GGT", "TBIL", "DBIL", "ALP", "CRE",
+    "BUN", "BUN/CRE", "CHE", "TBA", "CK", "LDH", "GLU", "PHOS", "tCO2", "K+", "Na+", "Cl-", "Mg2+", "AMY", "TC", "pH",
+    "NH3", "CRP", "SAA", "LPS", "TG", "UA", "Ca", "Ca*P", "PT", "APTT", "TT", "FIB", "LAC", "a-HBDH", "a-HBDH/LDH",
+    "Osm", "C-Ca", "UREA", "UREA/CRE", "cCRP", "fSAA"};
 
 } // namespace
 
@@ -137,9 +137,10 @@ void TestSeeds::schema()
         QVERIFY2(actual == it.value(), qPrintable(it.key() + ": " + actual.join(", ")));
     }
 
-    QCOMPARE(StoreFiles::rows(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE "
-                                  "'%AUTOINCREMENT%' ORDER BY name"),
-             autoincrementTables(network));
+    QCOMPARE(StoreFiles::rows(db,
+                 "SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE "
+                 "'%AUTOINCREMENT%' ORDER BY name"),
+        autoincrementTables(network));
 
     for (const char* table : {"PanelChkResult", "user"})
         QVERIFY(StoreFiles::scalar(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(table))
@@ -147,17 +148,21 @@ void TestSeeds::schema()
                     .contains(QStringLiteral("\"id\" integer NOT NULL PRIMARY KEY AUTOINCREMENT")));
 
     // integer(11) is no row key: the key is a unique index of its own.
-    QCOMPARE(StoreFiles::scalar(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = "
-                                    "'projectnameid'").toInt(),
-             1);
+    QCOMPARE(StoreFiles::scalar(db,
+                 "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                 "'projectnameid'")
+                 .toInt(),
+        1);
 
     // Counters: first record and first account numbers.
-    QStringList counters = {"clinical|100", "clinical_en|103", "clinical_fr|100", "clinical_po|100",
-                            "clinical_ru|100", "clinical_sp|100", "clinical_vi|100", "sampletype_en|4"};
+    QStringList counters = {"clinical|100", "clinical_en|103", "clinical_fr|100", "clinical_po|100", "clinical_ru|100",
+        "clinical_sp|100", "clinical_vi|100", "sampletype_en|4"};
     if (network)
-        counters << "PanelChkResult|3071" << "user|14";
+        counters << "PanelChkResult|3071"
+                 << "user|14";
     else
-        counters << "clinical_it|100" << "clinical_uk|100";
+        counters << "clinical_it|100"
+                 << "clinical_uk|100";
     counters.sort();
     QStringList actualCounters = StoreFiles::rows(db, "SELECT name, seq FROM sqlite_sequence");
     actualCounters.sort();
@@ -198,25 +203,21 @@ void TestSeeds::startingRows()
         QVERIFY2(StoreFiles::rowCount(db, table) == expected, qPrintable(table));
     }
 
-    QCOMPARE(StoreFiles::rows(db, "SELECT * FROM sampletype ORDER BY 1"),
-             QStringList({"1|血清", "2|血浆", "3|全血"}));
+    QCOMPARE(StoreFiles::rows(db, "SELECT * FROM sampletype ORDER BY 1"), QStringList({"1|血清", "2|血浆", "3|全血"}));
     QCOMPARE(StoreFiles::rows(db, "SELECT * FROM sampletype_en ORDER BY 1"),
-             QStringList({"1|serum", "2|plasma", "3|whole blood"}));
+        QStringList({"1|serum", "2|plasma", "3|whole blood"}));
     QCOMPARE(StoreFiles::rows(db, "SELECT * FROM projectnameid ORDER BY id"),
-             QStringList({"0|综合二十二项", "1|手术前十一项", "2|电解质九项", "3|急重症十三项", "4|肝功能十三项",
-                          "5|肝功肾功十四项", "6|肾功能九项", "7|炎症六项", "8|基础健康十六项"}));
+        QStringList({"0|综合二十二项", "1|手术前十一项", "2|电解质九项", "3|急重症十三项", "4|肝功能十三项",
+            "5|肝功肾功十四项", "6|肾功能九项", "7|炎症六项", "8|基础健康十六项"}));
 
-    QStringList reference = {
-        "1|ALB|白蛋白",       "2|AMY|淀粉酶",       "3|TP|总蛋白",         "4|GLOB|球蛋白",
-        "5|A/G|白球比",       "6|ALT|谷丙酸氨基转移酶", "7|AST|天门冬氨酸氨基转移酶",
-        "8|AST/ALT|天门冬氨酸氨基转移酶/谷丙酸氨基转移酶", "9|GGT|γ-谷氨酰转移酶", "10|TBIL|总胆红素",
-        "11|DBIL|直接胆红素", "12|ALP|碱性磷酸酶",   "13|CRE|肌酐",         "14|BUN|尿素氮",
-        "15|BUN/CRE|尿素氮/肌酐", "16|CHE|胆碱酯酶", "17|TBA|总胆汁酸",     "18|CK|肌酸激酶",
-        "19|LDH|乳酸脱氢酶",  "20|GLU|葡萄糖",       "21|Ca2+|钙离子",      "22|PHOS|无机磷",
-        "23|tCO2|二氧化碳",   "24|K+|钾离子",        "25|Na+|钠离子",       "26|Cl-|氯离子",
-        "27|Mg2+|镁离子",     "28|TC|总胆固醇",      "29|PH|血液酸碱度",    "30|NH3|血氨",
-        "31|CRP|C反应蛋白",   "32|SAA|血清淀粉样蛋白A", "33|LPS|脂肪酶",   "34|TG|甘油三酯",
-        "35|UA|尿酸",         "36|Na/K|钠比钾",      "37|a-HBDH/LDH|α-羟丁酸脱氢酶/乳酸脱氢酶"};
+    QStringList reference = {"1|ALB|白蛋白", "2|AMY|淀粉酶", "3|TP|总蛋白", "4|GLOB|球蛋白", "5|A/G|白球比",
+        "6|ALT|谷丙酸氨基转移酶", "7|AST|天门冬氨酸氨基转移酶", "8|AST/ALT|天门冬氨酸氨基转移酶/谷丙酸氨基转移酶",
+        "9|GGT|γ-谷氨酰转移酶", "10|TBIL|总胆红素", "11|DBIL|直接胆红素", "12|ALP|碱性磷酸酶", "13|CRE|肌酐",
+        "14|BUN|尿素氮", "15|BUN/CRE|尿素氮/肌酐", "16|CHE|胆碱酯酶", "17|TBA|总胆汁酸", "18|CK|肌酸激酶",
+        "19|LDH|乳酸脱氢酶", "20|GLU|葡萄糖", "21|Ca2+|钙离子", "22|PHOS|无机磷", "23|tCO2|二氧化碳", "24|K+|钾离子",
+        "25|Na+|钠离子", "26|Cl-|氯离子", "27|Mg2+|镁离子", "28|TC|总胆固醇", "29|PH|血液酸碱度", "30|NH3|血氨",
+        "31|CRP|C反应蛋白", "32|SAA|血清淀粉样蛋白A", "33|LPS|脂肪酶", "34|TG|甘油三酯", "35|UA|尿酸", "36|Na/K|钠比钾",
+        "37|a-HBDH/LDH|α-羟丁酸脱氢酶/乳酸脱氢酶"};
     if (network) {
         reference[28] = "29|pH|血液酸碱度";
         reference[36] = "37|Ca|钙";
@@ -246,15 +247,33 @@ void TestSeeds::clinicalTables_data()
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("low");
     QTest::addColumn<int>("maxId");
-    QTest::newRow("clinical") << "clinical" << "高" << "低" << 100;
-    QTest::newRow("en") << "clinical_en" << "High" << "Low" << 103;
-    QTest::newRow("sp") << "clinical_sp" << "Alto" << "Bajo" << 100;
-    QTest::newRow("fr") << "clinical_fr" << "Élevé" << "Faible" << 100;
-    QTest::newRow("it") << "clinical_it" << "Alto" << "Basso" << 100;
-    QTest::newRow("ru") << "clinical_ru" << "Высокие показатели" << "Низкие показатели" << 100;
-    QTest::newRow("vi") << "clinical_vi" << "Cao" << "Thấp" << 100;
-    QTest::newRow("po") << "clinical_po" << "Alto" << "Baixo" << 100;
-    QTest::newRow("uk") << "clinical_uk" << "Високий" << "Низький" << 100;
+    QTest::newRow("clinical") << "clinical"
+                              << "高"
+                              << "低" << 100;
+    QTest::newRow("en") << "clinical_en"
+                        << "High"
+                        << "Low" << 103;
+    QTest::newRow("sp") << "clinical_sp"
+                        << "Alto"
+                        << "Bajo" << 100;
+    QTest::newRow("fr") << "clinical_fr"
+                        << "Élevé"
+                        << "Faible" << 100;
+    QTest::newRow("it") << "clinical_it"
+                        << "Alto"
+                        << "Basso" << 100;
+    QTest::newRow("ru") << "clinical_ru"
+                        << "Высокие показатели"
+                        << "Низкие показатели" << 100;
+    QTest::newRow("vi") << "clinical_vi"
+                        << "Cao"
+                        << "Thấp" << 100;
+    QTest::newRow("po") << "clinical_po"
+                        << "Alto"
+                        << "Baixo" << 100;
+    QTest::newRow("uk") << "clinical_uk"
+                        << "Високий"
+                        << "Низький" << 100;
 }
 
 void TestSeeds::clinicalTables()
@@ -281,24 +300,30 @@ void TestSeeds::clinicalTables()
         expected << item + "|" + high << item + "|" + low;
 
     QSqlDatabase db = StoreFiles::open(m_dir.filePath("seed.db2"));
-    QCOMPARE(StoreFiles::rows(db, QStringLiteral("SELECT projectname, projectvalue FROM \"%1\" ORDER BY id").arg(table)),
-             expected);
+    QCOMPARE(
+        StoreFiles::rows(db, QStringLiteral("SELECT projectname, projectvalue FROM \"%1\" ORDER BY id").arg(table)),
+        expected);
     QCOMPARE(StoreFiles::scalar(db, QStringLiteral("SELECT MAX(id) FROM \"%1\"").arg(table)).toInt(), maxId);
-    QCOMPARE(StoreFiles::scalar(db, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE remark IS NULL OR "
-                                                   "trim(remark) = ''").arg(table)).toInt(),
-             0);
+    QCOMPARE(StoreFiles::scalar(db,
+                 QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE remark IS NULL OR "
+                                "trim(remark) = ''")
+                     .arg(table))
+                 .toInt(),
+        0);
     if (table != QLatin1String("clinical_en") && table != QLatin1String("clinical_po"))
         QCOMPARE(StoreFiles::scalar(db, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE id IN (39, 40)").arg(table))
                      .toInt(),
-                 0);
+            0);
     if (table == QLatin1String("clinical"))
         QCOMPARE(StoreFiles::scalar(db, "SELECT remark FROM clinical WHERE projectname = 'TP' AND projectvalue = '高'")
                      .toString(),
-                 QStringLiteral("1、脱水症 2、免疫球蛋白增加"));
+            QStringLiteral("1、脱水症 2、免疫球蛋白增加"));
     if (table == QLatin1String("clinical_en"))
-        QCOMPARE(StoreFiles::scalar(db, "SELECT remark FROM clinical_en WHERE projectname = 'A/G' AND "
-                                        "projectvalue = 'High'").toString(),
-                 QStringLiteral("No important Clinical Significance"));
+        QCOMPARE(StoreFiles::scalar(db,
+                     "SELECT remark FROM clinical_en WHERE projectname = 'A/G' AND "
+                     "projectvalue = 'High'")
+                     .toString(),
+            QStringLiteral("No important Clinical Significance"));
     StoreFiles::close(db);
 }
 

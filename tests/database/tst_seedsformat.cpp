@@ -28,16 +28,16 @@ void TestSeedsFormat::parse_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QStringList>("columns");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("plain") << QByteArray("a\tb\n1\tx\n2\ty\n") << QStringList{"a", "b"}
-                           << QStringList{"1|x", "2|y"};
-    QTest::newRow("no final line end") << QByteArray("a\tb\n1\tx") << QStringList{"a", "b"} << QStringList{"1|x"};
-    QTest::newRow("header only") << QByteArray("a\tb\n") << QStringList{"a", "b"} << QStringList{};
-    QTest::newRow("escapes") << QByteArray("a\tb\nx\\ny\tp\\tq\\\\r\n") << QStringList{"a", "b"}
-                             << QStringList{"x\ny|p\tq\\r"};
-    QTest::newRow("null and empty") << QByteArray("a\tb\tc\n\\N\t\t\\\\N\n") << QStringList{"a", "b", "c"}
-                                    << QStringList{"<NULL>||\\N"};
-    QTest::newRow("crlf and bom") << QByteArray("\xEF\xBB\xBF" "a\tb\r\n1\t高\r\n") << QStringList{"a", "b"}
-                                  << QStringList{"1|高"};
+    QTest::newRow("plain") << QByteArray("a\tb\n1\tx\n2\ty\n") << QStringList {"a", "b"} << QStringList {"1|x", "2|y"};
+    QTest::newRow("no final line end") << QByteArray("a\tb\n1\tx") << QStringList {"a", "b"} << QStringList {"1|x"};
+    QTest::newRow("header only") << QByteArray("a\tb\n") << QStringList {"a", "b"} << QStringList {};
+    QTest::newRow("escapes") << QByteArray("a\tb\nx\\ny\tp\\tq\\\\r\n") << QStringList {"a", "b"}
+                             << QStringList {"x\ny|p\tq\\r"};
+    QTest::newRow("null and empty") << QByteArray("a\tb\tc\n\\N\t\t\\\\N\n") << QStringList {"a", "b", "c"}
+                                    << QStringList {"<NULL>||\\N"};
+    QTest::newRow("crlf and bom") << QByteArray("\xEF\xBB\xBF"
+                                                "a\tb\r\n1\t高\r\n")
+                                  << QStringList {"a", "b"} << QStringList {"1|高"};
 }
 
 void TestSeedsFormat::parse()
@@ -95,7 +95,7 @@ void TestSeedsFormat::valuesAreBoundNotSpliced()
     QVERIFY(table.parse("id\tv\n1\tx'); DROP TABLE t; --\n2\t\\N\n3\t\n", "t.tsv", &error));
     QVERIFY2(table.insertInto(db, &error), qPrintable(error));
     QCOMPARE(StoreFiles::rows(db, "SELECT id, typeof(id), v FROM t ORDER BY id"),
-             QStringList({"1|integer|x'); DROP TABLE t; --", "2|integer|<NULL>", "3|integer|"}));
+        QStringList({"1|integer|x'); DROP TABLE t; --", "2|integer|<NULL>", "3|integer|"}));
 
     // A row the schema rejects names its table and row.
     QVERIFY(table.parse("id\tv\n4\ta\n1\tb\n", "t.tsv", &error));
@@ -107,8 +107,9 @@ void TestSeedsFormat::valuesAreBoundNotSpliced()
 void TestSeedsFormat::toolBuildsAFileOrNothing()
 {
     TestDir dir;
-    QVERIFY(dir.writeFile("schema.sql", "CREATE TABLE t (id INTEGER PRIMARY KEY, v varchar);\n"
-                                        "-- a comment; with a semicolon\nCREATE TABLE u (w);\n"));
+    QVERIFY(dir.writeFile("schema.sql",
+        "CREATE TABLE t (id INTEGER PRIMARY KEY, v varchar);\n"
+        "-- a comment; with a semicolon\nCREATE TABLE u (w);\n"));
     QVERIFY(dir.writeFile("t.tsv", "id\tv\n1\ta;b\n"));
     QVERIFY(dir.writeFile("bad/t.tsv", "id\tv\n2\n"));
     const QString tool = qEnvironmentVariable("VCD_BIN_DIR") + QStringLiteral("/dbseed");

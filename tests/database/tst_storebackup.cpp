@@ -19,8 +19,8 @@
 
 namespace {
 
-const QFileDevice::Permissions kOwnerOnly =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+const QFileDevice::Permissions kOwnerOnly
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
 
 void setMode(const QString& value)
 {
@@ -133,8 +133,10 @@ void TestStoreBackup::roundTrip_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("file");
-    QTest::newRow("serial") << "2" << "database.db2";
-    QTest::newRow("network") << "3" << "database.db3";
+    QTest::newRow("serial") << "2"
+                            << "database.db2";
+    QTest::newRow("network") << "3"
+                             << "database.db3";
 }
 
 void TestStoreBackup::roundTrip()
@@ -189,10 +191,10 @@ void TestStoreBackup::backupRefusesTheStoreItself()
 
     QVERIFY(QFile::link(dir.filePath("database.db2"), dir.filePath("alias.db2")));
     QCOMPARE(::link(QFile::encodeName(dir.filePath("database.db2")).constData(),
-                    QFile::encodeName(dir.filePath("hard.db2")).constData()),
-             0);
+                 QFile::encodeName(dir.filePath("hard.db2")).constData()),
+        0);
     for (const QString& target : {QStringLiteral("database.db2"), QStringLiteral("./database.db2"),
-                                  dir.filePath("database.db2"), dir.filePath("alias.db2"), dir.filePath("hard.db2")}) {
+             dir.filePath("database.db2"), dir.filePath("alias.db2"), dir.filePath("hard.db2")}) {
         QVERIFY2(!StoreBackup::backup(target), qPrintable(target));
     }
     QCOMPARE(owners(), QStringList({"Anna"}));
@@ -205,20 +207,33 @@ void TestStoreBackup::restoreRefusesBadFiles_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("empty") << "2" << "empty";
-    QTest::newRow("truncated") << "2" << "truncated";
-    QTest::newRow("text") << "2" << "text";
-    QTest::newRow("other SQLite file") << "2" << "other";
-    QTest::newRow("record table lacking columns") << "2" << "narrow";
+    QTest::newRow("empty") << "2"
+                           << "empty";
+    QTest::newRow("truncated") << "2"
+                               << "truncated";
+    QTest::newRow("text") << "2"
+                          << "text";
+    QTest::newRow("other SQLite file") << "2"
+                                       << "other";
+    QTest::newRow("record table lacking columns") << "2"
+                                                  << "narrow";
     // Every table a store holds is needed, not the record table alone.
-    QTest::newRow("record table only, serial") << "2" << "records only";
-    QTest::newRow("record table only, network") << "3" << "records only";
-    QTest::newRow("no account table") << "2" << "no user";
-    QTest::newRow("serial store in network mode") << "3" << "serial store";
-    QTest::newRow("the store itself") << "2" << "store";
-    QTest::newRow("the store through a link") << "2" << "link";
-    QTest::newRow("missing") << "2" << "missing";
-    QTest::newRow("folder") << "2" << "folder";
+    QTest::newRow("record table only, serial") << "2"
+                                               << "records only";
+    QTest::newRow("record table only, network") << "3"
+                                                << "records only";
+    QTest::newRow("no account table") << "2"
+                                      << "no user";
+    QTest::newRow("serial store in network mode") << "3"
+                                                  << "serial store";
+    QTest::newRow("the store itself") << "2"
+                                      << "store";
+    QTest::newRow("the store through a link") << "2"
+                                              << "link";
+    QTest::newRow("missing") << "2"
+                             << "missing";
+    QTest::newRow("folder") << "2"
+                            << "folder";
 }
 
 void TestStoreBackup::restoreRefusesBadFiles()
@@ -243,15 +258,16 @@ void TestStoreBackup::restoreRefusesBadFiles()
     } else if (kind == "other" || kind == "narrow") {
         QSqlDatabase other = StoreFiles::open(source);
         QSqlQuery query(other);
-        QVERIFY(query.exec(kind == "other" ? "CREATE TABLE species (speciesid INTEGER, speciesname varchar)"
-                                          : "CREATE TABLE PanelChkResult (id integer, chkdatetime datatime, state int)"));
+        QVERIFY(
+            query.exec(kind == "other" ? "CREATE TABLE species (speciesid INTEGER, speciesname varchar)"
+                                       : "CREATE TABLE PanelChkResult (id integer, chkdatetime datatime, state int)"));
         StoreFiles::close(other);
     } else if (kind == "records only") {
         // The store's own record table, all 21 columns, and its records.
         QVERIFY(StoreBackup::backup(source));
         QVERIFY(StoreFiles::keepOnly(source, "PanelChkResult"));
         QSqlDatabase other = StoreFiles::open(source);
-        QCOMPARE(StoreFiles::tables(other), QStringList{"PanelChkResult"});
+        QCOMPARE(StoreFiles::tables(other), QStringList {"PanelChkResult"});
         QCOMPARE(StoreFiles::rowCount(other, "PanelChkResult"), 1);
         StoreFiles::close(other);
     } else if (kind == "no user") {
@@ -319,10 +335,10 @@ void TestStoreBackup::olderLayoutIsUpgradedAtOnce()
     QCOMPARE(owners(), QStringList({"Anna"}));
     const QSqlDatabase db = QSqlDatabase::database();
     QCOMPARE(StoreFiles::rows(db, "SELECT * FROM sampletype_en ORDER BY 1"),
-             QStringList({"1|serum", "2|plasma", "3|whole blood"}));
+        QStringList({"1|serum", "2|plasma", "3|whole blood"}));
     QCOMPARE(StoreFiles::rowCount(db, "clinical_en"), 72);
     QCOMPARE(StoreFiles::scalar(db, "SELECT remark FROM clinical_en WHERE id = 1").toString(),
-             QStringLiteral("1.Dehydration 2.  Immunoglobulins increase"));
+        QStringLiteral("1.Dehydration 2.  Immunoglobulins increase"));
     // The chosen file itself is left as it was.
     QSqlDatabase chosen = StoreFiles::open(old);
     QVERIFY(!StoreFiles::tables(chosen).contains("clinical_en"));

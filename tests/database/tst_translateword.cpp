@@ -66,28 +66,66 @@ void TestTranslateword::transText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no language: unchanged") << "-" << "猫" << "猫";
-    QTest::newRow("no language: English unchanged") << "-" << "Cat" << "Cat";
-    QTest::newRow("unknown language name: unchanged") << "Klingon" << "猫" << "猫";
-    QTest::newRow("Chinese to English") << "English" << "猫" << "Cat";
-    QTest::newRow("Spanish to French") << "French" << "Gato" << "Chat";
-    QTest::newRow("English to Russian") << "Russian" << "Cat" << "Кошка";
-    QTest::newRow("Ukrainian to Chinese") << "Chinese" << "Кіт" << "猫";
-    QTest::newRow("lower-case extra form") << "Italian" << "cat" << "Gatto";
-    QTest::newRow("legacy Spanish name") << "Español." << "猫" << "Gato";
-    QTest::newRow("Turkish column") << "Turkish" << "血清" << "Serum";
-    QTest::newRow("empty Turkish cell: English") << "Turkish" << "猫" << "Cat";
-    QTest::newRow("Vietnamese panel") << "Vietnamese" << "综合22项盘片"
+    QTest::newRow("no language: unchanged") << "-"
+                                            << "猫"
+                                            << "猫";
+    QTest::newRow("no language: English unchanged") << "-"
+                                                    << "Cat"
+                                                    << "Cat";
+    QTest::newRow("unknown language name: unchanged") << "Klingon"
+                                                      << "猫"
+                                                      << "猫";
+    QTest::newRow("Chinese to English") << "English"
+                                        << "猫"
+                                        << "Cat";
+    QTest::newRow("Spanish to French") << "French"
+                                       << "Gato"
+                                       << "Chat";
+    QTest::newRow("English to Russian") << "Russian"
+                                        << "Cat"
+                                        << "Кошка";
+    QTest::newRow("Ukrainian to Chinese") << "Chinese"
+                                          << "Кіт"
+                                          << "猫";
+    QTest::newRow("lower-case extra form") << "Italian"
+                                           << "cat"
+                                           << "Gatto";
+    QTest::newRow("legacy Spanish name") << "Español."
+                                         << "猫"
+                                         << "Gato";
+    QTest::newRow("Turkish column") << "Turkish"
+                                    << "血清"
+                                    << "Serum";
+    QTest::newRow("empty Turkish cell: English") << "Turkish"
+                                                 << "猫"
+                                                 << "Cat";
+    QTest::newRow("Vietnamese panel") << "Vietnamese"
+                                      << "综合22项盘片"
                                       << "Đĩa chẩn  đoán toàn diện 22 thông số";
-    QTest::newRow("Italian panels all Italian") << "Italian" << "综合22项盘片" << "Diagnostica completa 22";
-    QTest::newRow("row id as text") << "English" << "29" << "Total protein";
-    QTest::newRow("text of two rows: the later row") << "Chinese" << "Male" << "雄";
-    QTest::newRow("trailing blank kept") << "English" << "尿素" << "Urea ";
-    QTest::newRow("line break in a cell") << "Chinese" << "Activated partial thromboplastin \ntime "
+    QTest::newRow("Italian panels all Italian") << "Italian"
+                                                << "综合22项盘片"
+                                                << "Diagnostica completa 22";
+    QTest::newRow("row id as text") << "English"
+                                    << "29"
+                                    << "Total protein";
+    QTest::newRow("text of two rows: the later row") << "Chinese"
+                                                     << "Male"
+                                                     << "雄";
+    QTest::newRow("trailing blank kept") << "English"
+                                         << "尿素"
+                                         << "Urea ";
+    QTest::newRow("line break in a cell") << "Chinese"
+                                          << "Activated partial thromboplastin \ntime "
                                           << "活化部分凝血活酶时间";
-    QTest::newRow("not in the table") << "English" << "独角兽" << "独角兽";
-    QTest::newRow("case differs: not found") << "Chinese" << "CAT" << "CAT";
-    QTest::newRow("empty text") << "English" << "" << "";
+    QTest::newRow("not in the table") << "English"
+                                      << "独角兽"
+                                      << "独角兽";
+    QTest::newRow("case differs: not found") << "Chinese"
+                                             << "CAT"
+                                             << "CAT";
+    QTest::newRow("empty text") << "English"
+                                << ""
+                                << "";
 }
 
 void TestTranslateword::transText()
@@ -133,10 +171,14 @@ void TestTranslateword::getTrans_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("number through the map") << "5" << "Cat";      // 5 -> row 71
-    QTest::newRow("number not in the map: as text") << "8" << "plasma"; // row 8 by id text
-    QTest::newRow("word") << "狗" << "Dog";
-    QTest::newRow("unknown: itself") << "独角兽" << "独角兽";
+    QTest::newRow("number through the map") << "5"
+                                            << "Cat"; // 5 -> row 71
+    QTest::newRow("number not in the map: as text") << "8"
+                                                    << "plasma"; // row 8 by id text
+    QTest::newRow("word") << "狗"
+                          << "Dog";
+    QTest::newRow("unknown: itself") << "独角兽"
+                                     << "独角兽";
 }
 
 void TestTranslateword::getTrans()
@@ -144,7 +186,7 @@ void TestTranslateword::getTrans()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     storeLanguage("English");
-    const QMap<int, int> ids{{5, 71}, {6, 500}};
+    const QMap<int, int> ids {{5, 71}, {6, 500}};
     QCOMPARE(Translateword::instance()->getTrans(text, ids), expected);
 }
 
@@ -154,15 +196,33 @@ void TestTranslateword::projectFullName_data()
     QTest::addColumn<QString>("abbreviation");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("CRP") << "English" << "CRP" << "C-reactive protein";
-    QTest::newRow("cCRP shares the row") << "English" << "cCRP" << "C-reactive protein";
-    QTest::newRow("fSAA shares the row") << "Chinese" << "fSAA" << "血清淀粉样蛋白A";
-    QTest::newRow("Greek alpha") << "Chinese" << "α-HBDH" << "α-羟丁酸脱氢酶";
-    QTest::newRow("Latin a") << "English" << "a-HBDH" << "ɑ-Hydroxybutyrate Dehydrogenase";
-    QTest::newRow("test item in French") << "French" << "ALT" << "Alanine aminotransférase";
-    QTest::newRow("no language: Chinese") << "-" << "TP" << "总蛋白";
-    QTest::newRow("not listed") << "English" << "XYZ" << "";
-    QTest::newRow("case matters") << "English" << "crp" << "";
+    QTest::newRow("CRP") << "English"
+                         << "CRP"
+                         << "C-reactive protein";
+    QTest::newRow("cCRP shares the row") << "English"
+                                         << "cCRP"
+                                         << "C-reactive protein";
+    QTest::newRow("fSAA shares the row") << "Chinese"
+                                         << "fSAA"
+                                         << "血清淀粉样蛋白A";
+    QTest::newRow("Greek alpha") << "Chinese"
+                                 << "α-HBDH"
+                                 << "α-羟丁酸脱氢酶";
+    QTest::newRow("Latin a") << "English"
+                             << "a-HBDH"
+                             << "ɑ-Hydroxybutyrate Dehydrogenase";
+    QTest::newRow("test item in French") << "French"
+                                         << "ALT"
+                                         << "Alanine aminotransférase";
+    QTest::newRow("no language: Chinese") << "-"
+                                          << "TP"
+                                          << "总蛋白";
+    QTest::newRow("not listed") << "English"
+                                << "XYZ"
+                                << "";
+    QTest::newRow("case matters") << "English"
+                                  << "crp"
+                                  << "";
 }
 
 void TestTranslateword::projectFullName()
@@ -213,36 +273,44 @@ void TestTranslateword::analyzerWordsInEveryLanguage_data()
     QTest::addColumn<QStringList>("expected"); // in the order of kLanguages below
 
     // Chinese, English, French, Spanish, Russian, Italian, Vietnamese, Portuguese, Ukrainian
-    QTest::newRow("犬") << "犬" << QStringList{"犬", "Dog", "Chien", "Perro", "Собака", "Cane", "chó", "Cão", "Собака"};
-    QTest::newRow("猫") << "猫" << QStringList{"猫", "Cat", "Chat", "Gato", "Кошка", "Gatto", "mèo", "Gato", "Кіт"};
-    QTest::newRow("兔") << "兔" << QStringList{"兔", "Rabbit", "Lapin", "Conejo", "Кролик", "Coniglio", "thỏ", "Coelho",
-                                              "Кролик"};
-    QTest::newRow("公") << "公" << QStringList{"公", "Male", "Mâle", "Macho", "Самец", "Maschio", "đực", "Macho",
-                                              "Самець"};
-    QTest::newRow("雄") << "雄" << QStringList{"雄", "Male", "Mâle", "Macho", "Самец", "Maschio", "đực", "Macho",
-                                              "Самець"};
-    QTest::newRow("母") << "母" << QStringList{"母", "Female", "Femelle", "Hembra", "Самка", "Femmina", "cái", "Fêmea",
-                                              "Самка"};
-    QTest::newRow("雌") << "雌" << QStringList{"雌", "Female", "Femelle", "Hembra", "Самка", "Femmina", "cái", "Fêmea",
-                                              "Самка"};
+    QTest::newRow("犬") << "犬"
+                        << QStringList {"犬", "Dog", "Chien", "Perro", "Собака", "Cane", "chó", "Cão", "Собака"};
+    QTest::newRow("猫") << "猫" << QStringList {"猫", "Cat", "Chat", "Gato", "Кошка", "Gatto", "mèo", "Gato", "Кіт"};
+    QTest::newRow("兔") << "兔"
+                        << QStringList {
+                               "兔", "Rabbit", "Lapin", "Conejo", "Кролик", "Coniglio", "thỏ", "Coelho", "Кролик"};
+    QTest::newRow("公") << "公"
+                        << QStringList {"公", "Male", "Mâle", "Macho", "Самец", "Maschio", "đực", "Macho", "Самець"};
+    QTest::newRow("雄") << "雄"
+                        << QStringList {"雄", "Male", "Mâle", "Macho", "Самец", "Maschio", "đực", "Macho", "Самець"};
+    QTest::newRow("母") << "母"
+                        << QStringList {
+                               "母", "Female", "Femelle", "Hembra", "Самка", "Femmina", "cái", "Fêmea", "Самка"};
+    QTest::newRow("雌") << "雌"
+                        << QStringList {
+                               "雌", "Female", "Femelle", "Hembra", "Самка", "Femmina", "cái", "Fêmea", "Самка"};
     QTest::newRow("中性 is neutered") << "中性"
-                                     << QStringList{"中性", "Neutered", "Stérilisé", "Castrado", "Кастрат",
-                                                    "Sterilizzato", "đã triệt sản", "Castrado", "Кастрат"};
-    QTest::newRow("血清") << "血清" << QStringList{"血清", "serum", "Sérum", "Suero", "Сыворотка", "Siero",
-                                                  "Huyết thanh", "Soro", "Сироватка"};
-    QTest::newRow("血浆") << "血浆" << QStringList{"血浆", "plasma", "Plasma", "Plasma", "Плазма", "Plasma",
-                                                  "Huyết tương", "Plasma", "Плазма"};
-    QTest::newRow("全血") << "全血" << QStringList{"全血", "whole blood", "Sang total", "Sangre entera", "Цельная кровь",
-                                                  "Sangue intero", "Máu toàn phần", "Sangue total", "Цільна кров"};
+                                      << QStringList {"中性", "Neutered", "Stérilisé", "Castrado", "Кастрат",
+                                             "Sterilizzato", "đã triệt sản", "Castrado", "Кастрат"};
+    QTest::newRow("血清") << "血清"
+                          << QStringList {"血清", "serum", "Sérum", "Suero", "Сыворотка", "Siero", "Huyết thanh",
+                                 "Soro", "Сироватка"};
+    QTest::newRow("血浆") << "血浆"
+                          << QStringList {"血浆", "plasma", "Plasma", "Plasma", "Плазма", "Plasma", "Huyết tương",
+                                 "Plasma", "Плазма"};
+    QTest::newRow("全血") << "全血"
+                          << QStringList {"全血", "whole blood", "Sang total", "Sangre entera", "Цельная кровь",
+                                 "Sangue intero", "Máu toàn phần", "Sangue total", "Цільна кров"};
     // What the English sample list stores reads in the language too.
-    QTest::newRow("serum") << "serum" << QStringList{"血清", "serum", "Sérum", "Suero", "Сыворотка", "Siero",
-                                                    "Huyết thanh", "Soro", "Сироватка"};
+    QTest::newRow("serum") << "serum"
+                           << QStringList {"血清", "serum", "Sérum", "Suero", "Сыворотка", "Siero", "Huyết thanh",
+                                  "Soro", "Сироватка"};
 }
 
 void TestTranslateword::analyzerWordsInEveryLanguage()
 {
-    static const char* const kLanguages[] = {"Chinese", "English",    "French",     "Spanish",  "Russian",
-                                             "Italian", "Vietnamese", "Portuguese", "Ukrainian"};
+    static const char* const kLanguages[]
+        = {"Chinese", "English", "French", "Spanish", "Russian", "Italian", "Vietnamese", "Portuguese", "Ukrainian"};
     QFETCH(QString, stored);
     QFETCH(QStringList, expected);
     QCOMPARE(expected.size(), int(sizeof kLanguages / sizeof kLanguages[0]));
@@ -263,38 +331,39 @@ void TestTranslateword::fullNamesInEveryLanguage_data()
 
     const QStringList any;
     // Chinese, English, French, Spanish, Russian, Italian, Vietnamese, Portuguese, Ukrainian
-    QTest::newRow("ALB") << "ALB" << QStringList{"白蛋白", "Albumin", "Albumine", "Albúmina", "Альбумин", "Albumina",
-                                                "Albumin", "Albumina", "Альбумін"};
-    QTest::newRow("TP") << "TP" << QStringList{"总蛋白", "Total protein", "Protéines totales", "Proteínas totales",
-                                              "Общий белок", "Proteine totali", "Protein toàn phần",
-                                              "Proteínas totais", "Загальний білок"};
-    QTest::newRow("CRE") << "CRE" << QStringList{"肌酐", "Creatinine", "Créatinine", "Creatinina", "Креатинин",
-                                                "Creatinina", "Creatinin", "Creatinina", "Креатинін"};
+    QTest::newRow("ALB") << "ALB"
+                         << QStringList {"白蛋白", "Albumin", "Albumine", "Albúmina", "Альбумин", "Albumina", "Albumin",
+                                "Albumina", "Альбумін"};
+    QTest::newRow("TP") << "TP"
+                        << QStringList {"总蛋白", "Total protein", "Protéines totales", "Proteínas totales",
+                               "Общий белок", "Proteine totali", "Protein toàn phần", "Proteínas totais",
+                               "Загальний білок"};
+    QTest::newRow("CRE") << "CRE"
+                         << QStringList {"肌酐", "Creatinine", "Créatinine", "Creatinina", "Креатинин", "Creatinina",
+                                "Creatinin", "Creatinina", "Креатинін"};
     QTest::newRow("APTT in one line") << "APTT"
-                                      << QStringList{"活化部分凝血活酶时间", "Activated partial thromboplastin \ntime ",
-                                                     "Temps de céphaline activée",
-                                                     "Tiempo de tromboplastina parcial activada",
-                                                     "Активированное частичное тромбопластиновое время",
-                                                     "Tempo di tromboplastina parziale attivata",
-                                                     "Thời gian thromboplastin từng phần hoạt hóa",
-                                                     "Tempo de tromboplastina parcial ativada",
-                                                     "Активований частковий тромбопластиновий час"};
+                                      << QStringList {"活化部分凝血活酶时间",
+                                             "Activated partial thromboplastin \ntime ", "Temps de céphaline activée",
+                                             "Tiempo de tromboplastina parcial activada",
+                                             "Активированное частичное тромбопластиновое время",
+                                             "Tempo di tromboplastina parziale attivata",
+                                             "Thời gian thromboplastin từng phần hoạt hóa",
+                                             "Tempo de tromboplastina parcial ativada",
+                                             "Активований частковий тромбопластиновий час"};
     // Every abbreviation the analyzer writes.
-    for (const char* name :
-         {"TP",   "ALB",    "GLOB", "A/G",  "ALT", "AST", "AST/ALT", "GGT",      "TBIL", "DBIL", "ALP",  "CRE",
-          "UREA", "UA",     "CHE",  "CK",   "LDH", "CK-MB", "α-HBDH", "a-HBDH/LDH", "GLU", "FRUC", "Ca2+", "Ca",
-          "PHOS", "tCO2",   "K+",   "Na+",  "Cl-", "Mg2+", "AG",      "AMY",      "TC",   "TG",   "HDL-C", "LDL-C",
-          "HCY",  "CO2",    "P",    "CHOL", "IBIL", "a-HBDH", "eGFR", "BUN",     "BUN/CRE", "UREA/CRE", "TBA",
-          "pH",   "NH3",    "CRP",  "cCRP", "SAA", "fSAA", "LPS",     "Na/K",     "Ca*P", "PT",   "APTT", "TT",
-          "FIB",  "LAC",    "Osm",  "C-Ca"})
+    for (const char* name : {"TP", "ALB", "GLOB", "A/G", "ALT", "AST", "AST/ALT", "GGT", "TBIL", "DBIL", "ALP", "CRE",
+             "UREA", "UA", "CHE", "CK", "LDH", "CK-MB", "α-HBDH", "a-HBDH/LDH", "GLU", "FRUC", "Ca2+", "Ca", "PHOS",
+             "tCO2", "K+", "Na+", "Cl-", "Mg2+", "AG", "AMY", "TC", "TG", "HDL-C", "LDL-C", "HCY", "CO2", "P", "CHOL",
+             "IBIL", "a-HBDH", "eGFR", "BUN", "BUN/CRE", "UREA/CRE", "TBA", "pH", "NH3", "CRP", "cCRP", "SAA", "fSAA",
+             "LPS", "Na/K", "Ca*P", "PT", "APTT", "TT", "FIB", "LAC", "Osm", "C-Ca"})
         QTest::newRow(qPrintable(QString("every language: %1").arg(QString::fromUtf8(name))))
             << QString::fromUtf8(name) << any;
 }
 
 void TestTranslateword::fullNamesInEveryLanguage()
 {
-    static const char* const kLanguages[] = {"Chinese", "English",    "French",     "Spanish",  "Russian",
-                                             "Italian", "Vietnamese", "Portuguese", "Ukrainian"};
+    static const char* const kLanguages[]
+        = {"Chinese", "English", "French", "Spanish", "Russian", "Italian", "Vietnamese", "Portuguese", "Ukrainian"};
     QFETCH(QString, abbreviation);
     QFETCH(QStringList, expected);
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));

@@ -15,7 +15,7 @@ namespace Fx = LocalStoreFixture;
 
 namespace {
 
-DeviceVo account(const QString &name, const QString &password)
+DeviceVo account(const QString& name, const QString& password)
 {
     DeviceVo vo;
     vo.devicename = name;
@@ -23,17 +23,17 @@ DeviceVo account(const QString &name, const QString &password)
     return vo;
 }
 
-QStringList names(const QVector<DeviceVo> &rows)
+QStringList names(const QVector<DeviceVo>& rows)
 {
     QStringList out;
-    for (const auto &vo : rows)
+    for (const auto& vo : rows)
         out << vo.devicename;
     return out;
 }
 
 // Rows of sql read from the network-mode store, where accounts live, over a
 // connection of its own.
-QStringList accountStore(const QString &sql, const QString &file = QStringLiteral("database.db3"))
+QStringList accountStore(const QString& sql, const QString& file = QStringLiteral("database.db3"))
 {
     QSqlDatabase db = StoreFiles::open(file);
     const QStringList rows = StoreFiles::rows(db, sql);
@@ -41,7 +41,7 @@ QStringList accountStore(const QString &sql, const QString &file = QStringLitera
     return rows;
 }
 
-bool execIn(const QString &file, const QString &sql)
+bool execIn(const QString& file, const QString& sql)
 {
     QSqlDatabase db = StoreFiles::open(file);
     QSqlQuery query(db);
@@ -55,12 +55,16 @@ bool execIn(const QString &file, const QString &sql)
 class LogCapture
 {
 public:
-    LogCapture() { s_lines.clear(); s_previous = qInstallMessageHandler(&LogCapture::handle); }
+    LogCapture()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
     ~LogCapture() { qInstallMessageHandler(s_previous); }
     QString all() const { return s_lines.join(QLatin1Char('\n')); }
 
 private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &msg) { s_lines << msg; }
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& msg) { s_lines << msg; }
     static QStringList s_lines;
     static QtMessageHandler s_previous;
 };
@@ -122,7 +126,7 @@ void TestUserdb::passwordsAreStoredHashedAndChecked()
 
     const QStringList stored = accountStore(QStringLiteral("SELECT devicepassword FROM user ORDER BY id"));
     QCOMPARE(stored.size(), 2);
-    for (const QString &v : stored) {
+    for (const QString& v : stored) {
         QVERIFY(PasswordHash::isHashed(v));
         QVERIFY(!v.contains(secret));
     }
@@ -130,7 +134,7 @@ void TestUserdb::passwordsAreStoredHashedAndChecked()
 
     QVector<DeviceVo> rows;
     QVERIFY(m_db.find(rows));
-    QCOMPARE(names(rows), (QStringList{"SN1", "SN2"}));
+    QCOMPARE(names(rows), (QStringList {"SN1", "SN2"}));
     QVERIFY(m_db.checkPassword(rows.first(), secret));
     QVERIFY(!m_db.checkPassword(rows.first(), QStringLiteral("pa'ss;word")));
     QVERIFY(!m_db.checkPassword(rows.first(), QString()));
@@ -158,9 +162,9 @@ void TestUserdb::legacyClearPasswordIsRehashedAtTheCheck()
 {
     // Rows written by an older version hold the clear password.
     QVERIFY(execIn(QStringLiteral("database.db3"),
-                   QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES ('SN1', 'old-secret')")));
+        QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES ('SN1', 'old-secret')")));
     QVERIFY(execIn(QStringLiteral("database.db3"),
-                   QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES ('SN2', 'other')")));
+        QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES ('SN2', 'other')")));
     QVector<DeviceVo> rows;
     QVERIFY(m_db.find(rows));
 
@@ -196,11 +200,12 @@ void TestUserdb::hashFormat()
 
     // Damaged or foreign texts are clear values, never hashes.
     QString tampered = h;
-    tampered[tampered.size() - 3] = tampered.at(tampered.size() - 3) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    tampered[tampered.size() - 3]
+        = tampered.at(tampered.size() - 3) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     QVERIFY(PasswordHash::isHashed(tampered));
     QVERIFY(!PasswordHash::verify(QString(), tampered));
-    for (const QString &text : {QStringLiteral("pbkdf2-sha256$1$AAAA$AAAA"), QStringLiteral("pbkdf2-sha256$20000$$"),
-                                QStringLiteral("pbkdf2-sha256$abc$AAAA$AAAA"), QStringLiteral("secret")})
+    for (const QString& text : {QStringLiteral("pbkdf2-sha256$1$AAAA$AAAA"), QStringLiteral("pbkdf2-sha256$20000$$"),
+             QStringLiteral("pbkdf2-sha256$abc$AAAA$AAAA"), QStringLiteral("secret")})
         QVERIFY2(!PasswordHash::isHashed(text), qPrintable(text));
     QVERIFY(PasswordHash::verify(QStringLiteral("secret"), QStringLiteral("secret")));
     QVERIFY(!PasswordHash::verify(QStringLiteral("secret"), QStringLiteral("secret ")));
@@ -209,14 +214,18 @@ void TestUserdb::hashFormat()
 void TestUserdb::namesAreExactBoundTexts()
 {
     const QStringList stored = {QStringLiteral("SN-ABC"), QStringLiteral("O'Brien;1"), QStringLiteral("x' OR '1'='1")};
-    for (const QString &name : stored)
+    for (const QString& name : stored)
         QVERIFY(m_db.insert(account(name, QStringLiteral("p"))));
     QVERIFY(m_db.insert(account(QStringLiteral("O'Brien;1"), QStringLiteral("later"))));
 
-    struct Case { QString name; bool found; };
-    for (const Case &c : {Case{"SN-ABC", true}, Case{"sn-abc", false}, Case{"SN-ABC ", false},
-                          Case{"O'Brien;1", true}, Case{"x' OR '1'='1", true}, Case{"' OR '1'='1", false},
-                          Case{"%", false}, Case{"", false}}) {
+    struct Case
+    {
+        QString name;
+        bool found;
+    };
+    for (const Case& c :
+        {Case {"SN-ABC", true}, Case {"sn-abc", false}, Case {"SN-ABC ", false}, Case {"O'Brien;1", true},
+            Case {"x' OR '1'='1", true}, Case {"' OR '1'='1", false}, Case {"%", false}, Case {"", false}}) {
         QCOMPARE(m_db.findByname(c.name), c.found);
         QCOMPARE(m_db.findpwd(c.name).isEmpty(), !c.found);
     }
@@ -225,17 +234,17 @@ void TestUserdb::namesAreExactBoundTexts()
 
     QVector<DeviceVo> rows;
     QVERIFY(m_db.find(rows));
-    QCOMPARE(names(rows), (QStringList{"SN-ABC", "O'Brien;1", "x' OR '1'='1", "O'Brien;1"}));
+    QCOMPARE(names(rows), (QStringList {"SN-ABC", "O'Brien;1", "x' OR '1'='1", "O'Brien;1"}));
 }
 
 void TestUserdb::deleteAndClear()
 {
-    for (const char *name : {"A", "B", "A", "a"})
+    for (const char* name : {"A", "B", "A", "a"})
         QVERIFY(m_db.insert(account(QString::fromUtf8(name), QStringLiteral("p"))));
     QVERIFY(m_db.deleteD(QStringLiteral("A")));
     QVector<DeviceVo> rows;
     QVERIFY(m_db.find(rows));
-    QCOMPARE(names(rows), (QStringList{"B", "a"}));
+    QCOMPARE(names(rows), (QStringList {"B", "a"}));
     QVERIFY(m_db.deleteD(QStringLiteral("' OR '1'='1")));
     QVERIFY(m_db.clear());
     rows.clear();
@@ -267,11 +276,10 @@ void TestUserdb::deleteAllReportEmptiesOnlyTheRecords()
 void TestUserdb::storeFileIsOwnerOnly()
 {
     QVERIFY(QFile::setPermissions(QStringLiteral("database.db3"),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                      | QFileDevice::ReadOther));
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     QVERIFY(m_db.insert(account(QStringLiteral("SN1"), QStringLiteral("p"))));
     QCOMPARE(QFile::permissions(QStringLiteral("database.db3")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // A fresh install runs in serial mode: the default connection is on the
@@ -284,7 +292,7 @@ void TestUserdb::accountsLiveInTheNetworkStoreWhateverTheMode()
     QVERIFY(m_db.insert(account(QStringLiteral("SN2"), QStringLiteral("p"))));
     QVERIFY(m_db.deleteD(QStringLiteral("SN1")));
 
-    QCOMPARE(accountStore(QStringLiteral("SELECT devicename FROM user")), QStringList{"SN2"});
+    QCOMPARE(accountStore(QStringLiteral("SELECT devicename FROM user")), QStringList {"SN2"});
     QVERIFY(Fx::column(QStringLiteral("SELECT devicename FROM user")).isEmpty());
     QVERIFY(m_db.findByname(QStringLiteral("SN2")));
     QVERIFY(!m_db.findpwd(QStringLiteral("SN2")).isEmpty());
@@ -294,13 +302,13 @@ void TestUserdb::accountsLiveInTheNetworkStoreWhateverTheMode()
     QVERIFY(Fx::open(QStringLiteral("database.db3"), false));
     QVector<DeviceVo> rows;
     QVERIFY(m_db.find(rows));
-    QCOMPARE(names(rows), QStringList{"SN2"});
+    QCOMPARE(names(rows), QStringList {"SN2"});
 
     // Clearing and adding as one step of the account store.
     QVERIFY(!m_db.together([&] { return m_db.clear() && m_db.insert(account(QString(), QString())) && false; }));
-    QCOMPARE(accountStore(QStringLiteral("SELECT devicename FROM user")), QStringList{"SN2"});
+    QCOMPARE(accountStore(QStringLiteral("SELECT devicename FROM user")), QStringList {"SN2"});
     QVERIFY(m_db.together([&] { return m_db.clear() && m_db.insert(account(QStringLiteral("SN3"), "p")); }));
-    QCOMPARE(accountStore(QStringLiteral("SELECT devicename FROM user")), QStringList{"SN3"});
+    QCOMPARE(accountStore(QStringLiteral("SELECT devicename FROM user")), QStringList {"SN3"});
 }
 
 // Never an empty file without tables: the seed, owner-only.
@@ -312,10 +320,10 @@ void TestUserdb::missingAccountStoreComesFromItsSeed()
     QVERIFY(rows.isEmpty());
     QVERIFY(QFile::exists(QStringLiteral("database.db3")));
     QCOMPARE(QFile::permissions(QStringLiteral("database.db3")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(m_db.insert(account(QStringLiteral("SN1"), QStringLiteral("p"))));
     QCOMPARE(accountStore(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'PanelChkResult'")),
-             QStringList{"1"});
+        QStringList {"1"});
 }
 
 // Accounts an older version stored in serial mode move to the network store
@@ -326,7 +334,7 @@ void TestUserdb::serialStoreAccountsMoveOver()
     const QString serialC = PasswordHash::hash(QStringLiteral("pc-serial"));
     const QString networkC = PasswordHash::hash(QStringLiteral("pc"));
     QVERIFY(Fx::exec(QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES (?, ?), (?, ?), (?, ?)"),
-                     {"A", hashedA, "B", "clear-pb", "C", serialC}));
+        {"A", hashedA, "B", "clear-pb", "C", serialC}));
     QVERIFY(m_db.insert(account(QStringLiteral("C"), networkC)));
     Fx::close();
 
@@ -346,7 +354,7 @@ void TestUserdb::serialStoreAccountsMoveOver()
     // An account deleted afterwards does not come back at the next start.
     QVERIFY(m_db.deleteD(QStringLiteral("A")));
     QVERIFY(Userdb::adoptSerialStoreAccounts());
-    QCOMPARE(accountStore(QStringLiteral("SELECT devicename FROM user ORDER BY id")), (QStringList{"C", "B"}));
+    QCOMPARE(accountStore(QStringLiteral("SELECT devicename FROM user ORDER BY id")), (QStringList {"C", "B"}));
 
     // No serial store: nothing to move, and none is made.
     QVERIFY(QFile::remove(QStringLiteral("database.db2")));
@@ -358,8 +366,8 @@ void TestUserdb::serialStoreAccountsStayWhenTheMoveFails()
 {
     QVERIFY(Fx::exec(QStringLiteral("INSERT INTO user (devicename, devicepassword) VALUES ('A', 'pa'), ('B', 'pb')")));
     QVERIFY(execIn(QStringLiteral("database.db3"),
-                   QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON user WHEN NEW.devicename = 'B' "
-                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON user WHEN NEW.devicename = 'B' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     const QStringList before = StoreFiles::dump(QStringLiteral("database.db2"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not moved")));

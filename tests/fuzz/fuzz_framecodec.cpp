@@ -17,7 +17,7 @@
 #include <cstdint>
 
 namespace {
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 void check(bool ok)
 {

@@ -21,17 +21,17 @@
 
 using namespace CloudBench;
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString missing;
     if (!CloudIni::havePeers({"VCD_MYSQL_HOST", "VCD_MYSQL_PORT", "VCD_MYSQL_USER", "VCD_MYSQL_PASSWORD",
-                              "VCD_MYSQL_ADMIN_USER", "VCD_MYSQL_ADMIN_PASSWORD"},
-                             &missing)) {
+                                 "VCD_MYSQL_ADMIN_USER", "VCD_MYSQL_ADMIN_PASSWORD"},
+            &missing)) {
         std::fprintf(stderr, "MariaDB peer not started: %s\n", qPrintable(missing));
         return 1;
     }
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
         if (type >= QtWarningMsg)
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
@@ -43,7 +43,7 @@ int main(int argc, char **argv)
         QSettings mode(QStringLiteral("./saveFile/database.ini"), QSettings::IniFormat);
         mode.setValue("systemCfg/get", 3);
     }
-    if (!DataBase::Instance()->openDatabase() || !Userdb().insert(DeviceVo{0, kDevice, "bench"})) {
+    if (!DataBase::Instance()->openDatabase() || !Userdb().insert(DeviceVo {0, kDevice, "bench"})) {
         std::fprintf(stderr, "cannot open the network-mode store\n");
         return 1;
     }
@@ -92,8 +92,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the pass without the check stored %d reports\n", storedCount());
             return 1;
         }
-        std::printf("round %d: fetch pass %8.1f ms   without the check %8.1f ms   mariadb client %8.1f ms\n",
-                    round + 1, pass, quiet, cli);
+        std::printf("round %d: fetch pass %8.1f ms   without the check %8.1f ms   mariadb client %8.1f ms\n", round + 1,
+            pass, quiet, cli);
         bestPass = qMin(bestPass, pass);
         bestQuiet = qMin(bestQuiet, quiet);
         bestCli = qMin(bestCli, cli);
@@ -120,7 +120,7 @@ int main(int argc, char **argv)
         MysqlDatadb().findReport(QString::fromLatin1(kDevice), 0, reports);
         bestFind = qMin(bestFind, msSince(t));
         t.restart();
-        QtConcurrent::blockingMap(reports, [](PanelChkResult &r) { r.testresults = orderTestResults(r.testresults); });
+        QtConcurrent::blockingMap(reports, [](PanelChkResult& r) { r.testresults = orderTestResults(r.testresults); });
         bestOrder = qMin(bestOrder, msSince(t));
         t.restart();
         QSqlDatabase::database().transaction();
@@ -135,12 +135,12 @@ int main(int argc, char **argv)
     std::printf("  ordering the results texts                       %8.1f ms\n", bestOrder);
     std::printf("  insert in one transaction                        %8.1f ms\n", bestInsert);
     std::printf("  fetch pass (check, fetch, order, store) %8.1f ms   ratio to the client %5.2f\n", bestPass,
-                bestPass / bestCli);
+        bestPass / bestCli);
     std::printf("  the pass without the check              %8.1f ms   ratio to the client %5.2f   (target within 2)\n",
-                bestQuiet, bestQuiet / bestCli);
+        bestQuiet, bestQuiet / bestCli);
     std::printf("  mariadb client, same SELECT             %8.1f ms   (process start included; it neither\n"
                 "                                                     orders, converts nor stores anything)\n",
-                bestCli);
+        bestCli);
 
     dropReports(admin);
     return 0;

@@ -25,24 +25,20 @@ using namespace DownloadRig;
 namespace {
 
 const char* const Items[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST", "TBIL", "DBIL",
-                             "IBIL", "PHOS", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "LDH", "CK-MB", "Ca"};
+    "IBIL", "PHOS", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "LDH", "CK-MB", "Ca"};
 
 QJsonObject storedReply(int row)
 {
     QJsonArray results;
     for (int i = 22; i >= 0; --i)
-        results.append(QJsonObject{{"N", Items[i]}, {"I", QJsonArray{10.0 + i + row % 7, 5, 20, 0, 100, "U/L"}}});
-    return QJsonObject{{"rowid", row},
-                       {"machineid", "SIM-0001"},
-                       {"chkdatetime", QStringLiteral("202401%1-103000").arg(row % 28 + 1, 2, 10, QChar('0'))},
-                       {"errcode", 5},
-                       {"panelid", 7},
-                       {"panelindex", row},
-                       {"panellot", "12"},
-                       {"patientinfo", QJsonObject{{"age", "400"}, {"id", QString::number(row)}, {"division", "犬"},
-                                                   {"sex", "雄"}, {"name", QStringLiteral("Pet %1").arg(row)}}},
-                       {"softversion", "0.0.5.2b8"},
-                       {"testresults", results}};
+        results.append(QJsonObject {{"N", Items[i]}, {"I", QJsonArray {10.0 + i + row % 7, 5, 20, 0, 100, "U/L"}}});
+    return QJsonObject {{"rowid", row}, {"machineid", "SIM-0001"},
+        {"chkdatetime", QStringLiteral("202401%1-103000").arg(row % 28 + 1, 2, 10, QChar('0'))}, {"errcode", 5},
+        {"panelid", 7}, {"panelindex", row}, {"panellot", "12"},
+        {"patientinfo",
+            QJsonObject {{"age", "400"}, {"id", QString::number(row)}, {"division", "犬"}, {"sex", "雄"},
+                {"name", QStringLiteral("Pet %1").arg(row)}}},
+        {"softversion", "0.0.5.2b8"}, {"testresults", results}};
 }
 
 bool prefill(int stored)
@@ -95,7 +91,7 @@ bool run(const QString& near, const QString& far, int records, int stored)
         if (now >= lastPrinted + records / 4 && now > stored) {
             const qint64 at = t.elapsed();
             std::printf("    rows %6d-%6d: %5.2f records/s\n", lastPrinted + 1, now,
-                        (now - lastPrinted) * 1000.0 / double(at - lastAt));
+                (now - lastPrinted) * 1000.0 / double(at - lastAt));
             std::fflush(stdout);
             lastPrinted = now;
             lastAt = at;
@@ -110,7 +106,7 @@ bool run(const QString& near, const QString& far, int records, int stored)
     const double rate = got * 1000.0 / double(ms);
     std::printf("store holding %d records: %d of %d records in %.1f s = %.2f records/s, %.1f%% of the 10 records/s "
                 "ceiling\n",
-                stored, got, records, ms / 1000.0, rate, rate * 10.0);
+        stored, got, records, ms / 1000.0, rate, rate * 10.0);
     std::fflush(stdout);
     return got == records;
 }

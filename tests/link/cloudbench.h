@@ -20,11 +20,11 @@
 
 namespace CloudBench {
 using MysqlAdmin::admin;
-inline const char *const kDevice = "BENCH-FETCH";
+inline const char* const kDevice = "BENCH-FETCH";
 inline const int kReports = 10000;
 inline const int kRounds = 5;
 
-inline double msSince(const QElapsedTimer &t)
+inline double msSince(const QElapsedTimer& t)
 {
     return t.nsecsElapsed() / 1e6;
 }
@@ -32,16 +32,15 @@ inline double msSince(const QElapsedTimer &t)
 // A results text of 20 items in the order an analyzer sends them.
 inline QString resultsText(int seed)
 {
-    static const char *const names[] = {"GLU", "ALP", "ALT", "AMY", "AST", "BUN", "Ca", "CHOL", "CK", "CREA",
-                                        "GGT", "ALB", "LDH", "Mg", "PHOS", "TBIL", "TP", "TG", "UA", "GLOB"};
+    static const char* const names[] = {"GLU", "ALP", "ALT", "AMY", "AST", "BUN", "Ca", "CHOL", "CK", "CREA", "GGT",
+        "ALB", "LDH", "Mg", "PHOS", "TBIL", "TP", "TG", "UA", "GLOB"};
     QJsonArray items;
     for (int i = 0; i < 20; ++i)
-        items.append(QJsonObject{{"N", names[i]},
-                                 {"I", QJsonArray{seed % 97 + i * 1.5, 10, 90, 1, 1000, "U/L"}}});
+        items.append(QJsonObject {{"N", names[i]}, {"I", QJsonArray {seed % 97 + i * 1.5, 10, 90, 1, 1000, "U/L"}}});
     return QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact));
 }
 
-inline bool seedReports(QSqlDatabase &admin)
+inline bool seedReports(QSqlDatabase& admin)
 {
     QSqlQuery q(admin);
     if (!q.exec(QStringLiteral("DELETE FROM report_card WHERE machineid = '%1'").arg(kDevice))
@@ -50,7 +49,8 @@ inline bool seedReports(QSqlDatabase &admin)
                                   "VALUES ('%1', 'bench', 1)")
                        .arg(kDevice)))
         return false;
-    const QString patient = QStringLiteral(R"({"age":"400","division":"犬","sex":"公","name":"Rex","id":"1","number":"2"})");
+    const QString patient
+        = QStringLiteral(R"({"age":"400","division":"犬","sex":"公","name":"Rex","id":"1","number":"2"})");
     for (int start = 0; start < kReports; start += 500) {
         QString sql = QStringLiteral(
             "INSERT INTO report_card (rowid, chkdatetime, errcode, machineid, panelid, kbway, panelindex, panellot, "
@@ -64,7 +64,7 @@ inline bool seedReports(QSqlDatabase &admin)
         sql.chop(1);
         QSqlQuery insert(admin);
         insert.prepare(sql);
-        for (const QVariant &v : values)
+        for (const QVariant& v : values)
             insert.addBindValue(v);
         if (!insert.exec()) {
             std::fprintf(stderr, "seed: %s\n", qPrintable(insert.lastError().text()));
@@ -85,12 +85,12 @@ inline double cliMs()
     QElapsedTimer t;
     t.start();
     p.start(QStringLiteral("mariadb"),
-            {"--no-defaults", "--batch", "--quick", "-h", CloudIni::peer("VCD_MYSQL_HOST"), "-P",
-             CloudIni::peer("VCD_MYSQL_PORT"), "-u", CloudIni::peer("VCD_MYSQL_USER"),
-             CloudIni::peer("VCD_MYSQL_DATABASE"), "-e",
-             QStringLiteral("SELECT * FROM report_card WHERE machineid = '%1' AND resultserr = 0 ORDER BY 1 "
-                            "LIMIT 0, 100000")
-                 .arg(kDevice)});
+        {"--no-defaults", "--batch", "--quick", "-h", CloudIni::peer("VCD_MYSQL_HOST"), "-P",
+            CloudIni::peer("VCD_MYSQL_PORT"), "-u", CloudIni::peer("VCD_MYSQL_USER"),
+            CloudIni::peer("VCD_MYSQL_DATABASE"), "-e",
+            QStringLiteral("SELECT * FROM report_card WHERE machineid = '%1' AND resultserr = 0 ORDER BY 1 "
+                           "LIMIT 0, 100000")
+                .arg(kDevice)});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) {
         std::fprintf(stderr, "mariadb client failed\n");
         return -1;
@@ -98,8 +98,7 @@ inline double cliMs()
     return msSince(t);
 }
 
-
-inline void dropReports(QSqlDatabase &admin)
+inline void dropReports(QSqlDatabase& admin)
 {
     QSqlQuery q(admin);
     q.exec(QStringLiteral("DELETE FROM report_card WHERE machineid = '%1'").arg(kDevice));

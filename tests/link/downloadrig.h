@@ -29,7 +29,7 @@ public:
     {
         const QString bin = qEnvironmentVariable("VCD_BIN_DIR") + "/simanalyzer";
         m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_proc.start(bin, QStringList{"--port", far} + args);
+        m_proc.start(bin, QStringList {"--port", far} + args);
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 5000) {
@@ -76,9 +76,18 @@ private:
     QStringList m_requests;
 };
 
-inline QString machineIdRequest() { return R"({"CMD":"MachineID"})"; }
-inline QString firstCount(const QString& id) { return QString(R"({"receivemachineidCMD":"ResultSize","MachineID":"%1"})").arg(id); }
-inline QString count(const QString& id) { return QString(R"({"CMD":"ResultSize","MachineID":"%1"})").arg(id); }
+inline QString machineIdRequest()
+{
+    return R"({"CMD":"MachineID"})";
+}
+inline QString firstCount(const QString& id)
+{
+    return QString(R"({"receivemachineidCMD":"ResultSize","MachineID":"%1"})").arg(id);
+}
+inline QString count(const QString& id)
+{
+    return QString(R"({"CMD":"ResultSize","MachineID":"%1"})").arg(id);
+}
 inline QString batch(const QString& id, int a, int b)
 {
     return QString(R"({"CMD":"ResultQuery","MachineID":"%1","IDStart":%2,"IDEnd":%3})").arg(id).arg(a).arg(b);
@@ -109,7 +118,7 @@ inline QVector<int> oneTo(int n)
 // CPU seconds this process has used (user and system).
 inline double cpuSeconds()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
@@ -118,11 +127,7 @@ inline double cpuSeconds()
 class OwnLine
 {
 public:
-    explicit OwnLine(const QString& folder)
-        : near(folder + "/near")
-        , far(folder + "/far")
-    {
-    }
+    explicit OwnLine(const QString& folder) : near(folder + "/near"), far(folder + "/far") { }
     ~OwnLine() { remove(); }
     bool start()
     {

@@ -26,7 +26,7 @@ using MysqlAdmin::admin;
 using MysqlAdmin::adminExec;
 
 // A serial no other test case or run uses.
-QString newSerial(const char *tag)
+QString newSerial(const char* tag)
 {
     static int n = 0;
     return QStringLiteral("CF-%1-%2-%3").arg(QLatin1String(tag)).arg(QCoreApplication::applicationPid()).arg(++n);
@@ -34,27 +34,27 @@ QString newSerial(const char *tag)
 
 // Registers the device in the cloud with count reports; every third has no
 // results, the others list their items out of display order.
-bool addCloudDevice(const QString &serial, const QString &password, int count)
+bool addCloudDevice(const QString& serial, const QString& password, int count)
 {
-    if (!adminExec("INSERT INTO device_register (devicename, devicepassword, state) VALUES (?, ?, 1)",
-                   {serial, password})
-        || !adminExec("INSERT INTO deviceinfomation (devicename, hospital, phone, adress) VALUES (?, '', '', '')",
-                      {serial}))
+    if (!adminExec(
+            "INSERT INTO device_register (devicename, devicepassword, state) VALUES (?, ?, 1)", {serial, password})
+        || !adminExec(
+            "INSERT INTO deviceinfomation (devicename, hospital, phone, adress) VALUES (?, '', '', '')", {serial}))
         return false;
     for (int i = 1; i <= count; ++i) {
         const QString results = i % 3 == 0 ? QString()
-                                            : QStringLiteral("[{\"N\":\"GLU\",\"I\":[5,3,7,1,30,\"mmol/L\"]},"
-                                                             "{\"N\":\"ALB\",\"I\":[30,25,40,10,60,\"g/L\"]}]");
+                                           : QStringLiteral("[{\"N\":\"GLU\",\"I\":[5,3,7,1,30,\"mmol/L\"]},"
+                                                            "{\"N\":\"ALB\",\"I\":[30,25,40,10,60,\"g/L\"]}]");
         if (!adminExec("INSERT INTO report_card (rowid, chkdatetime, errcode, machineid, panelid, kbway, panelindex, "
                        "panellot, patientinfo, softversion, summary, testresults, zipname, resultserr, state) "
                        "VALUES (?, ?, 0, ?, ?, 0, ?, 1, '{}', '1.0', '', ?, '', 0, 1)",
-                       {i, QDateTime(QDate(2026, 3, 1), QTime(8, 0)).addSecs(i * 60), serial, i, i, results}))
+                {i, QDateTime(QDate(2026, 3, 1), QTime(8, 0)).addSecs(i * 60), serial, i, i, results}))
             return false;
     }
     return true;
 }
 
-QStringList clinicRow(const QString &serial)
+QStringList clinicRow(const QString& serial)
 {
     QSqlQuery q(admin());
     q.prepare("SELECT hospital, phone, adress FROM deviceinfomation WHERE devicename = ?");
@@ -71,7 +71,7 @@ struct LocalRow
     QString testresults;
 };
 
-QVector<LocalRow> localRows(const QString &serial)
+QVector<LocalRow> localRows(const QString& serial)
 {
     QSqlQuery q(QSqlDatabase::database());
     q.prepare("SELECT panelid, status, testresults FROM PanelChkResult WHERE machineid = ? ORDER BY id");
@@ -83,10 +83,10 @@ QVector<LocalRow> localRows(const QString &serial)
     return rows;
 }
 
-QVector<int> panelids(const QVector<LocalRow> &rows)
+QVector<int> panelids(const QVector<LocalRow>& rows)
 {
     QVector<int> ids;
-    for (const LocalRow &r : rows)
+    for (const LocalRow& r : rows)
         ids << r.panelid;
     return ids;
 }
@@ -99,11 +99,11 @@ QVector<int> range(int from, int to)
     return v;
 }
 
-bool addLocalRecords(const QString &serial, int count)
+bool addLocalRecords(const QString& serial, int count)
 {
     Indexdb db;
     QVector<PanelChkResult> records(count);
-    for (PanelChkResult &r : records) {
+    for (PanelChkResult& r : records) {
         r.machineid = serial;
         r.panelid = -1;
         r.state = 1;
@@ -121,7 +121,7 @@ class TstCloudFetch : public QObject
     std::unique_ptr<TestDir> m_dir;
     std::unique_ptr<LogCapture> m_log;
 
-    void writeClinic(const QString &name, const QString &address, const QString &phone)
+    void writeClinic(const QString& name, const QString& address, const QString& phone)
     {
         QSettings s(QStringLiteral("./saveFile/hospital.ini"), QSettings::IniFormat);
         s.setIniCodec("UTF8");
@@ -130,9 +130,9 @@ class TstCloudFetch : public QObject
         s.setValue("systemCfg/phone", phone);
     }
 
-    static void addAccount(const QString &serial, const QString &password)
+    static void addAccount(const QString& serial, const QString& password)
     {
-        QVERIFY(Userdb().insert(DeviceVo{0, serial, password}));
+        QVERIFY(Userdb().insert(DeviceVo {0, serial, password}));
     }
 
 private slots:
@@ -140,9 +140,9 @@ private slots:
     {
         QString missing;
         QVERIFY2(CloudIni::havePeers({"VCD_MYSQL_HOST", "VCD_MYSQL_PORT", "VCD_MYSQL_USER", "VCD_MYSQL_PASSWORD",
-                                      "VCD_MYSQL_ADMIN_USER", "VCD_MYSQL_ADMIN_PASSWORD"},
-                                     &missing),
-                 qPrintable("MariaDB peer not started: " + missing));
+                                         "VCD_MYSQL_ADMIN_USER", "VCD_MYSQL_ADMIN_PASSWORD"},
+                     &missing),
+            qPrintable("MariaDB peer not started: " + missing));
         QVERIFY2(admin().isOpen(), qPrintable(admin().lastError().text()));
         m_log = std::make_unique<LogCapture>();
     }
@@ -172,17 +172,17 @@ private slots:
 
         CloudFetch fetch;
         QStringList registered;
-        fetch.registerDevice = [&](const QString &s) { registered << s; };
+        fetch.registerDevice = [&](const QString& s) { registered << s; };
         CloudFetch::Result r = fetch.fetch();
         QCOMPARE(int(r.outcome), int(CloudFetch::Completed));
         QCOMPARE(r.accounts, 2);
         QCOMPARE(r.completed, 2);
         QCOMPARE(r.received, 20);
-        QCOMPARE(registered, (QStringList{a, b}));
+        QCOMPARE(registered, (QStringList {a, b}));
 
         const QVector<LocalRow> rows = localRows(a).mid(10);
         QCOMPARE(panelids(rows), range(11, 30));
-        for (const LocalRow &row : rows) {
+        for (const LocalRow& row : rows) {
             QCOMPARE(row.status, row.panelid % 3 == 0 ? 0 : 1);
             if (row.status == 1) // display order: ALB before GLU
                 QVERIFY2(row.testresults.indexOf("ALB") < row.testresults.indexOf("GLU"), qPrintable(row.testresults));
@@ -232,17 +232,17 @@ private slots:
 
         CloudFetch fetch;
         QStringList sent;
-        fetch.registerDevice = [&](const QString &s) { sent << s; };
+        fetch.registerDevice = [&](const QString& s) { sent << s; };
         const CloudFetch::Result r = fetch.fetch();
         QCOMPARE(int(r.outcome), int(CloudFetch::AccountChanged));
         QCOMPARE(r.device, b);
-        QCOMPARE(sent, QStringList{a});
+        QCOMPARE(sent, QStringList {a});
         QCOMPARE(localRows(a).size(), 2);
         QVERIFY(localRows(b).isEmpty());
         QVERIFY(localRows(c).isEmpty());
-        QCOMPARE(clinicRow(a), (QStringList{"Clinic", "", "Street 1"}));
-        QCOMPARE(clinicRow(b), (QStringList{"", "", ""}));
-        QCOMPARE(clinicRow(c), (QStringList{"", "", ""}));
+        QCOMPARE(clinicRow(a), (QStringList {"Clinic", "", "Street 1"}));
+        QCOMPARE(clinicRow(b), (QStringList {"", "", ""}));
+        QCOMPARE(clinicRow(c), (QStringList {"", "", ""}));
     }
 
     void clinicDataOnlyWhenSet()
@@ -257,7 +257,7 @@ private slots:
 
         writeClinic("", "", "0123 汉字");
         QCOMPARE(int(CloudFetch().fetch().outcome), int(CloudFetch::Completed));
-        QCOMPARE(clinicRow(a), (QStringList{"", "0123 汉字", ""}));
+        QCOMPARE(clinicRow(a), (QStringList {"", "0123 汉字", ""}));
     }
 
     // A server that is down, or that accepts and never answers, ends the pass
@@ -340,7 +340,7 @@ private slots:
 
         CloudFetch fetch;
         int registered = 0;
-        fetch.registerDevice = [&](const QString &) { ++registered; };
+        fetch.registerDevice = [&](const QString&) { ++registered; };
         const CloudFetch::Result r = fetch.fetch();
         QCOMPARE(int(r.outcome), int(CloudFetch::StoreFailure));
         QCOMPARE(r.completed, 0);
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(calls, 2);
         QCOMPARE(panelids(localRows(a)).mid(1), range(2, 4));
         QCOMPARE(panelids(localRows(b)), range(1, 2));
-        QCOMPARE(clinicRow(a), (QStringList{"", "", ""}));
+        QCOMPARE(clinicRow(a), (QStringList {"", "", ""}));
         QVERIFY(m_log->contains("---设备：" + b + "已完成数据同步"));
     }
 

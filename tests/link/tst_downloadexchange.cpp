@@ -29,11 +29,9 @@ namespace {
 struct Rig
 {
     explicit Rig(const QString& port)
-        : exchange(&link)
-        , warnings(&exchange, &DownloadExchange::warning)
-        , buttons(&exchange, &DownloadExchange::buttonChanged)
-        , reloads(&exchange, &DownloadExchange::reloadList)
-        , grown(&exchange, &DownloadExchange::listGrew)
+        : exchange(&link), warnings(&exchange, &DownloadExchange::warning),
+          buttons(&exchange, &DownloadExchange::buttonChanged), reloads(&exchange, &DownloadExchange::reloadList),
+          grown(&exchange, &DownloadExchange::listGrew)
     {
         exchange.setPortSource([this] { return portName; });
         portName = port;
@@ -67,7 +65,7 @@ struct Rig
 
 QByteArray control(const QString& mode)
 {
-    return QJsonDocument(QJsonObject{{"CMD", "SimControl"}, {"Mode", mode}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject {{"CMD", "SimControl"}, {"Mode", mode}}).toJson(QJsonDocument::Compact);
 }
 
 // Waits until the exchange has nothing more to ask: no timer running.
@@ -85,12 +83,9 @@ bool waitForRest(DownloadExchange& exchange, int timeoutMs)
 
 QJsonObject reply(int row, const QString& machineid = "SIM-0001")
 {
-    return QJsonObject{{"rowid", row},
-                       {"machineid", machineid},
-                       {"chkdatetime", "20240102-030405"},
-                       {"panelindex", row},
-                       {"patientinfo", QJsonObject{{"division", "犬"}, {"sex", "雄"}}},
-                       {"testresults", QJsonArray{}}};
+    return QJsonObject {{"rowid", row}, {"machineid", machineid}, {"chkdatetime", "20240102-030405"},
+        {"panelindex", row}, {"patientinfo", QJsonObject {{"division", "犬"}, {"sex", "雄"}}},
+        {"testresults", QJsonArray {}}};
 }
 
 } // namespace
@@ -121,7 +116,7 @@ private slots:
     void clinicDataWrittenOnlyWhenSet();
 
 private:
-    PtyLines m_lines{1};
+    PtyLines m_lines {1};
     QString m_near, m_far;
     std::unique_ptr<TestDir> m_dir;
 };
@@ -200,9 +195,8 @@ void TestDownloadExchange::storedRecord_data()
     QTest::addColumn<int>("panellot");
     QTest::addColumn<QDateTime>("chkdatetime");
 
-    const QJsonObject base{{"rowid", 4},          {"machineid", "M1"},      {"panelid", 7},
-                           {"panelindex", 12},    {"errcode", 5},           {"panellot", "12"},
-                           {"softversion", "0.0.5.2b8"}, {"chkdatetime", "20240315-142530"}};
+    const QJsonObject base {{"rowid", 4}, {"machineid", "M1"}, {"panelid", 7}, {"panelindex", 12}, {"errcode", 5},
+        {"panellot", "12"}, {"softversion", "0.0.5.2b8"}, {"chkdatetime", "20240315-142530"}};
     const QDateTime time(QDate(2024, 3, 15), QTime(14, 25, 30));
     auto with = [&](const QString& key, const QJsonValue& v) {
         QJsonObject o = base;
@@ -218,10 +212,10 @@ void TestDownloadExchange::storedRecord_data()
     QTest::newRow("0.0.10 sorts lower: 3 digits") << with("softversion", "0.0.10") << "101" << 12 << time;
     QTest::newRow("no version: 3 digits") << with("softversion", QJsonValue::Undefined) << "101" << 12 << time;
     QTest::newRow("lot as a JSON number: 0") << with("panellot", 12) << "000000101" << 0 << time;
-    QTest::newRow("no test time: invalid") << with("chkdatetime", QJsonValue::Undefined) << "000000101" << 12
-                                           << QDateTime();
-    QTest::newRow("test time in another form: invalid") << with("chkdatetime", "2024-03-15 14:25:30")
-                                                        << "000000101" << 12 << QDateTime();
+    QTest::newRow("no test time: invalid")
+        << with("chkdatetime", QJsonValue::Undefined) << "000000101" << 12 << QDateTime();
+    QTest::newRow("test time in another form: invalid")
+        << with("chkdatetime", "2024-03-15 14:25:30") << "000000101" << 12 << QDateTime();
 }
 
 void TestDownloadExchange::storedRecord()
@@ -231,11 +225,11 @@ void TestDownloadExchange::storedRecord()
     QFETCH(int, panellot);
     QFETCH(QDateTime, chkdatetime);
 
-    reply.insert("patientinfo", QJsonObject{{"division", "猫"}, {"sex", "雌"}, {"name", "Mimi"}, {"extra", 1}});
+    reply.insert("patientinfo", QJsonObject {{"division", "猫"}, {"sex", "雌"}, {"name", "Mimi"}, {"extra", 1}});
     reply.insert("testresults",
-                 QJsonArray{QJsonObject{{"N", "GLU"}, {"I", QJsonArray{5.2, 3.9, 6.1, 0, 30, "mmol/L"}}},
-                            QJsonObject{{"N", "TP"}, {"I", QJsonArray{60, 50, 80, 0, 120, "g/L"}}},
-                            QJsonObject{{"N", "ALB"}, {"I", QJsonArray{30.5, 25, 40, 0, 60, "g/L"}}}});
+        QJsonArray {QJsonObject {{"N", "GLU"}, {"I", QJsonArray {5.2, 3.9, 6.1, 0, 30, "mmol/L"}}},
+            QJsonObject {{"N", "TP"}, {"I", QJsonArray {60, 50, 80, 0, 120, "g/L"}}},
+            QJsonObject {{"N", "ALB"}, {"I", QJsonArray {30.5, 25, 40, 0, 60, "g/L"}}}});
     const PanelChkResult r = DownloadExchange::recordFromReply(reply);
     QCOMPARE(r.Errcode, errcode);
     QCOMPARE(r.panellot, panellot);
@@ -249,7 +243,7 @@ void TestDownloadExchange::storedRecord()
     QStringList names;
     for (const QJsonValue& item : QJsonDocument::fromJson(r.testresults.toUtf8()).array())
         names << item.toObject().value("N").toString();
-    QCOMPARE(names, (QStringList{"ALB", "TP", "GLU"}));
+    QCOMPARE(names, (QStringList {"ALB", "TP", "GLU"}));
     QCOMPARE(r.state, 1);
     QCOMPARE(r.status, 1);
     QVERIFY(r.sendinspectordate.isNull());
@@ -274,9 +268,8 @@ void TestDownloadExchange::downloadIntoEmptyStore()
     QTest::qWait(300);
 
     QCOMPARE(storedRows("SIM-0001"), oneTo(250));
-    const QStringList expected{machineIdRequest(), firstCount("SIM-0001"), batch("SIM-0001", 1, 100),
-                               batch("SIM-0001", 100, 199), batch("SIM-0001", 199, 250),
-                               batch("SIM-0001", 250, 250)};
+    const QStringList expected {machineIdRequest(), firstCount("SIM-0001"), batch("SIM-0001", 1, 100),
+        batch("SIM-0001", 100, 199), batch("SIM-0001", 199, 250), batch("SIM-0001", 250, 250)};
     QCOMPARE(sim.commands(), expected);
     // Every row but each batch's last is acknowledged.
     QCOMPARE(sim.count("**AA##"), 99 + 99 + 51);
@@ -322,7 +315,7 @@ void TestDownloadExchange::storeAlreadyComplete()
     t.start();
     QTRY_COMPARE_WITH_TIMEOUT(again.commands().size(), 3, 5000);
     QVERIFY2(t.elapsed() > 2500, "the count is asked again after its own 3 s timer");
-    QCOMPARE(again.commands(), (QStringList{machineIdRequest(), firstCount("SIM-0001"), count("SIM-0001")}));
+    QCOMPARE(again.commands(), (QStringList {machineIdRequest(), firstCount("SIM-0001"), count("SIM-0001")}));
     QVERIFY(waitForRest(rig.exchange, 1000));
     QTest::qWait(3500);
     QCOMPARE(again.commands().size(), 3);
@@ -337,8 +330,8 @@ void TestDownloadExchange::firstCountIgnored()
     Rig rig(m_near);
     rig.exchange.toggleConnection();
     QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 3, 10000);
-    QCOMPARE(sim.commands().mid(0, 4), (QStringList{machineIdRequest(), firstCount("SIM-0001"),
-                                                    count("SIM-0001"), batch("SIM-0001", 1, 3)}));
+    QCOMPARE(sim.commands().mid(0, 4),
+        (QStringList {machineIdRequest(), firstCount("SIM-0001"), count("SIM-0001"), batch("SIM-0001", 1, 3)}));
     QCOMPARE(storedRows("SIM-0001"), oneTo(3));
 }
 
@@ -385,7 +378,7 @@ void TestDownloadExchange::silenceGivesUpAfterThreeReopens()
     const double cpuBefore = cpuSeconds();
 
     QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 20000);
-    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning>{DownloadExchange::WarnDisconnected});
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
     QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
     QCOMPARE(sim.count(machineIdRequest()) - idsBefore, 3);
     QVERIFY(!rig.exchange.isComOpen());
@@ -403,7 +396,7 @@ void TestDownloadExchange::silenceGivesUpAfterThreeReopens()
 
     // A new connection starts with no time-outs counted: the download resumes.
     const int stored = storedRows("SIM-0001").size();
-    rig.link.writeMyCom(control(QString()));   // not delivered: the port is closed
+    rig.link.writeMyCom(control(QString())); // not delivered: the port is closed
     sim.stop();
     Simulator again;
     QVERIFY(again.start(m_far, {"--count", "40"}));
@@ -432,7 +425,7 @@ void TestDownloadExchange::lineGoneMidDownload()
     line.remove();
     QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 6000);
     QVERIFY2(t.elapsed() < 4000, "the warning comes at the first time-out");
-    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning>{DownloadExchange::WarnDisconnected});
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
     QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
     QVERIFY(!rig.exchange.isComOpen());
     QTest::qWait(1000);
@@ -461,7 +454,8 @@ void TestDownloadExchange::lineGoneAtRest()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.link.isPortOpen(), 2000);
     // Nothing awaited a reply, so no time-out notices: the loss itself ends
     // the connection, once, and the reader stops.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.warningList(), QList<DownloadExchange::Warning>{DownloadExchange::WarnPortLost}, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnPortLost}, 2000);
     QVERIFY(!rig.exchange.isComOpen());
     QVERIFY(rig.exchange.machineid().isEmpty());
     QCOMPARE(rig.lastButton(), DownloadExchange::ButtonConnect);
@@ -517,13 +511,13 @@ void TestDownloadExchange::storeRefusesInsert()
     QSqlQuery trigger(QSqlDatabase::database());
     QVERIFY2(trigger.exec("CREATE TRIGGER refuse BEFORE INSERT ON PanelChkResult WHEN NEW.panelindex = 3 "
                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
-             qPrintable(trigger.lastError().text()));
+        qPrintable(trigger.lastError().text()));
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--count", "10"}));
     Rig rig(m_near);
     rig.exchange.toggleConnection();
     QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 10000);
-    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning>{DownloadExchange::WarnStoreFailed});
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnStoreFailed});
     QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
     // The refused row was acknowledged before it was stored; let that reach the analyzer.
     QTest::qWait(500);
@@ -534,7 +528,7 @@ void TestDownloadExchange::storeRefusesInsert()
     QCOMPARE(rig.warnings.size(), 1);
     QVERIFY(rig.exchange.isComOpen());
     QVERIFY(rig.link.isPortOpen());
-    QCOMPARE(storedRows("SIM-0001"), (QVector<int>{1, 2}));
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2}));
     QCOMPARE(DataBase::storeMode(), QString("2"));
 }
 
@@ -545,8 +539,8 @@ void TestDownloadExchange::clinicDataWrittenOnlyWhenSet()
     Rig rig(m_near);
     QStringList written;
     rig.exchange.setClinicWriter([&](const QString& h, const QString& p, const QString& a, const QString& id) {
-        written << QStringList{h, p, a, id}.join('|');
-        return false;   // a failed remote write does not stop the download
+        written << QStringList {h, p, a, id}.join('|');
+        return false; // a failed remote write does not stop the download
     });
     rig.exchange.toggleConnection();
     QTRY_VERIFY_WITH_TIMEOUT(sim.commands().size() >= 2, 4000);
@@ -560,7 +554,7 @@ void TestDownloadExchange::clinicDataWrittenOnlyWhenSet()
         hospital.setValue("systemCfg/phone", "010-1234");
     }
     rig.exchange.toggleConnection();
-    QTRY_COMPARE_WITH_TIMEOUT(written, QStringList{"|010-1234||VET-1"}, 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(written, QStringList {"|010-1234||VET-1"}, 4000);
     QTRY_VERIFY_WITH_TIMEOUT(sim.commands().count(firstCount("VET-1")) == 2, 4000);
 }
 

@@ -74,9 +74,8 @@ void TestFrameCodec::packBytes_data()
 {
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QByteArray>("frame");
-    QTest::newRow("machine id request")
-        << QByteArray(R"({"CMD":"MachineID"})")
-        << hex("AD7CEFFD00000013") + QByteArray(R"({"CMD":"MachineID"})") + hex("EE");
+    QTest::newRow("machine id request") << QByteArray(R"({"CMD":"MachineID"})")
+                                        << hex("AD7CEFFD00000013") + QByteArray(R"({"CMD":"MachineID"})") + hex("EE");
     QTest::newRow("acknowledgement") << QByteArray("**AA##") << hex("AD7CEFFD000000062A2A41412323C5");
     QTest::newRow("empty") << QByteArray() << hex("AD7CEFFD00000000") + char(0xAD ^ 0x7C ^ 0xEF ^ 0xFD);
     // Length 0x0001012C, most significant byte first.
@@ -108,48 +107,42 @@ void TestFrameCodec::unpack_data()
     const QString pb = R"({"CMD":"ReResultSize","ResultSize":12})";
     const QByteArray head = hex("AD7CEFFD");
 
-    QTest::newRow("one frame") << QList<QByteArray>{a} << QStringList{pa} << QByteArray() << QString();
-    QTest::newRow("split in the payload") << cut(a, {20}) << QStringList{pa} << QByteArray()
-                                          << "重新运行读取";
-    QTest::newRow("split in the length") << cut(a, {6}) << QStringList{pa} << QByteArray() << QString();
+    QTest::newRow("one frame") << QList<QByteArray> {a} << QStringList {pa} << QByteArray() << QString();
+    QTest::newRow("split in the payload") << cut(a, {20}) << QStringList {pa} << QByteArray() << "重新运行读取";
+    QTest::newRow("split in the length") << cut(a, {6}) << QStringList {pa} << QByteArray() << QString();
     QList<QByteArray> bytewise;
     for (char c : a)
         bytewise << QByteArray(1, c);
-    QTest::newRow("one byte per read") << bytewise << QStringList{pa} << QByteArray() << QString();
+    QTest::newRow("one byte per read") << bytewise << QStringList {pa} << QByteArray() << QString();
     QTest::newRow("two frames in one read")
-        << QList<QByteArray>{a + b} << QStringList{pa, pb} << QByteArray() << QString();
-    QTest::newRow("second frame split") << cut(a + b, {a.size() + 5}) << QStringList{pa, pb}
-                                        << QByteArray() << QString();
+        << QList<QByteArray> {a + b} << QStringList {pa, pb} << QByteArray() << QString();
+    QTest::newRow("second frame split") << cut(a + b, {a.size() + 5}) << QStringList {pa, pb} << QByteArray()
+                                        << QString();
     QTest::newRow("bad check, good frame behind")
-        << QList<QByteArray>{withBadCheck(a) + b} << QStringList{pb} << QByteArray() << "DATA_CRC 失败:";
+        << QList<QByteArray> {withBadCheck(a) + b} << QStringList {pb} << QByteArray() << "DATA_CRC 失败:";
     QTest::newRow("noise before the header")
-        << QList<QByteArray>{hex("00FF7CEFFDADAD7CEF00") + a} << QStringList{pa} << QByteArray()
-        << QString();
-    QTest::newRow("header split across reads") << cut(a, {2}) << QStringList{pa} << QByteArray()
-                                               << QString();
+        << QList<QByteArray> {hex("00FF7CEFFDADAD7CEF00") + a} << QStringList {pa} << QByteArray() << QString();
+    QTest::newRow("header split across reads") << cut(a, {2}) << QStringList {pa} << QByteArray() << QString();
     QTest::newRow("header split after noise")
-        << QList<QByteArray>{hex("0102") + a.left(3), a.mid(3)} << QStringList{pa} << QByteArray()
-        << QString();
+        << QList<QByteArray> {hex("0102") + a.left(3), a.mid(3)} << QStringList {pa} << QByteArray() << QString();
     QTest::newRow("false header start at the end")
-        << QList<QByteArray>{hex("AD7C"), hex("00") + a} << QStringList{pa} << QByteArray() << QString();
-    QTest::newRow("zero length")
-        << QList<QByteArray>{FrameCodec::pack(QByteArray()) + a} << QStringList{QString(), pa}
-        << QByteArray() << QString();
+        << QList<QByteArray> {hex("AD7C"), hex("00") + a} << QStringList {pa} << QByteArray() << QString();
+    QTest::newRow("zero length") << QList<QByteArray> {FrameCodec::pack(QByteArray()) + a}
+                                 << QStringList {QString(), pa} << QByteArray() << QString();
     QTest::newRow("huge length is noise")
-        << QList<QByteArray>{head + hex("00100001") + a} << QStringList{pa} << QByteArray()
-        << "帧长度超出上限";
+        << QList<QByteArray> {head + hex("00100001") + a} << QStringList {pa} << QByteArray() << "帧长度超出上限";
     // The false header's length field itself starts the real frame.
     QTest::newRow("real header inside a false one")
-        << QList<QByteArray>{hex("AD7CEFFDAD") + a} << QStringList{pa} << QByteArray() << QString();
-    QTest::newRow("unfinished frame kept") << QList<QByteArray>{a.left(15)} << QStringList()
-                                           << a.left(15) << "重新运行读取";
-    QTest::newRow("header start kept") << QList<QByteArray>{hex("0000AD7CEF")} << QStringList()
-                                       << hex("AD7CEF") << QString();
-    QTest::newRow("noise only") << QList<QByteArray>{hex("0011223344AD7C00")} << QStringList()
-                                << QByteArray() << QString();
+        << QList<QByteArray> {hex("AD7CEFFDAD") + a} << QStringList {pa} << QByteArray() << QString();
+    QTest::newRow("unfinished frame kept")
+        << QList<QByteArray> {a.left(15)} << QStringList() << a.left(15) << "重新运行读取";
+    QTest::newRow("header start kept") << QList<QByteArray> {hex("0000AD7CEF")} << QStringList() << hex("AD7CEF")
+                                       << QString();
+    QTest::newRow("noise only") << QList<QByteArray> {hex("0011223344AD7C00")} << QStringList() << QByteArray()
+                                << QString();
     const QString chinese = R"({"CMD":"ReMachineID","MachineID":"犬-猫"})";
-    QTest::newRow("utf-8 payload") << cut(FrameCodec::pack(chinese.toUtf8()), {11})
-                                   << QStringList{chinese} << QByteArray() << QString();
+    QTest::newRow("utf-8 payload") << cut(FrameCodec::pack(chinese.toUtf8()), {11}) << QStringList {chinese}
+                                   << QByteArray() << QString();
 }
 
 void TestFrameCodec::unpack()
@@ -189,18 +182,16 @@ void TestFrameCodec::decode_data()
     QTest::addColumn<QString>("machineid");
     QTest::addColumn<int>("size");
 
-    QTest::newRow("machine id") << R"({"CMD":"ReMachineID","MachineID":"VET-1"})" << int(ComReply::MachineId)
-                                << "VET-1" << 0;
-    QTest::newRow("machine id missing") << R"({"CMD":"ReMachineID"})" << int(ComReply::MachineId) << ""
-                                        << 0;
-    QTest::newRow("result size") << R"({"CMD":"ReResultSize","ResultSize":250})" << int(ComReply::ResultSize)
-                                 << "" << 250;
-    QTest::newRow("result size as text") << R"({"CMD":"ReResultSize","ResultSize":"250"})"
-                                         << int(ComReply::ResultSize) << "" << 0;
+    QTest::newRow("machine id") << R"({"CMD":"ReMachineID","MachineID":"VET-1"})" << int(ComReply::MachineId) << "VET-1"
+                                << 0;
+    QTest::newRow("machine id missing") << R"({"CMD":"ReMachineID"})" << int(ComReply::MachineId) << "" << 0;
+    QTest::newRow("result size") << R"({"CMD":"ReResultSize","ResultSize":250})" << int(ComReply::ResultSize) << ""
+                                 << 250;
+    QTest::newRow("result size as text") << R"({"CMD":"ReResultSize","ResultSize":"250"})" << int(ComReply::ResultSize)
+                                         << "" << 0;
     QTest::newRow("acknowledgement text") << "**AA##" << int(ComReply::None) << "" << 0;
     QTest::newRow("empty payload") << "" << int(ComReply::None) << "" << 0;
-    QTest::newRow("unknown command") << R"({"CMD":"ReOther","MachineID":"X"})" << int(ComReply::None) << ""
-                                     << 0;
+    QTest::newRow("unknown command") << R"({"CMD":"ReOther","MachineID":"X"})" << int(ComReply::None) << "" << 0;
     QTest::newRow("command not a string") << R"({"CMD":1})" << int(ComReply::None) << "" << 0;
     QTest::newRow("array") << R"([{"CMD":"ReMachineID"}])" << int(ComReply::None) << "" << 0;
 }
@@ -221,15 +212,12 @@ void TestFrameCodec::decode()
 
 void TestFrameCodec::resultQueryMembers()
 {
-    const QJsonObject patient{{"age", "400"}, {"name", "Bobby"}};
-    const QJsonArray results{QJsonObject{{"N", "ALB"}, {"I", QJsonArray{30.5, 25, 40, 0, 60, "g/L"}}}};
-    const QJsonObject reply{{"CMD", "ReResultQuery"}, {"rowid", 7},          {"KBWay", 1},
-                            {"chkdatetime", "20240102-030405"},          {"errcode", 5},
-                            {"MachineID", "VET-1"},                      {"panelid", 3},
-                            {"panelindex", 2},                           {"panellot", "12"},
-                            {"patientinfo", patient},                    {"softversion", "0.0.5.2b8"},
-                            {"summary", ""},                             {"testresults", results},
-                            {"zipname", "z.zip"},                        {"unknown", "dropped"}};
+    const QJsonObject patient {{"age", "400"}, {"name", "Bobby"}};
+    const QJsonArray results {QJsonObject {{"N", "ALB"}, {"I", QJsonArray {30.5, 25, 40, 0, 60, "g/L"}}}};
+    const QJsonObject reply {{"CMD", "ReResultQuery"}, {"rowid", 7}, {"KBWay", 1}, {"chkdatetime", "20240102-030405"},
+        {"errcode", 5}, {"MachineID", "VET-1"}, {"panelid", 3}, {"panelindex", 2}, {"panellot", "12"},
+        {"patientinfo", patient}, {"softversion", "0.0.5.2b8"}, {"summary", ""}, {"testresults", results},
+        {"zipname", "z.zip"}, {"unknown", "dropped"}};
     QJsonObject expected = reply;
     expected.remove("CMD");
     expected.remove("unknown");
@@ -256,20 +244,19 @@ void TestFrameCodec::parseJsonEmits()
 
     // Frames through the link's own parser step, then decoded as the reader does.
     link.unpack(FrameCodec::pack(R"({"CMD":"ReMachineID","MachineID":"M1"})")
-                + FrameCodec::pack(R"({"CMD":"ReResultSize","ResultSize":3})")
-                + FrameCodec::pack("**AA##")
-                + FrameCodec::pack(R"({"CMD":"ReResultQuery","rowid":1,"MachineID":"M1"})"));
+        + FrameCodec::pack(R"({"CMD":"ReResultSize","ResultSize":3})") + FrameCodec::pack("**AA##")
+        + FrameCodec::pack(R"({"CMD":"ReResultQuery","rowid":1,"MachineID":"M1"})"));
     QCOMPARE(link.completedPayloads().size(), 4);
     QList<bool> known;
     for (const QString& json : link.completedPayloads())
         known << link.parseJSON(json);
-    QCOMPARE(known, (QList<bool>{true, true, false, true}));
+    QCOMPARE(known, (QList<bool> {true, true, false, true}));
     QCOMPARE(ids.size(), 1);
     QCOMPARE(ids.at(0).at(0).toString(), QString("M1"));
     QCOMPARE(sizes.size(), 1);
     QCOMPARE(sizes.at(0).at(0).toInt(), 3);
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.at(0).at(0).toJsonObject(), (QJsonObject{{"rowid", 1}, {"machineid", "M1"}}));
+    QCOMPARE(rows.at(0).at(0).toJsonObject(), (QJsonObject {{"rowid", 1}, {"machineid", "M1"}}));
 }
 
 QTEST_GUILESS_MAIN(TestFrameCodec)

@@ -39,7 +39,7 @@ const QByteArray Ack = "**AA##";
 
 QByteArray control(const QString& mode)
 {
-    return QJsonDocument(QJsonObject{{"CMD", "SimControl"}, {"Mode", mode}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject {{"CMD", "SimControl"}, {"Mode", mode}}).toJson(QJsonDocument::Compact);
 }
 
 portInfo lineTo(const QString& name)
@@ -81,7 +81,7 @@ public:
     {
         const QString bin = qEnvironmentVariable("VCD_BIN_DIR") + "/simanalyzer";
         m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_proc.start(bin, QStringList{"--port", far} + args);
+        m_proc.start(bin, QStringList {"--port", far} + args);
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 5000) {
@@ -100,18 +100,12 @@ private:
 
 QJsonObject record(int n)
 {
-    return QJsonObject{{"KBWay", 1},
-                       {"chkdatetime", QString("2024010%1-103000").arg(n)},
-                       {"errcode", 5},
-                       {"panelid", 7},
-                       {"panelindex", n},
-                       {"panellot", "12"},
-                       {"patientinfo", QJsonObject{{"age", "400"}, {"name", QString("Pet %1").arg(n)}}},
-                       {"softversion", "0.0.5.2b8"},
-                       {"summary", ""},
-                       {"testresults", QJsonArray{QJsonObject{{"N", "ALB"}, {"I", QJsonArray{30.5, 25, 40, 0, 60, "g/L"}}}}},
-                       {"zipname", QString("r%1.zip").arg(n)},
-                       {"unknownmember", "not passed on"}};
+    return QJsonObject {{"KBWay", 1}, {"chkdatetime", QString("2024010%1-103000").arg(n)}, {"errcode", 5},
+        {"panelid", 7}, {"panelindex", n}, {"panellot", "12"},
+        {"patientinfo", QJsonObject {{"age", "400"}, {"name", QString("Pet %1").arg(n)}}}, {"softversion", "0.0.5.2b8"},
+        {"summary", ""},
+        {"testresults", QJsonArray {QJsonObject {{"N", "ALB"}, {"I", QJsonArray {30.5, 25, 40, 0, 60, "g/L"}}}}},
+        {"zipname", QString("r%1.zip").arg(n)}, {"unknownmember", "not passed on"}};
 }
 } // namespace
 
@@ -176,7 +170,7 @@ void TestPcComData::exchange()
     records[1] = second;
     QFile file(dir.filePath("records.json"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(QJsonObject{{"MachineID", "VET-7788"}, {"records", records}}).toJson());
+    file.write(QJsonDocument(QJsonObject {{"MachineID", "VET-7788"}, {"records", records}}).toJson());
     file.close();
 
     Simulator sim;
@@ -188,12 +182,12 @@ void TestPcComData::exchange()
     link.start();
 
     link.writeMyCom(MachineIdRequest);
-    QTRY_COMPARE_WITH_TIMEOUT(got.ids, QStringList{"VET-7788"}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(got.ids, QStringList {"VET-7788"}, 3000);
 
     link.writeMyCom(R"({"receivemachineidCMD":"ResultSize","MachineID":"VET-7788"})");
-    QTRY_COMPARE_WITH_TIMEOUT(got.sizes, QList<int>{3}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(got.sizes, QList<int> {3}, 3000);
     link.writeMyCom(R"({"CMD":"ResultSize","MachineID":"VET-7788"})");
-    QTRY_COMPARE_WITH_TIMEOUT(got.sizes, (QList<int>{3, 3}), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(got.sizes, (QList<int> {3, 3}), 3000);
 
     link.writeMyCom(R"({"CMD":"ResultQuery","MachineID":"VET-7788","IDStart":1,"IDEnd":3})");
     QTRY_COMPARE_WITH_TIMEOUT(got.rows.size(), 1, 3000);
@@ -225,7 +219,7 @@ void TestPcComData::exchange()
 void TestPcComData::faultyLine_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<int>("sizes");      // ReResultSize replies expected beside the machine ID
+    QTest::addColumn<int>("sizes");       // ReResultSize replies expected beside the machine ID
     QTest::addColumn<QString>("logLine"); // a line that must have been logged
 
     QTest::newRow("frame split across writes") << "split" << 0 << "重新运行读取";
@@ -254,8 +248,8 @@ void TestPcComData::faultyLine()
     link.writeMyCom(MachineIdRequest);
     QTRY_COMPARE_WITH_TIMEOUT(got.ids.size(), 1, 3000);
     QTest::qWait(400);
-    QCOMPARE(got.ids, QStringList{"VET-9"});
-    QCOMPARE(got.sizes, sizes ? QList<int>{4} : QList<int>{});
+    QCOMPARE(got.ids, QStringList {"VET-9"});
+    QCOMPARE(got.sizes, sizes ? QList<int> {4} : QList<int> {});
     if (!logLine.isEmpty())
         QVERIFY2(logCount(logLine) > 0, qPrintable(logLine));
 
@@ -277,7 +271,7 @@ void TestPcComData::unfinishedFrameDroppedWhenIdle()
     link.start();
     sinceStart.start();
 
-    link.writeMyCom(MachineIdRequest);   // answered with half a frame
+    link.writeMyCom(MachineIdRequest); // answered with half a frame
     link.writeMyCom(control(QString()));
     QTRY_VERIFY_WITH_TIMEOUT(logCount("重新运行读取") > 0, 3000);
     QCOMPARE(logCount("清除剩余数据"), 0);
@@ -288,7 +282,7 @@ void TestPcComData::unfinishedFrameDroppedWhenIdle()
     QVERIFY(got.ids.isEmpty());
 
     link.writeMyCom(MachineIdRequest);
-    QTRY_COMPARE_WITH_TIMEOUT(got.ids, QStringList{"VET-5"}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(got.ids, QStringList {"VET-5"}, 3000);
 }
 
 void TestPcComData::silentThenClosedLine()
@@ -317,7 +311,7 @@ void TestPcComData::silentThenClosedLine()
     Simulator again;
     QVERIFY(again.start(m_far1, {"--machineid", "VET-6"}));
     link.writeMyCom(MachineIdRequest);
-    QTRY_COMPARE_WITH_TIMEOUT(got.ids, QStringList{"VET-6"}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(got.ids, QStringList {"VET-6"}, 3000);
     link.stopCom();
     QVERIFY(link.wait(2000));
 }
@@ -337,7 +331,7 @@ void TestPcComData::ignoredCountAndRepeatedRecord()
     QTest::qWait(500);
     QVERIFY(got.sizes.isEmpty());
     link.writeMyCom(R"({"CMD":"ResultSize","MachineID":"VET-8"})");
-    QTRY_COMPARE_WITH_TIMEOUT(got.sizes, QList<int>{2}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(got.sizes, QList<int> {2}, 3000);
 
     link.writeMyCom(R"({"CMD":"ResultQuery","MachineID":"VET-8","IDStart":2,"IDEnd":2})");
     QTRY_COMPARE_WITH_TIMEOUT(got.rows.size(), 2, 3000);
@@ -504,8 +498,8 @@ void TestPcComData::heldPortListedOnceFreed()
     QTest::qWait(2500);
     QVERIFY(got.portLists.isEmpty() || !got.portLists.last().contains(m_near2));
     holder.close();
-    QTRY_VERIFY_WITH_TIMEOUT(!got.portLists.isEmpty() && got.portLists.last().contains(m_near2),
-                             (PcComData::RetryPasses + 3) * 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !got.portLists.isEmpty() && got.portLists.last().contains(m_near2), (PcComData::RetryPasses + 3) * 1000);
     link.stopCheckCom();
 }
 
@@ -525,7 +519,7 @@ void TestPcComData::destroyWithPortOpen()
 
     QElapsedTimer t;
     t.start();
-    delete link;   // reader, scan and I/O thread joined; the port is closed
+    delete link; // reader, scan and I/O thread joined; the port is closed
     QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
 
     QSerialPort again(m_near1);

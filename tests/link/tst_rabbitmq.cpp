@@ -17,14 +17,14 @@
 
 #include <memory>
 
-#define QTRY_VERIFY_WITH_TIMEOUT_RETURN(expr, timeout)                                                        \
-    do {                                                                                                      \
-        QElapsedTimer t_;                                                                                     \
-        t_.start();                                                                                           \
-        while (!(expr) && t_.elapsed() < (timeout))                                                           \
-            QTest::qWait(20);                                                                                 \
-        if (!(expr))                                                                                          \
-            return false;                                                                                     \
+#define QTRY_VERIFY_WITH_TIMEOUT_RETURN(expr, timeout)                                                                 \
+    do {                                                                                                               \
+        QElapsedTimer t_;                                                                                              \
+        t_.start();                                                                                                    \
+        while (!(expr) && t_.elapsed() < (timeout))                                                                    \
+            QTest::qWait(20);                                                                                          \
+        if (!(expr))                                                                                                   \
+            return false;                                                                                              \
     } while (0)
 
 class TstRabbitmq : public QObject
@@ -36,28 +36,27 @@ private:
     std::unique_ptr<LogCapture> m_log;
     QString m_ini;
 
-    static QString queueOf(const QString &msg) { return msg + uuidgene::getInstance()->getuuid(); }
+    static QString queueOf(const QString& msg) { return msg + uuidgene::getInstance()->getuuid(); }
 
     // Publishes one message to the queue through the default exchange.
-    static bool publish(const QString &queue, const QByteArray &body = "new report")
+    static bool publish(const QString& queue, const QByteArray& body = "new report")
     {
         const QString url = QStringLiteral("amqp://%1:%2@%3:%4")
                                 .arg(CloudIni::peer("VCD_AMQP_USER"), CloudIni::peer("VCD_AMQP_PASSWORD"),
-                                     CloudIni::peer("VCD_AMQP_HOST"), CloudIni::peer("VCD_AMQP_PORT"));
+                                    CloudIni::peer("VCD_AMQP_HOST"), CloudIni::peer("VCD_AMQP_PORT"));
         QProcess p;
-        p.start(QStringLiteral("amqp-publish"),
-                {"--url", url, "-r", queue, "-b", QString::fromUtf8(body)});
+        p.start(QStringLiteral("amqp-publish"), {"--url", url, "-r", queue, "-b", QString::fromUtf8(body)});
         return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
-    static bool rabbitmqctl(const QString &command)
+    static bool rabbitmqctl(const QString& command)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", CloudIni::peer("VCD_RABBIT_HOME"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral("/usr/lib/rabbitmq/bin/rabbitmqctl"),
-                {"-q", "-n", CloudIni::peer("VCD_RABBIT_NODENAME"), command});
+            {"-q", "-n", CloudIni::peer("VCD_RABBIT_NODENAME"), command});
         const bool ok = p.waitForFinished(120000) && p.exitCode() == 0;
         if (!ok)
             qWarning() << "rabbitmqctl" << command << p.readAllStandardError();
@@ -76,7 +75,7 @@ private:
     }
 
     // Declares a queue and waits until it is consumed.
-    static bool consume(const QString &msg)
+    static bool consume(const QString& msg)
     {
         Rabbitmq::Instance()->createQueue(msg);
         QTRY_VERIFY_WITH_TIMEOUT_RETURN(Rabbitmq::Instance()->isConsuming(queueOf(msg)), 20000);
@@ -88,9 +87,9 @@ private slots:
     {
         QString missing;
         QVERIFY2(CloudIni::havePeers({"VCD_AMQP_HOST", "VCD_AMQP_PORT", "VCD_AMQP_USER", "VCD_AMQP_PASSWORD",
-                                      "VCD_RABBIT_NODENAME", "VCD_RABBIT_HOME"},
-                                     &missing),
-                 qPrintable("RabbitMQ peer not started: " + missing));
+                                         "VCD_RABBIT_NODENAME", "VCD_RABBIT_HOME"},
+                     &missing),
+            qPrintable("RabbitMQ peer not started: " + missing));
         m_dir = std::make_unique<TestDir>();
         m_ini = m_dir->filePath("cloud.ini");
         m_log = std::make_unique<LogCapture>();
@@ -117,10 +116,10 @@ private slots:
         QVERIFY(startAndWait());
         QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
         // Emitted in the GUI thread: the main window's slot runs its fetch there.
-        QList<QThread *> threads;
-        QMetaObject::Connection c = connect(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit, this,
-                                            [&threads] { threads << QThread::currentThread(); },
-                                            Qt::DirectConnection);
+        QList<QThread*> threads;
+        QMetaObject::Connection c = connect(
+            Rabbitmq::Instance(), &Rabbitmq::reciveRabbit, this, [&threads] { threads << QThread::currentThread(); },
+            Qt::DirectConnection);
         const QString msg = QString::fromUtf8("dev&1=a'; b 汉字-");
         QVERIFY(consume(msg));
         QCOMPARE(Rabbitmq::deviceid, msg);
@@ -131,7 +130,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
         QVERIFY(m_log->contains(QStringLiteral("-- 收到消息[x]")));
         disconnect(c);
-        QCOMPARE(threads, (QList<QThread *>{qApp->thread(), qApp->thread()}));
+        QCOMPARE(threads, (QList<QThread*> {qApp->thread(), qApp->thread()}));
 
         // Asked for again (the next fetch pass): still one signal per message.
         QVERIFY(consume(msg));
@@ -168,7 +167,7 @@ private slots:
     }
 
     // Lines logged since mark that contain text.
-    int logCount(const QString &text, int mark) const
+    int logCount(const QString& text, int mark) const
     {
         const QStringList lines = m_log->lines();
         int n = 0;
@@ -195,8 +194,8 @@ private slots:
         QVERIFY(rabbitmqctl("start_app"));
 
         QTRY_VERIFY_WITH_TIMEOUT(Rabbitmq::Instance()->isConsuming(queueOf("restart-"))
-                                     && Rabbitmq::Instance()->isConsuming(queueOf("restart-other-")),
-                                 90000);
+                && Rabbitmq::Instance()->isConsuming(queueOf("restart-other-")),
+            90000);
         QVERIFY(Rabbitmq::Instance()->isConnected());
         QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
         QVERIFY(publish(queueOf("restart-")));
@@ -219,7 +218,7 @@ private slots:
         QElapsedTimer clock;
         QList<qint64> attempts;
         connect(&dropping, &QTcpServer::newConnection, this, [&] {
-            while (QTcpSocket *s = dropping.nextPendingConnection()) {
+            while (QTcpSocket* s = dropping.nextPendingConnection()) {
                 attempts << clock.elapsed();
                 s->abort();
                 s->deleteLater();
@@ -235,7 +234,7 @@ private slots:
             const qint64 gap = attempts.at(i) - attempts.at(i - 1);
             const qint64 pause = 1000 << (i - 1);
             QVERIFY2(gap >= pause - 100 && gap < pause + 1500,
-                     qPrintable(QStringLiteral("pause %1: %2 ms").arg(i).arg(gap)));
+                qPrintable(QStringLiteral("pause %1: %2 ms").arg(i).arg(gap)));
         }
         QCOMPARE(logCount(QStringLiteral("rabbitmq: connection failed"), mark), 1);
         QVERIFY(!Rabbitmq::Instance()->isConnected());
@@ -321,11 +320,11 @@ private slots:
 
     void noSecretIsLogged()
     {
-        const QStringList secrets{CloudIni::peer("VCD_AMQP_PASSWORD"), CloudIni::peer("VCD_AMQP_USER"),
-                                  CloudIni::peer("VCD_AMQP_HOST")};
+        const QStringList secrets {
+            CloudIni::peer("VCD_AMQP_PASSWORD"), CloudIni::peer("VCD_AMQP_USER"), CloudIni::peer("VCD_AMQP_HOST")};
         QVERIFY(!m_log->lines().isEmpty());
-        for (const QString &line : m_log->lines()) {
-            for (const QString &secret : secrets)
+        for (const QString& line : m_log->lines()) {
+            for (const QString& secret : secrets)
                 QVERIFY2(!line.contains(secret), qPrintable(line));
         }
     }

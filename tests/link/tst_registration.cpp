@@ -29,10 +29,10 @@ private:
     HttpStub m_en;
 
     // Splits a form body into its decoded fields, in order.
-    static QList<QPair<QString, QString>> fields(const QByteArray &body)
+    static QList<QPair<QString, QString>> fields(const QByteArray& body)
     {
         QList<QPair<QString, QString>> out;
-        for (const QByteArray &pair : body.split('&')) {
+        for (const QByteArray& pair : body.split('&')) {
             const int eq = pair.indexOf('=');
             out.append({QUrl::fromPercentEncoding(pair.left(eq)), QUrl::fromPercentEncoding(pair.mid(eq + 1))});
         }
@@ -40,9 +40,9 @@ private:
     }
 
     // Posts one registration and waits for its reply.
-    static QNetworkReply *postAndWait(QNetworkAccessManager &manager, const QString &serial)
+    static QNetworkReply* postAndWait(QNetworkAccessManager& manager, const QString& serial)
     {
-        QNetworkReply *reply = Registration::post(&manager, serial);
+        QNetworkReply* reply = Registration::post(&manager, serial);
         QElapsedTimer t;
         t.start();
         while (reply && !reply->isFinished() && t.elapsed() < 10000)
@@ -62,10 +62,9 @@ private slots:
 
     void init()
     {
-        CloudIni::write(m_ini, {{"cn/register_host", "127.0.0.1"},
-                                {"cn/register_port", m_cn.port()},
-                                {"en/register_host", "127.0.0.2"},
-                                {"en/register_port", m_en.port()}});
+        CloudIni::write(m_ini,
+            {{"cn/register_host", "127.0.0.1"}, {"cn/register_port", m_cn.port()}, {"en/register_host", "127.0.0.2"},
+                {"en/register_port", m_en.port()}});
         CurrentLanguage::setDbsource("cn");
         m_cn.setReply(200, R"({"msg":"q-"})");
         m_en.setReply(200, R"({"msg":"q-"})");
@@ -84,7 +83,7 @@ private slots:
         QFETCH(QString, serial);
         QNetworkAccessManager manager;
         const int before = m_cn.requests().size();
-        QNetworkReply *reply = postAndWait(manager, serial);
+        QNetworkReply* reply = postAndWait(manager, serial);
         QVERIFY(reply);
         QCOMPARE(m_cn.requests().size(), before + 1);
         const HttpStub::Request r = m_cn.requests().last();
@@ -120,8 +119,8 @@ private slots:
 
         // Without port keys: 8080 in China, 8089 overseas (the empty region too).
         CloudIni::write(m_ini, {{"cn/register_host", "127.0.0.1"}, {"en/register_host", "127.0.0.2"}});
-        const QList<QPair<QString, int>> ports{{"cn", 8080}, {"en", 8089}, {"", 8089}, {"CN", 8089}};
-        for (const auto &p : ports) {
+        const QList<QPair<QString, int>> ports {{"cn", 8080}, {"en", 8089}, {"", 8089}, {"CN", 8089}};
+        for (const auto& p : ports) {
             QNetworkRequest request;
             QByteArray body;
             QVERIFY(Registration::makeRequest(p.first, "S", "{u}", &request, &body));

@@ -25,7 +25,7 @@ private slots:
     void readsItsPortInItsThread();
 
 private:
-    PtyLines m_lines{1};
+    PtyLines m_lines {1};
 };
 
 void TestSerialThread::initTestCase()
@@ -39,38 +39,45 @@ void TestSerialThread::initTestCase()
 void TestSerialThread::frames_data()
 {
     QTest::addColumn<QList<QByteArray>>("reads");
-    QTest::addColumn<QList<ushort>>("speeds");   // RevSpeed arguments, in order
+    QTest::addColumn<QList<ushort>>("speeds"); // RevSpeed arguments, in order
     QTest::addColumn<double>("pt100");
     QTest::addColumn<double>("ntcup");
     QTest::addColumn<double>("ntcdown");
     QTest::addColumn<QByteArray>("kept");
 
     const QList<ushort> none;
-    QTest::newRow("speed") << QList<QByteArray>{hex("FD1A03E80C")} << QList<ushort>{1000} << 0.0 << 0.0
-                           << 0.0 << QByteArray();
-    QTest::newRow("negative temperature") << QList<QByteArray>{hex("FD34FF380E")} << none << -2.0 << 0.0
-                                          << 0.0 << QByteArray();
-    QTest::newRow("three temperatures")
-        << QList<QByteArray>{hex("FD350190" "59" "FD360BB8" "78" "FD3400C8" "01")} << none << 2.0 << 4.0
-        << 30.0 << QByteArray();
-    QTest::newRow("temperature request stores nothing") << QList<QByteArray>{hex("FD330123EC")} << none
-                                                        << 0.0 << 0.0 << 0.0 << QByteArray();
-    QTest::newRow("split after the start byte") << QList<QByteArray>{hex("FD"), hex("1A03E80C")}
-                                                << QList<ushort>{1000} << 0.0 << 0.0 << 0.0 << QByteArray();
-    QTest::newRow("split in the data") << QList<QByteArray>{hex("00FD1A03"), hex("E80C")}
-                                       << QList<ushort>{1000} << 0.0 << 0.0 << 0.0 << QByteArray();
-    QTest::newRow("wrong check, then a good frame")
-        << QList<QByteArray>{hex("FD1A03E80D" "FD1A00FF18")} << QList<ushort>{255} << 0.0 << 0.0 << 0.0
-        << QByteArray();
-    QTest::newRow("start byte without a command")
-        << QList<QByteArray>{hex("FD77" "FD1A0001E6")} << QList<ushort>{1} << 0.0 << 0.0 << 0.0
-        << QByteArray();
-    QTest::newRow("noise before the start") << QList<QByteArray>{hex("0011AA1A03" "FD1A03E80C")}
-                                            << QList<ushort>{1000} << 0.0 << 0.0 << 0.0 << QByteArray();
-    QTest::newRow("two speeds in order") << QList<QByteArray>{hex("FD1A03E80C" "FD1A07D0" "30")}
-                                         << QList<ushort>{1000, 2000} << 0.0 << 0.0 << 0.0 << QByteArray();
-    QTest::newRow("unfinished frame kept") << QList<QByteArray>{hex("11FD1A03")} << none << 0.0 << 0.0
-                                           << 0.0 << hex("FD1A03");
+    QTest::newRow("speed") << QList<QByteArray> {hex("FD1A03E80C")} << QList<ushort> {1000} << 0.0 << 0.0 << 0.0
+                           << QByteArray();
+    QTest::newRow("negative temperature")
+        << QList<QByteArray> {hex("FD34FF380E")} << none << -2.0 << 0.0 << 0.0 << QByteArray();
+    QTest::newRow("three temperatures") << QList<QByteArray> {hex("FD350190"
+                                                                  "59"
+                                                                  "FD360BB8"
+                                                                  "78"
+                                                                  "FD3400C8"
+                                                                  "01")}
+                                        << none << 2.0 << 4.0 << 30.0 << QByteArray();
+    QTest::newRow("temperature request stores nothing")
+        << QList<QByteArray> {hex("FD330123EC")} << none << 0.0 << 0.0 << 0.0 << QByteArray();
+    QTest::newRow("split after the start byte")
+        << QList<QByteArray> {hex("FD"), hex("1A03E80C")} << QList<ushort> {1000} << 0.0 << 0.0 << 0.0 << QByteArray();
+    QTest::newRow("split in the data") << QList<QByteArray> {hex("00FD1A03"), hex("E80C")} << QList<ushort> {1000}
+                                       << 0.0 << 0.0 << 0.0 << QByteArray();
+    QTest::newRow("wrong check, then a good frame") << QList<QByteArray> {hex("FD1A03E80D"
+                                                                              "FD1A00FF18")}
+                                                    << QList<ushort> {255} << 0.0 << 0.0 << 0.0 << QByteArray();
+    QTest::newRow("start byte without a command") << QList<QByteArray> {hex("FD77"
+                                                                            "FD1A0001E6")}
+                                                  << QList<ushort> {1} << 0.0 << 0.0 << 0.0 << QByteArray();
+    QTest::newRow("noise before the start") << QList<QByteArray> {hex("0011AA1A03"
+                                                                      "FD1A03E80C")}
+                                            << QList<ushort> {1000} << 0.0 << 0.0 << 0.0 << QByteArray();
+    QTest::newRow("two speeds in order") << QList<QByteArray> {hex("FD1A03E80C"
+                                                                   "FD1A07D0"
+                                                                   "30")}
+                                         << QList<ushort> {1000, 2000} << 0.0 << 0.0 << 0.0 << QByteArray();
+    QTest::newRow("unfinished frame kept")
+        << QList<QByteArray> {hex("11FD1A03")} << none << 0.0 << 0.0 << 0.0 << hex("FD1A03");
 }
 
 void TestSerialThread::frames()
@@ -140,8 +147,9 @@ void TestSerialThread::readsItsPortInItsThread()
     reader.setPort(info);
     QSignalSpy spy(&reader, &serialThread::RevSpeed);
     QThread* portThread = nullptr;
-    connect(&reader, &serialThread::RevSpeed, &reader,
-            [&] { portThread = reader.MainSerial ? reader.MainSerial->thread() : nullptr; }, Qt::DirectConnection);
+    connect(
+        &reader, &serialThread::RevSpeed, &reader,
+        [&] { portThread = reader.MainSerial ? reader.MainSerial->thread() : nullptr; }, Qt::DirectConnection);
     reader.start();
     QTest::qWait(200);
 

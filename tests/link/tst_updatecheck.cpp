@@ -24,24 +24,24 @@ class TstUpdateCheck : public QObject
 
 public slots:
     // Stands in for the system browser.
-    void openUrl(const QUrl &url) { m_opened.append(url); }
+    void openUrl(const QUrl& url) { m_opened.append(url); }
 
 private:
     std::unique_ptr<TestDir> m_dir;
     HttpStub m_stub;
     QList<QUrl> m_opened;
 
-    static QByteArray description(const QString &version, const QString &url = "http://127.0.0.1/dl",
-                                  const QString &note = "Fixes")
+    static QByteArray description(
+        const QString& version, const QString& url = "http://127.0.0.1/dl", const QString& note = "Fixes")
     {
-        QJsonObject v{{"LatestVerison", version}, {"Url", url}, {"UpdateTime", "2026-12-01"}, {"ReleaseNote", note}};
-        return QJsonDocument(QJsonObject{{"Vendabrix", v}}).toJson();
+        QJsonObject v {{"LatestVerison", version}, {"Url", url}, {"UpdateTime", "2026-12-01"}, {"ReleaseNote", note}};
+        return QJsonDocument(QJsonObject {{"Vendabrix", v}}).toJson();
     }
 
     // Presses "检测更新" and waits until n boxes were answered in all.
-    static bool check(Upgrade &dialog, MessageBoxAnswer &answer, int n)
+    static bool check(Upgrade& dialog, MessageBoxAnswer& answer, int n)
     {
-        dialog.findChild<QPushButton *>("pushButton")->click();
+        dialog.findChild<QPushButton*>("pushButton")->click();
         return answer.waitForCount(n, 10000);
     }
 
@@ -50,21 +50,21 @@ private slots:
     {
         m_dir = std::make_unique<TestDir>();
         QVERIFY(m_stub.listen());
-        for (const char *scheme : {"http", "https", "file", "javascript", "ftp"})
+        for (const char* scheme : {"http", "https", "file", "javascript", "ftp"})
             QDesktopServices::setUrlHandler(scheme, this, "openUrl");
     }
 
     void init()
     {
         CloudIni::write(m_dir->filePath("cloud.ini"),
-                        {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", m_stub.port()},
-                         {"info/label_3", "<b>Clinic</b> software"}});
+            {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", m_stub.port()},
+                {"info/label_3", "<b>Clinic</b> software"}});
         m_opened.clear();
     }
 
     void cleanupTestCase()
     {
-        for (const char *scheme : {"http", "https", "file", "javascript", "ftp"})
+        for (const char* scheme : {"http", "https", "file", "javascript", "ftp"})
             QDesktopServices::unsetUrlHandler(scheme);
     }
 
@@ -97,8 +97,7 @@ private slots:
         QTest::newRow("empty Vendabrix") << R"({"Vendabrix":{}})" << int(UpdateInfo::Parsed) << "";
         QTest::newRow("no Vendabrix") << R"({"x":1})" << int(UpdateInfo::Parsed) << "";
         QTest::newRow("Vendabrix not an object") << R"({"Vendabrix":"v9"})" << int(UpdateInfo::Parsed) << "";
-        QTest::newRow("version not a text") << R"({"Vendabrix":{"LatestVerison":3}})" << int(UpdateInfo::Parsed)
-                                            << "";
+        QTest::newRow("version not a text") << R"({"Vendabrix":{"LatestVerison":3}})" << int(UpdateInfo::Parsed) << "";
         QTest::newRow("array") << "[1,2]" << int(UpdateInfo::NotObject) << "";
         QTest::newRow("not JSON") << "<html>" << int(UpdateInfo::NotJson) << "";
     }
@@ -137,10 +136,10 @@ private slots:
     {
         Upgrade dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("软件信息"));
-        QCOMPARE(dialog.findChild<QLabel *>("label_2")->text(), QStringLiteral("版本：v2.9c1"));
-        QCOMPARE(dialog.findChild<QLabel *>("label")->text(), QStringLiteral("禾岚生化管理平台"));
+        QCOMPARE(dialog.findChild<QLabel*>("label_2")->text(), QStringLiteral("版本：v2.9c1"));
+        QCOMPARE(dialog.findChild<QLabel*>("label")->text(), QStringLiteral("禾岚生化管理平台"));
         // Information text from the deployment, shown as typed.
-        QLabel *info = dialog.findChild<QLabel *>("label_3");
+        QLabel* info = dialog.findChild<QLabel*>("label_3");
         QCOMPARE(info->text(), QStringLiteral("<b>Clinic</b> software"));
         QCOMPARE(info->textFormat(), Qt::PlainText);
         // Laid out whole: the form's width, its height or more, not
@@ -151,10 +150,10 @@ private slots:
         QCOMPARE(dialog.width(), 782);
         QVERIFY(dialog.height() >= 230);
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-        auto *button = dialog.findChild<QPushButton *>("pushButton");
+        auto* button = dialog.findChild<QPushButton*>("pushButton");
         QVERIFY(button->height() >= 40);
         QVERIFY(button->width() >= button->sizeHint().width());
-        for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
             QCOMPARE(label->isVisible(), !label->text().isEmpty() || label->objectName() == "label_5");
             if (!label->isVisible())
                 continue;
@@ -169,10 +168,14 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("go to download") << "去下载" << "http://127.0.0.1/dl" << true;
-        QTest::newRow("do not update") << "不更新" << "http://127.0.0.1/dl" << false;
-        QTest::newRow("closed by the title bar") << "close" << "http://127.0.0.1/dl" << false;
-        QTest::newRow("file address refused") << "去下载" << "file:///etc/passwd" << false;
+        QTest::newRow("go to download") << "去下载"
+                                        << "http://127.0.0.1/dl" << true;
+        QTest::newRow("do not update") << "不更新"
+                                       << "http://127.0.0.1/dl" << false;
+        QTest::newRow("closed by the title bar") << "close"
+                                                 << "http://127.0.0.1/dl" << false;
+        QTest::newRow("file address refused") << "去下载"
+                                              << "file:///etc/passwd" << false;
     }
     void newerVersionOffersTheDownload()
     {
@@ -193,8 +196,9 @@ private slots:
 
         const MessageBoxAnswer::Box box = boxes.last();
         QCOMPARE(box.title, QStringLiteral("检查更新"));
-        QCOMPARE(box.text, QStringLiteral("检测到新版本!\n版本号：v3.0\n更新时间：2026-12-01\n更新说明：<b>bold</b> & more"));
-        QCOMPARE(box.buttons, (QStringList{"去下载", "不更新"}));
+        QCOMPARE(box.text,
+            QStringLiteral("检测到新版本!\n版本号：v3.0\n更新时间：2026-12-01\n更新说明：<b>bold</b> & more"));
+        QCOMPARE(box.buttons, (QStringList {"去下载", "不更新"}));
         QTest::qWait(50);
         QCOMPARE(m_opened.size(), opened ? 1 : 0);
         if (opened)
@@ -207,12 +211,16 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("not newer") << 200 << description("v2.10") << "检查更新" << "当前已经是最新版本!";
+        QTest::newRow("not newer") << 200 << description("v2.10") << "检查更新"
+                                   << "当前已经是最新版本!";
         QTest::newRow("empty description") << 200 << QByteArray(R"({"Vendabrix":{}})") << "检查更新"
                                            << "当前已经是最新版本!";
-        QTest::newRow("not JSON") << 200 << QByteArray("<html>") << "检查失败" << "JSON格式错误!";
-        QTest::newRow("array: no box") << 200 << QByteArray("[1]") << "" << "";
-        QTest::newRow("HTTP error shows its text") << 404 << QByteArray("gone") << "检查失败" << "*";
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>") << "检查失败"
+                                  << "JSON格式错误!";
+        QTest::newRow("array: no box") << 200 << QByteArray("[1]") << ""
+                                       << "";
+        QTest::newRow("HTTP error shows its text") << 404 << QByteArray("gone") << "检查失败"
+                                                   << "*";
     }
     void otherAnswers()
     {
@@ -229,8 +237,8 @@ private slots:
             // The press makes the request's manager; the dialog's own handler
             // runs before this spy hears the reply, so once the spy has it,
             // any box would have been shown.
-            dialog.findChild<QPushButton *>("pushButton")->click();
-            auto *manager = dialog.findChild<QNetworkAccessManager *>();
+            dialog.findChild<QPushButton*>("pushButton")->click();
+            auto* manager = dialog.findChild<QNetworkAccessManager*>();
             QVERIFY(manager);
             QSignalSpy handled(manager, &QNetworkAccessManager::finished);
             QVERIFY(handled.wait(10000));
@@ -279,7 +287,7 @@ private slots:
         dialog.show();
         MessageBoxAnswer boxes;
         const int before = m_stub.requests().size();
-        QPushButton *button = dialog.findChild<QPushButton *>("pushButton");
+        QPushButton* button = dialog.findChild<QPushButton*>("pushButton");
         button->click();
         button->click();
         QVERIFY(boxes.waitForCount(2, 10000));

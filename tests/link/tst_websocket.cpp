@@ -27,8 +27,8 @@ private:
     // A server that keeps what its clients send and the path they asked for.
     struct Server
     {
-        QWebSocketServer server{"test", QWebSocketServer::NonSecureMode};
-        QList<QWebSocket *> clients;
+        QWebSocketServer server {"test", QWebSocketServer::NonSecureMode};
+        QList<QWebSocket*> clients;
         QStringList received;
         QStringList paths;
 
@@ -37,11 +37,11 @@ private:
             if (!server.listen(QHostAddress::LocalHost, port))
                 return false;
             QObject::connect(&server, &QWebSocketServer::newConnection, &server, [this] {
-                while (QWebSocket *c = server.nextPendingConnection()) {
+                while (QWebSocket* c = server.nextPendingConnection()) {
                     clients << c;
                     paths << c->requestUrl().path();
-                    QObject::connect(c, &QWebSocket::textMessageReceived, &server,
-                                     [this](const QString &m) { received << m; });
+                    QObject::connect(
+                        c, &QWebSocket::textMessageReceived, &server, [this](const QString& m) { received << m; });
                 }
             });
             return true;
@@ -50,7 +50,8 @@ private:
 
     void writeIni(int port)
     {
-        CloudIni::write(m_dir->filePath("cloud.ini"), {{"cn/websocket_host", "127.0.0.1"}, {"cn/websocket_port", port}});
+        CloudIni::write(
+            m_dir->filePath("cloud.ini"), {{"cn/websocket_host", "127.0.0.1"}, {"cn/websocket_port", port}});
     }
 
 private slots:
@@ -69,10 +70,10 @@ private slots:
         QSignalSpy reports(&listener, &websocketRecive::reciveReport);
         const QString id = QString::fromUtf8("DEV 1&id=2'; 汉字");
         listener.createDataRecvWS(id);
-        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList{id}, 5000);
-        QCOMPARE(s.paths, QStringList{"/quib-ry/websocket"});
+        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList {id}, 5000);
+        QCOMPARE(s.paths, QStringList {"/quib-ry/websocket"});
 
-        for (const QString &m : {QString("report"), QString(), QString("{\"x\":1}")})
+        for (const QString& m : {QString("report"), QString(), QString("{\"x\":1}")})
             s.clients.first()->sendTextMessage(m);
         QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 3, 5000);
         // A binary message is no announcement.
@@ -101,7 +102,7 @@ private slots:
         QElapsedTimer away;
         away.start();
         QVERIFY(s.listen(port));
-        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList{"DEV-1"}, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList {"DEV-1"}, 15000);
         QVERIFY2(away.elapsed() > 9000, qPrintable(QString::number(away.elapsed())));
         QVERIFY(m_log->contains("try to reconnect!", mark));
     }
@@ -127,11 +128,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(attempts() >= 3, 5000); // tried, and failed, more than once
         QVERIFY(s.received.isEmpty());
         QVERIFY(s.listen(port));
-        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList{"DEV-1"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList {"DEV-1"}, 5000);
         const int connected = m_log->mark();
         QTest::qWait(500);
         QVERIFY(!m_log->contains("try to reconnect!", connected));
-        QCOMPARE(s.received, QStringList{"DEV-1"});
+        QCOMPARE(s.received, QStringList {"DEV-1"});
     }
 
     void serverDownAtTheFirstAttempt()
@@ -148,7 +149,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_log->contains("try to reconnect!", mark), 5000);
         Server s;
         QVERIFY(s.listen(port));
-        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList{"DEV-2"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.received, QStringList {"DEV-2"}, 5000);
     }
 
     void notConfigured()
@@ -180,7 +181,7 @@ private slots:
         }
         const QStringList lines = m_log->lines().mid(mark);
         QVERIFY(lines.size() >= 3);
-        for (const QString &line : lines) {
+        for (const QString& line : lines) {
             QVERIFY2(!line.contains("127.0.0.1"), qPrintable(line));
             QVERIFY2(!line.contains(port), qPrintable(line));
         }

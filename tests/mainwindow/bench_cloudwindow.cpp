@@ -20,18 +20,18 @@
 
 using namespace CloudBench;
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QString missing;
     if (!CloudIni::havePeers({"VCD_MYSQL_HOST", "VCD_MYSQL_PORT", "VCD_MYSQL_USER", "VCD_MYSQL_PASSWORD",
-                              "VCD_MYSQL_ADMIN_USER", "VCD_MYSQL_ADMIN_PASSWORD"},
-                             &missing)) {
+                                 "VCD_MYSQL_ADMIN_USER", "VCD_MYSQL_ADMIN_PASSWORD"},
+            &missing)) {
         std::fprintf(stderr, "MariaDB peer not started: %s\n", qPrintable(missing));
         return 1;
     }
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
         if (type >= QtWarningMsg)
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
@@ -47,7 +47,7 @@ int main(int argc, char **argv)
     if (!StoreFiles::copySeed(QStringLiteral("database.db2"), dir.filePath("database.db2"))
         || !StoreFiles::copySeed(QStringLiteral("database.db3"), dir.filePath("database.db3"))
         || !DataBase::Instance()->initTable() || !DataBase::Instance()->openDatabase()
-        || !Userdb().insert(DeviceVo{0, kDevice, "bench"})) {
+        || !Userdb().insert(DeviceVo {0, kDevice, "bench"})) {
         std::fprintf(stderr, "cannot open the network-mode store\n");
         return 1;
     }
@@ -60,8 +60,8 @@ int main(int argc, char **argv)
     Index w;
     w.show();
     QCoreApplication::processEvents();
-    auto *button = w.findChild<QPushButton *>(QStringLiteral("dataButton"));
-    auto *list = w.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    auto* button = w.findChild<QPushButton*>(QStringLiteral("dataButton"));
+    auto* list = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
 
     double bestPress = 1e12, bestCli = 1e12;
     for (int round = 0; round < kRounds; ++round) {
@@ -77,7 +77,7 @@ int main(int argc, char **argv)
         const double press = msSince(t);
         if (answer.last().text != QStringLiteral("数据已获取完毕！") || list->rowCount() != kReports) {
             std::fprintf(stderr, "the press showed \"%s\" and lists %d records\n", qPrintable(answer.last().text),
-                         list->rowCount());
+                list->rowCount());
             return 1;
         }
         const double cli = cliMs();

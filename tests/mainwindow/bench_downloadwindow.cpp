@@ -29,26 +29,23 @@ using namespace DownloadRig;
 namespace {
 
 const char* const Items[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST", "TBIL", "DBIL",
-                             "IBIL", "PHOS", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "LDH", "CK-MB", "Ca"};
+    "IBIL", "PHOS", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "LDH", "CK-MB", "Ca"};
 
 QJsonObject storedReply(int row)
 {
     QJsonArray results;
     for (int i = 22; i >= 0; --i)
-        results.append(QJsonObject{{"N", Items[i]}, {"I", QJsonArray{10.0 + i + row % 7, 5, 20, 0, 100, "U/L"}}});
-    return QJsonObject{{"rowid", row},
-                       {"machineid", "SIM-0001"},
-                       {"chkdatetime", QStringLiteral("2023%1%2-103000")
-                                           .arg(row % 12 + 1, 2, 10, QChar('0'))
-                                           .arg(row % 28 + 1, 2, 10, QChar('0'))},
-                       {"errcode", 5},
-                       {"panelid", 7},
-                       {"panelindex", row},
-                       {"panellot", "12"},
-                       {"patientinfo", QJsonObject{{"age", "400"}, {"id", QString::number(row)}, {"division", "犬"},
-                                                   {"sex", "雄"}, {"name", QStringLiteral("Pet %1").arg(row)}}},
-                       {"softversion", "0.0.5.2b8"},
-                       {"testresults", results}};
+        results.append(QJsonObject {{"N", Items[i]}, {"I", QJsonArray {10.0 + i + row % 7, 5, 20, 0, 100, "U/L"}}});
+    return QJsonObject {{"rowid", row}, {"machineid", "SIM-0001"},
+        {"chkdatetime",
+            QStringLiteral("2023%1%2-103000")
+                .arg(row % 12 + 1, 2, 10, QChar('0'))
+                .arg(row % 28 + 1, 2, 10, QChar('0'))},
+        {"errcode", 5}, {"panelid", 7}, {"panelindex", row}, {"panellot", "12"},
+        {"patientinfo",
+            QJsonObject {{"age", "400"}, {"id", QString::number(row)}, {"division", "犬"}, {"sex", "雄"},
+                {"name", QStringLiteral("Pet %1").arg(row)}}},
+        {"softversion", "0.0.5.2b8"}, {"testresults", results}};
 }
 
 int storedCount()
@@ -147,7 +144,7 @@ int main(int argc, char* argv[])
     w.show();
     QCoreApplication::processEvents();
     std::printf("window shown with %d rows after %.0f ms\n",
-                w.findChild<QTableWidget*>(QStringLiteral("tableWidget"))->rowCount(), built.elapsed() * 1.0);
+        w.findChild<QTableWidget*>(QStringLiteral("tableWidget"))->rowCount(), built.elapsed() * 1.0);
     auto* ports = w.findChild<QComboBox*>(QStringLiteral("cmbPortName"));
     QElapsedTimer wait;
     wait.start();
@@ -184,8 +181,9 @@ int main(int argc, char* argv[])
             ++batchEnds;
             longestAtBatchEnd = qMax(longestAtBatchEnd, gap);
             const qint64 at = t.elapsed();
-            std::printf("    batch end %d: list %d rows, %5.2f records/s since the last, longest gap between turns %.0f ms\n",
-                        batchEnds, rows, (now - lastCount) * 1000.0 / double(at - lastAt), gap);
+            std::printf(
+                "    batch end %d: list %d rows, %5.2f records/s since the last, longest gap between turns %.0f ms\n",
+                batchEnds, rows, (now - lastCount) * 1000.0 / double(at - lastAt), gap);
             std::fflush(stdout);
             lastAt = at;
             lastCount = now;
@@ -199,13 +197,13 @@ int main(int argc, char* argv[])
     const int got = storedCount() - stored;
     const double rate = got * 1000.0 / double(ms);
     const double flowing = firstStoredAt >= 0 ? (got - 1) * 1000.0 / double(ms - firstStoredAt) : 0;
-    std::printf("%d of %d records in %.1f s from the click = %.2f records/s, %.1f%% of the 10 records/s ceiling\n",
-                got, records, ms / 1000.0, rate, rate * 10.0);
+    std::printf("%d of %d records in %.1f s from the click = %.2f records/s, %.1f%% of the 10 records/s ceiling\n", got,
+        records, ms / 1000.0, rate, rate * 10.0);
     std::printf("from the first record stored to the last shown: %.2f records/s, %.1f%% (target >= 95%%)\n", flowing,
-                flowing * 10.0);
+        flowing * 10.0);
     std::printf("longest gap between event-loop turns: %.0f ms at a batch end, %.0f ms overall (the connect's "
                 "full reload included; target <= 200 ms at a batch end)\n",
-                longestAtBatchEnd, longest);
+        longestAtBatchEnd, longest);
     w.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     QCoreApplication::processEvents();
     return got == records ? 0 : 1;

@@ -28,13 +28,13 @@ namespace {
 
 struct Usage
 {
-    double cpu = 0;      // seconds, user and system
-    long wakeups = 0;    // voluntary context switches
+    double cpu = 0;   // seconds, user and system
+    long wakeups = 0; // voluntary context switches
 };
 
 Usage usageNow()
 {
-    rusage r{};
+    rusage r {};
     getrusage(RUSAGE_SELF, &r);
     Usage u;
     u.cpu = r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;

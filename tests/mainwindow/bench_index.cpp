@@ -34,8 +34,8 @@
 
 namespace {
 
-const char* const kItems[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST", "AST/ALT",
-                              "TBIL", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "GLU", "TC", "TG", "Ca", "PHOS"};
+const char* const kItems[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST", "AST/ALT", "TBIL",
+    "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "GLU", "TC", "TG", "Ca", "PHOS"};
 
 // A results text of 23 items as the program stores it (indented JSON).
 QString resultsText(QRandomGenerator& rng)
@@ -177,7 +177,7 @@ int main(int argc, char** argv)
         if (type >= QtWarningMsg)
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
-    QList<int> sizes{10000, 30000, 100000, 300000};
+    QList<int> sizes {10000, 30000, 100000, 300000};
     if (argc > 1) {
         sizes.clear();
         for (const QString& n : QString::fromLocal8Bit(argv[1]).split(QLatin1Char(',')))
@@ -205,20 +205,19 @@ int main(int argc, char** argv)
     const ChildFigures empty = runChild(self, dir.path());
     std::printf("empty store: window shown after %.0f ms, resident %ld MB\n\n", empty.shown, empty.rss / 1024);
     std::printf("%8s | %9s %9s %9s %6s | %9s %6s | %8s %8s | %9s\n", "records", "start ms", "sqlite3", "(whole)",
-                "ratio", "reload ms", "ratio", "RSS MB", "peak MB", "reload/1k");
+        "ratio", "reload ms", "ratio", "RSS MB", "peak MB", "reload/1k");
 
-    const QString listSql =
-        QStringLiteral(
-            "SELECT id, chkdatetime, machineid, panelid, mastername, %1, %2, %3, %4 FROM PanelChkResult "
-            "WHERE state = 1 AND status = 1 ORDER BY chkdatetime DESC, id")
-            .arg(QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.name') = 'text' "
-                                "THEN json_extract(patientinfo, '$.name') END)"),
-                 QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.division') = 'text' "
-                                "THEN json_extract(patientinfo, '$.division') END)"),
-                 QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.id') = 'text' "
-                                "THEN json_extract(patientinfo, '$.id') END)"),
-                 QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.number') = 'text' "
-                                "THEN json_extract(patientinfo, '$.number') END)"));
+    const QString listSql
+        = QStringLiteral("SELECT id, chkdatetime, machineid, panelid, mastername, %1, %2, %3, %4 FROM PanelChkResult "
+                         "WHERE state = 1 AND status = 1 ORDER BY chkdatetime DESC, id")
+              .arg(QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.name') = 'text' "
+                                  "THEN json_extract(patientinfo, '$.name') END)"),
+                  QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.division') = 'text' "
+                                 "THEN json_extract(patientinfo, '$.division') END)"),
+                  QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.id') = 'text' "
+                                 "THEN json_extract(patientinfo, '$.id') END)"),
+                  QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.number') = 'text' "
+                                 "THEN json_extract(patientinfo, '$.number') END)"));
     const QString wholeSql = QStringLiteral(
         "SELECT id, chkdatetime, machineid, panelid, panelindex, panellot, patientinfo, testresults, mastername, "
         "speciesname, animalsexname, sampletypename, sendinspectorname, sendinspectordate, inspectorname, "
@@ -263,8 +262,7 @@ int main(int argc, char** argv)
         const double whole = sqliteTool(file, wholeSql);
         const ChildFigures f = runChild(self, dir.path());
         std::printf("%8d | %9.0f %9.0f %9.0f %6.2f | %9.0f %6.2f | %8ld %8ld | %9.2f\n", total, f.shown, list, whole,
-                    f.shown / list, f.reload, f.reload / list, f.rss / 1024, f.peak / 1024,
-                    f.reload / (total / 1000.0));
+            f.shown / list, f.reload, f.reload / list, f.rss / 1024, f.peak / 1024, f.reload / (total / 1000.0));
         std::fflush(stdout);
     }
     std::printf("\nratio: the window's figure over the sqlite3 tool running the list's own statement, ordered;\n"

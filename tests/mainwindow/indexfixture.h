@@ -67,14 +67,11 @@ public:
     const TestDir& dir() const { return m_dir; }
 
     // The file of the current store, absolute.
-    QString storePath() const
-    {
-        return m_dir.filePath(DataBase::storeFileName(DataBase::storeMode()));
-    }
+    QString storePath() const { return m_dir.filePath(DataBase::storeFileName(DataBase::storeMode())); }
 
     // A record as the analyzer delivers it: three results, a dog ("狗"), listed.
     static PanelChkResult record(const QDateTime& when, const QString& owner = QStringLiteral("张三"),
-                                 const QString& machine = QStringLiteral("VCD-0001"))
+        const QString& machine = QStringLiteral("VCD-0001"))
     {
         PanelChkResult r;
         r.chkdatetime = when;

@@ -27,8 +27,7 @@ namespace {
 class ModalAnswer : public QObject
 {
 public:
-    explicit ModalAnswer(std::function<bool(QWidget*)> handler)
-        : m_handler(std::move(handler))
+    explicit ModalAnswer(std::function<bool(QWidget*)> handler) : m_handler(std::move(handler))
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (QWidget* w = QApplication::activeModalWidget())
@@ -73,8 +72,7 @@ public:
               }
               return true;
           })
-    {
-    }
+    { }
     QVector<FileDialogSeen> seen;
 };
 
@@ -116,7 +114,7 @@ private slots:
     void restoreWhileTheAnalyzerIsReplying();
 
 private:
-    PtyLines m_lines{2};
+    PtyLines m_lines {2};
 };
 
 void TestBackup::initTestCase()
@@ -130,12 +128,22 @@ void TestBackup::backupWritesTheStoreOfTheMode_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("serial") << "2" << "*.db2" << "saved.db2";
-    QTest::newRow("no mode") << "" << "*.db2" << "saved.db2";
-    QTest::newRow("network") << "3" << "*.db3" << "saved.db3";
+    QTest::newRow("serial") << "2"
+                            << "*.db2"
+                            << "saved.db2";
+    QTest::newRow("no mode") << ""
+                             << "*.db2"
+                             << "saved.db2";
+    QTest::newRow("network") << "3"
+                             << "*.db3"
+                             << "saved.db3";
     // The restore dialog's filter must show the file.
-    QTest::newRow("serial, typed without suffix") << "2" << "*.db2" << "saved";
-    QTest::newRow("network, typed without suffix") << "3" << "*.db3" << "saved";
+    QTest::newRow("serial, typed without suffix") << "2"
+                                                  << "*.db2"
+                                                  << "saved";
+    QTest::newRow("network, typed without suffix") << "3"
+                                                   << "*.db3"
+                                                   << "saved";
 }
 
 void TestBackup::backupWritesTheStoreOfTheMode()
@@ -155,7 +163,7 @@ void TestBackup::backupWritesTheStoreOfTheMode()
     QTRY_COMPARE(boxes.count(), 1);
     QCOMPARE(files.seen.size(), 1);
     QCOMPARE(files.seen.first().title, QString("文件保存"));
-    QCOMPARE(files.seen.first().filters, QStringList{filter});
+    QCOMPARE(files.seen.first().filters, QStringList {filter});
     QCOMPARE(files.seen.first().mode, QFileDialog::AcceptSave);
     QCOMPARE(boxes.last().title, QString("成功"));
     QCOMPARE(boxes.last().text, QString("备份成功"));
@@ -178,7 +186,7 @@ void TestBackup::backupOntoTheStoreFails()
     QCOMPARE(boxes.last().text, QString("备份失败"));
     QCOMPARE(boxes.last().icon, QString("warnning"));
     QCOMPARE(StoreFiles::dump(fx.storePath()), before);
-    QCOMPARE(IndexFixture::listedIds(*w), QList<int>{id});
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int> {id});
 }
 
 void TestBackup::restoreBringsBackTheCopy()
@@ -198,12 +206,12 @@ void TestBackup::restoreBringsBackTheCopy()
     dataMenuAction(*w, Restore)->trigger();
     QTRY_COMPARE(boxes.count(), 1);
     QCOMPARE(files.seen.first().title, QString("文件打开"));
-    QCOMPARE(files.seen.first().filters, QStringList{"*.db2"});
+    QCOMPARE(files.seen.first().filters, QStringList {"*.db2"});
     QCOMPARE(files.seen.first().mode, QFileDialog::AcceptOpen);
     QCOMPARE(boxes.last().title, QString("成功"));
     QCOMPARE(boxes.last().text, QString("恢复成功"));
     // The list shows the restored records at once.
-    QTRY_COMPARE(IndexFixture::listedIds(*w), QList<int>{kept});
+    QTRY_COMPARE(IndexFixture::listedIds(*w), QList<int> {kept});
     QVERIFY(storeOpen());
     QCOMPARE(StoreFiles::dump(fx.storePath()), saved);
     QCOMPARE(okButtonText(*w), QString("串口连接"));
@@ -243,7 +251,7 @@ void TestBackup::restoreOfABadFileFails()
     QTRY_COMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QString("恢复失败"));
     QCOMPARE(boxes.last().icon, QString("warnning"));
-    QTRY_COMPARE(IndexFixture::listedIds(*w), QList<int>{id});
+    QTRY_COMPARE(IndexFixture::listedIds(*w), QList<int> {id});
     QVERIFY(storeOpen());
     DataBase::Instance()->closeDatabase();
     QCOMPARE(StoreFiles::dump(fx.storePath()), before);
@@ -257,7 +265,7 @@ void TestBackup::cancelledRestoreStillEndsTheConnection()
     auto* ok = w->findChild<QPushButton*>("okButton");
     ok->setText("串口断开");
 
-    FileDialogAnswer files{QString()};
+    FileDialogAnswer files {QString()};
     MessageBoxAnswer boxes;
     dataMenuAction(*w, Restore)->trigger();
     QTRY_COMPARE(files.seen.size(), 1);
@@ -265,7 +273,7 @@ void TestBackup::cancelledRestoreStillEndsTheConnection()
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(ok->text(), QString("串口连接"));
     QVERIFY(storeOpen());
-    QCOMPARE(IndexFixture::listedIds(*w), QList<int>{id});
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int> {id});
 }
 
 // The bin opens modally over the window; a record restored there appears in
@@ -305,7 +313,7 @@ void TestBackup::binRestoresWithoutReloadingTheList()
     QVERIFY(started);
     QVERIFY(parented);
     QVERIFY(!seen); // deleted once closed
-    QCOMPARE(IndexFixture::listedIds(*w), QList<int>{listed});
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int> {listed});
     w->querysearchResult();
     QCOMPARE(IndexFixture::listedIds(*w), QList<int>({listed, binned}));
 }
@@ -319,7 +327,7 @@ void TestBackup::menuEntriesRunOnceAfterLanguageChanges()
     CurrentLanguage::setLanguage("Chinese");
     QCoreApplication::processEvents();
 
-    FileDialogAnswer files{QString()};
+    FileDialogAnswer files {QString()};
     dataMenuAction(*w, Backup)->trigger();
     QCOMPARE(files.seen.size(), 1);
     QCOMPARE(files.seen.first().mode, QFileDialog::AcceptSave);
@@ -382,7 +390,7 @@ void TestBackup::restoreWhileTheAnalyzerIsReplying()
     QVERIFY(!exchange->isComOpen());
     QVERIFY(exchange->machineid().isEmpty());
     QVERIFY(!exchange->replyTimer()->isActive() && !exchange->countTimer()->isActive());
-    QCOMPARE(IndexFixture::listedIds(*w), QList<int>{kept});
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int> {kept});
     DataBase::Instance()->closeDatabase();
     QCOMPARE(StoreFiles::dump(fx.storePath()), saved);
 }

@@ -34,50 +34,50 @@ namespace {
 using MysqlAdmin::admin;
 using MysqlAdmin::adminExec;
 
-QString newSerial(const char *tag)
+QString newSerial(const char* tag)
 {
     static int n = 0;
     return QStringLiteral("CW-%1-%2-%3").arg(QLatin1String(tag)).arg(QCoreApplication::applicationPid()).arg(++n);
 }
 
 // count reports numbered from first; each has results, its panel lot is its number.
-bool addCloudReports(const QString &serial, int first, int count)
+bool addCloudReports(const QString& serial, int first, int count)
 {
     for (int i = first; i < first + count; ++i) {
         if (!adminExec("INSERT INTO report_card (rowid, chkdatetime, errcode, machineid, panelid, kbway, panelindex, "
                        "panellot, patientinfo, softversion, summary, testresults, zipname, resultserr, state) "
                        "VALUES (?, ?, 0, ?, 1, 0, 1, ?, '{\"name\":\"Rex\"}', '1.0', '', "
                        "'[{\"N\":\"ALB\",\"I\":[30,25,40,10,60,\"g/L\"]}]', '', 0, 1)",
-                       {i, QDateTime(QDate(2026, 4, 1), QTime(8, 0)).addSecs(i * 60), serial, i}))
+                {i, QDateTime(QDate(2026, 4, 1), QTime(8, 0)).addSecs(i * 60), serial, i}))
             return false;
     }
     return true;
 }
 
-bool addCloudDevice(const QString &serial, const QString &password, int count)
+bool addCloudDevice(const QString& serial, const QString& password, int count)
 {
-    return adminExec("INSERT INTO device_register (devicename, devicepassword, state) VALUES (?, ?, 1)",
-                     {serial, password})
-        && adminExec("INSERT INTO deviceinfomation (devicename, hospital, phone, adress) VALUES (?, '', '', '')",
-                     {serial})
+    return adminExec(
+               "INSERT INTO device_register (devicename, devicepassword, state) VALUES (?, ?, 1)", {serial, password})
+        && adminExec(
+            "INSERT INTO deviceinfomation (devicename, hospital, phone, adress) VALUES (?, '', '', '')", {serial})
         && addCloudReports(serial, 1, count);
 }
 
-bool publish(const QString &queue)
+bool publish(const QString& queue)
 {
     const QString url = QStringLiteral("amqp://%1:%2@%3:%4")
                             .arg(CloudIni::peer("VCD_AMQP_USER"), CloudIni::peer("VCD_AMQP_PASSWORD"),
-                                 CloudIni::peer("VCD_AMQP_HOST"), CloudIni::peer("VCD_AMQP_PORT"));
+                                CloudIni::peer("VCD_AMQP_HOST"), CloudIni::peer("VCD_AMQP_PORT"));
     QProcess p;
     p.start(QStringLiteral("amqp-publish"), {"--url", url, "-r", queue, "-b", "new report"});
     return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-QByteArray description(const QString &version, const QString &url)
+QByteArray description(const QString& version, const QString& url)
 {
-    const QJsonObject v{{"LatestVerison", version}, {"Url", url}, {"UpdateTime", "2026-12-01"},
-                        {"ReleaseNote", "<b>Faster</b> fetch"}};
-    return QJsonDocument(QJsonObject{{"Vendabrix", v}}).toJson();
+    const QJsonObject v {
+        {"LatestVerison", version}, {"Url", url}, {"UpdateTime", "2026-12-01"}, {"ReleaseNote", "<b>Faster</b> fetch"}};
+    return QJsonDocument(QJsonObject {{"Vendabrix", v}}).toJson();
 }
 
 } // namespace
@@ -88,20 +88,20 @@ class TstCloudWindow : public QObject
 
 public slots:
     // Stands in for the system browser.
-    void openUrl(const QUrl &url) { m_opened.append(url); }
+    void openUrl(const QUrl& url) { m_opened.append(url); }
 
 private:
     HttpStub m_register;
     HttpStub m_update;
     QList<QUrl> m_opened;
     std::unique_ptr<LogCapture> m_log;
-    PtyLines m_lines{1};
+    PtyLines m_lines {1};
 
     // The cloud settings for a fixture's folder: the peers, the stubs.
-    void writeCloudIni(const IndexFixture &fx, const QVariantMap &more = {})
+    void writeCloudIni(const IndexFixture& fx, const QVariantMap& more = {})
     {
-        QVariantMap v{{"cn/register_host", "127.0.0.1"}, {"cn/register_port", m_register.port()},
-                      {"cn/update_host", "127.0.0.1"},   {"cn/update_port", m_update.port()}};
+        QVariantMap v {{"cn/register_host", "127.0.0.1"}, {"cn/register_port", m_register.port()},
+            {"cn/update_host", "127.0.0.1"}, {"cn/update_port", m_update.port()}};
         for (auto it = more.begin(); it != more.end(); ++it)
             v[it.key()] = it.value();
         CloudIni::write(fx.dir().filePath("cloud.ini"), v);
@@ -109,17 +109,17 @@ private:
         MysqlData::Instance()->changeDatabase(QStringLiteral("cn"));
     }
 
-    static void addAccount(const QString &serial, const QString &password)
+    static void addAccount(const QString& serial, const QString& password)
     {
-        QVERIFY(Userdb().insert(DeviceVo{0, serial, password}));
+        QVERIFY(Userdb().insert(DeviceVo {0, serial, password}));
     }
 
-    static void clickFetch(Index &w) { w.findChild<QPushButton *>("dataButton")->click(); }
+    static void clickFetch(Index& w) { w.findChild<QPushButton*>("dataButton")->click(); }
 
-    static QStringList lots(const IndexFixture &fx, const QString &serial)
+    static QStringList lots(const IndexFixture& fx, const QString& serial)
     {
-        return fx.storeRows(QStringLiteral("SELECT panellot FROM PanelChkResult WHERE machineid = '%1' ORDER BY id")
-                                .arg(serial));
+        return fx.storeRows(
+            QStringLiteral("SELECT panellot FROM PanelChkResult WHERE machineid = '%1' ORDER BY id").arg(serial));
     }
 
 private slots:
@@ -127,24 +127,24 @@ private slots:
     {
         QString missing;
         QVERIFY2(CloudIni::havePeers({"VCD_MYSQL_HOST", "VCD_MYSQL_PORT", "VCD_MYSQL_USER", "VCD_MYSQL_PASSWORD",
-                                      "VCD_MYSQL_ADMIN_USER", "VCD_MYSQL_ADMIN_PASSWORD", "VCD_AMQP_HOST",
-                                      "VCD_AMQP_PORT", "VCD_AMQP_USER", "VCD_AMQP_PASSWORD"},
-                                     &missing),
-                 qPrintable("peer not started: " + missing));
+                                         "VCD_MYSQL_ADMIN_USER", "VCD_MYSQL_ADMIN_PASSWORD", "VCD_AMQP_HOST",
+                                         "VCD_AMQP_PORT", "VCD_AMQP_USER", "VCD_AMQP_PASSWORD"},
+                     &missing),
+            qPrintable("peer not started: " + missing));
         QString ptyError;
         QVERIFY2(m_lines.start(&ptyError), qPrintable(ptyError));
         QVERIFY2(admin().isOpen(), qPrintable(admin().lastError().text()));
         QVERIFY(m_register.listen());
         QVERIFY(m_update.listen());
         m_update.setReply(404, "");
-        for (const char *scheme : {"http", "https", "file", "javascript"})
+        for (const char* scheme : {"http", "https", "file", "javascript"})
             QDesktopServices::setUrlHandler(scheme, this, "openUrl");
         m_log = std::make_unique<LogCapture>();
     }
 
     void cleanupTestCase()
     {
-        for (const char *scheme : {"http", "https", "file", "javascript"})
+        for (const char* scheme : {"http", "https", "file", "javascript"})
             QDesktopServices::unsetUrlHandler(scheme);
         adminExec("DELETE FROM report_card WHERE machineid LIKE 'CW-%'");
         adminExec("DELETE FROM device_register WHERE devicename LIKE 'CW-%'");
@@ -171,8 +171,8 @@ private slots:
         addAccount(a, "pa");
         addAccount(b, "pb");
         for (int i = 0; i < 10; ++i) {
-            PanelChkResult r = IndexFixture::record(QDateTime(QDate(2026, 4, 1), QTime(8, 0)).addSecs((i + 1) * 60),
-                                                    "local", a);
+            PanelChkResult r
+                = IndexFixture::record(QDateTime(QDate(2026, 4, 1), QTime(8, 0)).addSecs((i + 1) * 60), "local", a);
             r.panellot = i + 1;
             QVERIFY(fx.addRecord(r));
         }
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(answer.last().icon, QStringLiteral("information"));
         QCOMPARE(DataBase::storeMode(), QStringLiteral("3"));
         QCOMPARE(QSqlDatabase::database().databaseName(), QStringLiteral("database.db3"));
-        QCOMPARE(w->findChild<QLabel *>("modelabel")->text(), QStringLiteral("当前获取数据模式为 网络模式..."));
+        QCOMPARE(w->findChild<QLabel*>("modelabel")->text(), QStringLiteral("当前获取数据模式为 网络模式..."));
 
         QStringList expected;
         for (int i = 1; i <= 30; ++i)
@@ -208,13 +208,25 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("no account") << "none" << "失败" << "请先在账号管理页面录入账号信息！" << "warnning";
-        QTest::newRow("changed password") << "password" << "数据获取失败"
+        QTest::newRow("no account") << "none"
+                                    << "失败"
+                                    << "请先在账号管理页面录入账号信息！"
+                                    << "warnning";
+        QTest::newRow("changed password") << "password"
+                                          << "数据获取失败"
                                           << "设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！"
                                           << "information";
-        QTest::newRow("server down") << "down" << "获取失败" << "未连接到网络，请检查网络状态!" << "warnning";
-        QTest::newRow("server silent") << "silent" << "获取失败" << "未连接到网络，请检查网络状态!" << "warnning";
-        QTest::newRow("store refuses the reports") << "refuse" << "获取失败" << "本地数据保存失败，请重试。"
+        QTest::newRow("server down") << "down"
+                                     << "获取失败"
+                                     << "未连接到网络，请检查网络状态!"
+                                     << "warnning";
+        QTest::newRow("server silent") << "silent"
+                                       << "获取失败"
+                                       << "未连接到网络，请检查网络状态!"
+                                       << "warnning";
+        QTest::newRow("store refuses the reports") << "refuse"
+                                                   << "获取失败"
+                                                   << "本地数据保存失败，请重试。"
                                                    << "warnning";
     }
     void failureMessages()
@@ -228,8 +240,9 @@ private slots:
         QVERIFY(server.listen(QHostAddress::LocalHost));
         if (kind == "down")
             server.close();
-        writeCloudIni(fx, (kind == "down" || kind == "silent") ? QVariantMap{{"cn/mysql_port", server.serverPort()}}
-                                                               : QVariantMap{});
+        writeCloudIni(fx,
+            (kind == "down" || kind == "silent") ? QVariantMap {{"cn/mysql_port", server.serverPort()}}
+                                                 : QVariantMap {});
         const QString a = newSerial("a");
         QVERIFY(addCloudDevice(a, "pa", 3));
         if (kind != "none")
@@ -280,10 +293,10 @@ private slots:
         {
             User dialog(w.get());
             dialog.show();
-            dialog.findChild<QLineEdit *>("lineEdit")->setText(a);
-            dialog.findChild<QLineEdit *>("lineEdit_2")->setText("pa");
+            dialog.findChild<QLineEdit*>("lineEdit")->setText(a);
+            dialog.findChild<QLineEdit*>("lineEdit_2")->setText("pa");
             MessageBoxAnswer answer({"pButtonOk"});
-            dialog.findChild<QPushButton *>("pushButton")->click();
+            dialog.findChild<QPushButton*>("pushButton")->click();
             QCOMPARE(answer.last().text, QStringLiteral("设备添加成功！"));
         }
         {
@@ -291,7 +304,7 @@ private slots:
             clickFetch(*w);
             QCOMPARE(answer.count(), 1);
             QCOMPARE(answer.last().text, QStringLiteral("数据已获取完毕！"));
-            QCOMPARE(lots(fx, a), (QStringList{"1", "2", "3"}));
+            QCOMPARE(lots(fx, a), (QStringList {"1", "2", "3"}));
         }
 
         IndexFixture::setSetting("database.ini", "get", 2);
@@ -299,9 +312,9 @@ private slots:
         {
             User dialog(w.get());
             dialog.show();
-            dialog.findChild<QTableWidget *>("tableWidget")->selectRow(0);
+            dialog.findChild<QTableWidget*>("tableWidget")->selectRow(0);
             MessageBoxAnswer confirm({"pButtonOk"});
-            dialog.findChild<QPushButton *>("pushButton_2")->click();
+            dialog.findChild<QPushButton*>("pushButton_2")->click();
             QCOMPARE(confirm.last().text, QStringLiteral("成功删除该设备！"));
         }
         QVERIFY(addCloudReports(a, 4, 2));
@@ -330,8 +343,8 @@ private slots:
         DataBase::Instance()->closeDatabase();
 
         QTemporaryDir runtime;
-        QVERIFY(QFile::setPermissions(runtime.path(),
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(
+            runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", runtime.path());
         env.insert("VETCHEMDESK_CLOUD_INI", fx.dir().filePath("cloud.ini"));
@@ -341,13 +354,13 @@ private slots:
         program.start(qEnvironmentVariable("VCD_BIN_DIR") + "/vetchemdesk", {});
         QVERIFY(program.waitForStarted());
         const QString network = fx.dir().filePath("database.db3");
-        const auto accounts = [](const QString &file) {
+        const auto accounts = [](const QString& file) {
             QSqlDatabase db = StoreFiles::open(file);
             const QStringList rows = StoreFiles::rows(db, "SELECT devicename, devicepassword FROM user");
             StoreFiles::close(db);
             return rows;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(accounts(network), QStringList{a + "|" + hashed}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(accounts(network), QStringList {a + "|" + hashed}, 20000);
         program.kill();
         program.waitForFinished(5000);
         QVERIFY(accounts(fx.dir().filePath("database.db2")).isEmpty());
@@ -366,13 +379,13 @@ private slots:
         DownloadRig::Simulator sim;
         QVERIFY(sim.start(far, {"--count", "3"}));
         auto w = fx.window();
-        auto *ports = w->findChild<QComboBox *>("cmbPortName");
+        auto* ports = w->findChild<QComboBox*>("cmbPortName");
         // The scan reports only changes of the port list, which an earlier
         // window of this run may have taken already.
         if (ports->findText(near) < 0)
             ports->addItem(near);
         ports->setCurrentIndex(ports->findText(near));
-        QTest::mouseClick(w->findChild<QPushButton *>("okButton"), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton*>("okButton"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(IndexFixture::listedIds(*w).size(), 3, 20000);
         const int before = sim.commands().size();
 
@@ -381,9 +394,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sim.commands().size() > before, 5000);
         QCOMPARE(sim.commands().at(before), DownloadRig::machineIdRequest());
         QCOMPARE(DataBase::storeMode(), QStringLiteral("2"));
-        QCOMPARE(w->findChild<QLabel *>("modelabel")->text(), QStringLiteral("当前获取数据模式为 串口模式..."));
+        QCOMPARE(w->findChild<QLabel*>("modelabel")->text(), QStringLiteral("当前获取数据模式为 串口模式..."));
         QVERIFY(!boxes.waitForCount(1, 500));
-        QTest::mouseClick(w->findChild<QPushButton *>("okButton"), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     }
 
     // The region chosen last is the one the next press reads: the device is
@@ -424,7 +437,7 @@ private slots:
         Rabbitmq::Instance()->start();
         QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("已连接至rabbitmq"), mark), 20000);
         const QString prefix = QStringLiteral("vcd-%1-").arg(QCoreApplication::applicationPid());
-        m_register.setReply(200, QJsonDocument(QJsonObject{{"msg", prefix}}).toJson());
+        m_register.setReply(200, QJsonDocument(QJsonObject {{"msg", prefix}}).toJson());
         const int before = m_register.requests().size();
         auto w = fx.window();
 
@@ -452,7 +465,7 @@ private slots:
         MessageBoxAnswer none({"close"});
         QVERIFY(publish(queue));
         QTRY_COMPARE_WITH_TIMEOUT(IndexFixture::listedIds(*w).size(), 4, 20000);
-        QCOMPARE(lots(fx, a), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(lots(fx, a), (QStringList {"1", "2", "3", "4"}));
         QTest::qWait(200);
         QCOMPARE(none.count(), 0);
         Rabbitmq::Instance()->stop();
@@ -466,11 +479,21 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("newer, download") << "v3.0" << "https://127.0.0.1/get" << "去下载" << true << true;
-        QTest::newRow("newer, declined") << "v3.0" << "https://127.0.0.1/get" << "不更新" << true << false;
-        QTest::newRow("newer, not a web address") << "v3.0" << "file:///etc/passwd" << "去下载" << true << false;
-        QTest::newRow("same version") << "v2.9c1" << "https://127.0.0.1/get" << "去下载" << false << false;
-        QTest::newRow("older by text order") << "v2.10" << "https://127.0.0.1/get" << "去下载" << false << false;
+        QTest::newRow("newer, download") << "v3.0"
+                                         << "https://127.0.0.1/get"
+                                         << "去下载" << true << true;
+        QTest::newRow("newer, declined") << "v3.0"
+                                         << "https://127.0.0.1/get"
+                                         << "不更新" << true << false;
+        QTest::newRow("newer, not a web address") << "v3.0"
+                                                  << "file:///etc/passwd"
+                                                  << "去下载" << true << false;
+        QTest::newRow("same version") << "v2.9c1"
+                                      << "https://127.0.0.1/get"
+                                      << "去下载" << false << false;
+        QTest::newRow("older by text order") << "v2.10"
+                                             << "https://127.0.0.1/get"
+                                             << "去下载" << false << false;
     }
     void updateAtStart()
     {
@@ -494,11 +517,11 @@ private slots:
             QVERIFY(boxes.waitForCount(1, 10000));
             QVERIFY(boxes.last().text.contains(version));
             QVERIFY(boxes.last().text.contains("<b>Faster</b> fetch"));
-            QCOMPARE(boxes.last().buttons, (QStringList{"去下载", "不更新"}));
+            QCOMPARE(boxes.last().buttons, (QStringList {"去下载", "不更新"}));
         } else {
             QVERIFY(!boxes.waitForCount(1, 1000));
         }
-        QCOMPARE(m_opened, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
+        QCOMPARE(m_opened, opened ? QList<QUrl> {QUrl(url)} : QList<QUrl> {});
         m_update.setReply(404, "");
     }
 

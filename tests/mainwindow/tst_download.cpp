@@ -23,8 +23,14 @@ using namespace DownloadRig;
 
 namespace {
 
-QPushButton* okButton(Index& w) { return w.findChild<QPushButton*>("okButton"); }
-QComboBox* ports(Index& w) { return w.findChild<QComboBox*>("cmbPortName"); }
+QPushButton* okButton(Index& w)
+{
+    return w.findChild<QPushButton*>("okButton");
+}
+QComboBox* ports(Index& w)
+{
+    return w.findChild<QComboBox*>("cmbPortName");
+}
 
 // Waits until the scan has put port into the combo box, then makes it current.
 bool choosePort(Index& w, const QString& port, int timeoutMs = 5000)
@@ -44,8 +50,8 @@ bool choosePort(Index& w, const QString& port, int timeoutMs = 5000)
 
 int storedCount(const IndexFixture& fx, const QString& machineid = "SIM-0001")
 {
-    const QStringList rows =
-        fx.storeRows(QString("SELECT COUNT(*) FROM PanelChkResult WHERE machineid = '%1'").arg(machineid));
+    const QStringList rows
+        = fx.storeRows(QString("SELECT COUNT(*) FROM PanelChkResult WHERE machineid = '%1'").arg(machineid));
     return rows.isEmpty() ? -1 : rows.first().toInt();
 }
 
@@ -126,12 +132,12 @@ void TestDownload::downloadThroughTheWindow()
 
     QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 250, 60000);
     QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 6, 5000);
-    QCOMPARE(sim.commands(), (QStringList{machineIdRequest(), firstCount("SIM-0001"), batch("SIM-0001", 1, 100),
-                                          batch("SIM-0001", 100, 199), batch("SIM-0001", 199, 250),
-                                          batch("SIM-0001", 250, 250)}));
+    QCOMPARE(sim.commands(),
+        (QStringList {machineIdRequest(), firstCount("SIM-0001"), batch("SIM-0001", 1, 100),
+            batch("SIM-0001", 100, 199), batch("SIM-0001", 199, 250), batch("SIM-0001", 250, 250)}));
     QCOMPARE(fx.storeRows("SELECT COUNT(DISTINCT panelindex), MIN(panelindex), MAX(panelindex) FROM PanelChkResult "
                           "WHERE machineid = 'SIM-0001' AND state = 1 AND status = 1"),
-             QStringList{"250|1|250"});
+        QStringList {"250|1|250"});
     // The last batch end reloads the list with every record.
     QTRY_COMPARE_WITH_TIMEOUT(IndexFixture::listedIds(*w).size(), 250, 5000);
     QCOMPARE(okButton(*w)->text(), QString("断开连接"));
@@ -212,7 +218,7 @@ void TestDownload::silenceThenReconnect()
     QCOMPARE(answer.last().title, QString("警告"));
     QCOMPARE(answer.last().text, QString("串口已断开连接,请重新连接！"));
     QCOMPARE(okButton(*w)->text(), QString("重新连接"));
-    QCOMPARE(silent.commands(), (QStringList{machineIdRequest(), machineIdRequest(), machineIdRequest()}));
+    QCOMPARE(silent.commands(), (QStringList {machineIdRequest(), machineIdRequest(), machineIdRequest()}));
     QVERIFY2(log.lines().size() < 200, qPrintable(QString::number(log.lines().size())));
     // The port is closed: it can be opened again from outside.
     QTRY_VERIFY_WITH_TIMEOUT(!PcComData::Instance()->isPortOpen(), 2000);
@@ -225,7 +231,7 @@ void TestDownload::silenceThenReconnect()
     QTest::mouseClick(okButton(*w), Qt::LeftButton);
     QCOMPARE(okButton(*w)->text(), QString("断开连接"));
     QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 30, 20000);
-    QCOMPARE(fx.storeRows("SELECT COUNT(DISTINCT panelindex) FROM PanelChkResult"), QStringList{"30"});
+    QCOMPARE(fx.storeRows("SELECT COUNT(DISTINCT panelindex) FROM PanelChkResult"), QStringList {"30"});
     QTest::mouseClick(okButton(*w), Qt::LeftButton);
 }
 
@@ -327,7 +333,7 @@ void TestDownload::disconnectStopsEverything()
     const int stored = storedCount(fx);
     // A reply on its way changes nothing.
     QMetaObject::invokeMethod(w.get(), "receiveresultQuery",
-                              Q_ARG(QJsonObject, QJsonObject({{"rowid", stored + 1}, {"machineid", "SIM-0001"}})));
+        Q_ARG(QJsonObject, QJsonObject({{"rowid", stored + 1}, {"machineid", "SIM-0001"}})));
     QMetaObject::invokeMethod(w.get(), "receivemachineid", Q_ARG(QString, "SIM-0001"));
     QTest::qWait(3500);
     QCOMPARE(sim.requests(), sent);
@@ -376,8 +382,8 @@ void TestDownload::killedMidDownloadAndRestarted()
 
     QCOMPARE(fx.storeRows("SELECT COUNT(*), COUNT(DISTINCT panelindex), MIN(panelindex), MAX(panelindex) "
                           "FROM PanelChkResult WHERE machineid = 'SIM-0001'"),
-             QStringList{"250|250|1|250"});
-    QCOMPARE(fx.storeRows("PRAGMA integrity_check"), QStringList{"ok"});
+        QStringList {"250|250|1|250"});
+    QCOMPARE(fx.storeRows("PRAGMA integrity_check"), QStringList {"ok"});
 }
 
 int main(int argc, char* argv[])

@@ -19,12 +19,13 @@
 namespace {
 
 // Adds a record by SQL and returns its id.
-int addRecord(const QString& when, int state, int status, int panel, const QString& owner,
-              const QString& patient = QString())
+int addRecord(
+    const QString& when, int state, int status, int panel, const QString& owner, const QString& patient = QString())
 {
     QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, testresults, "
-                                 "mastername, state, Errcode, status) VALUES (?, 'DEV-7', ?, ?, '[]', ?, ?, '101', ?)"));
+    query.prepare(
+        QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, testresults, "
+                       "mastername, state, Errcode, status) VALUES (?, 'DEV-7', ?, ?, '[]', ?, ?, '101', ?)"));
     query.addBindValue(when);
     query.addBindValue(panel);
     query.addBindValue(patient.isEmpty() ? QStringLiteral("{}") : patient);
@@ -94,7 +95,7 @@ void TestHistoryrecord::init()
     settings.sync();
     QVERIFY(DataBase::Instance()->openDatabase());
     m_older = addRecord("2026-02-01 08:00:00", 0, 1, 1, "Older",
-                        R"({"division": "犬", "name": "Rex", "id": "P-1", "number": "S-9", "age": "400", "sex": "公"})");
+        R"({"division": "犬", "name": "Rex", "id": "P-1", "number": "S-9", "age": "400", "sex": "公"})");
     m_newer = addRecord("2026-03-01 09:30:15", 0, 1, 999, "Newer");
     addRecord("2026-04-01 00:00:00", 0, 0, 1, "NoResults");
     addRecord("2026-05-01 00:00:00", 1, 1, 1, "Listed");
@@ -117,8 +118,9 @@ void TestHistoryrecord::listsTheBinNewestFirst()
     QCOMPARE(firstColumn(table), QStringList({QString::number(m_newer), QString::number(m_older)}));
     // No language is stored: data texts stay as stored, panel names in Chinese;
     // a panel the reference database does not know leaves its cell empty.
-    QCOMPARE(rowTexts(table, 1), QStringList({QString::number(m_older), "犬", "术前11项盘片", "Rex", "Older", "P-1",
-                                              "S-9", "2026-02-01 08:00:00", "DEV-7"}));
+    QCOMPARE(rowTexts(table, 1),
+        QStringList({QString::number(m_older), "犬", "术前11项盘片", "Rex", "Older", "P-1", "S-9",
+            "2026-02-01 08:00:00", "DEV-7"}));
     QCOMPARE(table->item(0, 2)->text(), QString());
     QCOMPARE(table->item(0, 7)->text(), QString("2026-03-01 09:30:15"));
     QCOMPARE(int(table->item(1, 3)->textAlignment()), int(Qt::AlignCenter));
@@ -131,11 +133,11 @@ void TestHistoryrecord::restoresExactlyTheChosenRecord_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("restoresNewer");
     QTest::addColumn<bool>("restoresOlder");
-    QTest::newRow("first row, OK") << QList<int>{0} << "pButtonOk" << true << false;
-    QTest::newRow("second row, OK") << QList<int>{1} << "pButtonOk" << false << true;
-    QTest::newRow("two rows, the first selected wins") << QList<int>{1, 0} << "pButtonOk" << false << true;
-    QTest::newRow("cancel") << QList<int>{0} << "pButtonCancel" << false << false;
-    QTest::newRow("closed by title bar") << QList<int>{0} << "close" << false << false;
+    QTest::newRow("first row, OK") << QList<int> {0} << "pButtonOk" << true << false;
+    QTest::newRow("second row, OK") << QList<int> {1} << "pButtonOk" << false << true;
+    QTest::newRow("two rows, the first selected wins") << QList<int> {1, 0} << "pButtonOk" << false << true;
+    QTest::newRow("cancel") << QList<int> {0} << "pButtonCancel" << false << false;
+    QTest::newRow("closed by title bar") << QList<int> {0} << "close" << false << false;
 }
 
 void TestHistoryrecord::restoresExactlyTheChosenRecord()
@@ -150,8 +152,8 @@ void TestHistoryrecord::restoresExactlyTheChosenRecord()
     bin.show();
     auto* table = bin.findChild<QTableWidget*>("tableWidget");
     for (int row : selectRows)
-        table->selectionModel()->select(table->model()->index(row, 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->selectionModel()->select(
+            table->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
     MessageBoxAnswer boxes({answer, "pButtonOk"});
     QTest::mouseClick(bin.findChild<QPushButton*>("pushButton_2"), Qt::LeftButton);
@@ -251,8 +253,8 @@ void TestHistoryrecord::languageChangeRetitlesAtOnce()
 void TestHistoryrecord::columnsFitWithoutScrolling_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"Chinese", "English", "French", "Spanish", "Russian", "Italian", "Vietnamese",
-                                 "Portuguese", "Ukrainian"})
+    for (const char* language :
+        {"Chinese", "English", "French", "Spanish", "Russian", "Italian", "Vietnamese", "Portuguese", "Ukrainian"})
         QTest::newRow(language) << language;
 }
 
@@ -262,7 +264,7 @@ void TestHistoryrecord::columnsFitWithoutScrolling()
 {
     QFETCH(QString, language);
     addRecord("2026-06-01 10:11:12", 0, 1, 0, "Maria Fernanda Gonzalez de la Cruz",
-              R"({"division": "犬", "name": "Sir Barkington the Third", "id": "PET-0118", "number": "S-000123"})");
+        R"({"division": "犬", "name": "Sir Barkington the Third", "id": "PET-0118", "number": "S-000123"})");
     CurrentLanguage::setLanguage("Chinese");
     Historyrecord bin;
     bin.show();
@@ -275,28 +277,27 @@ void TestHistoryrecord::columnsFitWithoutScrolling()
     auto* table = bin.findChild<QTableWidget*>("tableWidget");
     QHeaderView* header = table->horizontalHeader();
     QVERIFY2(header->length() <= table->viewport()->width(),
-             qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(table->viewport()->width())));
+        qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(table->viewport()->width())));
     QVERIFY(!table->horizontalScrollBar()->isVisible());
     const QFontMetrics metrics(table->font());
     const QFontMetrics headingMetrics(header->font());
     for (int column = 0; column < table->columnCount(); ++column) {
         if (column == 0 || (column >= 5 && column <= 7))
             QVERIFY2(metrics.horizontalAdvance(table->item(0, column)->text()) < header->sectionSize(column),
-                     qPrintable(table->item(0, column)->text()));
+                qPrintable(table->item(0, column)->text()));
         // Whole on at most two lines, the header tall enough for them.
         const QString heading = table->horizontalHeaderItem(column)->text();
         if (header->sectionSize(column) >= header->sectionSizeHint(column))
             continue; // on one line
         const int room = header->sectionSize(column)
-                         - (header->sectionSizeHint(column) - headingMetrics.horizontalAdvance(heading));
+            - (header->sectionSizeHint(column) - headingMetrics.horizontalAdvance(heading));
         for (const QString& word : heading.split(' '))
             QVERIFY2(headingMetrics.horizontalAdvance(word) <= room, qPrintable(heading));
-        const int lines =
-            headingMetrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, heading).height()
+        const int lines = headingMetrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, heading).height()
             / headingMetrics.lineSpacing();
         QVERIFY2(lines <= 2, qPrintable(heading));
         QVERIFY2(header->height() >= header->sizeHint().height() + (lines - 1) * headingMetrics.lineSpacing(),
-                 qPrintable(heading));
+            qPrintable(heading));
     }
     CurrentLanguage::setLanguage("Chinese");
 }

@@ -75,29 +75,48 @@ void TestIndexDetail::marksAndColours_data()
     QTest::addColumn<int>("mark");
 
     const int N = ResultRow::Normal, L = ResultRow::Low, H = ResultRow::High;
-    QTest::newRow("in range") << 0 << R"({"N":"ALB","I":[30,25,40,10,60,"g/L"]})" << "30" << "25-40" << N;
-    QTest::newRow("below") << 0 << R"({"N":"ALB","I":[20,25,40,10,60,"g/L"]})" << "20" << "25-40" << L;
-    QTest::newRow("above") << 0 << R"({"N":"ALB","I":[50,25,40,10,60,"g/L"]})" << "50" << "25-40" << H;
-    QTest::newRow("at upper limit") << 0 << R"({"N":"ALB","I":[60,25,40,10,60,"g/L"]})" << "≥60" << "25-40" << H;
-    QTest::newRow("at lower limit") << 0 << R"({"N":"ALB","I":[10,25,40,10,60,"g/L"]})" << "≤10" << "25-40" << L;
-    QTest::newRow("missing, never coloured")
-        << 0 << R"({"N":"ALB","I":[-1000,25,40,10,60,"g/L"]})" << "---" << "25-40" << N;
-    QTest::newRow("no range, never coloured")
-        << 0 << R"({"N":"ALB","I":[50,0,0,10,60,"g/L"]})" << "50" << "" << N;
-    QTest::newRow("no-limit mark takes no part")
-        << 0 << R"({"N":"ALB","I":[500,25,40,0,100000,"g/L"]})" << "500" << "25-40" << H;
-    QTest::newRow("unset limits take no part")
-        << 0 << R"({"N":"ALB","I":[5,25,40,0,0,"g/L"]})" << "5" << "25-40" << L;
-    QTest::newRow("lower limit 0 with an upper one")
-        << 0 << R"({"N":"ALB","I":[0,25,40,0,60,"g/L"]})" << "≤0" << "25-40" << L;
-    QTest::newRow("missing bounds mark nothing")
-        << 0 << R"({"N":"ALB","I":[30,-1000,-1000,10,60,"g/L"]})" << "30" << "-1000--1000" << N;
-    QTest::newRow("negative against lower bound 0")
-        << 0 << R"({"N":"ALT","I":[-2,0,40,-5,900,"U/L"]})" << "0" << "0-40" << N;
-    QTest::newRow("converted, unit 1")
-        << 1 << R"({"N":"GLU","I":[5.5,3.9,6.1,0.5,30,"mmol/L"]})" << "99" << "70-110" << N;
-    QTest::newRow("converted limit, unit 1")
-        << 1 << R"({"N":"GLU","I":[30,3.9,6.1,0.5,30,"mmol/L"]})" << "≥540" << "70-110" << H;
+    QTest::newRow("in range") << 0 << R"({"N":"ALB","I":[30,25,40,10,60,"g/L"]})"
+                              << "30"
+                              << "25-40" << N;
+    QTest::newRow("below") << 0 << R"({"N":"ALB","I":[20,25,40,10,60,"g/L"]})"
+                           << "20"
+                           << "25-40" << L;
+    QTest::newRow("above") << 0 << R"({"N":"ALB","I":[50,25,40,10,60,"g/L"]})"
+                           << "50"
+                           << "25-40" << H;
+    QTest::newRow("at upper limit") << 0 << R"({"N":"ALB","I":[60,25,40,10,60,"g/L"]})"
+                                    << "≥60"
+                                    << "25-40" << H;
+    QTest::newRow("at lower limit") << 0 << R"({"N":"ALB","I":[10,25,40,10,60,"g/L"]})"
+                                    << "≤10"
+                                    << "25-40" << L;
+    QTest::newRow("missing, never coloured") << 0 << R"({"N":"ALB","I":[-1000,25,40,10,60,"g/L"]})"
+                                             << "---"
+                                             << "25-40" << N;
+    QTest::newRow("no range, never coloured") << 0 << R"({"N":"ALB","I":[50,0,0,10,60,"g/L"]})"
+                                              << "50"
+                                              << "" << N;
+    QTest::newRow("no-limit mark takes no part") << 0 << R"({"N":"ALB","I":[500,25,40,0,100000,"g/L"]})"
+                                                 << "500"
+                                                 << "25-40" << H;
+    QTest::newRow("unset limits take no part") << 0 << R"({"N":"ALB","I":[5,25,40,0,0,"g/L"]})"
+                                               << "5"
+                                               << "25-40" << L;
+    QTest::newRow("lower limit 0 with an upper one") << 0 << R"({"N":"ALB","I":[0,25,40,0,60,"g/L"]})"
+                                                     << "≤0"
+                                                     << "25-40" << L;
+    QTest::newRow("missing bounds mark nothing") << 0 << R"({"N":"ALB","I":[30,-1000,-1000,10,60,"g/L"]})"
+                                                 << "30"
+                                                 << "-1000--1000" << N;
+    QTest::newRow("negative against lower bound 0") << 0 << R"({"N":"ALT","I":[-2,0,40,-5,900,"U/L"]})"
+                                                    << "0"
+                                                    << "0-40" << N;
+    QTest::newRow("converted, unit 1") << 1 << R"({"N":"GLU","I":[5.5,3.9,6.1,0.5,30,"mmol/L"]})"
+                                       << "99"
+                                       << "70-110" << N;
+    QTest::newRow("converted limit, unit 1") << 1 << R"({"N":"GLU","I":[30,3.9,6.1,0.5,30,"mmol/L"]})"
+                                             << "≥540"
+                                             << "70-110" << H;
 }
 
 void TestIndexDetail::marksAndColours()
@@ -155,7 +174,9 @@ void TestIndexDetail::ageShownInYearsAndMonths_data()
     QTest::addColumn<QString>("years");
     QTest::addColumn<QString>("months");
     // The split itself is checked in tst_recorddetail; this is the pane.
-    QTest::newRow("400") << "400" << "1" << "1";
+    QTest::newRow("400") << "400"
+                         << "1"
+                         << "1";
 }
 
 void TestIndexDetail::ageShownInYearsAndMonths()
@@ -165,7 +186,8 @@ void TestIndexDetail::ageShownInYearsAndMonths()
     QFETCH(QString, months);
     IndexFixture fx;
     PanelChkResult record = IndexFixture::record(day(1));
-    record.patientinfo = QString(R"({"age":"%1","id":"P","division":"狗","sex":"雄性","name":"n","number":"1"})").arg(days);
+    record.patientinfo
+        = QString(R"({"age":"%1","id":"P","division":"狗","sex":"雄性","name":"n","number":"1"})").arg(days);
     const int id = fx.addRecord(record);
     auto w = fx.window();
     QVERIFY(IndexFixture::selectRecord(*w, id));
@@ -266,8 +288,8 @@ void TestIndexDetail::deleteMovesSelectedRowsToTheBin()
         QCOMPARE(cancel.last().title, QStringLiteral("删除"));
         QCOMPARE(cancel.last().text, QStringLiteral("确认删除吗？"));
     }
-    QCOMPARE(fx.storeRows("SELECT count(*) FROM PanelChkResult WHERE state = 1"), QStringList{"3"});
-    QCOMPARE(IndexFixture::listedIds(*w), (QList<int>{c, b, a}));
+    QCOMPARE(fx.storeRows("SELECT count(*) FROM PanelChkResult WHERE state = 1"), QStringList {"3"});
+    QCOMPARE(IndexFixture::listedIds(*w), (QList<int> {c, b, a}));
 
     selectAB();
     {
@@ -275,10 +297,10 @@ void TestIndexDetail::deleteMovesSelectedRowsToTheBin()
         QTest::mouseClick(remove, Qt::LeftButton);
         QCOMPARE(ok.count(), 1);
     }
-    QCOMPARE(IndexFixture::listedIds(*w), QList<int>{c});
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int> {c});
     QCOMPARE(fx.storeRows("SELECT id, state, Errcode FROM PanelChkResult ORDER BY id"),
-             (QStringList{QString("%1|0|000000101").arg(a), QString("%1|0|000000101").arg(b),
-                          QString("%1|1|000000101").arg(c)}));
+        (QStringList {
+            QString("%1|0|000000101").arg(a), QString("%1|0|000000101").arg(b), QString("%1|1|000000101").arg(c)}));
 }
 
 void TestIndexDetail::speciesWarning()
@@ -342,7 +364,7 @@ void TestIndexDetail::reloadWhileABoxIsOpen()
         QVERIFY(ok.waitForCount(1));
     }
     // The reload cleared the selection, so nothing was deleted.
-    QCOMPARE(fx.storeRows("SELECT count(*) FROM PanelChkResult WHERE state = 1"), QStringList{"2"});
+    QCOMPARE(fx.storeRows("SELECT count(*) FROM PanelChkResult WHERE state = 1"), QStringList {"2"});
 }
 
 // The list's current row moves by keyboard without the selection changing;
@@ -369,7 +391,8 @@ void TestIndexDetail::savesWriteTheShownRecord()
     IndexFixture fx;
     PanelChkResult cat = IndexFixture::record(day(1), QStringLiteral("李四"));
     cat.speciesname = QStringLiteral("猫");
-    cat.testresults = QStringLiteral(R"([{"N":"ALB","I":[31,25,40,10,60,"g/L"]},{"N":"TP","I":[70,52,82,20,120,"g/L"]}])");
+    cat.testresults
+        = QStringLiteral(R"([{"N":"ALB","I":[31,25,40,10,60,"g/L"]},{"N":"TP","I":[70,52,82,20,120,"g/L"]}])");
     fx.addRecord(cat);
     fx.addRecord(IndexFixture::record(day(2)));
     fx.addRecord(IndexFixture::record(day(3), QStringLiteral("王五")));
@@ -419,10 +442,14 @@ void TestIndexDetail::goneRecordIsNotWritten_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("gone");
-    QTest::newRow("patient, deleted") << "pushButton_14" << "DELETE FROM PanelChkResult WHERE id = %1";
-    QTest::newRow("results, deleted") << "pushButton_6" << "DELETE FROM PanelChkResult WHERE id = %1";
-    QTest::newRow("patient, recycled") << "pushButton_14" << "UPDATE PanelChkResult SET state = 0 WHERE id = %1";
-    QTest::newRow("results, recycled") << "pushButton_6" << "UPDATE PanelChkResult SET state = 0 WHERE id = %1";
+    QTest::newRow("patient, deleted") << "pushButton_14"
+                                      << "DELETE FROM PanelChkResult WHERE id = %1";
+    QTest::newRow("results, deleted") << "pushButton_6"
+                                      << "DELETE FROM PanelChkResult WHERE id = %1";
+    QTest::newRow("patient, recycled") << "pushButton_14"
+                                       << "UPDATE PanelChkResult SET state = 0 WHERE id = %1";
+    QTest::newRow("results, recycled") << "pushButton_6"
+                                       << "UPDATE PanelChkResult SET state = 0 WHERE id = %1";
 }
 
 void TestIndexDetail::goneRecordIsNotWritten()
@@ -486,7 +513,7 @@ void TestIndexDetail::emptyPaneKeepsNothing()
         dialog->findChild<QDateEdit*>("startchkdate")->setDate(QDate(2024, 1, 1));
         dialog->findChild<QDateEdit*>("endchkdate")->setDate(QDate(2024, 12, 31));
         QTest::mouseClick(dialog->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
-        QCOMPARE(IndexFixture::listedIds(*w), QList<int>{id});
+        QCOMPARE(IndexFixture::listedIds(*w), QList<int> {id});
     } else {
         QTimer closer;
         connect(&closer, &QTimer::timeout, [] {
@@ -498,10 +525,10 @@ void TestIndexDetail::emptyPaneKeepsNothing()
     }
 
     for (const char* name : {"patientinfoid", "patientinfonumber", "patientinfoname", "mastername", "speciesname",
-                             "patientinfoage", "patientinfoage1"})
+             "patientinfoage", "patientinfoage1"})
         QVERIFY2(w->findChild<QLineEdit*>(name)->text().isEmpty(), name);
-    for (const char* name : {"animalsexname1", "sampletypename", "sendinspectorname", "inspectorname",
-                             "clinicalinformation", "remark"})
+    for (const char* name :
+        {"animalsexname1", "sampletypename", "sendinspectorname", "inspectorname", "clinicalinformation", "remark"})
         QVERIFY2(w->findChild<QComboBox*>(name)->currentText().isEmpty(), name);
     for (const char* name : {"chkdatetime", "sendinspectordate"})
         QCOMPARE(w->findChild<QDateTimeEdit*>(name)->dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));

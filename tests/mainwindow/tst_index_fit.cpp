@@ -18,8 +18,8 @@
 
 namespace {
 
-const char* const kLanguages[] = {"Chinese", "English", "French", "Spanish", "Russian",
-                                  "Italian", "Vietnamese", "Portuguese", "Ukrainian"};
+const char* const kLanguages[]
+    = {"Chinese", "English", "French", "Spanish", "Russian", "Italian", "Vietnamese", "Portuguese", "Ukrainian"};
 
 // The width of the 1366 x 768 screens of many clinic PCs.
 constexpr int kScreenWidth = 1366;
@@ -60,9 +60,12 @@ void TestIndexFit::windowStaysWithinTheScreen_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("button");
     for (const char* language : kLanguages) {
-        QTest::addRow("%s serial connected", language) << language << "当前获取数据模式为 串口模式..." << "断开连接";
-        QTest::addRow("%s network", language) << language << "当前获取数据模式为 网络模式..." << "串口连接";
-        QTest::addRow("%s reconnect", language) << language << "当前获取数据模式为 串口模式..." << "重新连接";
+        QTest::addRow("%s serial connected", language) << language << "当前获取数据模式为 串口模式..."
+                                                       << "断开连接";
+        QTest::addRow("%s network", language) << language << "当前获取数据模式为 网络模式..."
+                                              << "串口连接";
+        QTest::addRow("%s reconnect", language) << language << "当前获取数据模式为 串口模式..."
+                                                << "重新连接";
     }
 }
 
@@ -82,8 +85,7 @@ void TestIndexFit::windowStaysWithinTheScreen()
     w->findChild<QPushButton*>("okButton")->setText(translated(button.toUtf8().constData()));
     showAt1366(*w);
 
-    QVERIFY2(w->minimumSizeHint().width() <= kScreenWidth,
-             qPrintable(QString::number(w->minimumSizeHint().width())));
+    QVERIFY2(w->minimumSizeHint().width() <= kScreenWidth, qPrintable(QString::number(w->minimumSizeHint().width())));
     QCOMPARE(w->width(), kScreenWidth);
     // Everything on the right of the command bar and the save buttons show whole.
     for (const char* name : {"okButton", "pushButton_14", "pushButton_6", "cmbPortName"}) {
@@ -96,7 +98,7 @@ void TestIndexFit::windowStaysWithinTheScreen()
     auto* label = w->findChild<QLabel*>("modelabel");
     QVERIFY(label->width() > 0);
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-             qPrintable(QStringLiteral("%1 x %2").arg(label->width()).arg(label->heightForWidth(label->width()))));
+        qPrintable(QStringLiteral("%1 x %2").arg(label->width()).arg(label->heightForWidth(label->width()))));
 }
 
 void TestIndexFit::headingsAndKeyColumnsShowWhole_data()
@@ -112,8 +114,8 @@ void TestIndexFit::headingsAndKeyColumnsShowWhole()
     IndexFixture fx;
     const QDateTime when = QDateTime::currentDateTime();
     for (int i = 0; i < 30; ++i)
-        QVERIFY(fx.addRecord(IndexFixture::record(when.addSecs(-i), QStringLiteral("Maria Fernanda Gonzalez"),
-                                                  QStringLiteral("VCD-2024-000118"))));
+        QVERIFY(fx.addRecord(IndexFixture::record(
+            when.addSecs(-i), QStringLiteral("Maria Fernanda Gonzalez"), QStringLiteral("VCD-2024-000118"))));
     CurrentLanguage::setLanguage("Chinese");
     auto w = fx.window();
     showAt1366(*w);
@@ -139,19 +141,18 @@ void TestIndexFit::headingsAndKeyColumnsShowWhole()
                 continue;
             const QString heading = list->horizontalHeaderItem(column)->text();
             const int room = header->sectionSize(column)
-                             - (header->sectionSizeHint(column) - headingMetrics.horizontalAdvance(heading));
+                - (header->sectionSizeHint(column) - headingMetrics.horizontalAdvance(heading));
             for (const QString& word : heading.split(' '))
                 QVERIFY2(headingMetrics.horizontalAdvance(word) <= room, qPrintable(heading));
-            const int lines =
-                headingMetrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, heading).height()
+            const int lines = headingMetrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, heading).height()
                 / headingMetrics.lineSpacing();
             QVERIFY2(lines <= 2, qPrintable(heading));
             QVERIFY2(header->height() >= header->sizeHint().height() + (lines - 1) * headingMetrics.lineSpacing(),
-                     qPrintable(heading));
+                qPrintable(heading));
         }
         // Nothing reaches past the view: no sideways scrolling at all.
         QVERIFY2(header->length() <= list->viewport()->width(),
-                 qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(list->viewport()->width())));
+            qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(list->viewport()->width())));
     }
     for (QTableWidget* table : {results}) {
         QHeaderView* header = table->horizontalHeader();
@@ -159,12 +160,12 @@ void TestIndexFit::headingsAndKeyColumnsShowWhole()
             if (table->isColumnHidden(column))
                 continue;
             QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
-                     qPrintable(QStringLiteral("%1 column %2 \"%3\": %4 < %5")
-                                    .arg(table->objectName())
-                                    .arg(column)
-                                    .arg(table->horizontalHeaderItem(column)->text())
-                                    .arg(header->sectionSize(column))
-                                    .arg(header->sectionSizeHint(column))));
+                qPrintable(QStringLiteral("%1 column %2 \"%3\": %4 < %5")
+                               .arg(table->objectName())
+                               .arg(column)
+                               .arg(table->horizontalHeaderItem(column)->text())
+                               .arg(header->sectionSize(column))
+                               .arg(header->sectionSizeHint(column))));
         }
     }
     // The result table fills its width and needs no scrolling.
@@ -178,8 +179,8 @@ void TestIndexFit::headingsAndKeyColumnsShowWhole()
     for (int column = 3; column <= 7; ++column) {
         const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
         QVERIFY2(right <= list->viewport()->width(),
-                 qPrintable(QStringLiteral("column %1 ends at %2 of %3").arg(column).arg(right).arg(
-                     list->viewport()->width())));
+            qPrintable(
+                QStringLiteral("column %1 ends at %2 of %3").arg(column).arg(right).arg(list->viewport()->width())));
         const int text = metrics.horizontalAdvance(list->item(0, column)->text());
         if (column >= 5)
             QVERIFY2(text < header->sectionSize(column), qPrintable(list->item(0, column)->text()));

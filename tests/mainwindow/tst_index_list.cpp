@@ -61,7 +61,7 @@ void TestIndexList::batchEndListEqualsReload()
     int recycled = 0;
     for (int i = 0; i < 30; ++i) {
         PanelChkResult r = IndexFixture::record(base.addSecs(3600 * (i % 10)), QStringLiteral("Owner %1").arg(i),
-                                                i % 4 ? QStringLiteral("VCD-0001") : QStringLiteral("VCD-0002"));
+            i % 4 ? QStringLiteral("VCD-0001") : QStringLiteral("VCD-0002"));
         r.panelid = i % 3;
         r.state = i == 7 ? 0 : 1;
         const int id = fx.addRecord(r);
@@ -100,11 +100,10 @@ void TestIndexList::batchEndListEqualsReload()
     for (int batch = 0; batch < 2; ++batch) {
         const QList<int> hours = {20, -20, 0, 3, 3, 9, 5};
         for (int i = 0; i < hours.size(); ++i) {
-            PanelChkResult r = IndexFixture::record(base.addSecs(3600 * hours.at(i)),
-                                                    QStringLiteral("New %1-%2").arg(batch).arg(i));
-            r.patientinfo = QStringLiteral(R"({"name":"N%1","id":"I%1","number":"%2","division":"猫"})")
-                                .arg(i)
-                                .arg(batch);
+            PanelChkResult r
+                = IndexFixture::record(base.addSecs(3600 * hours.at(i)), QStringLiteral("New %1-%2").arg(batch).arg(i));
+            r.patientinfo
+                = QStringLiteral(R"({"name":"N%1","id":"I%1","number":"%2","division":"猫"})").arg(i).arg(batch);
             r.state = i == 5 ? 0 : 1;
             r.status = i == 6 ? 0 : 1;
             r.panelid = 2;

@@ -66,15 +66,16 @@ void TestIndexRecords::listShowsListedRecordsNewestFirst()
     fx.addRecord(empty);
 
     auto w = fx.window();
-    QCOMPARE(IndexFixture::listedIds(*w), (QList<int>{newerId, olderId}));
+    QCOMPARE(IndexFixture::listedIds(*w), (QList<int> {newerId, olderId}));
     auto* list = w->findChild<QTableWidget*>("tableWidget");
     QStringList cells;
     for (int column = 0; column < 9; ++column) {
         cells << list->item(1, column)->text();
         QCOMPARE(list->item(1, column)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
     }
-    QCOMPARE(cells, (QStringList{QString::number(olderId), "狗", "术前11项盘片", "旺财", "张三", "PET-7", "S-12",
-                                 "2024-03-01 12:00:00", "VCD-0001"}));
+    QCOMPARE(cells,
+        (QStringList {QString::number(olderId), "狗", "术前11项盘片", "旺财", "张三", "PET-7", "S-12",
+            "2024-03-01 12:00:00", "VCD-0001"}));
     QCOMPARE(list->item(0, 2)->text(), QString());
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(w->findChild<QTableWidget*>("tableWidget_2")->rowCount(), 0);
@@ -102,21 +103,35 @@ void TestIndexRecords::searchByEachCriterion_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<int>>("expected"); // positions in the seeded list
 
-    const QList<int> all{3, 2, 1, 0};
-    QTest::newRow("dates only") << 1 << 31 << "" << "" << all;
-    QTest::newRow("whole end day") << 1 << 2 << "" << "" << QList<int>{1, 0};
-    QTest::newRow("end before start") << 3 << 2 << "" << "" << QList<int>{};
-    QTest::newRow("owner") << 1 << 31 << "mastername" << "李四" << QList<int>{1};
-    QTest::newRow("pet name contains") << 1 << 31 << "patientinfoname" << "豆" << QList<int>{2, 1};
-    QTest::newRow("pet ID") << 1 << 31 << "patientinfoid" << "pet-9" << QList<int>{3};
-    QTest::newRow("species") << 1 << 31 << "speciesname" << "猫" << QList<int>{3};
-    QTest::newRow("test item") << 1 << 31 << "projectname" << "GLU" << QList<int>{3, 2, 1, 0};
-    QTest::newRow("pet name is no other field") << 1 << 31 << "patientinfoname" << "age" << QList<int>{};
-    QTest::newRow("test item is only an item name") << 1 << 31 << "projectname" << "mmol" << QList<int>{};
-    QTest::newRow("percent is literal") << 1 << 31 << "patientinfoname" << "%" << QList<int>{2};
-    QTest::newRow("underscore is literal") << 1 << 31 << "patientinfoname" << "_" << QList<int>{};
-    QTest::newRow("device") << 1 << 31 << "machineid" << "VCD-0002" << QList<int>{3};
-    QTest::newRow("quote injection") << 1 << 31 << "mastername" << "x' OR '1'='1" << QList<int>{};
+    const QList<int> all {3, 2, 1, 0};
+    QTest::newRow("dates only") << 1 << 31 << ""
+                                << "" << all;
+    QTest::newRow("whole end day") << 1 << 2 << ""
+                                   << "" << QList<int> {1, 0};
+    QTest::newRow("end before start") << 3 << 2 << ""
+                                      << "" << QList<int> {};
+    QTest::newRow("owner") << 1 << 31 << "mastername"
+                           << "李四" << QList<int> {1};
+    QTest::newRow("pet name contains") << 1 << 31 << "patientinfoname"
+                                       << "豆" << QList<int> {2, 1};
+    QTest::newRow("pet ID") << 1 << 31 << "patientinfoid"
+                            << "pet-9" << QList<int> {3};
+    QTest::newRow("species") << 1 << 31 << "speciesname"
+                             << "猫" << QList<int> {3};
+    QTest::newRow("test item") << 1 << 31 << "projectname"
+                               << "GLU" << QList<int> {3, 2, 1, 0};
+    QTest::newRow("pet name is no other field") << 1 << 31 << "patientinfoname"
+                                                << "age" << QList<int> {};
+    QTest::newRow("test item is only an item name") << 1 << 31 << "projectname"
+                                                    << "mmol" << QList<int> {};
+    QTest::newRow("percent is literal") << 1 << 31 << "patientinfoname"
+                                        << "%" << QList<int> {2};
+    QTest::newRow("underscore is literal") << 1 << 31 << "patientinfoname"
+                                           << "_" << QList<int> {};
+    QTest::newRow("device") << 1 << 31 << "machineid"
+                            << "VCD-0002" << QList<int> {3};
+    QTest::newRow("quote injection") << 1 << 31 << "mastername"
+                                     << "x' OR '1'='1" << QList<int> {};
 }
 
 void TestIndexRecords::searchByEachCriterion()
@@ -160,9 +175,9 @@ void TestIndexRecords::refreshAfterSearchListsEverything()
     const int b = fx.addRecord(IndexFixture::record(day(2), "李四"));
     auto w = fx.window();
     search(*w, 1, 31, {{"mastername", "李四"}});
-    QCOMPARE(IndexFixture::listedIds(*w), QList<int>{b});
+    QCOMPARE(IndexFixture::listedIds(*w), QList<int> {b});
     QTest::mouseClick(w->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
-    QCOMPARE(IndexFixture::listedIds(*w), (QList<int>{b, a}));
+    QCOMPARE(IndexFixture::listedIds(*w), (QList<int> {b, a}));
 }
 
 void TestIndexRecords::searchDialogFollowsLanguage()

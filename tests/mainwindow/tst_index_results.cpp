@@ -13,12 +13,11 @@
 
 namespace {
 
-const QString kResults = QStringLiteral(
-    R"([{"N":"ALB","I":[30.123456789,25.05,40.07,10,60,"g/L"]},)"
-    R"({"N":"A/G","I":[0.87654321,0.6,1.2,0.1,5,""]},)"
-    R"({"N":"GLU","I":[7.33333,3.9,6.1,0.5,30,"mmol/L"],"addType":1},)"
-    R"({"N":"Ca2+","I":[1.23456,1.1,1.4,0.2,4,"mmol/L"]},)"
-    R"({"N":"TP","I":[-1000,52,82,20,120,"g/L"]}])");
+const QString kResults = QStringLiteral(R"([{"N":"ALB","I":[30.123456789,25.05,40.07,10,60,"g/L"]},)"
+                                        R"({"N":"A/G","I":[0.87654321,0.6,1.2,0.1,5,""]},)"
+                                        R"({"N":"GLU","I":[7.33333,3.9,6.1,0.5,30,"mmol/L"],"addType":1},)"
+                                        R"({"N":"Ca2+","I":[1.23456,1.1,1.4,0.2,4,"mmol/L"]},)"
+                                        R"({"N":"TP","I":[-1000,52,82,20,120,"g/L"]}])");
 
 QJsonObject itemNamed(const QString& results, const QString& name)
 {
@@ -125,7 +124,8 @@ void TestIndexResults::editedValueIsConvertedBackOnce_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
     // The conversions are checked in tst_recorddetail; this is the window.
-    QTest::newRow("unit 1, GLU mg/dL") << 1 << "GLU" << "99" << 5.5;
+    QTest::newRow("unit 1, GLU mg/dL") << 1 << "GLU"
+                                       << "99" << 5.5;
 }
 
 void TestIndexResults::editedValueIsConvertedBackOnce()
@@ -228,13 +228,13 @@ void TestIndexResults::orderByRank()
     QStringList names;
     for (const QJsonValue& v : QJsonDocument::fromJson(sorted.toUtf8()).array())
         names << v.toObject().value("N").toString();
-    QCOMPARE(names, (QStringList{"ALB", "TP", "GLU"}));
+    QCOMPARE(names, (QStringList {"ALB", "TP", "GLU"}));
     QCOMPARE(itemNamed(sorted, "ALB").value("addType").toInt(), 1);
     QVERIFY(sorted.contains('\n'));
 
-    QJsonArray pair{1, "two"};
+    QJsonArray pair {1, "two"};
     swap(pair[0], pair[1]);
-    QCOMPARE(pair, (QJsonArray{"two", 1}));
+    QCOMPARE(pair, (QJsonArray {"two", 1}));
 }
 
 void TestIndexResults::resultsReadable_data()

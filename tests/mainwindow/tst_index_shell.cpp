@@ -69,7 +69,7 @@ void TestIndexShell::builtWindowState()
     QStringList texts;
     for (QAction* action : menu->actions())
         texts << action->text();
-    QCOMPARE(texts, (QStringList{"数据备份", "数据恢复", "报告回收站"}));
+    QCOMPARE(texts, (QStringList {"数据备份", "数据恢复", "报告回收站"}));
 }
 
 void TestIndexShell::legacyAccountImport_data()
@@ -95,7 +95,7 @@ void TestIndexShell::legacyAccountImport()
     IndexFixture fx;
     if (alreadyStored) {
         Userdb users;
-        QVERIFY(users.insert(DeviceVo{0, "SN-42", "older"}));
+        QVERIFY(users.insert(DeviceVo {0, "SN-42", "older"}));
     }
     if (!contents.isNull())
         QVERIFY(fx.dir().writeFile("saveFile/user.ini", contents.toUtf8()));
@@ -103,8 +103,8 @@ void TestIndexShell::legacyAccountImport()
 
     // Accounts live in the network store, whatever the mode.
     QSqlDatabase network = StoreFiles::open(fx.dir().filePath("database.db3"));
-    const QStringList rows =
-        StoreFiles::rows(network, "SELECT devicename, devicepassword FROM user WHERE devicename = 'SN-42'");
+    const QStringList rows
+        = StoreFiles::rows(network, "SELECT devicename, devicepassword FROM user WHERE devicename = 'SN-42'");
     StoreFiles::close(network);
     QCOMPARE(rows.size(), accounts);
     for (const QString& row : rows) {

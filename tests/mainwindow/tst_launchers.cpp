@@ -96,23 +96,40 @@ void TestLaunchers::eachHubButtonRunsItsDialogModally_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("language") << "pushButton_7" << "Language" << false;
-    QTest::newRow("region") << "pushButton_4" << "dbresource" << false;
-    QTest::newRow("clinic details") << "pushButton_14" << "Hospitalname" << false;
-    QTest::newRow("units") << "pushButton_15" << "SiUnit" << false;
-    QTest::newRow("clinical texts") << "pushButton_16" << "Clinical" << false;
-    QTest::newRow("accounts") << "pushButton_8" << "User" << true;
-    QTest::newRow("help") << "pushButton" << "Help" << false;
-    QTest::newRow("diagnoses") << "pushButton_2" << "Clinicaldiagnosis" << false;
-    QTest::newRow("remarks") << "pushButton_3" << "Inspect" << false;
-    QTest::newRow("operators") << "pushButton_11" << "Inspector" << false;
-    QTest::newRow("reviewers") << "pushButton_12" << "Reviewer" << false;
-    QTest::newRow("sample types") << "pushButton_9" << "Sampletype" << false;
-    QTest::newRow("submitters") << "pushButton_10" << "Sendinspector" << false;
-    QTest::newRow("software information") << "pushButton_5" << "Upgrade" << false;
-    QTest::newRow("item names") << "referencevalue" << "Referencevalue" << false;
-    QTest::newRow("sexes") << "animalsex" << "Animalsex" << false;
-    QTest::newRow("species") << "species" << "Species" << false;
+    QTest::newRow("language") << "pushButton_7"
+                              << "Language" << false;
+    QTest::newRow("region") << "pushButton_4"
+                            << "dbresource" << false;
+    QTest::newRow("clinic details") << "pushButton_14"
+                                    << "Hospitalname" << false;
+    QTest::newRow("units") << "pushButton_15"
+                           << "SiUnit" << false;
+    QTest::newRow("clinical texts") << "pushButton_16"
+                                    << "Clinical" << false;
+    QTest::newRow("accounts") << "pushButton_8"
+                              << "User" << true;
+    QTest::newRow("help") << "pushButton"
+                          << "Help" << false;
+    QTest::newRow("diagnoses") << "pushButton_2"
+                               << "Clinicaldiagnosis" << false;
+    QTest::newRow("remarks") << "pushButton_3"
+                             << "Inspect" << false;
+    QTest::newRow("operators") << "pushButton_11"
+                               << "Inspector" << false;
+    QTest::newRow("reviewers") << "pushButton_12"
+                               << "Reviewer" << false;
+    QTest::newRow("sample types") << "pushButton_9"
+                                  << "Sampletype" << false;
+    QTest::newRow("submitters") << "pushButton_10"
+                                << "Sendinspector" << false;
+    QTest::newRow("software information") << "pushButton_5"
+                                          << "Upgrade" << false;
+    QTest::newRow("item names") << "referencevalue"
+                                << "Referencevalue" << false;
+    QTest::newRow("sexes") << "animalsex"
+                           << "Animalsex" << false;
+    QTest::newRow("species") << "species"
+                             << "Species" << false;
 }
 
 // The dialog runs application-modal as a window of its own whose parent is

@@ -15,12 +15,11 @@ using RecordDetail::EditedRow;
 
 namespace {
 
-const QString kResults = QStringLiteral(
-    R"([{"N":"ALB","I":[30.123456789,25.05,40.07,10,60,"g/L"]},)"
-    R"({"N":"A/G","I":[0.87654321,0.6,1.2,0.1,5,""]},)"
-    R"({"N":"GLU","I":[7.33333,3.9,6.1,0.5,30,"mmol/L"],"addType":1},)"
-    R"({"N":"Ca2+","I":[1.23456,1.1,1.4,0.2,4,"mmol/L"]},)"
-    R"({"N":"TP","I":[-1000,52,82,20,120,"g/L"]}])");
+const QString kResults = QStringLiteral(R"([{"N":"ALB","I":[30.123456789,25.05,40.07,10,60,"g/L"]},)"
+                                        R"({"N":"A/G","I":[0.87654321,0.6,1.2,0.1,5,""]},)"
+                                        R"({"N":"GLU","I":[7.33333,3.9,6.1,0.5,30,"mmol/L"],"addType":1},)"
+                                        R"({"N":"Ca2+","I":[1.23456,1.1,1.4,0.2,4,"mmol/L"]},)"
+                                        R"({"N":"TP","I":[-1000,52,82,20,120,"g/L"]}])");
 
 QJsonObject itemNamed(const QString& results, const QString& name)
 {
@@ -54,8 +53,8 @@ int rowOf(const QVector<EditedRow>& rows, const QString& name)
     return -1;
 }
 
-const QString kPatient =
-    QStringLiteral(R"({"age":"%1","id":"PET-7","division":"狗","sex":"雄性","name":"旺财","number":"S-12","chip":"985112"})");
+const QString kPatient = QStringLiteral(
+    R"({"age":"%1","id":"PET-7","division":"狗","sex":"雄性","name":"旺财","number":"S-12","chip":"985112"})");
 
 PanelChkResult storedRecord(const QString& age = QStringLiteral("400"))
 {
@@ -182,11 +181,16 @@ void TestRecordDetail::editedValueIsConvertedBackOnce_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
-    QTest::newRow("unit 0") << 0 << "ALB" << "31.5" << 31.5;
-    QTest::newRow("unit 1, GLU mg/dL") << 1 << "GLU" << "99" << 5.5;
-    QTest::newRow("unit 1, ALB g/dL") << 1 << "ALB" << "3.2" << 32.0;
-    QTest::newRow("missing typed stays missing") << 1 << "ALB" << "-1000" << -1000.0;
-    QTest::newRow("bound sign keeps the stored value") << 0 << "TP" << "≥120" << -1000.0;
+    QTest::newRow("unit 0") << 0 << "ALB"
+                            << "31.5" << 31.5;
+    QTest::newRow("unit 1, GLU mg/dL") << 1 << "GLU"
+                                       << "99" << 5.5;
+    QTest::newRow("unit 1, ALB g/dL") << 1 << "ALB"
+                                      << "3.2" << 32.0;
+    QTest::newRow("missing typed stays missing") << 1 << "ALB"
+                                                 << "-1000" << -1000.0;
+    QTest::newRow("bound sign keeps the stored value") << 0 << "TP"
+                                                       << "≥120" << -1000.0;
 }
 
 void TestRecordDetail::editedValueIsConvertedBackOnce()
@@ -302,14 +306,38 @@ void TestRecordDetail::savedAge_data()
     QTest::addColumn<QString>("years");
     QTest::addColumn<QString>("months");
     QTest::addColumn<QString>("saved"); // empty: refused
-    QTest::newRow("shown as stored keeps the days") << "400" << "1" << "1" << "400";
-    QTest::newRow("unreadable kept when untouched") << "two" << "0" << "0" << "two";
-    QTest::newRow("edited") << "400" << "2" << "3" << "820";
-    QTest::newRow("spaces") << "400" << " 2 " << "0" << "730";
-    QTest::newRow("emptied") << "400" << "" << "" << "0";
-    QTest::newRow("words") << "400" << "abc" << "1" << "";
-    QTest::newRow("negative") << "400" << "-1" << "0" << "";
-    QTest::newRow("fraction") << "400" << "1" << "1.5" << "";
+    QTest::newRow("shown as stored keeps the days") << "400"
+                                                    << "1"
+                                                    << "1"
+                                                    << "400";
+    QTest::newRow("unreadable kept when untouched") << "two"
+                                                    << "0"
+                                                    << "0"
+                                                    << "two";
+    QTest::newRow("edited") << "400"
+                            << "2"
+                            << "3"
+                            << "820";
+    QTest::newRow("spaces") << "400"
+                            << " 2 "
+                            << "0"
+                            << "730";
+    QTest::newRow("emptied") << "400"
+                             << ""
+                             << ""
+                             << "0";
+    QTest::newRow("words") << "400"
+                           << "abc"
+                           << "1"
+                           << "";
+    QTest::newRow("negative") << "400"
+                              << "-1"
+                              << "0"
+                              << "";
+    QTest::newRow("fraction") << "400"
+                              << "1"
+                              << "1.5"
+                              << "";
 }
 
 void TestRecordDetail::savedAge()
@@ -333,8 +361,8 @@ void TestRecordDetail::savedAge()
     }
     QCOMPARE(out.patientinfoage, saved);
     QCOMPARE(QJsonDocument::fromJson(out.patientinfo.toUtf8()).object().value("age").toString(), saved);
-    QCOMPARE(QJsonDocument::fromJson(out.patientinfo.toUtf8()).object().value("chip").toString(),
-             QStringLiteral("985112"));
+    QCOMPARE(
+        QJsonDocument::fromJson(out.patientinfo.toUtf8()).object().value("chip").toString(), QStringLiteral("985112"));
 }
 
 void TestRecordDetail::shownWordingKeepsTheStoredWord_data()
@@ -343,10 +371,22 @@ void TestRecordDetail::shownWordingKeepsTheStoredWord_data()
     QTest::addColumn<QString>("typed"); // empty: the species as shown
     QTest::addColumn<QString>("species");
     QTest::addColumn<QString>("division");
-    QTest::newRow("Chinese, untouched") << "" << "" << "狗" << "狗";
-    QTest::newRow("English, shown translated") << "English" << "" << "狗" << "狗";
-    QTest::newRow("English, changed") << "English" << "Cat" << "Cat" << "Cat";
-    QTest::newRow("Chinese, changed") << "" << "猫" << "猫" << "猫";
+    QTest::newRow("Chinese, untouched") << ""
+                                        << ""
+                                        << "狗"
+                                        << "狗";
+    QTest::newRow("English, shown translated") << "English"
+                                               << ""
+                                               << "狗"
+                                               << "狗";
+    QTest::newRow("English, changed") << "English"
+                                      << "Cat"
+                                      << "Cat"
+                                      << "Cat";
+    QTest::newRow("Chinese, changed") << ""
+                                      << "猫"
+                                      << "猫"
+                                      << "猫";
 }
 
 void TestRecordDetail::shownWordingKeepsTheStoredWord()

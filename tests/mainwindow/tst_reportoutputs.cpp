@@ -83,11 +83,16 @@ void tst_reportoutputs::outputsNeedASelection_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("text");
-    QTest::newRow("print") << "pushButton_3" << "请先选择需要打印的数据！";
-    QTest::newRow("preview") << "pushButton_2" << "请先选择需要打印预览的数据！";
-    QTest::newRow("pdf") << "pushButton_9" << "请先选择需要生成PDF的数据！";
-    QTest::newRow("excel") << "pushButton_excel" << "请先选择需要生成excel的数据！";
-    QTest::newRow("combine") << "pushButton_4" << "请先选择需要合并的数据！";
+    QTest::newRow("print") << "pushButton_3"
+                           << "请先选择需要打印的数据！";
+    QTest::newRow("preview") << "pushButton_2"
+                             << "请先选择需要打印预览的数据！";
+    QTest::newRow("pdf") << "pushButton_9"
+                         << "请先选择需要生成PDF的数据！";
+    QTest::newRow("excel") << "pushButton_excel"
+                           << "请先选择需要生成excel的数据！";
+    QTest::newRow("combine") << "pushButton_4"
+                             << "请先选择需要合并的数据！";
 }
 
 void tst_reportoutputs::outputsNeedASelection()
@@ -176,15 +181,15 @@ void tst_reportoutputs::handOffSettings_data()
     QTest::addColumn<int>("clinical");
     QTest::addColumn<bool>("adapt");
     QTest::newRow("none stored") << QVariantMap() << 0 << int(nNone) << false;
-    QTest::newRow("A5, fitting on") << QVariantMap{{"getModeSelect1", 0}, {"autoSize", 1}} << 0 << int(nNone) << true;
+    QTest::newRow("A5, fitting on") << QVariantMap {{"getModeSelect1", 0}, {"autoSize", 1}} << 0 << int(nNone) << true;
     QTest::newRow("A4 without clinical, fitting on")
-        << QVariantMap{{"getModeSelect1", 2}, {"autoSize", 1}, {"clinicalType", 0}} << 2 << int(nNone) << false;
-    QTest::newRow("format 3 without a clinical type") << QVariantMap{{"getModeSelect1", 3}} << 3 << int(nAbNormal)
-                                                      << false;
+        << QVariantMap {{"getModeSelect1", 2}, {"autoSize", 1}, {"clinicalType", 0}} << 2 << int(nNone) << false;
+    QTest::newRow("format 3 without a clinical type")
+        << QVariantMap {{"getModeSelect1", 3}} << 3 << int(nAbNormal) << false;
     QTest::newRow("clinical type out of range")
-        << QVariantMap{{"getModeSelect1", 2}, {"clinicalType", 7}, {"autoSize", 1}} << 2 << int(nNone) << false;
+        << QVariantMap {{"getModeSelect1", 2}, {"clinicalType", 7}, {"autoSize", 1}} << 2 << int(nNone) << false;
     QTest::newRow("A4 all clinical, fitting on")
-        << QVariantMap{{"getModeSelect1", 2}, {"clinicalType", 2}, {"autoSize", 1}} << 2 << int(nAll) << true;
+        << QVariantMap {{"getModeSelect1", 2}, {"clinicalType", 2}, {"autoSize", 1}} << 2 << int(nAll) << true;
 }
 
 void tst_reportoutputs::handOffSettings()
@@ -308,7 +313,7 @@ void tst_reportoutputs::pdfWhereChosen()
     // Cancelled: nothing more written.
     const QStringList before = QDir(fx.dir().filePath("out")).entryList(QDir::Files);
     {
-        FileDialogAnswer answer{QString()};
+        FileDialogAnswer answer {QString()};
         button(*w, "pushButton_9")->click();
         QCOMPARE(answer.count, 1);
     }
@@ -358,8 +363,10 @@ void tst_reportoutputs::outputFailuresShown_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("pdf") << "pushButton_9" << ".pdf";
-    QTest::newRow("spreadsheet") << "pushButton_excel" << ".xlsx";
+    QTest::newRow("pdf") << "pushButton_9"
+                         << ".pdf";
+    QTest::newRow("spreadsheet") << "pushButton_excel"
+                                 << ".xlsx";
 }
 
 void tst_reportoutputs::outputFailuresShown()

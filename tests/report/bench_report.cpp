@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     report(25)(); // warm the font caches
     const double one = medianMs(runs, report(25));
     std::printf("one 25-item report to PDF:             median %8.1f ms over %d runs (target < 100 ms), %d pages\n",
-                one, runs, ReportFixture::pdfPageCount(path));
+        one, runs, ReportFixture::pdfPageCount(path));
 
     // Ten stored records of one patient, merged and regrouped by item.
     QVector<PanelChkResult> records;
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
         for (const printResult& r : ReportFixture::sampleResults(true)) {
             QJsonObject item;
             item.insert(QStringLiteral("N"), r.m_projectName);
-            item.insert(QStringLiteral("I"), QJsonArray{r.m_dbresult + k, r.m_down, r.m_up, 0, r.m_up * 3, r.m_unit});
+            item.insert(QStringLiteral("I"), QJsonArray {r.m_dbresult + k, r.m_down, r.m_up, 0, r.m_up * 3, r.m_unit});
             items.append(item);
         }
         record.testresults = QString::fromUtf8(QJsonDocument(items).toJson());
@@ -94,13 +94,13 @@ int main(int argc, char** argv)
         mustWrite(r.pdf(path));
     });
     std::printf("combined 10 records (%d rows) to PDF: median %8.1f ms over %d runs (target < 1000 ms), %d pages\n",
-                int(mergedRows.size()), combined, combinedRuns, ReportFixture::pdfPageCount(path));
+        int(mergedRows.size()), combined, combinedRuns, ReportFixture::pdfPageCount(path));
 
     // The print-settings window: one option box clicked, the sample redrawn.
     PrintPreview window;
     auto* box = window.findChild<QCheckBox*>(QStringLiteral("checkBox_opt_3"));
     const double click = medianMs(runs, [&]() { box->click(); });
-    std::printf("print settings, one click to new sample: median %8.1f ms over %d runs (target < 300 ms)\n", click,
-                runs);
+    std::printf(
+        "print settings, one click to new sample: median %8.1f ms over %d runs (target < 300 ms)\n", click, runs);
     return 0;
 }

@@ -70,8 +70,8 @@ inline QStringList pdfPages(const QString& path)
 inline QSizeF pdfPageSize(const QString& path)
 {
     const QString info = run(QStringLiteral("pdfinfo"), {path});
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
     return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
 }
 
@@ -99,9 +99,15 @@ struct language
 inline const language& languageByName(const QString& name)
 {
     static const language all[] = {
-        {"Chinese", "CN", "clinical"},       {"English", "EN", "clinical_en"}, {"French", "FR", "clinical_fr"},
-        {"Spanish", "SP", "clinical_sp"},     {"Russian", "RU", "clinical_ru"}, {"Italian", "IT", "clinical_it"},
-        {"Vietnamese", "VI", "clinical_vi"}, {"Portuguese", "PO", "clinical_po"}, {"Ukrainian", "UK", "clinical_uk"},
+        {"Chinese", "CN", "clinical"},
+        {"English", "EN", "clinical_en"},
+        {"French", "FR", "clinical_fr"},
+        {"Spanish", "SP", "clinical_sp"},
+        {"Russian", "RU", "clinical_ru"},
+        {"Italian", "IT", "clinical_it"},
+        {"Vietnamese", "VI", "clinical_vi"},
+        {"Portuguese", "PO", "clinical_po"},
+        {"Ukrainian", "UK", "clinical_uk"},
     };
     for (const language& l : all)
         if (name == QLatin1String(l.name))
@@ -117,7 +123,7 @@ public:
     {
         QDir().mkpath(QStringLiteral("saveFile"));
         setClinic(QStringLiteral("安心宠物医院"), QStringLiteral("北京市朝阳区宠物路8号"),
-                  QStringLiteral("010-12345678"), QStringLiteral("clinic@example.com"));
+            QStringLiteral("010-12345678"), QStringLiteral("clinic@example.com"));
         QFile::copy(QStringLiteral(":/images/logo_board.png"), QStringLiteral("print_logo.png"));
         QFile::copy(QStringLiteral(":/images/logo_zb.png"), QStringLiteral("print_logo_zb.png"));
         openStore();
@@ -177,8 +183,8 @@ private:
         db.setDatabaseName(m_dir.filePath(QStringLiteral("database.db2")));
         db.open();
         QSqlQuery query(db);
-        for (const char* table : {"clinical", "clinical_en", "clinical_fr", "clinical_sp", "clinical_ru",
-                                  "clinical_it", "clinical_vi", "clinical_po", "clinical_uk"}) {
+        for (const char* table : {"clinical", "clinical_en", "clinical_fr", "clinical_sp", "clinical_ru", "clinical_it",
+                 "clinical_vi", "clinical_po", "clinical_uk"}) {
             query.exec(QStringLiteral("CREATE TABLE \"%1\" (\"id\" INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
                                       "\"projectname\" varchar, \"projectvalue\" varchar, \"remark\" varchar)")
                            .arg(QLatin1String(table)));
@@ -264,8 +270,8 @@ inline QVector<printResult> sampleResults(bool chinese, int count = 25)
         r.m_result = item.value == -1000 ? QStringLiteral("---") : QString::number(item.value, 'g', 6);
         r.m_unit = QString::fromUtf8(item.unit);
         r.m_range = (item.down == 0 && item.up == 0)
-                        ? QString()
-                        : QString::number(item.down, 'g', 6) + QStringLiteral("-") + QString::number(item.up, 'g', 6);
+            ? QString()
+            : QString::number(item.down, 'g', 6) + QStringLiteral("-") + QString::number(item.up, 'g', 6);
         r.m_organ = QString::fromUtf8(item.organ);
         r.m_addType = 0;
         results.append(r);
@@ -295,8 +301,8 @@ inline reportMainInfo sampleInfo(bool chinese)
 
 // Fills a report the way the main window does, in its calling order.
 template <typename R>
-void fill(R& report, const QString& lang, bool chart, int plate, printClinicalType clinical, int mask = 4864,
-          int count = 25)
+void fill(
+    R& report, const QString& lang, bool chart, int plate, printClinicalType clinical, int mask = 4864, int count = 25)
 {
     const bool chinese = lang == QLatin1String("Chinese");
     report.setEnable(mask);

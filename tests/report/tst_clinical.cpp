@@ -54,7 +54,7 @@ struct section
 };
 
 section build(printClinicalType type, const QVector<printResult>& results, const QSet<QString>& hideHigh = {},
-              const QSet<QString>& hideLow = {}, bool inMemory = false)
+    const QSet<QString>& hideLow = {}, bool inMemory = false)
 {
     printReportEx<elementBase> report;
     report.setPlateType(nA4clinical);
@@ -111,7 +111,7 @@ void tst_clinical::abnormalItems()
     QVERIFY(inRange.root->isEmpty());
 
     section above = build(nAbNormal, {item("ALT", 256, 10, 100, "丙氨酸氨基转移酶"), item("AST", 20, 0, 50)});
-    QCOMPARE(above.rows, QStringList{"丙氨酸氨基转移酶(ALT)|高|" + high});
+    QCOMPARE(above.rows, QStringList {"丙氨酸氨基转移酶(ALT)|高|" + high});
     QVERIFY(above.root->getLabelEx().startsWith("<tr ><td  width=15% >丙氨酸氨基转移酶(ALT)</td><td  align=center  "
                                                 "width=10% >高</td><td  width=75% >"));
 
@@ -119,15 +119,16 @@ void tst_clinical::abnormalItems()
     QVERIFY(build(nAbNormal, {item("ALT", 256, 0, 0)}).rows.isEmpty());
     // Below: the Low text; the display name is the abbreviation when there is no full name.
     QCOMPARE(build(nAbNormal, {item("GLU", 2, 3.89, 7.95)}).rows,
-             QStringList{"GLU|低|" + storedText("clinical", "GLU", "低")});
+        QStringList {"GLU|低|" + storedText("clinical", "GLU", "低")});
 }
 
 void tst_clinical::allItemsBothRows()
 {
     ReportFixture::Env env;
     section s = build(nAll, {item("ALT", 50, 10, 100, "丙氨酸氨基转移酶")});
-    QCOMPARE(s.rows, QStringList({"丙氨酸氨基转移酶(ALT)|高|" + storedText("clinical", "ALT", "高"),
-                                  "低|" + storedText("clinical", "ALT", "低")}));
+    QCOMPARE(s.rows,
+        QStringList({"丙氨酸氨基转移酶(ALT)|高|" + storedText("clinical", "ALT", "高"),
+            "低|" + storedText("clinical", "ALT", "低")}));
     QVERIFY(s.root->getLabelEx().startsWith("<tr ><td  rowspan='2'  width=15% >"));
 }
 
@@ -136,7 +137,7 @@ void tst_clinical::hiddenSides()
     ReportFixture::Env env;
     // High hidden in "all": one row, the Low text with the name cell.
     section s = build(nAll, {item("ALT", 50, 10, 100)}, {"ALT"}, {}, true);
-    QCOMPARE(s.rows, QStringList{"ALT|低|" + storedText("clinical", "ALT", "低")});
+    QCOMPARE(s.rows, QStringList {"ALT|低|" + storedText("clinical", "ALT", "低")});
     // Both hidden: nothing.
     QVERIFY(build(nAll, {item("ALT", 50, 10, 100)}, {"ALT"}, {"ALT"}, true).rows.isEmpty());
     // Abnormal high item whose High text is hidden: nothing.
@@ -152,12 +153,15 @@ void tst_clinical::ratioItems()
     QVERIFY(flagged.rows.at(1).startsWith("A/G|高|"));
     QVERIFY(flagged.rows.at(2).startsWith("低|"));
     // Components in range or absent: nothing for A/G.
-    QVERIFY(build(nAbNormal, {item("ALB", 30, 22, 39), item("GLOB", 30, 25, 45), item("A/G", 5, 0.6, 1.1)}).rows.isEmpty());
+    QVERIFY(
+        build(nAbNormal, {item("ALB", 30, 22, 39), item("GLOB", 30, 25, 45), item("A/G", 5, 0.6, 1.1)}).rows.isEmpty());
     QVERIFY(build(nAbNormal, {item("A/G", 5, 0.6, 1.1)}).rows.isEmpty());
     // Split at "/" (BUN/CRE: CRE abnormal).
     QCOMPARE(build(nAbNormal, {item("CRE", 300, 44, 159), item("BUN/CRE", 20, 12, 38)}).rows.size(), 3);
     // Split at "*" (Ca*P: Ca abnormal).
-    QCOMPARE(build(nAbNormal, {item("Ca", 3.5, 1.98, 3), item("PHOS", 1, 0.81, 2.19), item("Ca*P", 1, 0, 0)}).rows.size(), 3);
+    QCOMPARE(
+        build(nAbNormal, {item("Ca", 3.5, 1.98, 3), item("PHOS", 1, 0.81, 2.19), item("Ca*P", 1, 0, 0)}).rows.size(),
+        3);
 }
 
 void tst_clinical::repeatsOfOneItem()
@@ -194,8 +198,8 @@ void tst_clinical::hideListsFromFile()
     {
         QSettings settings("./saveFile/printsetting.ini", QSettings::IniFormat);
         settings.beginGroup("/systemCfg");
-        settings.setValue("clinicalUpDis", QJsonArray{"ALT", 5});
-        settings.setValue("clinicalDownDis", QJsonArray{"AST"});
+        settings.setValue("clinicalUpDis", QJsonArray {"ALT", 5});
+        settings.setValue("clinicalDownDis", QJsonArray {"AST"});
     }
     section s = build(nAll, {item("ALT", 50, 10, 100), item("AST", 20, 0, 50)});
     QCOMPARE(s.rows.size(), 2);
@@ -211,9 +215,18 @@ void tst_clinical::languages_data()
     QTest::addColumn<QString>("highWord");
     QTest::addColumn<QString>("lowWord");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Chinese") << "Chinese" << "高" << "低" << "临床意义";
-    QTest::newRow("English") << "English" << "High" << "Low" << "Clinical significance";
-    QTest::newRow("French") << "French" << "Élevé" << "Faible" << "Signification clinique";
+    QTest::newRow("Chinese") << "Chinese"
+                             << "高"
+                             << "低"
+                             << "临床意义";
+    QTest::newRow("English") << "English"
+                             << "High"
+                             << "Low"
+                             << "Clinical significance";
+    QTest::newRow("French") << "French"
+                            << "Élevé"
+                            << "Faible"
+                            << "Signification clinique";
 }
 
 void tst_clinical::languages()

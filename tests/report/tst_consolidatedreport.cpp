@@ -26,7 +26,7 @@ using ProbeReport = ProbeReportOf<printReport<elementBase>>;
 
 QJsonObject item(const char* name, QJsonArray values)
 {
-    return QJsonObject{{"N", QString::fromUtf8(name)}, {"I", values}};
+    return QJsonObject {{"N", QString::fromUtf8(name)}, {"I", values}};
 }
 
 PanelChkResult sampleRecord()
@@ -50,7 +50,7 @@ PanelChkResult sampleRecord()
     r.inspectorname = "不在词典里的检验者";
     r.reviewername = "赵审核";
     r.remark = "空腹采血";
-    const QJsonArray items{
+    const QJsonArray items {
         item("ALB", {32.5, 22, 39, 10, 60, "g/L"}),
         item("TP", {800, 52, 82, 10, 700, "g/L"}),
         item("TC", {-1000, 2.84, 8.27, 0.5, 15, "mmol/L"}),
@@ -191,12 +191,13 @@ void tst_consolidatedreport::regroup()
     auto names = [](const QJsonArray& items) {
         QStringList out;
         for (const QJsonValue& v : items)
-            out << v.toObject().value("N").toString() + "=" + QString::number(v.toObject().value("I").toArray().at(0).toDouble());
+            out << v.toObject().value("N").toString() + "="
+                    + QString::number(v.toObject().value("I").toArray().at(0).toDouble());
         return out;
     };
-    const QJsonArray two{item("ALB", {1}), item("TP", {2}), item("ALB", {3}), item("TP", {4})};
+    const QJsonArray two {item("ALB", {1}), item("TP", {2}), item("ALB", {3}), item("TP", {4})};
     QCOMPARE(names(reportFill::regroup(two)), QStringList({"ALB=1", "ALB=3", "TP=2", "TP=4"}));
-    const QJsonArray three{item("ALB", {1}), item("TP", {2}), item("ALB", {3}), item("ALB", {4})};
+    const QJsonArray three {item("ALB", {1}), item("TP", {2}), item("ALB", {3}), item("ALB", {4})};
     QCOMPARE(names(reportFill::regroup(three)), QStringList({"ALB=1", "ALB=3", "ALB=4", "TP=2"}));
     QCOMPARE(reportFill::regroup(QJsonArray()).size(), 0);
 }
@@ -206,12 +207,24 @@ void tst_consolidatedreport::age_data()
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("years");
     QTest::addColumn<QString>("months");
-    QTest::newRow("400 days") << "400" << "1" << "1";
-    QTest::newRow("29 days") << "29" << "0" << "0";
-    QTest::newRow("365 days") << "365" << "1" << "0";
-    QTest::newRow("364 days") << "364" << "0" << "12";
-    QTest::newRow("not a number") << "two" << "0" << "0";
-    QTest::newRow("empty") << "" << "0" << "0";
+    QTest::newRow("400 days") << "400"
+                              << "1"
+                              << "1";
+    QTest::newRow("29 days") << "29"
+                             << "0"
+                             << "0";
+    QTest::newRow("365 days") << "365"
+                              << "1"
+                              << "0";
+    QTest::newRow("364 days") << "364"
+                              << "0"
+                              << "12";
+    QTest::newRow("not a number") << "two"
+                                  << "0"
+                                  << "0";
+    QTest::newRow("empty") << ""
+                           << "0"
+                           << "0";
 }
 
 void tst_consolidatedreport::age()
@@ -260,9 +273,12 @@ void tst_consolidatedreport::showsRecord()
         const char* unit;
     };
     const expected rows[] = {
-        {"ALB", "32.5", 32.5, "22-39", "g/L"},      {"TP", "≥700", 800, "52-82", "g/L"},
-        {"TC", "---", -1000, "2.84-8.27", "mmol/L"}, {"NH3", "45", 45, "", "μmol/L"},
-        {"GLU", "≤0.5", 0.2, "3.89-7.95", "mmol/L"}, {"K+", "4.6", 4.6, "3.5-5.8", ""},
+        {"ALB", "32.5", 32.5, "22-39", "g/L"},
+        {"TP", "≥700", 800, "52-82", "g/L"},
+        {"TC", "---", -1000, "2.84-8.27", "mmol/L"},
+        {"NH3", "45", 45, "", "μmol/L"},
+        {"GLU", "≤0.5", 0.2, "3.89-7.95", "mmol/L"},
+        {"K+", "4.6", 4.6, "3.5-5.8", ""},
     };
     for (const expected& e : rows) {
         const int r = rowOf(table, e.name);
@@ -444,7 +460,7 @@ void tst_consolidatedreport::settingsReadAtEveryPress()
     // Cancelled: nothing written.
     const QStringList before = QDir(env.dir().path()).entryList(QDir::Files);
     {
-        FileDialogAnswer answer{QString()};
+        FileDialogAnswer answer {QString()};
         pdfButton->click();
         QCOMPARE(answer.count, 1);
     }
@@ -494,8 +510,10 @@ void tst_consolidatedreport::outputFailuresShown_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("pdf") << "pushButton_4" << ".pdf";
-    QTest::newRow("spreadsheet") << "pushButton_5" << ".xlsx";
+    QTest::newRow("pdf") << "pushButton_4"
+                         << ".pdf";
+    QTest::newRow("spreadsheet") << "pushButton_5"
+                                 << ".xlsx";
 }
 
 void tst_consolidatedreport::outputFailuresShown()
@@ -538,7 +556,7 @@ void tst_consolidatedreport::languageChange()
     QTRY_COMPARE(window.windowTitle(), QCoreApplication::translate("ConsolidatedReport", "合并报告预览"));
     QVERIFY(window.windowTitle() != QString("合并报告预览"));
     QCOMPARE(window.findChild<QPushButton*>("pushButton_2")->text(),
-             QCoreApplication::translate("ConsolidatedReport", "打印预览"));
+        QCoreApplication::translate("ConsolidatedReport", "打印预览"));
     QCOMPARE(printDate->text(), date);
     // The data texts stay as they were shown.
     QCOMPARE(window.findChild<QLineEdit*>("lineEdit")->text(), QString("狗"));
@@ -550,10 +568,22 @@ void tst_consolidatedreport::dataWordsInInterfaceLanguage_data()
     QTest::addColumn<QString>("species");
     QTest::addColumn<QString>("sex");
     QTest::addColumn<QString>("sample");
-    QTest::newRow("Chinese") << "Chinese" << "犬" << "公" << "血浆";
-    QTest::newRow("Russian") << "Russian" << "Собака" << "Самец" << "Плазма";
-    QTest::newRow("Vietnamese") << "Vietnamese" << "chó" << "đực" << "Huyết tương";
-    QTest::newRow("Portuguese") << "Portuguese" << "Cão" << "Macho" << "Plasma";
+    QTest::newRow("Chinese") << "Chinese"
+                             << "犬"
+                             << "公"
+                             << "血浆";
+    QTest::newRow("Russian") << "Russian"
+                             << "Собака"
+                             << "Самец"
+                             << "Плазма";
+    QTest::newRow("Vietnamese") << "Vietnamese"
+                                << "chó"
+                                << "đực"
+                                << "Huyết tương";
+    QTest::newRow("Portuguese") << "Portuguese"
+                                << "Cão"
+                                << "Macho"
+                                << "Plasma";
 }
 
 // Species, sex and sample type as the analyzer stored them reach the combine

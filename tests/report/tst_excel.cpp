@@ -228,7 +228,7 @@ void tst_excel::hiddenItemsMoveUp()
     ReportFixture::Env env;
     printReport<elementBase> report;
     const int mask = (1 << nOperator) | (1 << nsubmitter) | (1 << nPrintTime) | (1 << nphone) | (1 << nDevSN)
-                     | (1 << nOrgans) | (1 << nlogo);
+        | (1 << nOrgans) | (1 << nlogo);
     ReportFixture::fill(report, "Chinese", true, 2, nNone, mask, 1);
     report.setErrcode(QString());
     QImage(300, 100, QImage::Format_ARGB32).save("print_logoo.png");

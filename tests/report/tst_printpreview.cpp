@@ -126,7 +126,7 @@ void tst_printpreview::optionMask()
 void tst_printpreview::hiddenHighTextRoundTrip()
 {
     ReportFixture::Env env;
-    store({{"getModeSelect1", 2}, {"clinicalType", 1}, {"clinicalUpDis", QVariant(QJsonArray{"TBIL"})}});
+    store({{"getModeSelect1", 2}, {"clinicalType", 1}, {"clinicalUpDis", QVariant(QJsonArray {"TBIL"})}});
     // The sample's TBIL (17 over 15) is high: its high text is the one hidden.
     {
         PrintPreview w;
@@ -153,7 +153,7 @@ void tst_printpreview::hiddenHighTextRoundTrip()
         child<QPushButton>(&w, "pushButton")->click();
     }
     QSettings settings(printSettings::path(), QSettings::IniFormat);
-    QCOMPARE(settings.value("systemCfg/clinicalUpDis").toJsonArray(), QJsonArray{"TBIL"});
+    QCOMPARE(settings.value("systemCfg/clinicalUpDis").toJsonArray(), QJsonArray {"TBIL"});
     QCOMPARE(settings.value("systemCfg/clinicalDownDis").toJsonArray(), QJsonArray());
     PrintPreview again;
     QVERIFY(!child<QCheckBox>(&again, "checkBox_high_TBIL")->isChecked());

@@ -118,7 +118,7 @@ void tst_printtool::paper()
     QVERIFY(report.pdf(path));
     const QSizeF size = ReportFixture::pdfPageSize(path);
     QVERIFY2(qAbs(size.width() - points.width()) <= 1 && qAbs(size.height() - points.height()) <= 1,
-             qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+        qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
 }
 
 void tst_printtool::pagesCarryHeaderFooterAndNumbers()
@@ -161,8 +161,9 @@ void tst_printtool::pagesCarryHeaderFooterAndNumbers()
     // No result is lost between the slices.
     const QString all = reportPages.join('\n');
     for (const printResult& r : ReportFixture::sampleResults(false))
-        QVERIFY2(QRegularExpression("(^|\\s)" + QRegularExpression::escape(r.m_projectName) + "\\s").match(all).hasMatch(),
-                 qPrintable(r.m_projectName));
+        QVERIFY2(
+            QRegularExpression("(^|\\s)" + QRegularExpression::escape(r.m_projectName) + "\\s").match(all).hasMatch(),
+            qPrintable(r.m_projectName));
 }
 
 void tst_printtool::headerOrFooterMissing()
@@ -199,7 +200,7 @@ void tst_printtool::twoPassesSamePages()
     QCOMPARE(tool.mainBody().count("font-size"), firstBody.count("font-size"));
     QCOMPARE(tool.lastPageCount(), firstCount);
     QCOMPARE(ReportFixture::pdfPages(env.dir().filePath("second.pdf")),
-             ReportFixture::pdfPages(env.dir().filePath("first.pdf")));
+        ReportFixture::pdfPages(env.dir().filePath("first.pdf")));
 }
 
 void tst_printtool::fontFitting()
@@ -306,7 +307,7 @@ void tst_printtool::printsOnDefaultPrinter()
 {
     const QString outDir = qEnvironmentVariable("VCD_CUPS_PDF_DIR");
     QVERIFY2(!outDir.isEmpty() && !qEnvironmentVariable("CUPS_SERVER").isEmpty(),
-             "the CUPS peer is not started (source $VCD_PEER_ENV)");
+        "the CUPS peer is not started (source $VCD_PEER_ENV)");
     const QStringList existing = QDir(outDir).entryList(QDir::Files);
     const QSet<QString> before(existing.begin(), existing.end());
     bool listed = false;
@@ -336,8 +337,8 @@ void tst_printtool::printsOnDefaultPrinter()
         const QStringList active = cupsJobs("not-completed", &activeOk);
         return doneOk && activeOk && !job.isEmpty() && active.isEmpty();
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(jobCompleted(),
-                              qPrintable(ReportFixture::run("lpstat", {"-W", "all", "-o", "PDF"})), 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        jobCompleted(), qPrintable(ReportFixture::run("lpstat", {"-W", "all", "-o", "PDF"})), 60000);
 
     QString printed;
     const auto arrived = [&] {

@@ -101,17 +101,16 @@ void tst_reportbody::headingWidths_data()
     QTest::addColumn<bool>("sample");
     QTest::addColumn<QList<int>>("widths");
     QTest::newRow("bar, Chinese, organ") << true << "Chinese" << 0 << 0 << false
-                                         << QList<int>{13, 23, 14, 13, 8, 8, 8, 13};
+                                         << QList<int> {13, 23, 14, 13, 8, 8, 8, 13};
     QTest::newRow("bar, organ hidden") << true << "Chinese" << (1 << nOrgans) << 0 << false
-                                       << QList<int>{15, 27, 16, 15, 9, 9, 9};
-    QTest::newRow("bar, English") << true << "English" << 0 << 0 << false << QList<int>{15, 27, 16, 15, 9, 9, 9};
-    QTest::newRow("bar, sample, Chinese") << true << "Chinese" << (1 << nOrgans) << 0 << true
-                                          << QList<int>{13, 22, 14, 13, 8, 8, 8, 14};
-    QTest::newRow("arrow, Chinese, organ") << false << "Chinese" << 0 << 0 << false
-                                           << QList<int>{17, 38, 13, 8, 12, 12};
-    QTest::newRow("arrow, English") << false << "English" << 0 << 0 << false << QList<int>{19, 43, 15, 9, 14};
-    QTest::newRow("bar, target") << true << "Chinese" << 0 << 1 << false
-                                 << QList<int>{12, 22, 12, 9, 12, 7, 7, 7, 12};
+                                       << QList<int> {15, 27, 16, 15, 9, 9, 9};
+    QTest::newRow("bar, English") << true << "English" << 0 << 0 << false << QList<int> {15, 27, 16, 15, 9, 9, 9};
+    QTest::newRow("bar, sample, Chinese")
+        << true << "Chinese" << (1 << nOrgans) << 0 << true << QList<int> {13, 22, 14, 13, 8, 8, 8, 14};
+    QTest::newRow("arrow, Chinese, organ")
+        << false << "Chinese" << 0 << 0 << false << QList<int> {17, 38, 13, 8, 12, 12};
+    QTest::newRow("arrow, English") << false << "English" << 0 << 0 << false << QList<int> {19, 43, 15, 9, 14};
+    QTest::newRow("bar, target") << true << "Chinese" << 0 << 1 << false << QList<int> {12, 22, 12, 9, 12, 7, 7, 7, 12};
 }
 
 void tst_reportbody::headingWidths()
@@ -171,18 +170,30 @@ void tst_reportbody::barMark_data()
     QTest::addColumn<int>("cell");
     QTest::addColumn<QString>("color");
     QTest::addColumn<QString>("arrow");
-    QTest::newRow("5") << 5.0 << 10.0 << 50.0 << 5 << "#0db9ef" << "↓";
-    QTest::newRow("0") << 0.0 << 10.0 << 50.0 << 0 << "#0db9ef" << "↓";
-    QTest::newRow("-3") << -3.0 << 10.0 << 50.0 << 0 << "#0db9ef" << "↓";
-    QTest::newRow("just below") << 9.99 << 10.0 << 50.0 << 9 << "#0db9ef" << "↓";
-    QTest::newRow("equal down") << 10.0 << 10.0 << 50.0 << 10 << "#000000" << "";
-    QTest::newRow("30") << 30.0 << 10.0 << 50.0 << 14 << "#000000" << "";
-    QTest::newRow("equal up") << 50.0 << 10.0 << 50.0 << 19 << "#000000" << "";
-    QTest::newRow("55") << 55.0 << 10.0 << 50.0 << 20 << "#ff0000" << "↑";
-    QTest::newRow("60") << 60.0 << 10.0 << 50.0 << 21 << "#ff0000" << "↑";
-    QTest::newRow("100") << 100.0 << 10.0 << 50.0 << 29 << "#ff0000" << "↑";
-    QTest::newRow("500") << 500.0 << 10.0 << 50.0 << 29 << "#ff0000" << "↑";
-    QTest::newRow("from zero") << 3.0 << 0.0 << 5.0 << 15 << "#000000" << "";
+    QTest::newRow("5") << 5.0 << 10.0 << 50.0 << 5 << "#0db9ef"
+                       << "↓";
+    QTest::newRow("0") << 0.0 << 10.0 << 50.0 << 0 << "#0db9ef"
+                       << "↓";
+    QTest::newRow("-3") << -3.0 << 10.0 << 50.0 << 0 << "#0db9ef"
+                        << "↓";
+    QTest::newRow("just below") << 9.99 << 10.0 << 50.0 << 9 << "#0db9ef"
+                                << "↓";
+    QTest::newRow("equal down") << 10.0 << 10.0 << 50.0 << 10 << "#000000"
+                                << "";
+    QTest::newRow("30") << 30.0 << 10.0 << 50.0 << 14 << "#000000"
+                        << "";
+    QTest::newRow("equal up") << 50.0 << 10.0 << 50.0 << 19 << "#000000"
+                              << "";
+    QTest::newRow("55") << 55.0 << 10.0 << 50.0 << 20 << "#ff0000"
+                        << "↑";
+    QTest::newRow("60") << 60.0 << 10.0 << 50.0 << 21 << "#ff0000"
+                        << "↑";
+    QTest::newRow("100") << 100.0 << 10.0 << 50.0 << 29 << "#ff0000"
+                         << "↑";
+    QTest::newRow("500") << 500.0 << 10.0 << 50.0 << 29 << "#ff0000"
+                         << "↑";
+    QTest::newRow("from zero") << 3.0 << 0.0 << 5.0 << 15 << "#000000"
+                               << "";
 }
 
 void tst_reportbody::barMark()
@@ -264,15 +275,15 @@ void tst_reportbody::serumIndices_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("101") << "101" << QStringList{"Icterus:黄疸+", "Turbidity:脂血+"};
-    QTest::newRow("000000101") << "000000101" << QStringList{"Icterus:黄疸+", "Turbidity:脂血+"};
-    QTest::newRow("turbidity P2") << "100000000" << QStringList{"Turbidity:脂血+++"};
-    QTest::newRow("hemolysis P2") << "010000000" << QStringList{"Hemolysis:溶血+++"};
-    QTest::newRow("icterus P1") << "000001001" << QStringList{"Icterus:黄疸++"};
-    QTest::newRow("all three") << "000111000" << QStringList{"Icterus:黄疸++", "Hemolysis:溶血++", "Turbidity:脂血++"};
+    QTest::newRow("101") << "101" << QStringList {"Icterus:黄疸+", "Turbidity:脂血+"};
+    QTest::newRow("000000101") << "000000101" << QStringList {"Icterus:黄疸+", "Turbidity:脂血+"};
+    QTest::newRow("turbidity P2") << "100000000" << QStringList {"Turbidity:脂血+++"};
+    QTest::newRow("hemolysis P2") << "010000000" << QStringList {"Hemolysis:溶血+++"};
+    QTest::newRow("icterus P1") << "000001001" << QStringList {"Icterus:黄疸++"};
+    QTest::newRow("all three") << "000111000" << QStringList {"Icterus:黄疸++", "Hemolysis:溶血++", "Turbidity:脂血++"};
     QTest::newRow("none") << "000000000" << QStringList();
     QTest::newRow("empty") << "" << QStringList();
-    QTest::newRow("first nine count") << "0000000101" << QStringList{"Hemolysis:溶血+"};
+    QTest::newRow("first nine count") << "0000000101" << QStringList {"Hemolysis:溶血+"};
 }
 
 void tst_reportbody::serumIndices()
@@ -337,7 +348,9 @@ void tst_reportbody::arrowAndTargetColumns()
     const QString body = report.getHtmlResult(report.printResults());
     QVERIFY(body.contains("<tr  style='color: #ff0000;' >"));
     // Result with unit, arrow, target, range, in this order.
-    QVERIFY(QRegularExpression(">256U/L</td><td [^>]*>↑</td><td [^>]*>T1</td><td [^>]*>10-100</td></tr>").match(body).hasMatch());
+    QVERIFY(QRegularExpression(">256U/L</td><td [^>]*>↑</td><td [^>]*>T1</td><td [^>]*>10-100</td></tr>")
+                .match(body)
+                .hasMatch());
     // No range: no colour, no arrow, an empty range cell.
     QVERIFY(QRegularExpression("<tr ><td [^>]*>NH3</td><td [^>]*>Full NH3</td><td [^>]*>45U/L</td><td [^>]*></td><td "
                                "[^>]*>0</td><td [^>]*></td></tr>")
@@ -360,7 +373,7 @@ void tst_reportbody::organColumn()
     real.setLang("Chinese");
     real.setPrintResult(rows);
     QVERIFY(real.getHtmlResult(rows).contains(" text-align:right; '  >肝脏</td>")
-            || real.getHtmlResult(rows).contains(" text-align:right; ' >肝脏</td>"));
+        || real.getHtmlResult(rows).contains(" text-align:right; ' >肝脏</td>"));
     real.setEnable(1 << nOrgans);
     QVERIFY(!real.getHtmlResult(rows).contains("肝脏"));
 
@@ -378,11 +391,13 @@ void tst_reportbody::bodyBlocksByMask_data()
     QTest::addColumn<int>("mask");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
-    QTest::newRow("default 4864") << 4864 << QStringList{"检验者:", "送检者:", "打印时间:", "临床诊断:", "本次检验仅对该样本负责!"}
-                                  << QStringList{"诊断备注:", "序列号:"};
-    QTest::newRow("nothing hidden") << 0 << QStringList{"诊断备注:空腹采血", "序列号:VC2026A0017"} << QStringList();
+    QTest::newRow("default 4864") << 4864
+                                  << QStringList {"检验者:", "送检者:", "打印时间:", "临床诊断:",
+                                         "本次检验仅对该样本负责!"}
+                                  << QStringList {"诊断备注:", "序列号:"};
+    QTest::newRow("nothing hidden") << 0 << QStringList {"诊断备注:空腹采血", "序列号:VC2026A0017"} << QStringList();
     QTest::newRow("sign-off hidden") << ((1 << nOperator) | (1 << nsubmitter) | (1 << nPrintTime))
-                                     << QStringList{"临床诊断:"} << QStringList{"检验者:", "送检者:", "打印时间:"};
+                                     << QStringList {"临床诊断:"} << QStringList {"检验者:", "送检者:", "打印时间:"};
 }
 
 void tst_reportbody::bodyBlocksByMask()
@@ -411,7 +426,8 @@ void tst_reportbody::pageHeader()
     ReportFixture::fill(report, "Chinese", true, 2, nNone, 0, 1);
     QImage(240, 160, QImage::Format_ARGB32).save("print_logoo.png");
     const QString header = report.getHtmlPageHeader();
-    QVERIFY(header.startsWith("<div  style='font-family: Liberation Sans, Droid Sans Fallback, 黑体;' ><table  style='text-align: center;'  width='100%' "
+    QVERIFY(header.startsWith("<div  style='font-family: Liberation Sans, Droid Sans Fallback, 黑体;' ><table  "
+                              "style='text-align: center;'  width='100%' "
                               "><tr ><td  rowspan='2'  width='20%' ><img  src='./print_logoo.png'  width=120 "
                               "></img></td>"));
     QVERIFY(header.contains("<img  src=:/images/petlogo/2.png  width=70 ></img>"));

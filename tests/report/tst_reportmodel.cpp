@@ -48,10 +48,10 @@ void tst_reportmodel::attributeText_data()
     QTest::addColumn<QStringList>("pairs");
     QTest::addColumn<QString>("expected");
     QTest::newRow("none") << QStringList() << QString();
-    QTest::newRow("one") << QStringList{"width", "'100%'"} << " width='100%' ";
-    QTest::newRow("two in name order") << QStringList{"width", "'100%'", "style", "'text-align: center;'"}
+    QTest::newRow("one") << QStringList {"width", "'100%'"} << " width='100%' ";
+    QTest::newRow("two in name order") << QStringList {"width", "'100%'", "style", "'text-align: center;'"}
                                        << " style='text-align: center;'  width='100%' ";
-    QTest::newRow("five") << QStringList{"width", "w", "src", "s", "rowspan", "r", "style", "y", "colspan", "c"}
+    QTest::newRow("five") << QStringList {"width", "w", "src", "s", "rowspan", "r", "style", "y", "colspan", "c"}
                           << " colspan=c  rowspan=r  src=s  style=y  width=w ";
 }
 
@@ -68,7 +68,7 @@ void tst_reportmodel::attributeText()
 void tst_reportmodel::rendering()
 {
     QCOMPARE(render(reportHtml::createElement<elementBase>("td", "A", attr("width", "'50%'"))),
-             QString("<td  width='50%' >A</td>"));
+        QString("<td  width='50%' >A</td>"));
     QCOMPARE(render(reportHtml::createElement<elementBase>("tr", {})), QString("<tr ></tr>"));
 
     // A tagless holder writes its text and children only; the children are
@@ -80,7 +80,7 @@ void tst_reportmodel::rendering()
 
     // A place marker in the data is not filled again.
     QCOMPARE(render(reportHtml::createElement<elementBase>("td", "%1 %2", attr("width", "'%3'"))),
-             QString("<td  width='%3' >%1 %2</td>"));
+        QString("<td  width='%3' >%1 %2</td>"));
 }
 
 void tst_reportmodel::hiddenElements()
@@ -150,24 +150,24 @@ void tst_reportmodel::workedExample()
     real.setEnable(hideOperator);
     real.iniIndex();
     QCOMPARE(render(real.createTable(cells, 2, 100)),
-             QString("<table  width='100%' ><tr ><td  width='50%' >A</td><td  width='50%' >C</td></tr></table>"));
+        QString("<table  width='100%' ><tr ><td  width='50%' >A</td><td  width='50%' >C</td></tr></table>"));
 
     printReport<elementTemplate> sample;
     sample.setEnable(hideOperator);
     sample.iniIndex();
     QCOMPARE(render(sample.createTable(cells, 2, 100)),
-             QString("<table  width='100%' ><tr ><td  width='50%' >A</td><td  width='50%' ><s><strong>1) "
-                     "</strong>B</s></td></tr><tr ><td  width='50%' >C</td></tr></table>"));
+        QString("<table  width='100%' ><tr ><td  width='50%' >A</td><td  width='50%' ><s><strong>1) "
+                "</strong>B</s></td></tr><tr ><td  width='50%' >C</td></tr></table>"));
     sample.setEnable(0);
     sample.iniIndex();
     QCOMPARE(render(sample.createTable(cells, 2, 100)),
-             QString("<table  width='100%' ><tr ><td  width='50%' >A</td><td  width='50%' ><strong>1) "
-                     "</strong>B</td></tr><tr ><td  width='50%' >C</td></tr></table>"));
+        QString("<table  width='100%' ><tr ><td  width='50%' >A</td><td  width='50%' ><strong>1) "
+                "</strong>B</td></tr><tr ><td  width='50%' >C</td></tr></table>"));
 
     real.iniIndex();
     QCOMPARE(render(real.createTable(cells, 2, 100, printReport<elementBase>::cellFlow::Fixed)),
-             QString("<table  width='100%' ><tr ><td  width='50%' ><p >A</p></td><td  width='50%' ></td></tr><tr "
-                     "><td  width='50%' ><p >C</p></td></tr></table>"));
+        QString("<table  width='100%' ><tr ><td  width='50%' ><p >A</p></td><td  width='50%' ></td></tr><tr "
+                "><td  width='50%' ><p >C</p></td></tr></table>"));
 }
 
 void tst_reportmodel::createTableRows()
@@ -183,22 +183,22 @@ void tst_reportmodel::createTableRows()
 
     // A hidden cell of a real report frees its place: 1, 3, 4 share the first row.
     report.setEnable(1 << nsubmitter);
-    QCOMPARE(render(report.createTable({itemInfo(nOperator, "1"), itemInfo(nsubmitter, "2"),
-                                        itemInfo(nPrintTime, "3"), itemInfo(nDiagnosis, "4")},
-                                       3, 100)),
-             QString("<table  width='100%' ><tr ><td  width='33%' >1</td><td  width='33%' >3</td><td  width='33%' "
-                     ">4</td></tr></table>"));
+    QCOMPARE(render(report.createTable({itemInfo(nOperator, "1"), itemInfo(nsubmitter, "2"), itemInfo(nPrintTime, "3"),
+                                           itemInfo(nDiagnosis, "4")},
+                 3, 100)),
+        QString("<table  width='100%' ><tr ><td  width='33%' >1</td><td  width='33%' >3</td><td  width='33%' "
+                ">4</td></tr></table>"));
 
     // Every cell hidden: one row that writes no cell.
     report.setEnable(-1 & ~1);
     QCOMPARE(render(report.createTable({itemInfo(nOperator, "1"), itemInfo(nsubmitter, "2")}, 3, 100)),
-             QString("<table  width='100%' ><tr ></tr></table>"));
+        QString("<table  width='100%' ><tr ></tr></table>"));
 
     // An element in place of text: it is added to the cell, never numbered.
     report.iniIndex();
     elementBase* inner = reportHtml::createElement<elementBase>("img", attr("src", "s"));
     QCOMPARE(render(report.createTable({itemInfo(ndefault, QString(), {}, inner)}, 1, 50)),
-             QString("<table  width='50%' ><tr ><td  width='100%' ><img  src=s ></img></td></tr></table>"));
+        QString("<table  width='50%' ><tr ><td  width='100%' ><img  src=s ></img></td></tr></table>"));
     QCOMPARE(report.getIndex(), 1);
 }
 
@@ -207,10 +207,10 @@ void tst_reportmodel::fixedCellsKeepTheirPlace()
     printReport<elementBase> report;
     report.setEnable(1 << nDevSN);
     const auto fixed = printReport<elementBase>::cellFlow::Fixed;
-    QCOMPARE(render(report.createTable({itemInfo(nDevSN, "SN"), itemInfo(ndefault, "x"), itemInfo(ndefault, "y")}, 3,
-                                       100, fixed)),
-             QString("<table  width='100%' ><tr ><td  width='33%' ></td><td  width='33%' ><p >x</p></td><td  "
-                     "width='33%' ><p >y</p></td></tr></table>"));
+    QCOMPARE(render(report.createTable(
+                 {itemInfo(nDevSN, "SN"), itemInfo(ndefault, "x"), itemInfo(ndefault, "y")}, 3, 100, fixed)),
+        QString("<table  width='100%' ><tr ><td  width='33%' ></td><td  width='33%' ><p >x</p></td><td  "
+                "width='33%' ><p >y</p></td></tr></table>"));
     QCOMPARE(render(report.createTable({}, 2, 100, fixed)), QString("<table  width='100%' ></table>"));
 }
 

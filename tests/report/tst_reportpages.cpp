@@ -40,8 +40,8 @@ QString rowItem(const QString& line, const QVector<printResult>& results)
 
 int imageCount(const QString& path, int page)
 {
-    const QString list = ReportFixture::run(
-        "pdfimages", {"-list", "-f", QString::number(page), "-l", QString::number(page), path});
+    const QString list
+        = ReportFixture::run("pdfimages", {"-list", "-f", QString::number(page), "-l", QString::number(page), path});
     return list.split('\n', Qt::SkipEmptyParts).size() - 2; // two heading lines
 }
 } // namespace
@@ -101,13 +101,14 @@ void tst_reportpages::rowsWholeHeadingOnEveryPage()
         // wrapped rest of the row before.
         for (int i = heading + 1; i < firstRow; ++i)
             QVERIFY2(lines.at(i).trimmed().isEmpty(),
-                     qPrintable(QString("page %1 starts with \"%2\"").arg(p + 1).arg(lines.at(i).trimmed())));
+                qPrintable(QString("page %1 starts with \"%2\"").arg(p + 1).arg(lines.at(i).trimmed())));
         // Every row on the page is there with its result.
         for (const printResult& r : results) {
-            if (!pages.at(p).contains(QRegularExpression("(^|\\n)\\s*" + QRegularExpression::escape(r.m_projectName) + "\\s")))
+            if (!pages.at(p).contains(
+                    QRegularExpression("(^|\\n)\\s*" + QRegularExpression::escape(r.m_projectName) + "\\s")))
                 continue;
             QVERIFY2(pages.at(p).contains(resultText(r)),
-                     qPrintable(QString("%1 without %2 on page %3").arg(r.m_projectName, resultText(r)).arg(p + 1)));
+                qPrintable(QString("%1 without %2 on page %3").arg(r.m_projectName, resultText(r)).arg(p + 1)));
         }
     }
     // Each row printed once per occurrence in the panel.
@@ -130,13 +131,13 @@ void tst_reportpages::textLayerAsPrinted()
             QVERIFY2(text.contains(resultText(r)), qPrintable(resultText(r)));
         QVERIFY(text.contains("---") && !text.contains("---mmol/L"));
         for (const char* word : {"安心宠物医院", "生化检验报告单", "宠物昵称:豆豆", "宠物ID:P-20261214-07",
-                                 "样本编号:S0042", "项目缩写", "全称", "检验结果", "参考范围", "白蛋白",
-                                 "天门冬氨酸", "总胆红素", "心肌,骨骼肌", "血氨", "肝脏", "临床诊断:疑似肝炎",
-                                 "序列号:VC2026A0017"})
+                 "样本编号:S0042", "项目缩写", "全称", "检验结果", "参考范围", "白蛋白", "天门冬氨酸", "总胆红素",
+                 "心肌,骨骼肌", "血氨", "肝脏", "临床诊断:疑似肝炎", "序列号:VC2026A0017"})
             QVERIFY2(text.contains(QString::fromUtf8(word)), word);
         // No radical or compatibility look-alikes in place of ideographs.
         for (const QChar c : text)
-            QVERIFY2(!(c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF), qPrintable(QString("U+%1").arg(c.unicode(), 4, 16)));
+            QVERIFY2(
+                !(c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF), qPrintable(QString("U+%1").arg(c.unicode(), 4, 16)));
     }
 }
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-const QStringList kLanguages = {"Chinese", "English", "Spanish", "French", "Russian",
-                                "Italian", "Vietnamese", "Portuguese", "Ukrainian"};
+const QStringList kLanguages
+    = {"Chinese", "English", "Spanish", "French", "Russian", "Italian", "Vietnamese", "Portuguese", "Ukrainian"};
 
 QTableWidget* grid(QWidget* editor)
 {
@@ -36,17 +36,16 @@ void click(QWidget* editor, const char* button)
 QStringList tableBytes(const QString& table)
 {
     return StoreFiles::rows(QSqlDatabase::database(),
-                            QStringLiteral("SELECT hex(projectname), typeof(projectname), hex(projectvalue), "
-                                           "typeof(projectvalue), hex(remark), typeof(remark) FROM \"%1\" "
-                                           "ORDER BY id")
-                                .arg(table));
+        QStringLiteral("SELECT hex(projectname), typeof(projectname), hex(projectvalue), "
+                       "typeof(projectvalue), hex(remark), typeof(remark) FROM \"%1\" "
+                       "ORDER BY id")
+            .arg(table));
 }
 
 QStringList tableRows(const QString& table)
 {
     return StoreFiles::rows(QSqlDatabase::database(),
-                            QStringLiteral("SELECT projectname, projectvalue, remark FROM \"%1\" ORDER BY id")
-                                .arg(table));
+        QStringLiteral("SELECT projectname, projectvalue, remark FROM \"%1\" ORDER BY id").arg(table));
 }
 
 } // namespace
@@ -153,7 +152,8 @@ void TestClinicalEditor::calciumShownShortButKeptWhenUntouched()
     QCOMPARE(rows.mid(rows.size() - 2), QStringList({"Ca2+|高|a", "Ca2+|低|b2"}));
 
     StoreSetup::setLanguage("English");
-    QVERIFY(StoreSetup::exec("INSERT INTO clinical_en (projectname, projectvalue, remark) VALUES ('Ca2+', 'High', 'x')"));
+    QVERIFY(
+        StoreSetup::exec("INSERT INTO clinical_en (projectname, projectvalue, remark) VALUES ('Ca2+', 'High', 'x')"));
     Clinical english;
     QCOMPARE(grid(&english)->item(grid(&english)->rowCount() - 1, 0)->text(), QString("Ca2+"));
 }
@@ -179,14 +179,17 @@ void TestClinicalEditor::editsPersist()
     expected[0] = expected[0].section('|', 0, 1) + "|新的说明";
     expected[1] = expected[1].section('|', 0, 0) + "|高|" + expected[1].section('|', 2);
     expected.removeAt(2);
-    expected << "NEW|低|新项目" << "|高|";
+    expected << "NEW|低|新项目"
+             << "|高|";
     MessageBoxAnswer boxes;
     click(&editor, "pushButton_3");
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(tableRows("clinical"), expected);
-    QCOMPARE(StoreFiles::scalar(QSqlDatabase::database(), "SELECT COUNT(*) FROM clinical WHERE remark IS NULL "
-                                                          "OR projectname IS NULL").toInt(),
-             0);
+    QCOMPARE(StoreFiles::scalar(QSqlDatabase::database(),
+                 "SELECT COUNT(*) FROM clinical WHERE remark IS NULL "
+                 "OR projectname IS NULL")
+                 .toInt(),
+        0);
     // The grid shows what is stored now.
     QCOMPARE(t->rowCount(), expected.size());
     QCOMPARE(t->item(t->rowCount() - 2, 0)->text(), QString("NEW"));

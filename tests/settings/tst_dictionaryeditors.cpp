@@ -39,8 +39,8 @@ void setText(QTableWidget* table, int row, int column, const QString& text)
 
 QStringList storedRows(const QString& table, const QString& columns)
 {
-    return StoreFiles::rows(QSqlDatabase::database(),
-                            QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid").arg(columns, table));
+    return StoreFiles::rows(
+        QSqlDatabase::database(), QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid").arg(columns, table));
 }
 
 QStringList gridRows(DictionaryEditor* editor)
@@ -96,20 +96,32 @@ void TestDictionaryEditors::editsPersistInDisplayOrder_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("title");
     QTest::newRow("Clinicaldiagnosis") << Factory([] { return new Clinicaldiagnosis; }) << "clinicaldiagnosis"
-                                       << "clinicalinformation" << "临床诊断";
-    QTest::newRow("Inspect") << Factory([] { return new Inspect; }) << "inspectremark" << "remark" << "诊断备注";
-    QTest::newRow("Inspector") << Factory([] { return new Inspector; }) << "inspector" << "inspectorname"
+                                       << "clinicalinformation"
+                                       << "临床诊断";
+    QTest::newRow("Inspect") << Factory([] { return new Inspect; }) << "inspectremark"
+                             << "remark"
+                             << "诊断备注";
+    QTest::newRow("Inspector") << Factory([] { return new Inspector; }) << "inspector"
+                               << "inspectorname"
                                << "检验者";
     QTest::newRow("Sendinspector") << Factory([] { return new Sendinspector; }) << "sendinspector"
-                                   << "sendinspectorname" << "送检者";
-    QTest::newRow("Sampletype") << Factory([] { return new Sampletype; }) << "sampletype" << "sampletypename"
+                                   << "sendinspectorname"
+                                   << "送检者";
+    QTest::newRow("Sampletype") << Factory([] { return new Sampletype; }) << "sampletype"
+                                << "sampletypename"
                                 << "样本类型";
-    QTest::newRow("Reviewer") << Factory([] { return new Reviewer; }) << "reviewer" << "reviewername" << "审核者";
-    QTest::newRow("Animalsex") << Factory([] { return new Animalsex; }) << "animalsex" << "animalsexname"
+    QTest::newRow("Reviewer") << Factory([] { return new Reviewer; }) << "reviewer"
+                              << "reviewername"
+                              << "审核者";
+    QTest::newRow("Animalsex") << Factory([] { return new Animalsex; }) << "animalsex"
+                               << "animalsexname"
                                << "畜别";
-    QTest::newRow("Species") << Factory([] { return new Species; }) << "species" << "speciesname" << "动物种类";
+    QTest::newRow("Species") << Factory([] { return new Species; }) << "species"
+                             << "speciesname"
+                             << "动物种类";
     QTest::newRow("Referencevalue") << Factory([] { return new Referencevalue; }) << "referencevalue"
-                                    << "projectname, projectchnname" << "新增项目";
+                                    << "projectname, projectchnname"
+                                    << "新增项目";
 }
 
 // Rename the first row, delete the second, add two rows (one left empty,
@@ -183,8 +195,8 @@ void TestDictionaryEditors::failedInsertKeepsStoredRows()
     QVERIFY(StoreSetup::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"%1\" WHEN NEW.%2 = 'boom' "
                                             "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                                  .arg(table, column)));
-    const QStringList before = StoreFiles::rows(QSqlDatabase::database(),
-                                                QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+    const QStringList before
+        = StoreFiles::rows(QSqlDatabase::database(), QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
 
     std::unique_ptr<DictionaryEditor> editor(make());
     QTableWidget* t = grid(editor.get());
@@ -198,9 +210,9 @@ void TestDictionaryEditors::failedInsertKeepsStoredRows()
     click(editor.get(), "pushButton_3");
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QString("错误"));
-    QCOMPARE(StoreFiles::rows(QSqlDatabase::database(),
-                              QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)),
-             before);
+    QCOMPARE(
+        StoreFiles::rows(QSqlDatabase::database(), QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)),
+        before);
     // The user's edits are still there to try again.
     QCOMPARE(gridRows(editor.get()), edited);
 }
@@ -238,9 +250,8 @@ void TestDictionaryEditors::repeatedAbbreviationsReportedInOrderAndSkipped()
     Referencevalue editor;
     QTableWidget* t = grid(&editor);
     t->setRowCount(0);
-    const QList<QStringList> rows = {{"ALT", "谷丙转氨酶"}, {"AST", "谷草转氨酶"}, {"ALT", "另一个"},
-                                     {"alt", "小写"},       {"", "空一"},         {"AST", "重复"},
-                                     {"", "空二"}};
+    const QList<QStringList> rows = {{"ALT", "谷丙转氨酶"}, {"AST", "谷草转氨酶"}, {"ALT", "另一个"}, {"alt", "小写"},
+        {"", "空一"}, {"AST", "重复"}, {"", "空二"}};
     for (const QStringList& row : rows) {
         click(&editor, "pushButton");
         setText(t, t->rowCount() - 1, 0, row[0]);
@@ -249,8 +260,8 @@ void TestDictionaryEditors::repeatedAbbreviationsReportedInOrderAndSkipped()
     MessageBoxAnswer boxes;
     click(&editor, "pushButton_3");
     QCOMPARE(boxes.count(), 3);
-    const QStringList expectedTexts = {"已存在项目：ALT,不可重复添加", "已存在项目：AST,不可重复添加",
-                                       "已存在项目：,不可重复添加"};
+    const QStringList expectedTexts
+        = {"已存在项目：ALT,不可重复添加", "已存在项目：AST,不可重复添加", "已存在项目：,不可重复添加"};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(boxes.boxes()[i].title, QString("警告"));
         QCOMPARE(boxes.boxes()[i].icon, QString("warnning"));
@@ -266,8 +277,8 @@ void TestDictionaryEditors::emptiedItemListComesBackAsDefaults()
     Referencevalue editor;
     grid(&editor)->setRowCount(0);
     click(&editor, "pushButton_3");
-    const QStringList defaults = {"Ca*P|钙磷乘积", "APTT|部分凝血活酶时间", "PT|凝血酶原时间",
-                                  "TT|凝血酶时间", "FIB|纤维蛋白原", "LAC|乳酸"};
+    const QStringList defaults
+        = {"Ca*P|钙磷乘积", "APTT|部分凝血活酶时间", "PT|凝血酶原时间", "TT|凝血酶时间", "FIB|纤维蛋白原", "LAC|乳酸"};
     QCOMPARE(gridRows(&editor), defaults);
 }
 
@@ -276,12 +287,24 @@ void TestDictionaryEditors::sampleTypesFollowTheLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("first");
-    QTest::newRow("Chinese") << "Chinese" << "sampletype" << "血清";
-    QTest::newRow("none") << "" << "sampletype" << "血清";
-    QTest::newRow("English") << "English" << "sampletype_en" << "serum";
-    QTest::newRow("Russian") << "Russian" << "sampletype_en" << "serum";
-    QTest::newRow("Spanish") << "Spanish" << "sampletype_en" << "serum";
-    QTest::newRow("French") << "French" << "sampletype_en" << "serum";
+    QTest::newRow("Chinese") << "Chinese"
+                             << "sampletype"
+                             << "血清";
+    QTest::newRow("none") << ""
+                          << "sampletype"
+                          << "血清";
+    QTest::newRow("English") << "English"
+                             << "sampletype_en"
+                             << "serum";
+    QTest::newRow("Russian") << "Russian"
+                             << "sampletype_en"
+                             << "serum";
+    QTest::newRow("Spanish") << "Spanish"
+                             << "sampletype_en"
+                             << "serum";
+    QTest::newRow("French") << "French"
+                            << "sampletype_en"
+                            << "serum";
 }
 
 // The list shown is the list saved: a save under Spanish or French must

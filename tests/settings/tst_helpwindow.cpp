@@ -51,11 +51,11 @@ void TestHelpWindow::fitsTheAvailableScreen()
     QCoreApplication::processEvents();
 
     QVERIFY2(available.contains(help->frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4")
-                            .arg(help->frameGeometry().x())
-                            .arg(help->frameGeometry().y())
-                            .arg(help->frameGeometry().width())
-                            .arg(help->frameGeometry().height())));
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(help->frameGeometry().x())
+                       .arg(help->frameGeometry().y())
+                       .arg(help->frameGeometry().width())
+                       .arg(help->frameGeometry().height())));
     // The manual scrolls to its end inside the window.
     auto* browser = help->findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
     QVERIFY(browser->verticalScrollBar()->maximum() > 0);

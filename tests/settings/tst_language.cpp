@@ -70,24 +70,60 @@ void TestLanguage::choosingALanguageAppliesAtOnceAndIsKept_data()
     QTest::addColumn<QString>("regionLabel");
     QTest::addColumn<QString>("regionTitle");
     // Each row changes the language of the row before, so each is a real switch.
-    QTest::newRow("English") << "English" << "English" << ":/style_en.qss" << "Choose language" << "Region:"
+    QTest::newRow("English") << "English"
+                             << "English"
+                             << ":/style_en.qss"
+                             << "Choose language"
+                             << "Region:"
                              << "Cloud region";
-    QTest::newRow("Ukrainian") << "Українська" << "Ukrainian" << ":/style_ru.qss" << "Вибір мови" << "Регіон:"
+    QTest::newRow("Ukrainian") << "Українська"
+                               << "Ukrainian"
+                               << ":/style_ru.qss"
+                               << "Вибір мови"
+                               << "Регіон:"
                                << "Регіон хмари";
-    QTest::newRow("Italian") << "Italiano" << "Italian" << ":/style_sp.qss" << "Scegli la lingua" << "Regione:"
+    QTest::newRow("Italian") << "Italiano"
+                             << "Italian"
+                             << ":/style_sp.qss"
+                             << "Scegli la lingua"
+                             << "Regione:"
                              << "Regione cloud";
-    QTest::newRow("French") << "Français" << "French" << ":/style_fr.qss" << "Choisir la langue" << "Région :"
+    QTest::newRow("French") << "Français"
+                            << "French"
+                            << ":/style_fr.qss"
+                            << "Choisir la langue"
+                            << "Région :"
                             << "Région cloud";
-    QTest::newRow("Spanish") << "Español" << "Spanish" << ":/style_sp.qss" << "Elegir idioma" << "Región:"
+    QTest::newRow("Spanish") << "Español"
+                             << "Spanish"
+                             << ":/style_sp.qss"
+                             << "Elegir idioma"
+                             << "Región:"
                              << "Región de nube";
-    QTest::newRow("Chinese") << "简体中文" << "Chinese" << ":/style.qss" << "请选择语言" << "当前节点:"
+    QTest::newRow("Chinese") << "简体中文"
+                             << "Chinese"
+                             << ":/style.qss"
+                             << "请选择语言"
+                             << "当前节点:"
                              << "数据库节点";
-    QTest::newRow("Russian") << "Русский" << "Russian" << ":/style_ru.qss" << "Выбор языка" << "Регион:"
+    QTest::newRow("Russian") << "Русский"
+                             << "Russian"
+                             << ":/style_ru.qss"
+                             << "Выбор языка"
+                             << "Регион:"
                              << "Регион облака";
-    QTest::newRow("Vietnamese") << "Tiếng Việt" << "Vietnamese" << ":/style_sp.qss" << "Chọn ngôn ngữ" << "Khu vực:"
+    QTest::newRow("Vietnamese") << "Tiếng Việt"
+                                << "Vietnamese"
+                                << ":/style_sp.qss"
+                                << "Chọn ngôn ngữ"
+                                << "Khu vực:"
                                 << "Vùng đám mây";
-    QTest::newRow("Portuguese") << "Português" << "Portuguese" << ":/style_po.qss" << "Escolher idioma"
-                                << "Região:" << "Região da nuvem";
+    QTest::newRow("Portuguese") << "Português"
+                                << "Portuguese"
+                                << ":/style_po.qss"
+                                << "Escolher idioma"
+                                << "Região:"
+                                << "Região da nuvem";
 }
 
 // The dialog itself and another open window take the new texts, the
@@ -129,12 +165,17 @@ void TestLanguage::storedLanguagePreselects_data()
 {
     QTest::addColumn<QString>("storedValue");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("older Spanish value") << "Español." << "Español";
-    QTest::newRow("Spanish") << "Spanish" << "Español";
-    QTest::newRow("Chinese") << "Chinese" << "简体中文";
-    QTest::newRow("unknown") << "Turkish" << "";
+    QTest::newRow("older Spanish value") << "Español."
+                                         << "Español";
+    QTest::newRow("Spanish") << "Spanish"
+                             << "Español";
+    QTest::newRow("Chinese") << "Chinese"
+                             << "简体中文";
+    QTest::newRow("unknown") << "Turkish"
+                             << "";
     // Nothing stored: the program runs in Chinese, and the dialog says so.
-    QTest::newRow("none") << "" << "简体中文";
+    QTest::newRow("none") << ""
+                          << "简体中文";
 }
 
 void TestLanguage::storedLanguagePreselects()
@@ -167,7 +208,7 @@ void TestLanguage::regionIsStoredAndTheNextRemoteQueryGoesThere()
 {
     QString missing;
     QVERIFY2(CloudIni::havePeers({"VCD_MYSQL_HOST", "VCD_MYSQL_HOST2", "VCD_MYSQL_PORT"}, &missing),
-             qPrintable("peer not started: " + missing));
+        qPrintable("peer not started: " + missing));
     TestDir dir;
     CloudIni::write(dir.filePath(QStringLiteral("cloud.ini")));
     CurrentLanguage::setDbsourceHandler([](const QString& region) { MysqlData::Instance()->changeDatabase(region); });
@@ -177,7 +218,7 @@ void TestLanguage::regionIsStoredAndTheNextRemoteQueryGoesThere()
         MysqlDatadb remote;
         QVector<UserVo> rows;
         return remote.findUser(QStringLiteral("DEV-A"), rows) && !rows.isEmpty() ? rows.first().devicepassword
-                                                                                  : QString();
+                                                                                 : QString();
     };
     const auto save = [](int index) {
         dbresource dialog;
@@ -214,11 +255,16 @@ void TestLanguage::helpDocumentFollowsTheLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("document");
     QTest::addColumn<bool>("calibri");
-    QTest::newRow("Chinese") << "Chinese" << ":/README.md" << false;
-    QTest::newRow("Italian") << "Italian" << ":/README.it.md" << true;
-    QTest::newRow("English") << "English" << ":/README.en.md" << true;
-    QTest::newRow("Russian") << "Russian" << ":/README.en.md" << true;
-    QTest::newRow("none") << "" << ":/README.en.md" << true;
+    QTest::newRow("Chinese") << "Chinese"
+                             << ":/README.md" << false;
+    QTest::newRow("Italian") << "Italian"
+                             << ":/README.it.md" << true;
+    QTest::newRow("English") << "English"
+                             << ":/README.en.md" << true;
+    QTest::newRow("Russian") << "Russian"
+                             << ":/README.en.md" << true;
+    QTest::newRow("none") << ""
+                          << ":/README.en.md" << true;
 }
 
 // Every picture of the manual comes out of the resources: a link that names
@@ -254,7 +300,7 @@ void TestLanguage::helpDocumentFollowsTheLanguage()
             QVERIFY2(!name.contains(QLatin1Char('\\')), qPrintable(name));
             QVERIFY2(QFile::exists(name), qPrintable("no picture " + name));
             QVERIFY2(!browser->loadResource(QTextDocument::ImageResource, QUrl(name)).toByteArray().isEmpty(),
-                     qPrintable(name));
+                qPrintable(name));
             ++pictures;
         }
     }
@@ -262,15 +308,14 @@ void TestLanguage::helpDocumentFollowsTheLanguage()
     // Four numbered chapters.
     for (const char* number : {"1", "2", "3", "4"})
         QVERIFY2(std::any_of(headings.cbegin(), headings.cend(),
-                             [&](const QString& h) { return h.startsWith(QLatin1String(number)); }),
-                 qPrintable(headings.join(" | ")));
+                     [&](const QString& h) { return h.startsWith(QLatin1String(number)); }),
+            qPrintable(headings.join(" | ")));
 }
 
 void TestLanguage::backslashImageLinksAreRewritten()
 {
     TestDir dir;
-    QVERIFY(dir.writeFile(QStringLiteral("doc.md"),
-                          "# 1 A\\*b\n\n![pic](:\\images\\img_01.png) and C:\\path\\kept\n"));
+    QVERIFY(dir.writeFile(QStringLiteral("doc.md"), "# 1 A\\*b\n\n![pic](:\\images\\img_01.png) and C:\\path\\kept\n"));
     const QString text = Help::loadDocument(dir.filePath(QStringLiteral("doc.md")));
     QCOMPARE(text, QStringLiteral("# 1 A\\*b\n\n![pic](:/images/img_01.png) and C:\\path\\kept\n"));
     QVERIFY(Help::loadDocument(dir.filePath(QStringLiteral("missing.md"))).isEmpty());

@@ -29,11 +29,25 @@ private slots:
 };
 
 static const char* const kSignals[] = {
-    SIGNAL(language()),  SIGNAL(printpreview()),      SIGNAL(upgrade()),  SIGNAL(hospitalname()),
-    SIGNAL(siunit()),    SIGNAL(referencevalue()),    SIGNAL(clinical()), SIGNAL(user()),
-    SIGNAL(help()),      SIGNAL(animalsex()),         SIGNAL(clinicaldiagnosis()), SIGNAL(inspect()),
-    SIGNAL(inspector()), SIGNAL(reviewer()),          SIGNAL(sampletype()), SIGNAL(sendinspector()),
-    SIGNAL(species()),   SIGNAL(dbresource()),        SIGNAL(delandref()),
+    SIGNAL(language()),
+    SIGNAL(printpreview()),
+    SIGNAL(upgrade()),
+    SIGNAL(hospitalname()),
+    SIGNAL(siunit()),
+    SIGNAL(referencevalue()),
+    SIGNAL(clinical()),
+    SIGNAL(user()),
+    SIGNAL(help()),
+    SIGNAL(animalsex()),
+    SIGNAL(clinicaldiagnosis()),
+    SIGNAL(inspect()),
+    SIGNAL(inspector()),
+    SIGNAL(reviewer()),
+    SIGNAL(sampletype()),
+    SIGNAL(sendinspector()),
+    SIGNAL(species()),
+    SIGNAL(dbresource()),
+    SIGNAL(delandref()),
 };
 
 void TestSettingDialog::eachButtonEmitsItsSignal_data()
@@ -41,13 +55,20 @@ void TestSettingDialog::eachButtonEmitsItsSignal_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("signal");
     const QList<QPair<const char*, const char*>> map = {
-        {"pushButton_5", "upgrade()"},       {"pushButton_6", "printpreview()"},
-        {"pushButton_7", "language()"},      {"pushButton_8", "user()"},
-        {"pushButton_14", "hospitalname()"}, {"pushButton_15", "siunit()"},
-        {"pushButton_4", "dbresource()"},    {"pushButton_16", "clinical()"},
-        {"pushButton_9", "sampletype()"},    {"pushButton_10", "sendinspector()"},
-        {"pushButton_11", "inspector()"},    {"pushButton_2", "clinicaldiagnosis()"},
-        {"pushButton_3", "inspect()"},       {"pushButton_12", "reviewer()"},
+        {"pushButton_5", "upgrade()"},
+        {"pushButton_6", "printpreview()"},
+        {"pushButton_7", "language()"},
+        {"pushButton_8", "user()"},
+        {"pushButton_14", "hospitalname()"},
+        {"pushButton_15", "siunit()"},
+        {"pushButton_4", "dbresource()"},
+        {"pushButton_16", "clinical()"},
+        {"pushButton_9", "sampletype()"},
+        {"pushButton_10", "sendinspector()"},
+        {"pushButton_11", "inspector()"},
+        {"pushButton_2", "clinicaldiagnosis()"},
+        {"pushButton_3", "inspect()"},
+        {"pushButton_12", "reviewer()"},
         {"pushButton", "help()"},
     };
     for (const auto& m : map)
@@ -97,10 +118,14 @@ void TestSettingDialog::repairAsksThenEmptiesOnlyTheCurrentStore_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("serial store, OK") << "2" << "pButtonOk";
-    QTest::newRow("network store, OK") << "3" << "pButtonOk";
-    QTest::newRow("serial store, cancel") << "2" << "pButtonCancel";
-    QTest::newRow("serial store, escape") << "2" << "escape";
+    QTest::newRow("serial store, OK") << "2"
+                                      << "pButtonOk";
+    QTest::newRow("network store, OK") << "3"
+                                       << "pButtonOk";
+    QTest::newRow("serial store, cancel") << "2"
+                                          << "pButtonCancel";
+    QTest::newRow("serial store, escape") << "2"
+                                          << "escape";
 }
 
 void TestSettingDialog::repairAsksThenEmptiesOnlyTheCurrentStore()
@@ -108,10 +133,10 @@ void TestSettingDialog::repairAsksThenEmptiesOnlyTheCurrentStore()
     QFETCH(QString, mode);
     QFETCH(QString, answer);
     TestDir dir;
-    const QString insert = QStringLiteral(
-        "INSERT INTO PanelChkResult (chkdatetime, machineid, testresults, state, status) VALUES "
-        "('2026-01-01 10:00:00', 'M1', '[]', 0, 1), ('2026-01-02 10:00:00', 'M1', '[]', 1, 1), "
-        "('2026-01-03 10:00:00', 'M2', '', 0, 0)");
+    const QString insert
+        = QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, testresults, state, status) VALUES "
+                         "('2026-01-01 10:00:00', 'M1', '[]', 0, 1), ('2026-01-02 10:00:00', 'M1', '[]', 1, 1), "
+                         "('2026-01-03 10:00:00', 'M2', '', 0, 0)");
     // Records in both stores, the other mode's written through a side connection.
     const QString other = mode == "2" ? "database.db3" : "database.db2";
     QVERIFY(StoreSetup::openStores(mode));

@@ -30,27 +30,25 @@ QStringList sorted(const QSet<QString>& names)
     return list;
 }
 
-const QByteArray kClinicText =
-    "[other]\n"
-    "kept=1\n"
-    "\n"
-    "[systemCfg]\n"
-    "address=\"\\x671d\\x9633\\x533a 1 \\x53f7; x=1\"\n"
-    "email=\n"
-    "getModeSelect=2\n"
-    "hospital=\" \\x5317\\x4eac\\x5ba0\\x7269\\x533b\\x9662 \"\n"
-    "phone=010-1234\n";
+const QByteArray kClinicText = "[other]\n"
+                               "kept=1\n"
+                               "\n"
+                               "[systemCfg]\n"
+                               "address=\"\\x671d\\x9633\\x533a 1 \\x53f7; x=1\"\n"
+                               "email=\n"
+                               "getModeSelect=2\n"
+                               "hospital=\" \\x5317\\x4eac\\x5ba0\\x7269\\x533b\\x9662 \"\n"
+                               "phone=010-1234\n";
 
-const QByteArray kPrintText =
-    "[systemCfg]\n"
-    "autoSize=2\n"
-    "clinicalDownDis=@Variant(\\0\\0\\0\\x90\\0\\0\\0\\x2[])\n"
-    "clinicalType=1\n"
-    "clinicalUpDis=@Variant(\\0\\0\\0\\x90\\0\\0\\0\\a[\\\"ALT\\\"])\n"
-    "customText=\"\\x8bca\\x6240 \\x5907\\x6ce8, \\\"x\\\"\"\n"
-    "getModeSelect=1\n"
-    "getModeSelect1=3\n"
-    "optEnable=4864\n";
+const QByteArray kPrintText = "[systemCfg]\n"
+                              "autoSize=2\n"
+                              "clinicalDownDis=@Variant(\\0\\0\\0\\x90\\0\\0\\0\\x2[])\n"
+                              "clinicalType=1\n"
+                              "clinicalUpDis=@Variant(\\0\\0\\0\\x90\\0\\0\\0\\a[\\\"ALT\\\"])\n"
+                              "customText=\"\\x8bca\\x6240 \\x5907\\x6ce8, \\\"x\\\"\"\n"
+                              "getModeSelect=1\n"
+                              "getModeSelect1=3\n"
+                              "optEnable=4864\n";
 
 } // namespace
 
@@ -87,16 +85,16 @@ void TestSettingsFiles::clinicFileRead_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("clinic"); // hospital, address, phone, email
     QTest::addColumn<int>("unit");
-    QTest::newRow("no file") << QByteArray() << QStringList{"", "", "", ""} << 0;
+    QTest::newRow("no file") << QByteArray() << QStringList {"", "", "", ""} << 0;
     QTest::newRow("escaped, as written here")
-        << kClinicText << QStringList{" 北京宠物医院 ", "朝阳区 1 号; x=1", "010-1234", ""} << 2;
-    QTest::newRow("raw UTF-8")
-        << QByteArray("[systemCfg]\nhospital=宠物医院\naddress=路 2 号\nphone=010\nemail=a@b.c\ngetModeSelect=1\n")
-        << QStringList{"宠物医院", "路 2 号", "010", "a@b.c"} << 1;
-    QTest::newRow("unit not a number") << QByteArray("[systemCfg]\ngetModeSelect=abc\n")
-                                       << QStringList{"", "", "", ""} << 0;
-    QTest::newRow("keys outside the group") << QByteArray("[General]\nhospital=x\ngetModeSelect=2\n")
-                                            << QStringList{"", "", "", ""} << 0;
+        << kClinicText << QStringList {" 北京宠物医院 ", "朝阳区 1 号; x=1", "010-1234", ""} << 2;
+    QTest::newRow("raw UTF-8") << QByteArray(
+        "[systemCfg]\nhospital=宠物医院\naddress=路 2 号\nphone=010\nemail=a@b.c\ngetModeSelect=1\n")
+                               << QStringList {"宠物医院", "路 2 号", "010", "a@b.c"} << 1;
+    QTest::newRow("unit not a number") << QByteArray("[systemCfg]\ngetModeSelect=abc\n") << QStringList {"", "", "", ""}
+                                       << 0;
+    QTest::newRow("keys outside the group")
+        << QByteArray("[General]\nhospital=x\ngetModeSelect=2\n") << QStringList {"", "", "", ""} << 0;
 }
 
 void TestSettingsFiles::clinicFileRead()
@@ -108,7 +106,7 @@ void TestSettingsFiles::clinicFileRead()
     if (!file.isNull())
         QVERIFY(dir.writeFile("saveFile/hospital.ini", file));
     const HospitalSettings::Clinic read = HospitalSettings::readClinic();
-    QCOMPARE((QStringList{read.hospital, read.address, read.phone, read.email}), clinic);
+    QCOMPARE((QStringList {read.hospital, read.address, read.phone, read.email}), clinic);
     QCOMPARE(HospitalSettings::readUnitSystem(), unit);
 }
 
@@ -135,25 +133,25 @@ void TestSettingsFiles::printFileRead_data()
     QTest::addColumn<QString>("customText");
     QTest::addColumn<QStringList>("highHidden");
     QTest::addColumn<QStringList>("lowHidden");
-    QTest::newRow("no file") << QByteArray() << QList<int>{0, 0, 0, 0, nNone} << QString() << QStringList()
+    QTest::newRow("no file") << QByteArray() << QList<int> {0, 0, 0, 0, nNone} << QString() << QStringList()
                              << QStringList();
-    QTest::newRow("as written here") << kPrintText << QList<int>{1, nA4clinical, 4864, 2, nAbNormal}
-                                     << QString("诊所 备注, \"x\"") << QStringList{"ALT"} << QStringList();
-    QTest::newRow("clinical format, no type") << QByteArray("[systemCfg]\ngetModeSelect1=3\n")
-                                              << QList<int>{0, nA4clinical, 0, 0, nAbNormal} << QString()
-                                              << QStringList() << QStringList();
-    QTest::newRow("clinical format, all") << QByteArray("[systemCfg]\ngetModeSelect1=3\nclinicalType=2\n")
-                                          << QList<int>{0, nA4clinical, 0, 0, nAll} << QString()
-                                          << QStringList() << QStringList();
+    QTest::newRow("as written here") << kPrintText << QList<int> {1, nA4clinical, 4864, 2, nAbNormal}
+                                     << QString("诊所 备注, \"x\"") << QStringList {"ALT"} << QStringList();
+    QTest::newRow("clinical format, no type")
+        << QByteArray("[systemCfg]\ngetModeSelect1=3\n") << QList<int> {0, nA4clinical, 0, 0, nAbNormal} << QString()
+        << QStringList() << QStringList();
+    QTest::newRow("clinical format, all")
+        << QByteArray("[systemCfg]\ngetModeSelect1=3\nclinicalType=2\n") << QList<int> {0, nA4clinical, 0, 0, nAll}
+        << QString() << QStringList() << QStringList();
     QTest::newRow("type out of range") << QByteArray("[systemCfg]\ngetModeSelect1=3\nclinicalType=7\n")
-                                       << QList<int>{0, nA4clinical, 0, 0, nNone} << QString() << QStringList()
+                                       << QList<int> {0, nA4clinical, 0, 0, nNone} << QString() << QStringList()
                                        << QStringList();
-    QTest::newRow("negative type") << QByteArray("[systemCfg]\nclinicalType=-1\n")
-                                   << QList<int>{0, 0, 0, 0, nNone} << QString() << QStringList() << QStringList();
+    QTest::newRow("negative type") << QByteArray("[systemCfg]\nclinicalType=-1\n") << QList<int> {0, 0, 0, 0, nNone}
+                                   << QString() << QStringList() << QStringList();
     QTest::newRow("raw UTF-8, lists as JSON text")
         << QByteArray("[systemCfg]\ncustomText=诊所\nautoSize=1\n"
                       "clinicalUpDis=\"[\\\"ALT\\\",\\\"AST\\\"]\"\nclinicalDownDis=\"[\\\"TBIL\\\", 3]\"\n")
-        << QList<int>{0, 0, 0, 1, nNone} << QString("诊所") << QStringList{"ALT", "AST"} << QStringList{"TBIL"};
+        << QList<int> {0, 0, 0, 1, nNone} << QString("诊所") << QStringList {"ALT", "AST"} << QStringList {"TBIL"};
 }
 
 void TestSettingsFiles::printFileRead()
@@ -167,7 +165,7 @@ void TestSettingsFiles::printFileRead()
     if (!file.isNull())
         QVERIFY(dir.writeFile("saveFile/printsetting.ini", file));
     const printSettings s = printSettings::read();
-    QCOMPARE((QList<int>{s.chartType, s.plateType, s.enable, s.autoSize, s.clinicalType}), numbers);
+    QCOMPARE((QList<int> {s.chartType, s.plateType, s.enable, s.autoSize, s.clinicalType}), numbers);
     QCOMPARE(s.customText, customText);
     QCOMPARE(sorted(s.highHidden), highHidden);
     QCOMPARE(sorted(s.lowHidden), lowHidden);
@@ -179,8 +177,9 @@ void TestSettingsFiles::defaultEnable_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("no file") << QByteArray() << QByteArray("[systemCfg]\noptEnable=4864\n");
-    QTest::newRow("escaped text, no key") << QByteArray("[systemCfg]\ncustomText=\\x8bca\\x6240\ngetModeSelect=1\n")
-                                          << QByteArray("[systemCfg]\ncustomText=诊所\ngetModeSelect=1\noptEnable=4864\n");
+    QTest::newRow("escaped text, no key")
+        << QByteArray("[systemCfg]\ncustomText=\\x8bca\\x6240\ngetModeSelect=1\n")
+        << QByteArray("[systemCfg]\ncustomText=诊所\ngetModeSelect=1\noptEnable=4864\n");
     QTest::newRow("key present") << QByteArray("[systemCfg]\ncustomText=\\x8bca\\x6240\noptEnable=0\n")
                                  << QByteArray("[systemCfg]\ncustomText=\\x8bca\\x6240\noptEnable=0\n");
 }
@@ -225,8 +224,8 @@ void TestSettingsFiles::legacyAccountFile_data()
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("password");
     QTest::newRow("no file") << QByteArray() << QString() << QString();
-    QTest::newRow("raw UTF-8") << QByteArray("[systemCfg]\ndevicename=设备01\ndevicepassword=pw\n")
-                               << QString("设备01") << QString("pw");
+    QTest::newRow("raw UTF-8") << QByteArray("[systemCfg]\ndevicename=设备01\ndevicepassword=pw\n") << QString("设备01")
+                               << QString("pw");
     QTest::newRow("no serial") << QByteArray("[systemCfg]\ndevicepassword=pw\n") << QString() << QString();
     QTest::newRow("no password") << QByteArray("[systemCfg]\ndevicename=A1\n") << QString("A1") << QString();
 }

@@ -47,7 +47,7 @@ QVector<Message> readTs(const QString& path, QString* error)
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message{context, {}, {}, {}};
+            message = Message {context, {}, {}, {}};
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
@@ -108,8 +108,8 @@ void tst_translations::everyTextTranslatedWithItsPlaceholders()
 {
     QFETCH(QString, code);
     QString error;
-    const QVector<Message> messages =
-        readTs(sourceDir() + QStringLiteral("/translations/Translate_%1.ts").arg(code), &error);
+    const QVector<Message> messages
+        = readTs(sourceDir() + QStringLiteral("/translations/Translate_%1.ts").arg(code), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!messages.isEmpty());
 
@@ -119,9 +119,10 @@ void tst_translations::everyTextTranslatedWithItsPlaceholders()
         if (!message.type.isEmpty() || message.translation.trimmed().isEmpty())
             faults << where + QStringLiteral(": not translated");
         else if (kept(message.source) != kept(message.translation))
-            faults << where + QStringLiteral(": %1 became %2")
-                                  .arg(kept(message.source).join(QLatin1Char(' ')),
-                                       kept(message.translation).join(QLatin1Char(' ')));
+            faults << where
+                    + QStringLiteral(": %1 became %2")
+                          .arg(kept(message.source).join(QLatin1Char(' ')),
+                              kept(message.translation).join(QLatin1Char(' ')));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
@@ -131,14 +132,30 @@ void tst_translations::levelWordsAreTheClinicalTablesWords_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("low");
-    QTest::newRow("English") << "EN" << "High" << "Low";
-    QTest::newRow("French") << "FR" << "Élevé" << "Faible";
-    QTest::newRow("Spanish") << "SP" << "Alto" << "Bajo";
-    QTest::newRow("Russian") << "RU" << "Высокие показатели" << "Низкие показатели";
-    QTest::newRow("Italian") << "IT" << "Alto" << "Basso";
-    QTest::newRow("Vietnamese") << "VI" << "Cao" << "Thấp";
-    QTest::newRow("Portuguese") << "PO" << "Alto" << "Baixo";
-    QTest::newRow("Ukrainian") << "UK" << "Високий" << "Низький";
+    QTest::newRow("English") << "EN"
+                             << "High"
+                             << "Low";
+    QTest::newRow("French") << "FR"
+                            << "Élevé"
+                            << "Faible";
+    QTest::newRow("Spanish") << "SP"
+                             << "Alto"
+                             << "Bajo";
+    QTest::newRow("Russian") << "RU"
+                             << "Высокие показатели"
+                             << "Низкие показатели";
+    QTest::newRow("Italian") << "IT"
+                             << "Alto"
+                             << "Basso";
+    QTest::newRow("Vietnamese") << "VI"
+                                << "Cao"
+                                << "Thấp";
+    QTest::newRow("Portuguese") << "PO"
+                                << "Alto"
+                                << "Baixo";
+    QTest::newRow("Ukrainian") << "UK"
+                               << "Високий"
+                               << "Низький";
 }
 
 // The report finds a result's clinical texts by these words, and the

@@ -89,7 +89,7 @@ QTableWidget* grid(User& dialog)
 // Types serial and password and presses "新增", answering every box with
 // the given answers; returns the boxes shown.
 QVector<MessageBoxAnswer::Box> add(User& dialog, const QString& serial, const QString& password, bool keepOthers,
-                                   const QStringList& answers = {QStringLiteral("pButtonOk")})
+    const QStringList& answers = {QStringLiteral("pButtonOk")})
 {
     dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(serial);
     dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit_2"))->setText(password);
@@ -149,7 +149,7 @@ void TestUser::initTestCase()
 {
     QString missing;
     QVERIFY2(CloudIni::havePeers({"VCD_MYSQL_HOST", "VCD_MYSQL_HOST2", "VCD_MYSQL_PORT"}, &missing),
-             qPrintable("peer not started: " + missing));
+        qPrintable("peer not started: " + missing));
 }
 
 void TestUser::init()
@@ -207,16 +207,20 @@ void TestUser::refusedAccounts_data()
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QStringList>("messages");
-    const QStringList wrong{"确认添加该设备？", "用户名或密码错误！"};
-    const QStringList empty{"输入的设备号或密码不能为空！"};
-    QTest::newRow("unknown serial") << "NO-SUCH" << "pw-cn" << wrong;
+    const QStringList wrong {"确认添加该设备？", "用户名或密码错误！"};
+    const QStringList empty {"输入的设备号或密码不能为空！"};
+    QTest::newRow("unknown serial") << "NO-SUCH"
+                                    << "pw-cn" << wrong;
     QTest::newRow("other letter case") << kSerial << "PW-CN" << wrong;
     QTest::newRow("trailing space") << kSerial << "pw-cn " << wrong;
     QTest::newRow("inactive registration's password") << kSerial << "old-cn" << wrong;
-    QTest::newRow("inactive device") << "DEV-OFF" << "off" << wrong;
-    QTest::newRow("serial in other case") << "dev-a" << "pw-cn" << wrong;
+    QTest::newRow("inactive device") << "DEV-OFF"
+                                     << "off" << wrong;
+    QTest::newRow("serial in other case") << "dev-a"
+                                          << "pw-cn" << wrong;
     QTest::newRow("other region's password") << kSerial << "pw-en" << wrong;
-    QTest::newRow("no serial") << "" << "pw-cn" << empty;
+    QTest::newRow("no serial") << ""
+                               << "pw-cn" << empty;
     QTest::newRow("no password") << kSerial << "" << empty;
 }
 
@@ -252,7 +256,7 @@ void TestUser::cancelKeepsEntriesAndStoresNothing()
     User dialog;
     dialog.show();
     QCOMPARE(texts(add(dialog, kSerial, kPassword, false, {QStringLiteral("pButtonCancel")})),
-             QStringList({"确认添加该设备？"}));
+        QStringList({"确认添加该设备？"}));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"))->text(), kSerial);
     QVERIFY(accounts().isEmpty());
@@ -265,17 +269,18 @@ void TestUser::newAccountReplacesOrJoinsTheOthers_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("after");
-    const QStringList old{"OLD-1", "OLD-2"};
+    const QStringList old {"OLD-1", "OLD-2"};
     const QString confirm = QStringLiteral("确认添加该设备？");
     const QString replace = QStringLiteral("添加后将删除其他已添加的设备账号，是否继续？");
     const QString added = QStringLiteral("设备添加成功！");
     QTest::newRow("not ticked, replace agreed")
-        << old << false << "pButtonOk" << QStringList{confirm, replace, added} << QStringList{kSerial};
+        << old << false << "pButtonOk" << QStringList {confirm, replace, added} << QStringList {kSerial};
     QTest::newRow("not ticked, replace cancelled")
-        << old << false << "pButtonCancel" << QStringList{confirm, replace} << old;
-    QTest::newRow("ticked") << old << true << "pButtonOk" << QStringList{confirm, added} << (old + QStringList{kSerial});
+        << old << false << "pButtonCancel" << QStringList {confirm, replace} << old;
+    QTest::newRow("ticked") << old << true << "pButtonOk" << QStringList {confirm, added}
+                            << (old + QStringList {kSerial});
     QTest::newRow("not ticked, nothing to replace")
-        << QStringList() << false << "pButtonOk" << QStringList{confirm, added} << QStringList{kSerial};
+        << QStringList() << false << "pButtonOk" << QStringList {confirm, added} << QStringList {kSerial};
 }
 
 void TestUser::newAccountReplacesOrJoinsTheOthers()
@@ -328,13 +333,13 @@ void TestUser::refusedStoreKeepsTheOldAccounts()
 {
     addAccount(QStringLiteral("OLD-1"), QStringLiteral("a"));
     addAccount(QStringLiteral("OLD-2"), QStringLiteral("b"));
-    QVERIFY(execOnAccounts(QStringLiteral(
-        "CREATE TRIGGER refuse BEFORE INSERT ON user BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    QVERIFY(execOnAccounts(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON user BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     User dialog;
     dialog.show();
     const auto boxes = add(dialog, kSerial, kPassword, false);
     QCOMPARE(texts(boxes),
-             QStringList({"确认添加该设备？", "添加后将删除其他已添加的设备账号，是否继续？", "设备添加失败！"}));
+        QStringList({"确认添加该设备？", "添加后将删除其他已添加的设备账号，是否继续？", "设备添加失败！"}));
     QCOMPARE(boxes.last().title, QStringLiteral("错误"));
     QCOMPARE(serials(), QStringList({"OLD-1", "OLD-2"}));
     QCOMPARE(grid(dialog)->rowCount(), 2);
@@ -370,8 +375,8 @@ void TestUser::deleteFailures()
     QCOMPARE(boxes.last().icon, QStringLiteral("information"));
     QVERIFY(dialog.isVisible());
 
-    QVERIFY(execOnAccounts(QStringLiteral(
-        "CREATE TRIGGER refuse BEFORE DELETE ON user BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    QVERIFY(execOnAccounts(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON user BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     boxes = remove(dialog, 0);
     QCOMPARE(texts(boxes), QStringList({"确认删除吗？", "设备删除失败！"}));
     QCOMPARE(boxes.last().title, QStringLiteral("错误"));

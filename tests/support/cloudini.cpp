@@ -4,14 +4,14 @@
 
 namespace CloudIni {
 
-QString peer(const char *name)
+QString peer(const char* name)
 {
     return qEnvironmentVariable(name);
 }
 
-bool havePeers(std::initializer_list<const char *> names, QString *missing)
+bool havePeers(std::initializer_list<const char*> names, QString* missing)
 {
-    for (const char *n : names) {
+    for (const char* n : names) {
         if (peer(n).isEmpty()) {
             if (missing)
                 *missing = QString::fromLatin1(n);
@@ -21,12 +21,15 @@ bool havePeers(std::initializer_list<const char *> names, QString *missing)
     return true;
 }
 
-void write(const QString &path, const QVariantMap &overrides)
+void write(const QString& path, const QVariantMap& overrides)
 {
     QVariantMap v;
-    const struct { const char *group; const char *mysqlHost; } regions[] = {
-        {"cn", "VCD_MYSQL_HOST"}, {"en", "VCD_MYSQL_HOST2"}};
-    for (const auto &r : regions) {
+    const struct
+    {
+        const char* group;
+        const char* mysqlHost;
+    } regions[] = {{"cn", "VCD_MYSQL_HOST"}, {"en", "VCD_MYSQL_HOST2"}};
+    for (const auto& r : regions) {
         const QString g = QString::fromLatin1(r.group) + QLatin1Char('/');
         v[g + "mysql_host"] = peer(r.mysqlHost);
         v[g + "mysql_port"] = peer("VCD_MYSQL_PORT");

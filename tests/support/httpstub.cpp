@@ -2,18 +2,17 @@
 
 #include <QTcpSocket>
 
-HttpStub::HttpStub(QObject *parent)
-    : QObject(parent)
+HttpStub::HttpStub(QObject* parent) : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &HttpStub::onNewConnection);
 }
 
-bool HttpStub::listen(const QHostAddress &address, quint16 port)
+bool HttpStub::listen(const QHostAddress& address, quint16 port)
 {
     return m_server.listen(address, port);
 }
 
-void HttpStub::setReply(int status, const QByteArray &body, const QByteArray &contentType)
+void HttpStub::setReply(int status, const QByteArray& body, const QByteArray& contentType)
 {
     m_status = status;
     m_body = body;
@@ -22,7 +21,7 @@ void HttpStub::setReply(int status, const QByteArray &body, const QByteArray &co
 
 void HttpStub::onNewConnection()
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         socket->setParent(this);
         m_buffers.insert(socket, QByteArray());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
@@ -33,9 +32,9 @@ void HttpStub::onNewConnection()
     }
 }
 
-void HttpStub::onReadyRead(QTcpSocket *socket)
+void HttpStub::onReadyRead(QTcpSocket* socket)
 {
-    QByteArray &buffer = m_buffers[socket];
+    QByteArray& buffer = m_buffers[socket];
     buffer += socket->readAll();
     for (;;) {
         const int headEnd = buffer.indexOf("\r\n\r\n");

@@ -18,33 +18,33 @@ public:
     struct Request
     {
         QByteArray method;
-        QByteArray path;                    // as sent, query included
+        QByteArray path;                      // as sent, query included
         QMap<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
     };
 
-    explicit HttpStub(QObject *parent = nullptr);
+    explicit HttpStub(QObject* parent = nullptr);
 
-    bool listen(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
+    bool listen(const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0);
     quint16 port() const { return m_server.serverPort(); }
 
-    void setReply(int status, const QByteArray &body,
-                  const QByteArray &contentType = QByteArrayLiteral("application/json"));
+    void setReply(
+        int status, const QByteArray& body, const QByteArray& contentType = QByteArrayLiteral("application/json"));
     // Silent: requests are read and recorded but never answered.
     void setSilent(bool silent) { m_silent = silent; }
 
-    const QList<Request> &requests() const { return m_requests; }
+    const QList<Request>& requests() const { return m_requests; }
 
 signals:
     void requestReceived();
 
 private:
     void onNewConnection();
-    void onReadyRead(QTcpSocket *socket);
+    void onReadyRead(QTcpSocket* socket);
 
     QTcpServer m_server;
     QList<Request> m_requests;
-    QMap<QTcpSocket *, QByteArray> m_buffers;
+    QMap<QTcpSocket*, QByteArray> m_buffers;
     int m_status = 200;
     QByteArray m_body;
     QByteArray m_contentType = "application/json";

@@ -24,7 +24,7 @@ LogCapture::~LogCapture()
     g_previous = nullptr;
 }
 
-void LogCapture::handler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
 {
     QtMessageHandler previous;
     {
@@ -48,7 +48,7 @@ int LogCapture::mark() const
     return g_lines.size();
 }
 
-bool LogCapture::contains(const QString &text, int from) const
+bool LogCapture::contains(const QString& text, int from) const
 {
     const QStringList all = lines();
     for (int i = qMax(0, from); i < all.size(); ++i) {

@@ -16,9 +16,9 @@ public:
     // The number of lines so far, for contains(text, from).
     int mark() const;
     // True when a line from the line numbered from on contains text.
-    bool contains(const QString &text, int from = 0) const;
+    bool contains(const QString& text, int from = 0) const;
 
 private:
-    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &msg);
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& msg);
     QtMessageHandler m_previous = nullptr;
 };

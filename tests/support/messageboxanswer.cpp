@@ -11,8 +11,7 @@
 #include <QTextBrowser>
 
 MessageBoxAnswer::MessageBoxAnswer(const QStringList& answers, QObject* parent)
-    : QObject(parent)
-    , m_answers(answers.isEmpty() ? QStringList { QStringLiteral("pButtonOk") } : answers)
+    : QObject(parent), m_answers(answers.isEmpty() ? QStringList {QStringLiteral("pButtonOk")} : answers)
 {
     connect(&m_timer, &QTimer::timeout, this, &MessageBoxAnswer::poll);
     m_timer.start(10);
@@ -37,16 +36,15 @@ MessageBoxAnswer::Box MessageBoxAnswer::describe(MyMessageBox* box)
     if (auto* icon = box->findChild<QLabel*>(QStringLiteral("MessageIcon"))) {
         const QString sheet = icon->styleSheet();
         if (icon->isVisibleTo(box)) {
-            for (const char* name : { "information", "warnning", "question" }) {
+            for (const char* name : {"information", "warnning", "question"}) {
                 if (sheet.contains(QLatin1String(name) + QLatin1String(".png")))
                     info.icon = QLatin1String(name);
             }
         }
     }
     QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
-    std::sort(buttons.begin(), buttons.end(), [box](QPushButton* a, QPushButton* b) {
-        return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
-    });
+    std::sort(buttons.begin(), buttons.end(),
+        [box](QPushButton* a, QPushButton* b) { return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x(); });
     for (QPushButton* button : buttons) {
         if (button->isVisibleTo(box))
             info.buttons << button->text();
@@ -56,9 +54,7 @@ MessageBoxAnswer::Box MessageBoxAnswer::describe(MyMessageBox* box)
 
 MyMessageBox* MessageBoxAnswer::findBox() const
 {
-    auto usable = [this](MyMessageBox* box) {
-        return box && box->isVisible() && !m_seen.contains(box);
-    };
+    auto usable = [this](MyMessageBox* box) { return box && box->isVisible() && !m_seen.contains(box); };
     MyMessageBox* active = qobject_cast<MyMessageBox*>(QApplication::activeModalWidget());
     if (usable(active))
         return active;

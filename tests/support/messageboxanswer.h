@@ -39,14 +39,13 @@ public:
     struct Box
     {
         QString title;
-        QString text;            // plain text of the message
-        QString icon;            // "information", "warnning", "question", or "" when no icon shows
-        QStringList buttons;     // visible button texts, left to right
-        QString pressed;         // the answer given; empty when the named button was missing
+        QString text;        // plain text of the message
+        QString icon;        // "information", "warnning", "question", or "" when no icon shows
+        QStringList buttons; // visible button texts, left to right
+        QString pressed;     // the answer given; empty when the named button was missing
     };
 
-    explicit MessageBoxAnswer(const QStringList& answers = { QStringLiteral("pButtonOk") },
-                              QObject* parent = nullptr);
+    explicit MessageBoxAnswer(const QStringList& answers = {QStringLiteral("pButtonOk")}, QObject* parent = nullptr);
     ~MessageBoxAnswer() override;
 
     int count() const { return m_boxes.size(); }

@@ -23,11 +23,11 @@ QSqlDatabase admin()
     return db;
 }
 
-bool adminExec(const QString &sql, const QVariantList &values)
+bool adminExec(const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(admin());
     q.prepare(sql);
-    for (const QVariant &v : values)
+    for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec()) {
         qWarning() << sql << q.lastError().text();

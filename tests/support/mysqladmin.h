@@ -14,6 +14,6 @@ namespace MysqlAdmin {
 QSqlDatabase admin();
 
 // Runs sql with values bound in order; false (the error logged) on failure.
-bool adminExec(const QString &sql, const QVariantList &values = {});
+bool adminExec(const QString& sql, const QVariantList& values = {});
 
 } // namespace MysqlAdmin

@@ -19,10 +19,7 @@ protected:
 
 } // namespace
 
-PtyLines::PtyLines(int count)
-    : m_count(count)
-{
-}
+PtyLines::PtyLines(int count) : m_count(count) { }
 
 PtyLines::~PtyLines()
 {
@@ -33,9 +30,15 @@ PtyLines::~PtyLines()
         qunsetenv(name.constData());
 }
 
-QString PtyLines::near(int n) const { return m_dir.filePath(QStringLiteral("near%1").arg(n)); }
+QString PtyLines::near(int n) const
+{
+    return m_dir.filePath(QStringLiteral("near%1").arg(n));
+}
 
-QString PtyLines::far(int n) const { return m_dir.filePath(QStringLiteral("far%1").arg(n)); }
+QString PtyLines::far(int n) const
+{
+    return m_dir.filePath(QStringLiteral("far%1").arg(n));
+}
 
 bool PtyLines::start(QString* error)
 {
@@ -50,8 +53,8 @@ bool PtyLines::start(QString* error)
     for (int n = 1; n <= m_count; ++n) {
         auto socat = std::make_unique<TiedProcess>();
         socat->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        socat->start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + near(n),
-                                               QStringLiteral("pty,raw,echo=0,link=") + far(n)});
+        socat->start(QStringLiteral("socat"),
+            {QStringLiteral("pty,raw,echo=0,link=") + near(n), QStringLiteral("pty,raw,echo=0,link=") + far(n)});
         if (!socat->waitForStarted(5000))
             return fail(QStringLiteral("socat does not start: ") + socat->errorString());
         m_socats.push_back(std::move(socat));

@@ -38,6 +38,6 @@ private:
     int m_count;
     QTemporaryDir m_dir;
     std::vector<std::unique_ptr<QProcess>> m_socats;
-    QList<QPair<QByteArray, QByteArray>> m_savedEnv;   // name, value ("" = unset)
+    QList<QPair<QByteArray, QByteArray>> m_savedEnv; // name, value ("" = unset)
     QList<QByteArray> m_unsetEnv;
 };

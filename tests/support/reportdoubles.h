@@ -17,14 +17,14 @@ class FileDialogAnswer
 public:
     explicit FileDialogAnswer(const QString& path)
     {
-        reportFill::setSaveFileAsker([this, path](QWidget*, const QString& caption_, const QString& dir,
-                                                  const QString& filter) {
-            ++count;
-            caption = caption_;
-            directory = dir;
-            filters = QStringList{filter};
-            return path;
-        });
+        reportFill::setSaveFileAsker(
+            [this, path](QWidget*, const QString& caption_, const QString& dir, const QString& filter) {
+                ++count;
+                caption = caption_;
+                directory = dir;
+                filters = QStringList {filter};
+                return path;
+            });
     }
     ~FileDialogAnswer() { reportFill::setSaveFileAsker(nullptr); }
     FileDialogAnswer(const FileDialogAnswer&) = delete;

@@ -3,8 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-TestDir::TestDir()
-    : m_previous(QDir::currentPath())
+TestDir::TestDir() : m_previous(QDir::currentPath())
 {
     if (m_dir.isValid())
         QDir::setCurrent(m_dir.path());

@@ -73,11 +73,11 @@ QPainterPath dog()
 {
     QPainterPath p = ellipse(95, 108, 48, 24);
     p |= legs({62, 80, 112, 128}, 110, 160, 12);
-    p |= ellipse(146, 74, 22, 19);                                   // head
-    p |= polygon({{155, 72}, {178, 80}, {176, 90}, {152, 88}});       // muzzle
-    p |= polygon({{132, 62}, {138, 70}, {128, 96}, {120, 86}});       // drooping ear
-    p |= stroke(curve({50, 100}, {36, 92}, {30, 78}, {34, 62}), 9);   // tail
-    p |= polygon({{128, 90}, {150, 84}, {136, 112}, {120, 110}});     // neck
+    p |= ellipse(146, 74, 22, 19);                                  // head
+    p |= polygon({{155, 72}, {178, 80}, {176, 90}, {152, 88}});     // muzzle
+    p |= polygon({{132, 62}, {138, 70}, {128, 96}, {120, 86}});     // drooping ear
+    p |= stroke(curve({50, 100}, {36, 92}, {30, 78}, {34, 62}), 9); // tail
+    p |= polygon({{128, 90}, {150, 84}, {136, 112}, {120, 110}});   // neck
     return p;
 }
 
@@ -86,7 +86,7 @@ QPainterPath cat()
     QPainterPath p = ellipse(92, 115, 44, 22);
     p |= legs({62, 78, 106, 120}, 118, 160, 10);
     p |= ellipse(140, 82, 20, 18);
-    p |= polygon({{124, 72}, {128, 50}, {140, 66}});                  // ears
+    p |= polygon({{124, 72}, {128, 50}, {140, 66}}); // ears
     p |= polygon({{142, 66}, {154, 48}, {157, 72}});
     p |= polygon({{118, 96}, {138, 92}, {130, 118}, {112, 112}});
     p |= stroke(curve({50, 110}, {28, 104}, {26, 70}, {44, 56}), 9);
@@ -97,9 +97,9 @@ QPainterPath horse()
 {
     QPainterPath p = ellipse(92, 100, 50, 24);
     p |= legs({56, 72, 112, 128}, 104, 168, 10);
-    p |= polygon({{124, 92}, {140, 52}, {158, 50}, {144, 100}});      // neck
+    p |= polygon({{124, 92}, {140, 52}, {158, 50}, {144, 100}});           // neck
     p |= polygon({{140, 50}, {150, 40}, {182, 66}, {176, 78}, {150, 66}}); // head
-    p |= polygon({{146, 44}, {150, 28}, {156, 42}});                  // ear
+    p |= polygon({{146, 44}, {150, 28}, {156, 42}});                       // ear
     p |= stroke(curve({44, 94}, {28, 104}, {26, 128}, {30, 146}), 11);
     return p;
 }
@@ -109,9 +109,9 @@ QPainterPath cattle()
     QPainterPath p = roundRect(40, 82, 108, 52, 22);
     p |= legs({54, 72, 116, 134}, 118, 168, 14);
     p |= polygon({{136, 86}, {156, 78}, {162, 108}, {140, 116}});      // neck
-    p |= roundRect(146, 74, 30, 42, 13);                              // head
-    p |= roundRect(150, 104, 30, 20, 9);                              // muzzle
-    p |= polygon({{144, 82}, {126, 76}, {132, 90}});                  // ear
+    p |= roundRect(146, 74, 30, 42, 13);                               // head
+    p |= roundRect(150, 104, 30, 20, 9);                               // muzzle
+    p |= polygon({{144, 82}, {126, 76}, {132, 90}});                   // ear
     p |= stroke(curve({154, 78}, {146, 62}, {150, 54}, {158, 52}), 6); // horns
     p |= stroke(curve({170, 76}, {178, 62}, {176, 54}, {168, 52}), 6);
     p |= stroke(curve({42, 90}, {30, 100}, {28, 122}, {30, 140}), 5); // tail
@@ -129,7 +129,7 @@ QPainterPath sheep()
     p |= ellipse(90, 107, 44, 24);
     p |= legs({64, 80, 106, 120}, 126, 166, 9);
     p |= ellipse(152, 92, 17, 22);
-    p |= ellipse(138, 84, 12, 6);                                      // ear
+    p |= ellipse(138, 84, 12, 6); // ear
     return p;
 }
 
@@ -137,9 +137,9 @@ QPainterPath pig()
 {
     QPainterPath p = ellipse(96, 106, 54, 36);
     p |= legs({66, 84, 110, 128}, 124, 162, 14);
-    p |= roundRect(144, 92, 24, 24, 8);                                // snout
-    p |= polygon({{120, 74}, {130, 56}, {140, 78}});                  // ear
-    p |= stroke(curve({42, 100}, {28, 96}, {34, 84}, {26, 80}), 6);   // curly tail
+    p |= roundRect(144, 92, 24, 24, 8);                             // snout
+    p |= polygon({{120, 74}, {130, 56}, {140, 78}});                // ear
+    p |= stroke(curve({42, 100}, {28, 96}, {34, 84}, {26, 80}), 6); // curly tail
     return p;
 }
 
@@ -147,10 +147,10 @@ QPainterPath rabbit()
 {
     QPainterPath p = ellipse(88, 126, 42, 32);
     p |= ellipse(132, 98, 22, 20);
-    p |= ellipse(122, 54, 8, 30);                                      // ears
+    p |= ellipse(122, 54, 8, 30); // ears
     p |= ellipse(142, 56, 8, 30);
-    p |= ellipse(46, 120, 12, 12);                                     // tail
-    p |= roundRect(100, 150, 40, 12, 6);                               // front paw
+    p |= ellipse(46, 120, 12, 12);       // tail
+    p |= roundRect(100, 150, 40, 12, 6); // front paw
     return p;
 }
 
@@ -168,8 +168,8 @@ QPainterPath ferret()
 QPainterPath rodent()
 {
     QPainterPath p = ellipse(96, 120, 44, 30);
-    p |= polygon({{128, 102}, {170, 122}, {130, 142}});               // pointed face
-    p |= ellipse(126, 94, 16, 16);                                     // ear
+    p |= polygon({{128, 102}, {170, 122}, {130, 142}}); // pointed face
+    p |= ellipse(126, 94, 16, 16);                      // ear
     p |= legs({80, 110}, 140, 158, 10);
     p |= stroke(curve({54, 128}, {30, 150}, {22, 110}, {12, 124}), 5);
     return p;
@@ -191,7 +191,7 @@ QPainterPath hedgehog()
     spikes.closeSubpath();
     QPainterPath p = spikes;
     p |= ellipse(96, 134, 58, 18);
-    p |= polygon({{140, 112}, {180, 136}, {140, 148}});               // snout
+    p |= polygon({{140, 112}, {180, 136}, {140, 148}}); // snout
     p |= legs({74, 118}, 140, 158, 10);
     return p;
 }
@@ -203,9 +203,9 @@ QPainterPath turtle()
     shell.cubicTo(44, 60, 148, 60, 152, 130);
     shell.closeSubpath();
     QPainterPath p = shell;
-    p |= ellipse(170, 118, 18, 13);                                    // head
+    p |= ellipse(170, 118, 18, 13); // head
     p |= legs({58, 134}, 122, 152, 16);
-    p |= polygon({{40, 124}, {26, 132}, {40, 134}});                  // tail
+    p |= polygon({{40, 124}, {26, 132}, {40, 134}}); // tail
     return p;
 }
 
@@ -214,7 +214,7 @@ QPainterPath reptile()
     QPainterPath p = ellipse(100, 112, 44, 16);
     p |= ellipse(154, 104, 20, 11);
     p |= stroke(curve({58, 114}, {30, 120}, {28, 140}, {12, 146}), 9);
-    p |= stroke(curve({80, 120}, {72, 134}, {64, 138}, {58, 150}), 7);  // legs, splayed
+    p |= stroke(curve({80, 120}, {72, 134}, {64, 138}, {58, 150}), 7); // legs, splayed
     p |= stroke(curve({80, 104}, {72, 92}, {64, 88}, {58, 76}), 7);
     p |= stroke(curve({122, 120}, {128, 134}, {134, 138}, {140, 150}), 7);
     p |= stroke(curve({122, 104}, {128, 92}, {134, 88}, {140, 76}), 7);
@@ -226,7 +226,7 @@ QPainterPath bird()
     QPainterPath p = ellipse(96, 112, 46, 30);
     p |= ellipse(140, 78, 22, 22);
     p |= polygon({{158, 74}, {184, 84}, {158, 90}});                   // beak
-    p |= polygon({{56, 100}, {18, 84}, {28, 120}, {60, 124}});        // tail
+    p |= polygon({{56, 100}, {18, 84}, {28, 120}, {60, 124}});         // tail
     p |= stroke(curve({88, 140}, {86, 152}, {86, 158}, {84, 166}), 5); // legs
     p |= stroke(curve({108, 140}, {108, 152}, {108, 158}, {108, 166}), 5);
     return p;
@@ -240,7 +240,7 @@ QPainterPath snake()
     line.cubicTo(66, 56, 124, 58, 146, 70);
     QPainterPath p = stroke(line, 18);
     p |= ellipse(154, 72, 18, 12);
-    p |= polygon({{170, 74}, {186, 68}, {180, 74}, {186, 80}});        // tongue
+    p |= polygon({{170, 74}, {186, 68}, {180, 74}, {186, 80}}); // tongue
     return p;
 }
 
@@ -251,8 +251,8 @@ QPainterPath fish()
     body.cubicTo(70, 50, 140, 50, 168, 100);
     body.cubicTo(140, 150, 70, 150, 40, 100);
     QPainterPath p = body;
-    p |= polygon({{52, 100}, {18, 72}, {26, 100}, {18, 128}});        // tail fin
-    p |= polygon({{90, 66}, {112, 44}, {126, 66}});                    // dorsal fin
+    p |= polygon({{52, 100}, {18, 72}, {26, 100}, {18, 128}}); // tail fin
+    p |= polygon({{90, 66}, {112, 44}, {126, 66}});            // dorsal fin
     return p;
 }
 
@@ -402,10 +402,21 @@ int main(int argc, char** argv)
     out.mkpath(QStringLiteral("petlogo"));
 
     const species all[] = {
-        {1, hedgehog, {166, 128}}, {2, dog, {150, 68}},    {3, turtle, {176, 114}}, {4, horse, {160, 52}},
-        {5, cat, {146, 78}},       {6, rodent, {144, 120}}, {7, cattle, {166, 88}},    {8, reptile, {160, 100}},
-        {9, bird, {146, 74}},      {10, snake, {158, 68}},  {11, rabbit, {142, 94}}, {12, ferret, {166, 100}},
-        {13, sheep, {158, 88}},    {14, fish, {146, 92}},   {15, pig, {124, 88}},
+        {1, hedgehog, {166, 128}},
+        {2, dog, {150, 68}},
+        {3, turtle, {176, 114}},
+        {4, horse, {160, 52}},
+        {5, cat, {146, 78}},
+        {6, rodent, {144, 120}},
+        {7, cattle, {166, 88}},
+        {8, reptile, {160, 100}},
+        {9, bird, {146, 74}},
+        {10, snake, {158, 68}},
+        {11, rabbit, {142, 94}},
+        {12, ferret, {166, 100}},
+        {13, sheep, {158, 88}},
+        {14, fish, {146, 92}},
+        {15, pig, {124, 88}},
     };
     bool ok = true;
     for (const species& s : all)

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
                 ReportFixture::fill(report, lang, chart, plate, nAbNormal, 0);
                 const QString name = QStringLiteral("%1-%2-%3.pdf")
                                          .arg(lang, plate == 0 ? QStringLiteral("A5") : QStringLiteral("A4"),
-                                              chart ? QStringLiteral("chart") : QStringLiteral("arrow"));
+                                             chart ? QStringLiteral("chart") : QStringLiteral("arrow"));
                 tell(report.pdf(out.filePath(name)));
                 std::printf("%s\n", qPrintable(out.filePath(name)));
             }

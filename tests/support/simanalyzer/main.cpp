@@ -88,36 +88,28 @@ void say(const QByteArray& line)
 
 // Item names in the analyzer's display order; generated records carry them
 // backwards, so a receiver that keeps the order as sent is caught.
-const char* const ItemNames[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST",
-                                 "TBIL", "DBIL", "IBIL", "PHOS", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK",
-                                 "LDH", "CK-MB", "Ca", "HCY", "FRUC", "GLU", "TC", "CHOL", "TG", "HDL-C",
-                                 "LDL-C", "K+", "Na+", "Cl-", "Mg2+", "NH3", "LAC", "CRP", "LPS", "SAA"};
+const char* const ItemNames[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST", "TBIL", "DBIL",
+    "IBIL", "PHOS", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "LDH", "CK-MB", "Ca", "HCY", "FRUC", "GLU", "TC",
+    "CHOL", "TG", "HDL-C", "LDL-C", "K+", "Na+", "Cl-", "Mg2+", "NH3", "LAC", "CRP", "LPS", "SAA"};
 int itemCount = 2;
 
 QJsonObject generatedRecord(int row)
 {
-    QJsonObject patient{{"age", "400"}, {"id", QString::number(row)}, {"division", "犬"},
-                        {"sex", "雄"}, {"name", QStringLiteral("Pet %1").arg(row)}, {"number", "N1"}};
+    QJsonObject patient {{"age", "400"}, {"id", QString::number(row)}, {"division", "犬"}, {"sex", "雄"},
+        {"name", QStringLiteral("Pet %1").arg(row)}, {"number", "N1"}};
     QJsonArray results;
     if (itemCount == 2) {
-        results = QJsonArray{QJsonObject{{"N", "GLU"}, {"I", QJsonArray{5.2, 3.9, 6.1, 0, 30, "mmol/L"}}},
-                             QJsonObject{{"N", "ALB"}, {"I", QJsonArray{30.5, 25, 40, 0, 60, "g/L"}}}};
+        results = QJsonArray {QJsonObject {{"N", "GLU"}, {"I", QJsonArray {5.2, 3.9, 6.1, 0, 30, "mmol/L"}}},
+            QJsonObject {{"N", "ALB"}, {"I", QJsonArray {30.5, 25, 40, 0, 60, "g/L"}}}};
     } else {
         for (int i = itemCount - 1; i >= 0; --i)
-            results.append(QJsonObject{{"N", ItemNames[i]},
-                                       {"I", QJsonArray{10.0 + i + row % 7, 5, 20, 0, 100, "U/L"}}});
+            results.append(
+                QJsonObject {{"N", ItemNames[i]}, {"I", QJsonArray {10.0 + i + row % 7, 5, 20, 0, 100, "U/L"}}});
     }
-    return QJsonObject{{"KBWay", 1},
-                       {"chkdatetime", QStringLiteral("202401%1-103000").arg(row % 28 + 1, 2, 10, QChar('0'))},
-                       {"errcode", 5},
-                       {"panelid", 7},
-                       {"panelindex", row},
-                       {"panellot", "12"},
-                       {"patientinfo", patient},
-                       {"softversion", "0.0.5.2b8"},
-                       {"summary", ""},
-                       {"testresults", results},
-                       {"zipname", QStringLiteral("r%1.zip").arg(row)}};
+    return QJsonObject {{"KBWay", 1},
+        {"chkdatetime", QStringLiteral("202401%1-103000").arg(row % 28 + 1, 2, 10, QChar('0'))}, {"errcode", 5},
+        {"panelid", 7}, {"panelindex", row}, {"panellot", "12"}, {"patientinfo", patient}, {"softversion", "0.0.5.2b8"},
+        {"summary", ""}, {"testresults", results}, {"zipname", QStringLiteral("r%1.zip").arg(row)}};
 }
 
 class Analyzer
@@ -131,10 +123,7 @@ public:
     int offset = 0;
 
     int total() const { return offset + int(records.size()); }
-    QJsonObject recordOf(int row) const
-    {
-        return row > offset ? records.at(row - offset - 1) : generatedRecord(row);
-    }
+    QJsonObject recordOf(int row) const { return row > offset ? records.at(row - offset - 1) : generatedRecord(row); }
 
     void onReadyRead()
     {
@@ -172,7 +161,7 @@ public:
 
 private:
     QByteArray m_in;
-    int m_next = 0;   // next row of the running range, 0 when none
+    int m_next = 0; // next row of the running range, 0 when none
     int m_end = 0;
 
     void handle(const QByteArray& payload)
@@ -189,7 +178,7 @@ private:
             for (const QString& f : req.value("Mode").toString().split(',', Qt::SkipEmptyParts))
                 faults.insert(f.trimmed());
         } else if (cmd == "MachineID") {
-            reply(QJsonObject{{"CMD", "ReMachineID"}, {"MachineID", machineId}});
+            reply(QJsonObject {{"CMD", "ReMachineID"}, {"MachineID", machineId}});
         } else if (cmd == "ResultSize") {
             reply(sizeReply());
         } else if (req.value("receivemachineidCMD").toString() == "ResultSize") {
@@ -203,10 +192,7 @@ private:
         }
     }
 
-    QJsonObject sizeReply() const
-    {
-        return QJsonObject{{"CMD", "ReResultSize"}, {"ResultSize", total()}};
-    }
+    QJsonObject sizeReply() const { return QJsonObject {{"CMD", "ReResultSize"}, {"ResultSize", total()}}; }
 
     void sendRow(int row)
     {
@@ -339,7 +325,7 @@ int main(int argc, char* argv[])
     sim.port.setFlowControl(QSerialPort::NoFlowControl);
     if (!sim.port.open(QIODevice::ReadWrite)) {
         std::fprintf(stderr, "simanalyzer: cannot open %s: %s\n", qPrintable(cli.value("port")),
-                     qPrintable(sim.port.errorString()));
+            qPrintable(sim.port.errorString()));
         return 2;
     }
     // Bytes that waited in the line belong to an earlier session.
