@@ -66,6 +66,7 @@
 #include <QNetworkRequest>
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
 #include <QStyledItemDelegate>
@@ -203,6 +204,15 @@ void Index::changeEvent(QEvent* event)
     if (!m_listBase.whole || m_listBase.language != CurrentLanguage::getLanguage())
         querysearchResult();
     fitRecordListColumns();
+}
+
+// The headings take the style sheet's font only once the window is shown:
+// the columns are measured again then.
+void Index::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    m_listColumns->schedule();
+    m_resultColumns->schedule();
 }
 
 // The columns take the width of their headings and contents rather than

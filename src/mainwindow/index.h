@@ -136,6 +136,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // ---- Shell ----
 private slots:
