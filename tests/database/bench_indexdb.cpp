@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "benchtools.h"
 #include "indexdb.h"
 #include "localstorefixture.h"
 
@@ -58,31 +59,6 @@ QString patientText(QRandomGenerator& rng, int n)
 double msSince(const QElapsedTimer& t)
 {
     return t.nsecsElapsed() / 1e6;
-}
-
-// Best of three runs.
-double best(const std::function<double()>& run)
-{
-    double b = 1e300;
-    for (int i = 0; i < 3; ++i)
-        b = std::min(b, run());
-    return b;
-}
-
-// The statement time the sqlite3 tool itself reports (".timer on"), its
-// rows written to /dev/null; the best of three runs.
-double sqliteTool(const QString& file, const QString& sql)
-{
-    return best([&] {
-        QProcess p;
-        p.start(QStringLiteral("sqlite3"), {file});
-        p.write(QStringLiteral(".timer on\n.once /dev/null\n%1;\n").arg(sql).toUtf8());
-        p.closeWriteChannel();
-        p.waitForFinished(-1);
-        const QRegularExpression re(QStringLiteral("Run Time: real ([0-9.]+)"));
-        const auto match = re.match(QString::fromUtf8(p.readAllStandardOutput()));
-        return match.hasMatch() ? match.captured(1).toDouble() * 1000.0 : -1.0;
-    });
 }
 
 void row(const char* what, double ours, double tool)
@@ -171,7 +147,7 @@ int main(int argc, char** argv)
         "reviewername, clinicalinformation, remark, state, Errcode");
 
     int listed = 0;
-    const double all = best([&] {
+    const double all = best(3, [&] {
         QVector<PanelChkResult> out;
         QElapsedTimer q;
         q.start();
@@ -190,7 +166,7 @@ int main(int argc, char** argv)
     filter.endchkdate = QDateTime(QDate(2023, 12, 31), QTime(0, 0));
     filter.mastername = QStringLiteral("Owner 42");
     int found = 0;
-    const double cond = best([&] {
+    const double cond = best(3, [&] {
         QVector<PanelChkResult> out;
         QElapsedTimer q;
         q.start();
@@ -211,7 +187,7 @@ int main(int argc, char** argv)
     t.restart();
     db.countByMachineidAll(device, n);
     std::printf("\n%-52s %9.2f ms\n", "first count (creates the device index once)", msSince(t));
-    const double withResults = best([&] {
+    const double withResults = best(3, [&] {
         QElapsedTimer q;
         q.start();
         db.countByMachineidAll(device, n);
@@ -220,7 +196,7 @@ int main(int argc, char** argv)
     row(qPrintable(QStringLiteral("countByMachineidAll, one device (%1)").arg(n)), withResults,
         sqliteTool(
             file, QStringLiteral("SELECT COUNT(*) FROM PanelChkResult WHERE machineid = 'SN0003' AND status = 1")));
-    const double everything = best([&] {
+    const double everything = best(3, [&] {
         QElapsedTimer q;
         q.start();
         db.countForWeb(device, n);
@@ -228,7 +204,7 @@ int main(int argc, char** argv)
     });
     row(qPrintable(QStringLiteral("countForWeb, one device (%1)").arg(n)), everything,
         sqliteTool(file, QStringLiteral("SELECT COUNT(*) FROM PanelChkResult WHERE machineid = 'SN0003'")));
-    const double wholeRecords = best([&] {
+    const double wholeRecords = best(3, [&] {
         QVector<PanelChkResult> out;
         QElapsedTimer q;
         q.start();

@@ -20,8 +20,7 @@
 
 #include <sys/resource.h>
 
-#include "../database/storefiles.h"
-#include "database.h"
+#include "../database/benchtools.h"
 #include "index.h"
 
 namespace {
@@ -55,13 +54,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    if (!StoreFiles::copySeed(QStringLiteral("database.db2"), dir.filePath(QStringLiteral("database.db2")))
-        || !StoreFiles::copySeed(QStringLiteral("database.db3"), dir.filePath(QStringLiteral("database.db3")))) {
-        std::fprintf(stderr, "cannot copy the seed stores\n");
-        return 1;
-    }
-    DataBase::Instance()->initTable();
-    if (!DataBase::Instance()->openDatabase())
+    if (!freshSeedStores(QDir(dir.path())))
         return 1;
 
     // The peer: what one full look at the ports costs.

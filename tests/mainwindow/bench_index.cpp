@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "../database/benchtools.h"
 #include "../database/storefiles.h"
 #include "database.h"
 #include "index.h"
@@ -67,14 +68,6 @@ double msSince(const QElapsedTimer& t)
     return t.nsecsElapsed() / 1e6;
 }
 
-double best(int runs, const std::function<double()>& run)
-{
-    double b = 1e300;
-    for (int i = 0; i < runs; ++i)
-        b = std::min(b, run());
-    return b;
-}
-
 long statusKb(const char* key)
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -84,21 +77,6 @@ long statusKb(const char* key)
         if (line.startsWith(key))
             return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong();
     return -1;
-}
-
-// The statement time the sqlite3 tool reports, best of three.
-double sqliteTool(const QString& file, const QString& sql)
-{
-    return best(3, [&] {
-        QProcess p;
-        p.start(QStringLiteral("sqlite3"), {file});
-        p.write(QStringLiteral(".timer on\n.once /dev/null\n%1;\n").arg(sql).toUtf8());
-        p.closeWriteChannel();
-        p.waitForFinished(-1);
-        const QRegularExpression re(QStringLiteral("Run Time: real ([0-9.]+)"));
-        const auto match = re.match(QString::fromUtf8(p.readAllStandardOutput()));
-        return match.hasMatch() ? match.captured(1).toDouble() * 1000.0 : -1.0;
-    });
 }
 
 // The window in a process of its own, on the store of the current folder:
@@ -190,15 +168,7 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
     const QDir dir(folder);
     QDir::setCurrent(dir.path());
-    QFile::remove(dir.filePath(QStringLiteral("database.db2")));
-    QFile::remove(dir.filePath(QStringLiteral("database.db3")));
-    if (!StoreFiles::copySeed(QStringLiteral("database.db2"), dir.filePath(QStringLiteral("database.db2")))
-        || !StoreFiles::copySeed(QStringLiteral("database.db3"), dir.filePath(QStringLiteral("database.db3")))) {
-        std::fprintf(stderr, "cannot copy the seed stores\n");
-        return 1;
-    }
-    DataBase::Instance()->initTable();
-    if (!DataBase::Instance()->openDatabase())
+    if (!freshSeedStores(dir))
         return 1;
     const QString file = QSqlDatabase::database().databaseName();
 

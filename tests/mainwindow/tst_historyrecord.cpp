@@ -3,6 +3,7 @@
 
 #include "currentlanguage.h"
 #include "database.h"
+#include "headingcheck.h"
 #include "historyrecord.h"
 #include "messageboxanswer.h"
 #include "testdir.h"
@@ -280,24 +281,12 @@ void TestHistoryrecord::columnsFitWithoutScrolling()
         qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(table->viewport()->width())));
     QVERIFY(!table->horizontalScrollBar()->isVisible());
     const QFontMetrics metrics(table->font());
-    const QFontMetrics headingMetrics(header->font());
     for (int column = 0; column < table->columnCount(); ++column) {
         if (column == 0 || (column >= 5 && column <= 7))
             QVERIFY2(metrics.horizontalAdvance(table->item(0, column)->text()) < header->sectionSize(column),
                 qPrintable(table->item(0, column)->text()));
-        // Whole on at most two lines, the header tall enough for them.
-        const QString heading = table->horizontalHeaderItem(column)->text();
-        if (header->sectionSize(column) >= header->sectionSizeHint(column))
-            continue; // on one line
-        const int room = header->sectionSize(column)
-            - (header->sectionSizeHint(column) - headingMetrics.horizontalAdvance(heading));
-        for (const QString& word : heading.split(' '))
-            QVERIFY2(headingMetrics.horizontalAdvance(word) <= room, qPrintable(heading));
-        const int lines = headingMetrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, heading).height()
-            / headingMetrics.lineSpacing();
-        QVERIFY2(lines <= 2, qPrintable(heading));
-        QVERIFY2(header->height() >= header->sizeHint().height() + (lines - 1) * headingMetrics.lineSpacing(),
-            qPrintable(heading));
+        const QString problem = headingProblem(table, column);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     CurrentLanguage::setLanguage("Chinese");
 }

@@ -4,6 +4,7 @@
 // test time without scrolling; cells too narrow for their text show it whole
 // as a tool tip.
 
+#include "headingcheck.h"
 #include "indexfixture.h"
 
 #include "columnfit.h"
@@ -135,20 +136,11 @@ void TestIndexFit::headingsAndKeyColumnsShowWhole()
     // tall enough for them; the result table's on one.
     {
         QHeaderView* header = list->horizontalHeader();
-        const QFontMetrics headingMetrics(header->font());
         for (int column = 0; column < list->columnCount(); ++column) {
-            if (list->isColumnHidden(column) || header->sectionSize(column) >= header->sectionSizeHint(column))
+            if (list->isColumnHidden(column))
                 continue;
-            const QString heading = list->horizontalHeaderItem(column)->text();
-            const int room = header->sectionSize(column)
-                - (header->sectionSizeHint(column) - headingMetrics.horizontalAdvance(heading));
-            for (const QString& word : heading.split(' '))
-                QVERIFY2(headingMetrics.horizontalAdvance(word) <= room, qPrintable(heading));
-            const int lines = headingMetrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, heading).height()
-                / headingMetrics.lineSpacing();
-            QVERIFY2(lines <= 2, qPrintable(heading));
-            QVERIFY2(header->height() >= header->sizeHint().height() + (lines - 1) * headingMetrics.lineSpacing(),
-                qPrintable(heading));
+            const QString problem = headingProblem(list, column);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         // Nothing reaches past the view: no sideways scrolling at all.
         QVERIFY2(header->length() <= list->viewport()->width(),
