@@ -10,13 +10,16 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <numeric>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -353,8 +356,10 @@ bool readRecords(const QString& sql, const QVariantList& values, const char* con
 
 // The per-device counts run at every record the analyzer sends and at every
 // cloud fetch; without an index each one reads the whole table (records of
-// several kB each). An index changes no stored row, and older versions of the
-// program read the file as before. Once it exists the statement does nothing.
+// several kB each). The search window's device list, read at every start,
+// is served by the same index once it exists. An index changes no stored
+// row, and older versions of the program read the file as before. Once it
+// exists the statement does nothing.
 void ensureDeviceIndex()
 {
     QSqlQuery query(LocalTable::connection());
@@ -680,9 +685,33 @@ private:
 // form is cut out of the text directly; converting each of 100,000 local
 // times costs a time-zone look-up each. Days with a change of the UTC offset
 // (where a local time may not exist) and every other form take the long way.
+// Which days are steady is worked out once per read, shared by the parts of
+// a split read: the time-zone look-up runs under one process-wide lock.
+class SteadyDays
+{
+public:
+    bool steady(const QDate& date)
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        auto found = m_days.constFind(date.toJulianDay());
+        if (found == m_days.constEnd()) {
+            const bool steady = QDateTime(date.addDays(-1), QTime(12, 0)).offsetFromUtc()
+                == QDateTime(date.addDays(1), QTime(12, 0)).offsetFromUtc();
+            found = m_days.insert(date.toJulianDay(), steady);
+        }
+        return *found;
+    }
+
+private:
+    std::mutex m_lock;
+    QHash<qint64, bool> m_days;
+};
+
 class ListTimes
 {
 public:
+    explicit ListTimes(SteadyDays& shared) : m_shared(shared) { }
+
     QString text(const QVariant& value)
     {
         if (value.isNull())
@@ -733,14 +762,12 @@ private:
     bool steadyDay(const QDate& date)
     {
         auto found = m_steady.constFind(date.toJulianDay());
-        if (found == m_steady.constEnd()) {
-            const bool steady = QDateTime(date.addDays(-1), QTime(12, 0)).offsetFromUtc()
-                == QDateTime(date.addDays(1), QTime(12, 0)).offsetFromUtc();
-            found = m_steady.insert(date.toJulianDay(), steady);
-        }
+        if (found == m_steady.constEnd())
+            found = m_steady.insert(date.toJulianDay(), m_shared.steady(date));
         return *found;
     }
 
+    SteadyDays& m_shared;
     QHash<qint64, bool> m_steady;
 };
 
@@ -805,43 +832,62 @@ QVariant columnValue(sqlite3_stmt* stmt, int column)
     }
 }
 
-// Runs a list read and appends its rows in list order; false (nothing
-// appended) when the statement fails. It runs on SQLite directly: through
-// the Qt driver each text would be converted to UTF-16 by SQLite, copied by
-// the driver and copied again, a million allocations for a large store.
-bool readListRows(const QString& sql, const QVariantList& values, const char* context, QVector<RecordListRow>& out)
+// SQLite counts every allocation of every connection under one process-wide
+// lock unless told otherwise before its first use: the split list read
+// below would spend its time queueing for that lock. Set while the program
+// loads, before any store is opened; nothing here reads SQLite's counts.
+const bool sqliteCountsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
+// A list read's statement with its values bound; null (error logged) when
+// SQLite refuses it.
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+Statement prepareList(sqlite3* db, const QByteArray& sql, const QVariantList& values, QByteArray& error)
 {
-    sqlite3* db = storeHandle();
-    if (!db) {
-        qWarning().noquote() << context << "failed: the store is not open";
-        return false;
-    }
     sqlite3_stmt* stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK) {
-        qWarning().noquote() << context << "failed:" << sqlite3_errmsg(db);
-        return false;
+    if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &stmt, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return Statement(nullptr, sqlite3_finalize);
     }
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(stmt, sqlite3_finalize);
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& value = values.at(i);
-        if (value.userType() == QMetaType::Int) {
-            sqlite3_bind_int64(stmt, i + 1, value.toInt());
+        if (value.userType() == QMetaType::Int || value.userType() == QMetaType::LongLong) {
+            sqlite3_bind_int64(stmt, i + 1, value.toLongLong());
         } else {
             const QByteArray bound = value.toString().toUtf8();
             sqlite3_bind_text(stmt, i + 1, bound.constData(), bound.size(), SQLITE_TRANSIENT);
         }
     }
+    return Statement(stmt, sqlite3_finalize);
+}
 
-    // The store file is mapped while it is read (SQLite then reads its pages
-    // in place instead of copying each one); the mapping is dropped after,
-    // so the pages do not stay counted in the program's memory.
-    auto mapStore = [db](qint64 bytes) {
-        sqlite3_exec(
-            db, QByteArray("PRAGMA mmap_size=" + QByteArray::number(bytes)).constData(), nullptr, nullptr, nullptr);
-    };
-    mapStore(qint64(1) << 40);
-    const auto unmap = qScopeGuard([&] { mapStore(0); });
+// The store file mapped while a connection reads it; the mapping is dropped
+// after, so the pages do not stay counted in the program's memory.
+class MappedStore
+{
+public:
+    explicit MappedStore(sqlite3* db) : m_db(db) { map(qint64(1) << 40); }
+    ~MappedStore() { map(0); }
+    MappedStore(const MappedStore&) = delete;
+    MappedStore& operator=(const MappedStore&) = delete;
+
+private:
+    void map(qint64 bytes)
+    {
+        const QByteArray pragma = "PRAGMA mmap_size=" + QByteArray::number(bytes);
+        sqlite3_exec(m_db, pragma.constData(), nullptr, nullptr, nullptr);
+    }
+    sqlite3* m_db;
+};
+
+// The rows a list statement gives on one connection, in list order; false
+// (error set) when SQLite fails.
+bool readListPart(sqlite3* db, const QByteArray& sql, const QVariantList& values, SteadyDays& days,
+    QVector<RecordListRow>& rows, QByteArray& error)
+{
+    const Statement stmt = prepareList(db, sql, values, error);
+    if (!stmt)
+        return false;
 
     // Devices, species and owners repeat: one text each.
     QSet<QString> shared;
@@ -850,39 +896,200 @@ bool readListRows(const QString& sql, const QVariantList& values, const char* co
             return text;
         return *shared.insert(text);
     };
-    std::vector<RecordListRow> rows;
-    ListTimes times;
+    ListTimes times(days);
     PatientFields patient(db);
+    sqlite3_stmt* s = stmt.get();
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         RecordListRow row;
-        const QVariant time = columnValue(stmt, 1);
-        row.key = listKey(time, sqlite3_column_int(stmt, 0));
+        const QVariant time = columnValue(s, 1);
+        row.key = listKey(time, sqlite3_column_int(s, 0));
         row.chkdatetime = times.text(time);
-        row.machineid = repeated(columnText(stmt, 2));
-        row.panelid = sqlite3_column_int(stmt, 3);
-        row.mastername = repeated(columnText(stmt, 4));
-        if (!patient.read(stmt, 5))
+        row.machineid = repeated(columnText(s, 2));
+        row.panelid = sqlite3_column_int(s, 3);
+        row.mastername = repeated(columnText(s, 4));
+        if (!patient.read(s, 5)) {
+            rc = SQLITE_ERROR;
             break;
+        }
         row.patientinfoname = patient.text(PatientFields::Name);
         row.patientinfodivision = repeated(patient.text(PatientFields::Division));
         row.patientinfoid = patient.text(PatientFields::Id);
         row.patientinfonumber = patient.text(PatientFields::Number);
-        rows.push_back(std::move(row));
+        rows.append(std::move(row));
     }
     if (rc != SQLITE_DONE) {
-        qWarning().noquote() << context << "failed:" << sqlite3_errmsg(db);
+        error = sqlite3_errmsg(db);
         return false;
     }
     // Sorted here on the keys: SQLite's sorter would copy every row into
     // temporary files first.
-    std::vector<int> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-        [&rows](int a, int b) { return listsBefore(rows[size_t(a)].key, rows[size_t(b)].key); });
-    out.reserve(out.size() + int(rows.size()));
-    for (int i : order)
-        out.append(std::move(rows[size_t(i)]));
+    std::sort(rows.begin(), rows.end(),
+        [](const RecordListRow& a, const RecordListRow& b) { return listsBefore(a.key, b.key); });
+    return true;
+}
+
+// A large list is read in id ranges on several connections at once: reading
+// is walking the store's pages (each record's results text fills an overflow
+// page that the later columns sit behind), and a clinic's computer has the
+// cores for it. The ranges are read within one read transaction of the
+// store's own connection, so no other program's write can land between
+// them; a journal other than the rollback kind, an open transaction of the
+// program (whose rows other connections would not see) or a part that
+// cannot be read send the whole read to the store's connection alone.
+// The parts read with SQLite's own file reads: page faults on one mapping
+// of the file from several threads queue for the same kernel lock.
+class SplitRead
+{
+public:
+    static constexpr int kRowsPerPart = 8192;
+
+    // Reads the list of `where` (with its values) and appends it to rows in
+    // list order; false when it is not to be split, and then rows is as it was.
+    static bool run(
+        sqlite3* db, const QString& where, const QVariantList& values, SteadyDays& days, QVector<RecordListRow>& rows)
+    {
+        if (!sqlite3_get_autocommit(db) || QThread::idealThreadCount() < 2)
+            return false;
+        const char* file = sqlite3_db_filename(db, "main");
+        if (!file || !*file || !rollbackJournal(db))
+            return false;
+        if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        // Ending a read cannot fail for want of anything; should it still,
+        // the connection must not stay inside the transaction.
+        const auto end = qScopeGuard([db] {
+            if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        });
+        qint64 low = 0, high = 0;
+        if (!idRange(db, low, high))
+            return false;
+        const qint64 span = high - low + 1;
+        const int parts = int(std::min<qint64>({qint64(QThread::idealThreadCount()), 8, span / kRowsPerPart}));
+        if (parts < 2)
+            return false;
+
+        const QByteArray sql = selectListRows(QStringLiteral("(%1) AND id >= ? AND id <= ?").arg(where)).toUtf8();
+        std::vector<Part> part(static_cast<size_t>(parts));
+        for (int i = 0; i < parts; ++i) {
+            Part& p = part[size_t(i)];
+            p.values = values;
+            p.values << low + span * i / parts << low + span * (i + 1) / parts - 1;
+        }
+        std::vector<std::thread> threads;
+        for (size_t i = 1; i < part.size(); ++i)
+            threads.emplace_back([&, i] { readOwn(file, sql, days, part[i]); });
+        // The first range on the store's connection, which holds the read.
+        part[0].ok = readListPart(db, sql, part[0].values, days, part[0].rows, part[0].error);
+        for (std::thread& t : threads)
+            t.join();
+        for (const Part& p : part)
+            if (!p.ok)
+                return false;
+        merge(part, rows);
+        return true;
+    }
+
+private:
+    struct Part
+    {
+        QVariantList values;
+        QVector<RecordListRow> rows;
+        QByteArray error;
+        bool ok = false;
+    };
+
+    static bool rollbackJournal(sqlite3* db)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr) != SQLITE_OK)
+            return false;
+        const Statement finalize(stmt, sqlite3_finalize);
+        if (sqlite3_step(stmt) != SQLITE_ROW)
+            return false;
+        const QByteArray mode = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower();
+        return mode == "delete" || mode == "truncate" || mode == "persist";
+    }
+
+    // Two look-ups of the id key; MIN and MAX in one SELECT would scan it.
+    static bool idRange(sqlite3* db, qint64& low, qint64& high)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT (SELECT MIN(id) FROM PanelChkResult), (SELECT MAX(id) FROM PanelChkResult)",
+                -1, &stmt, nullptr)
+            != SQLITE_OK)
+            return false;
+        const Statement finalize(stmt, sqlite3_finalize);
+        if (sqlite3_step(stmt) != SQLITE_ROW || sqlite3_column_type(stmt, 0) != SQLITE_INTEGER)
+            return false;
+        low = sqlite3_column_int64(stmt, 0);
+        high = sqlite3_column_int64(stmt, 1);
+        return true;
+    }
+
+    static void readOwn(const char* file, const QByteArray& sql, SteadyDays& days, Part& part)
+    {
+        sqlite3* own = nullptr;
+        if (sqlite3_open_v2(file, &own, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+            // Another program's pending write may hold new readers off; the
+            // read then falls back to the store's connection.
+            sqlite3_busy_timeout(own, 100);
+            part.ok = readListPart(own, sql, part.values, days, part.rows, part.error);
+        }
+        sqlite3_close(own);
+    }
+
+    // The parts' rows, each part in list order, merged into list order.
+    static void merge(std::vector<Part>& parts, QVector<RecordListRow>& rows)
+    {
+        int total = 0;
+        for (const Part& p : parts)
+            total += p.rows.size();
+        rows.reserve(rows.size() + total);
+        std::vector<int> next(parts.size(), 0);
+        for (int n = 0; n < total; ++n) {
+            size_t from = parts.size();
+            for (size_t i = 0; i < parts.size(); ++i) {
+                if (next[i] == parts[i].rows.size())
+                    continue;
+                if (from == parts.size() || listsBefore(parts[i].rows[next[i]].key, parts[from].rows[next[from]].key))
+                    from = i;
+            }
+            rows.append(std::move(parts[from].rows[next[from]++]));
+        }
+    }
+};
+
+// Runs a list read of the rows meeting `where` and appends them in list
+// order; false (nothing appended) when the statement fails. It runs on
+// SQLite directly: through the Qt driver each text would be converted to
+// UTF-16 by SQLite, copied by the driver and copied again, a million
+// allocations for a large store. `split` allows several connections.
+bool readListRows(
+    const QString& where, const QVariantList& values, bool split, const char* context, QVector<RecordListRow>& out)
+{
+    sqlite3* db = storeHandle();
+    if (!db) {
+        qWarning().noquote() << context << "failed: the store is not open";
+        return false;
+    }
+    SteadyDays days;
+    if (split && SplitRead::run(db, where, values, days, out))
+        return true;
+    // On one connection, the file is mapped while it is read: SQLite then
+    // reads its pages in place instead of copying each one.
+    const MappedStore mapped(db);
+    QVector<RecordListRow> rows;
+    QByteArray error;
+    if (!readListPart(db, selectListRows(where).toUtf8(), values, days, rows, error)) {
+        qWarning().noquote() << context << "failed:" << error;
+        return false;
+    }
+    if (out.isEmpty())
+        out = std::move(rows);
+    else
+        out += rows;
     return true;
 }
 
@@ -950,15 +1157,15 @@ bool Indexdb::queryListRows(QVector<RecordListRow>& rows, int afterId)
         where += QLatin1String(" AND id > ?");
         values.append(afterId);
     }
-    return readListRows(selectListRows(where), values, "Indexdb::queryListRows", rows);
+    return readListRows(where, values, afterId <= 0, "Indexdb::queryListRows", rows);
 }
 
 bool Indexdb::conditionsfindRows(const QueryFilter& filter, QVector<RecordListRow>& rows)
 {
     QVariantList values;
-    const QString sql = selectListRows(searchWhere(filter, values));
-    qDebug().noquote() << sql << "ORDER BY chkdatetime DESC" << values;
-    return readListRows(sql, values, "Indexdb::conditionsfind", rows);
+    const QString where = searchWhere(filter, values);
+    qDebug().noquote() << selectListRows(where) << "ORDER BY chkdatetime DESC" << values;
+    return readListRows(where, values, true, "Indexdb::conditionsfind", rows);
 }
 
 quint64 Indexdb::rewrites()
@@ -984,7 +1191,7 @@ bool Indexdb::queryHistory(QVector<PanelChkResult>& resultVec)
 
 bool Indexdb::queryHistoryRows(QVector<RecordListRow>& rows)
 {
-    return readListRows(selectListRows(QStringLiteral("state = 0 AND status = 1")), {}, "Indexdb::queryHistory", rows);
+    return readListRows(QStringLiteral("state = 0 AND status = 1"), {}, true, "Indexdb::queryHistory", rows);
 }
 
 bool Indexdb::queryByMachineidAll(const QueryFilter& filter, QVector<PanelChkResult>& resultVec)

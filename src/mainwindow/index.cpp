@@ -76,6 +76,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
 
 // ---- Shell ----
 
@@ -368,7 +371,7 @@ class ListItem : public QTableWidgetItem
 public:
     static constexpr int Type = QTableWidgetItem::UserType + 1;
 
-    explicit ListItem(const QString& text) : QTableWidgetItem(Type), m_text(text) { }
+    explicit ListItem(QString text) : QTableWidgetItem(Type), m_text(std::move(text)) { }
 
     QTableWidgetItem* clone() const override { return new ListItem(*this); }
 
@@ -415,6 +418,21 @@ public:
     }
 };
 
+// Runs work(from, to) over first..end-1 in ranges on several threads when
+// there are enough to share, else on this one.
+void onAllCores(int first, int end, const std::function<void(int, int)>& work)
+{
+    const int count = end - first;
+    const int parts = std::max(1, std::min({QThread::idealThreadCount(), 8, count / 2048}));
+    std::vector<std::thread> threads;
+    for (int i = 1; i < parts; ++i)
+        threads.emplace_back(
+            work, first + int(qint64(count) * i / parts), first + int(qint64(count) * (i + 1) / parts));
+    work(first, first + count / parts);
+    for (std::thread& t : threads)
+        t.join();
+}
+
 } // namespace
 
 // The cells of one row of the list, in column order.
@@ -429,6 +447,27 @@ struct Index::ListTexts
         const RecordListTexts::Row texts = m_texts.texts(r);
         for (int column = 0; column < RecordListTexts::kColumns; ++column)
             m_cells.put(table, row, column, texts[column]);
+    }
+
+    // Rows first..end-1 of the table are new, without cells. A cell is two
+    // allocations of its own, a million for a large store: the cells are
+    // made on all cores and handed to the table here.
+    void putNew(QTableWidget* table, const QVector<RecordListRow>& rows, int first, int end)
+    {
+        constexpr int columns = RecordListTexts::kColumns;
+        m_texts.lookUp(rows, first, end);
+        std::vector<QTableWidgetItem*> cells(size_t(end - first) * columns);
+        onAllCores(first, end, [&](int from, int to) {
+            for (int row = from; row < to; ++row) {
+                RecordListTexts::Row texts = m_texts.knownTexts(rows.at(row));
+                QTableWidgetItem** cell = &cells[size_t(row - first) * columns];
+                for (int column = 0; column < columns; ++column)
+                    cell[column] = new ListItem(std::move(texts[column]));
+            }
+        });
+        for (int row = first; row < end; ++row)
+            for (int column = 0; column < columns; ++column)
+                table->setItem(row, column, cells[size_t(row - first) * columns + column]);
     }
 
     RecordListTexts m_texts;
@@ -483,12 +522,14 @@ void Index::fillRecordList(const QVector<RecordListRow>& rows)
     ListFill fill(table);
     // Cells of the rows that stay are given their new texts in place:
     // replacing every item of a long list costs more than reading it.
+    const int kept = std::min(table->rowCount(), rows.size());
     table->setRowCount(rows.size());
     fill.changing(0);
     ListTexts texts(this);
     const QSignalBlocker quietModel(table->model());
-    for (int row = 0; row < rows.size(); ++row)
+    for (int row = 0; row < kept; ++row)
         texts.put(table, row, rows.at(row));
+    texts.putNew(table, rows, kept, rows.size());
 }
 
 Index::ListBase Index::currentListBase(const QVector<RecordListRow>& rows) const

@@ -21,6 +21,32 @@ RecordListTexts::Row RecordListTexts::texts(const RecordListRow& r)
     };
 }
 
+void RecordListTexts::lookUp(const QVector<RecordListRow>& rows, int first, int end)
+{
+    for (int i = first; i < end; ++i) {
+        const RecordListRow& r = rows.at(i);
+        if (!m_panels.contains(r.panelid))
+            panelName(r.panelid);
+        if (!m_species.contains(r.patientinfodivision))
+            speciesName(r.patientinfodivision);
+    }
+}
+
+RecordListTexts::Row RecordListTexts::knownTexts(const RecordListRow& r) const
+{
+    return {
+        QString::number(r.key.id),
+        m_species.value(r.patientinfodivision),
+        m_panels.value(r.panelid),
+        r.patientinfoname,
+        r.mastername,
+        r.patientinfoid,
+        r.patientinfonumber,
+        r.chkdatetime,
+        r.machineid,
+    };
+}
+
 // The translator reads the stored language at every call: it is asked once
 // per panel and species.
 QString RecordListTexts::panelName(int panelid)

@@ -33,6 +33,11 @@ public:
     // "检测时间", "设备ID".
     Row texts(const RecordListRow& row);
 
+    // Looks the panels and species of rows up, after which knownTexts gives
+    // the texts of those rows without a look-up, from any thread.
+    void lookUp(const QVector<RecordListRow>& rows, int first, int end);
+    Row knownTexts(const RecordListRow& row) const;
+
 private:
     QString panelName(int panelid);
     QString speciesName(const QString& species);

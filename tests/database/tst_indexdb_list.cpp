@@ -2,7 +2,12 @@
 // records of queryAll / conditionsfind show, in the same order.
 #include <QtTest>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <algorithm>
 #include <ctime>
+#include <functional>
 #include <cstdlib>
 
 #include "indexdb.h"
@@ -79,6 +84,7 @@ private slots:
     void searchRowsMatchSearch_data();
     void searchRowsMatchSearch();
     void rewritesAreCounted();
+    void largeListsReadInRangesAsInOne();
 
 private:
     std::unique_ptr<TestDir> m_dir;
@@ -281,6 +287,90 @@ void TestIndexdbList::rewritesAreCounted()
     before = Indexdb::rewrites();
     QVERIFY(db.recoveryByid(QString::number(records.first().id)));
     QVERIFY(Indexdb::rewrites() > before);
+}
+
+// A large store is read in id ranges on several connections; the rows must
+// be those, in the order, that one connection gives. Ids are spread so that
+// a few hundred records span enough ids to be split, equal times fall in
+// different ranges, and every range holds odd times and patient texts.
+void TestIndexdbList::largeListsReadInRangesAsInOne()
+{
+    const QVariantList times = {QStringLiteral("2024-03-05T14:07:09.000"), QStringLiteral("2024-03-31T02:30:00.000"),
+        QStringLiteral("garbage"), QVariant(QVariant::String), 20240305, QStringLiteral("2024-03-05 14:07:09")};
+    const QStringList patients
+        = {kPatient, QStringLiteral("not json"), QStringLiteral(R"({"name": "O\"Hara", "division": "猫"})")};
+    const int records = 600;
+    for (int i = 0; i < records; ++i) {
+        const QVariant time = i % 7
+            ? QVariant(QStringLiteral("2024-0%1-1%2T0%3:00:00.000").arg(1 + i % 9).arg(i % 10).arg(i % 8))
+            : times.at(i / 7 % times.size());
+        QVERIFY(
+            Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (id, chkdatetime, machineid, panelid, patientinfo, "
+                                    "testresults, mastername, state, status) VALUES (?, ?, ?, 4, ?, '[]', ?, ?, 1)"),
+                {1 + i * 97, time, i % 3 ? QStringLiteral("SN1") : QStringLiteral("SN2"),
+                    patients.at(i % patients.size()), QStringLiteral("Owner %1").arg(i % 11), i % 10 ? 1 : 0}));
+    }
+
+    Indexdb db;
+    QSqlDatabase store = QSqlDatabase::database();
+    auto readBoth = [&](const std::function<bool(QVector<RecordListRow>&)>& read) {
+        QVector<RecordListRow> inRanges, inOne;
+        QVERIFY(read(inRanges));
+        // Within a transaction the store's own connection reads alone.
+        QVERIFY(store.transaction());
+        QVERIFY(read(inOne));
+        QVERIFY(store.rollback());
+        QCOMPARE(inRanges.size(), inOne.size());
+        for (int i = 0; i < inOne.size(); ++i) {
+            const RecordListRow& a = inRanges.at(i);
+            const RecordListRow& b = inOne.at(i);
+            QCOMPARE(a.key.id, b.key.id);
+            QVERIFY(!listsBefore(a.key, b.key) && !listsBefore(b.key, a.key));
+            QCOMPARE(a.chkdatetime, b.chkdatetime);
+            QCOMPARE(a.machineid, b.machineid);
+            QCOMPARE(a.mastername, b.mastername);
+            QCOMPARE(a.patientinfoname, b.patientinfoname);
+            QCOMPARE(a.patientinfodivision, b.patientinfodivision);
+        }
+    };
+
+    QVector<PanelChkResult> whole;
+    QVERIFY(db.queryAll(whole));
+    QVector<RecordListRow> rows;
+    QVERIFY(db.queryListRows(rows));
+    compareRows(whole, rows);
+    readBoth([&](QVector<RecordListRow>& r) { return db.queryListRows(r); });
+    readBoth([&](QVector<RecordListRow>& r) { return db.queryHistoryRows(r); });
+    QueryFilter filter;
+    filter.machineid = QStringLiteral("SN2");
+    filter.startchkdate = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
+    readBoth([&](QVector<RecordListRow>& r) { return db.conditionsfindRows(filter, r); });
+
+    // Rows another connection is still writing are not listed; the list's
+    // own uncommitted rows are.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(store.databaseName());
+        QVERIFY(other.open());
+        QVERIFY(other.transaction());
+        QSqlQuery write(other);
+        QVERIFY(write.exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, patientinfo, testresults, state, "
+                                          "status) VALUES ('2030-01-01T00:00:00.000', '{}', '[]', 1, 1)")));
+        rows.clear();
+        QVERIFY(db.queryListRows(rows));
+        QCOMPARE(rows.size(), whole.size());
+        QVERIFY(other.rollback());
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QVERIFY(store.transaction());
+    addRaw(QStringLiteral("2030-01-01T00:00:00.000"), kPatient);
+    rows.clear();
+    QVERIFY(db.queryListRows(rows));
+    QCOMPARE(rows.size(), whole.size() + 1);
+    QVERIFY(std::any_of(rows.cbegin(), rows.cend(),
+        [](const RecordListRow& r) { return r.chkdatetime == QLatin1String("2030-01-01 00:00:00"); }));
+    QVERIFY(store.rollback());
 }
 
 QTEST_GUILESS_MAIN(TestIndexdbList)

@@ -227,6 +227,10 @@ int main(int argc, char** argv)
             }
         }
         stored = total;
+        // A store filled by downloads or cloud fetches has the device index
+        // their per-device counts create; made here the same way.
+        int counted = 0;
+        db.countByMachineidAll(QueryFilter(), counted);
 
         const double list = sqliteTool(file, listSql);
         const double whole = sqliteTool(file, wholeSql);
