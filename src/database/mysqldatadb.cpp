@@ -70,6 +70,15 @@ bool MysqlDatadb::findUser(QString name, QVector<UserVo>& resultVec)
 
 bool MysqlDatadb::findReport(QString devicename, int sum, QVector<PanelChkResult>& resultVec)
 {
+    return findReport(devicename, sum, kMaxReports, [&resultVec](QVector<PanelChkResult>& batch) {
+        resultVec += batch;
+        return true;
+    });
+}
+
+bool MysqlDatadb::findReport(
+    const QString& devicename, int sum, int batchSize, const std::function<bool(QVector<PanelChkResult>&)>& take)
+{
     if (!open())
         return false;
     const int offset = qMax(0, sum);
@@ -96,7 +105,9 @@ bool MysqlDatadb::findReport(QString devicename, int sum, QVector<PanelChkResult
         }
         if (ran) {
             const int colSoftversion = query.record().indexOf(QStringLiteral("softversion"));
-            while (query.next()) {
+            QVector<PanelChkResult> batch;
+            bool taking = true;
+            while (taking && query.next()) {
                 PanelChkResult r;
                 r.id = query.value(ColKey).toInt();
                 r.chkdatetime = query.value(ColChkdatetime).toDateTime();
@@ -119,8 +130,14 @@ bool MysqlDatadb::findReport(QString devicename, int sum, QVector<PanelChkResult
                 unpackPatientInfo(patient);
                 r.speciesname = patient.patientinfodivision;
                 r.animalsexname = patient.patientinfosex;
-                resultVec.append(std::move(r));
+                batch.append(std::move(r));
+                if (batch.size() == batchSize) {
+                    taking = take(batch);
+                    batch.clear();
+                }
             }
+            if (taking && !batch.isEmpty())
+                take(batch);
         }
     }
     close();

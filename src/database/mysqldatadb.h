@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QVector>
 
+#include <functional>
+
 // The three operations on the cloud database of the current region. Each
 // opens the connection "quib" afresh, binds every value, and closes the
 // connection again whatever the outcome. They append to the caller's vector
@@ -23,6 +25,11 @@ public:
     // The device's reports with resultserr 0 in key order, skipping the first
     // sum, at most 100000, as test records (status 0 without results, else 1).
     bool findReport(QString devicename, int sum, QVector<PanelChkResult>& resultVec);
+    // The same reports handed to take in batches of at most batchSize, in
+    // order, the batch emptied after each call; take returns false to stop.
+    // False only when the statement fails.
+    bool findReport(
+        const QString& devicename, int sum, int batchSize, const std::function<bool(QVector<PanelChkResult>&)>& take);
     // Writes the clinic's data into the device's row of deviceinfomation.
     bool updateInfomation(QString hospital, QString phone, QString address, QString devicename);
 

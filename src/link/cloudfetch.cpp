@@ -15,6 +15,9 @@
 
 namespace {
 
+// Reports ordered and stored at a time by a fetch.
+const int kStoreBatch = 500;
+
 struct ClinicData
 {
     QString name;
@@ -51,41 +54,67 @@ CloudFetch::DeviceResult CloudFetch::fetchDevice(const QString& serial, int* rec
     if (!m_indexdb.countForWeb(filter, stored))
         return StoreFailed;
 
-    QVector<PanelChkResult> reports;
-    MysqlDatadb remote;
-    if (!remote.findReport(serial, stored, reports))
-        return RemoteFailed;
-
-    // Ordering parses and rewrites every results text, the costliest step of
-    // a large fetch: spread over the cores.
-    QtConcurrent::blockingMap(reports, [](PanelChkResult& r) {
-        if (r.testresults.isEmpty()) {
-            r.status = 0;
-        } else {
-            r.testresults = orderTestResults(r.testresults);
-            r.status = 1;
-        }
-    });
-
     QSqlDatabase db = store();
     if (!db.transaction()) {
         qWarning().noquote() << "cloud fetch: no transaction on the store:" << db.lastError().text();
         return StoreFailed;
     }
-    if (!m_indexdb.insertAll(reports)) {
+    auto rollBack = [&db] {
         if (!db.rollback())
             qWarning().noquote() << "cloud fetch: rollback failed:" << db.lastError().text();
+    };
+
+    // The reports are ordered and stored a batch at a time, all in the one
+    // transaction: the memory of one batch serves the next, where holding
+    // every report of a large fetch at once (results texts twice, before
+    // and after ordering) costs more than storing them. Ordering parses and
+    // rewrites every results text: a batch is ordered on the other cores
+    // while the next one is read.
+    int taken = 0;
+    bool storedAll = true;
+    QVector<PanelChkResult> ordering;
+    QFuture<void> ordered;
+    auto storeOrdered = [&] {
+        ordered.waitForFinished();
+        if (storedAll && !ordering.isEmpty()) {
+            storedAll = m_indexdb.insertAll(ordering);
+            taken += ordering.size();
+        }
+        ordering.clear();
+    };
+    MysqlDatadb remote;
+    const bool fetched = remote.findReport(serial, stored, kStoreBatch, [&](QVector<PanelChkResult>& reports) {
+        storeOrdered();
+        if (!storedAll)
+            return false;
+        ordering.swap(reports);
+        ordered = QtConcurrent::map(ordering, [](PanelChkResult& r) {
+            if (r.testresults.isEmpty()) {
+                r.status = 0;
+            } else {
+                r.testresults = orderTestResults(r.testresults);
+                r.status = 1;
+            }
+        });
+        return true;
+    });
+    storeOrdered();
+    if (!storedAll) {
+        rollBack();
         qWarning().noquote() << "cloud fetch: device" << serial << "not stored, rolled back";
         return StoreFailed;
     }
+    if (!fetched) {
+        rollBack();
+        return RemoteFailed;
+    }
     if (!db.commit()) {
         qWarning().noquote() << "cloud fetch: commit failed:" << db.lastError().text();
-        if (!db.rollback())
-            qWarning().noquote() << "cloud fetch: rollback failed:" << db.lastError().text();
+        rollBack();
         return StoreFailed;
     }
     if (received)
-        *received += reports.size();
+        *received += taken;
     return DeviceStored;
 }
 

@@ -197,6 +197,28 @@ private slots:
         QCOMPARE(got, ids);
     }
 
+    // Batches carry the reports of the whole read, in order; a taker that
+    // stops is given no more.
+    void findReportInBatches()
+    {
+        MysqlDatadb db;
+        QVector<int> ids, sizes;
+        QVERIFY(db.findReport(QStringLiteral("DEV-A"), 1, 2, [&](QVector<PanelChkResult>& batch) {
+            sizes << batch.size();
+            for (const PanelChkResult& r : batch)
+                ids << r.id;
+            return true;
+        }));
+        QCOMPARE(ids, (QVector<int> {2, 4, 5, 6, 7}));
+        QCOMPARE(sizes, (QVector<int> {2, 2, 1}));
+        QVERIFY(!remoteOpen());
+
+        int calls = 0;
+        QVERIFY(db.findReport(QStringLiteral("DEV-A"), 0, 2, [&](QVector<PanelChkResult>&) { return ++calls < 2; }));
+        QCOMPARE(calls, 2);
+        QVERIFY(!remoteOpen());
+    }
+
     void findReportBindsTheSerial()
     {
         MysqlDatadb db;

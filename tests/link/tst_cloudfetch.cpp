@@ -287,18 +287,20 @@ private slots:
         QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
     }
 
-    // The store refuses one report in the middle of a device: none of that
-    // device's reports stay, and the next pass stores them all.
+    // The store refuses one report in the middle of a device, batches after
+    // the first stored ones: none of that device's reports stay, and the
+    // next pass stores them all.
     void refusedInsertRollsTheDeviceBack()
     {
         const QString a = newSerial("a"), b = newSerial("b");
+        const int many = 1200;
         QVERIFY(addCloudDevice(a, "pa", 3));
-        QVERIFY(addCloudDevice(b, "pb", 5));
+        QVERIFY(addCloudDevice(b, "pb", many));
         addAccount(a, "pa");
         addAccount(b, "pb");
         QSqlQuery q(QSqlDatabase::database());
         QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON PanelChkResult "
-                                      "WHEN NEW.machineid = '%1' AND NEW.panelid = 3 "
+                                      "WHEN NEW.machineid = '%1' AND NEW.panelid = 1100 "
                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                            .arg(b)));
 
@@ -314,8 +316,8 @@ private slots:
         QVERIFY(q.exec("DROP TRIGGER refuse"));
         r = fetch.fetch();
         QCOMPARE(int(r.outcome), int(CloudFetch::Completed));
-        QCOMPARE(r.received, 5);
-        QCOMPARE(panelids(localRows(b)), range(1, 5));
+        QCOMPARE(r.received, many);
+        QCOMPARE(panelids(localRows(b)), range(1, many));
     }
 
     // A local store that refuses the reports, their count or the accounts'
