@@ -32,6 +32,7 @@
 #include "database.h"
 #include "index.h"
 #include "indexdb.h"
+#include "translate.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ int child(int argc, char** argv)
         if (type >= QtWarningMsg && !msg.startsWith(QLatin1String("QObject::connect")))
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
+    // As the program starts: its translator and the language's style sheet.
+    translate::getTranslate();
     if (!DataBase::Instance()->openDatabase())
         return 1;
     Index w;
