@@ -1308,30 +1308,61 @@ bool Indexdb::insert(PanelChkResult panelChkResult)
 
 bool Indexdb::insertAll(const QVector<PanelChkResult>& records)
 {
-    // One prepared statement for the whole batch, on SQLite directly: parsing
-    // it again for every record costs as much as writing the record, and the
-    // Qt driver copies every value before binding it.
+    RecordInserter inserter;
+    if (!inserter.isReady())
+        return false;
+    for (const PanelChkResult& r : records)
+        if (!inserter.insert(r))
+            return false;
+    return true;
+}
+
+// One prepared statement for all records, on SQLite directly: parsing it
+// again for every record costs as much as writing the record, and the Qt
+// driver copies every value before binding it.
+struct RecordInserter::Statement
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    std::unique_ptr<InsertBinder> binder;
+};
+
+RecordInserter::RecordInserter() : m_statement(new Statement)
+{
     sqlite3* db = storeHandle();
     if (!db) {
         qWarning().noquote() << "Indexdb::insert failed: the store is not open";
-        return false;
+        return;
     }
-    sqlite3_stmt* stmt = nullptr;
     const QByteArray sql = kInsertSql.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &m_statement->stmt, nullptr) != SQLITE_OK) {
         qWarning().noquote() << "Indexdb::insert failed:" << sqlite3_errmsg(db);
+        return;
+    }
+    m_statement->db = db;
+    m_statement->binder.reset(new InsertBinder(m_statement->stmt));
+}
+
+RecordInserter::~RecordInserter()
+{
+    sqlite3_finalize(m_statement->stmt);
+}
+
+bool RecordInserter::isReady() const
+{
+    return m_statement->binder != nullptr;
+}
+
+bool RecordInserter::insert(const PanelChkResult& record)
+{
+    if (!isReady())
         return false;
-    }
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(stmt, sqlite3_finalize);
-    InsertBinder binder(stmt);
-    for (const PanelChkResult& r : records) {
-        if (!binder.bind(r) || sqlite3_step(stmt) != SQLITE_DONE) {
-            qWarning().noquote() << "Indexdb::insert failed:" << sqlite3_errmsg(db);
-            return false;
-        }
-        sqlite3_reset(stmt);
-    }
-    return true;
+    sqlite3_stmt* stmt = m_statement->stmt;
+    const bool stored = m_statement->binder->bind(record) && sqlite3_step(stmt) == SQLITE_DONE;
+    if (!stored)
+        qWarning().noquote() << "Indexdb::insert failed:" << sqlite3_errmsg(m_statement->db);
+    sqlite3_reset(stmt);
+    return stored;
 }
 
 bool Indexdb::update(PanelChkResult panelChkResult)

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 // One test record: one panel run on one patient sample.
 // Every field but the six unpacked patient fields and m_testType is kept in
 // the table PanelChkResult of the local store.
@@ -211,4 +213,27 @@ public:
 
 private:
     QSqlDatabase m_DataBase; // never assigned: queries run on the default connection
+};
+
+// Adds records to PanelChkResult one after another, as Indexdb::insert
+// stores them, on one prepared statement of the default connection's
+// SQLite handle. Made on the thread that owns the connection; insert() may
+// then run on one other thread while the owner leaves the store alone until
+// the inserter is done with (the caller's transaction is the owner's).
+class RecordInserter
+{
+public:
+    RecordInserter();
+    ~RecordInserter();
+    RecordInserter(const RecordInserter&) = delete;
+    RecordInserter& operator=(const RecordInserter&) = delete;
+
+    // False when the store is not open or refused the statement (logged).
+    bool isReady() const;
+    // False (logged) when the store refuses the record.
+    bool insert(const PanelChkResult& record);
+
+private:
+    struct Statement;
+    std::unique_ptr<Statement> m_statement;
 };

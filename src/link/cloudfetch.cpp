@@ -13,10 +13,123 @@
 #include <QSqlError>
 #include <QtConcurrent>
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 // Reports ordered and stored at a time by a fetch.
 const int kStoreBatch = 500;
+
+// Ordering parses and rewrites every results text; a report without
+// results is stored with status 0, so no list shows it.
+void orderReport(PanelChkResult& r)
+{
+    if (r.testresults.isEmpty()) {
+        r.status = 0;
+    } else {
+        r.testresults = orderTestResults(r.testresults);
+        r.status = 1;
+    }
+}
+
+// The batches of a fetch, ordered on the pool's threads and stored in the
+// order given on a thread of their own, while the window's thread reads the
+// next ones from the cloud. The store's connection is the storing thread's
+// from the first batch until finish() returns; the window's thread leaves
+// it alone meanwhile.
+class BatchStore
+{
+public:
+    explicit BatchStore(RecordInserter& inserter) : m_inserter(inserter), m_thread([this] { store(); }) { }
+    ~BatchStore() { finish(); }
+    BatchStore(const BatchStore&) = delete;
+    BatchStore& operator=(const BatchStore&) = delete;
+
+    // Takes the reports (leaving the vector empty) and queues them; false
+    // once a report has been refused, and then they are not stored.
+    bool add(QVector<PanelChkResult>& reports)
+    {
+        auto batch = std::make_shared<Batch>();
+        batch->reports.swap(reports);
+        batch->ordered = QtConcurrent::map(batch->reports, orderReport);
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_room.wait(lock, [this] { return m_queue.size() < kQueued || m_refused; });
+        if (m_refused) {
+            lock.unlock();
+            batch->ordered.waitForFinished();
+            return false;
+        }
+        m_queue.push_back(std::move(batch));
+        m_work.notify_one();
+        return true;
+    }
+
+    // Waits until every queued batch is stored; true when all were.
+    bool finish()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_lock);
+            m_closed = true;
+        }
+        m_work.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        return !m_refused;
+    }
+
+private:
+    // Batches waiting to be stored: enough to keep both sides busy, few
+    // enough to hold little memory.
+    static constexpr size_t kQueued = 4;
+
+    struct Batch
+    {
+        QVector<PanelChkResult> reports;
+        QFuture<void> ordered;
+    };
+
+    void store()
+    {
+        for (;;) {
+            std::shared_ptr<Batch> batch;
+            {
+                std::unique_lock<std::mutex> lock(m_lock);
+                m_work.wait(lock, [this] { return !m_queue.empty() || m_closed; });
+                if (m_queue.empty())
+                    return;
+                batch = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            m_room.notify_one();
+            batch->ordered.waitForFinished();
+            if (m_refused)
+                continue;
+            for (const PanelChkResult& r : qAsConst(batch->reports)) {
+                if (!m_inserter.insert(r)) {
+                    {
+                        const std::lock_guard<std::mutex> lock(m_lock);
+                        m_refused = true;
+                    }
+                    m_room.notify_one();
+                    break;
+                }
+            }
+        }
+    }
+
+    RecordInserter& m_inserter;
+    std::mutex m_lock;
+    std::condition_variable m_work, m_room;
+    std::deque<std::shared_ptr<Batch>> m_queue;
+    bool m_closed = false;
+    std::atomic<bool> m_refused {false};
+    std::thread m_thread;
+};
 
 struct ClinicData
 {
@@ -67,38 +180,24 @@ CloudFetch::DeviceResult CloudFetch::fetchDevice(const QString& serial, int* rec
     // The reports are ordered and stored a batch at a time, all in the one
     // transaction: the memory of one batch serves the next, where holding
     // every report of a large fetch at once (results texts twice, before
-    // and after ordering) costs more than storing them. Ordering parses and
-    // rewrites every results text: a batch is ordered on the other cores
-    // while the next one is read.
+    // and after ordering) costs more than storing them.
+    RecordInserter inserter;
+    if (!inserter.isReady()) {
+        rollBack();
+        return StoreFailed;
+    }
     int taken = 0;
-    bool storedAll = true;
-    QVector<PanelChkResult> ordering;
-    QFuture<void> ordered;
-    auto storeOrdered = [&] {
-        ordered.waitForFinished();
-        if (storedAll && !ordering.isEmpty()) {
-            storedAll = m_indexdb.insertAll(ordering);
-            taken += ordering.size();
-        }
-        ordering.clear();
-    };
+    bool storedAll = false;
     MysqlDatadb remote;
-    const bool fetched = remote.findReport(serial, stored, kStoreBatch, [&](QVector<PanelChkResult>& reports) {
-        storeOrdered();
-        if (!storedAll)
-            return false;
-        ordering.swap(reports);
-        ordered = QtConcurrent::map(ordering, [](PanelChkResult& r) {
-            if (r.testresults.isEmpty()) {
-                r.status = 0;
-            } else {
-                r.testresults = orderTestResults(r.testresults);
-                r.status = 1;
-            }
+    bool fetched = false;
+    {
+        BatchStore batches(inserter);
+        fetched = remote.findReport(serial, stored, kStoreBatch, [&](QVector<PanelChkResult>& reports) {
+            taken += reports.size();
+            return batches.add(reports);
         });
-        return true;
-    });
-    storeOrdered();
+        storedAll = batches.finish();
+    }
     if (!storedAll) {
         rollBack();
         qWarning().noquote() << "cloud fetch: device" << serial << "not stored, rolled back";
