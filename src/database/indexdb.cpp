@@ -1093,7 +1093,77 @@ bool readListRows(
     return true;
 }
 
+// The store's data version as this connection sees it: it changes when any
+// other connection commits a change; -1 when it cannot be read.
+qint64 dataVersion(sqlite3* db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK)
+        return -1;
+    const Statement finalize(stmt, sqlite3_finalize);
+    return sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+}
+
 } // namespace
+
+struct ListPrefetch::Read
+{
+    sqlite3* store = nullptr;
+    qint64 changes = 0;
+    qint64 version = -1;
+    QVector<RecordListRow> rows;
+    bool ok = false;
+    std::thread thread;
+};
+
+ListPrefetch::ListPrefetch() : m_read(new Read)
+{
+    Read& read = *m_read;
+    sqlite3* db = storeHandle();
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (!file || !*file || !sqlite3_get_autocommit(db))
+        return;
+    // Noted before the read begins: a write landing after this point, even
+    // one the read does not see, makes take() refuse.
+    read.store = db;
+    read.changes = sqlite3_total_changes64(db);
+    read.version = dataVersion(db);
+    const QByteArray path(file);
+    read.thread = std::thread([&read, path] {
+        sqlite3* own = nullptr;
+        if (sqlite3_open_v2(path.constData(), &own, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+            const QString where = QStringLiteral("state = 1 AND status = 1");
+            SteadyDays days;
+            read.ok = SplitRead::run(own, where, {}, days, read.rows);
+            if (!read.ok) {
+                const MappedStore mapped(own);
+                QByteArray error;
+                read.ok = readListPart(own, selectListRows(where).toUtf8(), {}, days, read.rows, error);
+            }
+        }
+        sqlite3_close(own);
+    });
+}
+
+ListPrefetch::~ListPrefetch()
+{
+    if (m_read->thread.joinable())
+        m_read->thread.join();
+}
+
+bool ListPrefetch::take(QVector<RecordListRow>& rows)
+{
+    Read& read = *m_read;
+    if (!read.thread.joinable())
+        return false;
+    read.thread.join();
+    sqlite3* db = storeHandle();
+    if (!read.ok || db != read.store || sqlite3_total_changes64(db) != read.changes || read.version < 0
+        || dataVersion(db) != read.version)
+        return false;
+    rows = std::move(read.rows);
+    return true;
+}
 
 Indexdb::Indexdb(QObject* parent) : QObject(parent) { }
 

@@ -215,6 +215,28 @@ private:
     QSqlDatabase m_DataBase; // never assigned: queries run on the default connection
 };
 
+// The record list (what Indexdb::queryListRows gives) read on other threads
+// from the moment it is made, for a caller with other work to do meanwhile;
+// it only reads the store. Made on the thread that owns the default
+// connection, while that connection has no transaction open.
+class ListPrefetch
+{
+public:
+    ListPrefetch();
+    ~ListPrefetch();
+    ListPrefetch(const ListPrefetch&) = delete;
+    ListPrefetch& operator=(const ListPrefetch&) = delete;
+
+    // Waits for the read and gives its rows when the default connection is
+    // still on the same store and nothing has been written to the store
+    // since the read began; else false, rows untouched. Once only.
+    bool take(QVector<RecordListRow>& rows);
+
+private:
+    struct Read;
+    std::unique_ptr<Read> m_read;
+};
+
 // Adds records to PanelChkResult one after another, as Indexdb::insert
 // stores them, on one prepared statement of the default connection's
 // SQLite handle. Made on the thread that owns the connection; insert() may

@@ -84,6 +84,9 @@
 
 Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
 {
+    // A large store's list takes as long to read as the window to build:
+    // both at once.
+    m_listPrefetch.reset(new ListPrefetch);
     ui->setupUi(this);
 
     reopenCheck();
@@ -340,7 +343,10 @@ void Index::querysearchResult()
     clearPatientEditors();
     comboxfind();
     QVector<RecordListRow> rows;
-    const bool read = indexdb.queryListRows(rows);
+    bool read = m_listPrefetch && m_listPrefetch->take(rows);
+    m_listPrefetch.reset();
+    if (!read)
+        read = indexdb.queryListRows(rows);
     fillRecordList(rows);
     // Only a whole list that was read can take new records later.
     m_listBase = ListBase();

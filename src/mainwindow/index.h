@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 #include "animalsexdb.h"
 #include "clinicaldb.h"
@@ -255,6 +256,8 @@ private:
     };
     ListBase currentListBase(const QVector<RecordListRow>& rows) const;
     ListBase m_listBase;
+    // The first list, read while the window is built.
+    std::unique_ptr<ListPrefetch> m_listPrefetch;
     // Column widths of the record list and the result table (construction
     // step 14); fitted again after each fill and each language change.
     void makeColumnFits();

@@ -85,6 +85,7 @@ private slots:
     void searchRowsMatchSearch();
     void rewritesAreCounted();
     void largeListsReadInRangesAsInOne();
+    void prefetchedListOnlyWhileNothingWasWritten();
 
 private:
     std::unique_ptr<TestDir> m_dir;
@@ -371,6 +372,63 @@ void TestIndexdbList::largeListsReadInRangesAsInOne()
     QVERIFY(std::any_of(rows.cbegin(), rows.cend(),
         [](const RecordListRow& r) { return r.chkdatetime == QLatin1String("2030-01-01 00:00:00"); }));
     QVERIFY(store.rollback());
+}
+
+// A list read ahead is given only when it is what a read now would give.
+void TestIndexdbList::prefetchedListOnlyWhileNothingWasWritten()
+{
+    for (int i = 0; i < 40; ++i)
+        addRaw(QStringLiteral("2024-03-05T1%1:00:00.000").arg(i % 10), kPatient, i % 7 ? 1 : 0);
+    Indexdb db;
+    QVector<RecordListRow> now;
+    QVERIFY(db.queryListRows(now));
+    auto sameAsNow = [&now](const QVector<RecordListRow>& rows) {
+        QCOMPARE(rows.size(), now.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows.at(i).key.id, now.at(i).key.id);
+            QCOMPARE(rows.at(i).chkdatetime, now.at(i).chkdatetime);
+            QCOMPARE(rows.at(i).patientinfoname, now.at(i).patientinfoname);
+        }
+    };
+
+    {
+        ListPrefetch ahead;
+        QVector<RecordListRow> rows;
+        QVERIFY(ahead.take(rows));
+        sameAsNow(rows);
+        QVERIFY(!ahead.take(rows)); // once only
+    }
+    {
+        // A write through the program's connection, even one the read saw.
+        ListPrefetch ahead;
+        QVERIFY(Fx::exec(QStringLiteral("UPDATE PanelChkResult SET mastername = 'x' WHERE id = 1")));
+        QVector<RecordListRow> rows;
+        QVERIFY(!ahead.take(rows));
+        QVERIFY(rows.isEmpty());
+    }
+    {
+        // Another program's write.
+        ListPrefetch ahead;
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(QSqlDatabase::database().databaseName());
+        QVERIFY(other.open());
+        QSqlQuery write(other);
+        QVERIFY(write.exec(QStringLiteral("UPDATE PanelChkResult SET mastername = 'y' WHERE id = 2")));
+        write.finish();
+        other.close();
+        QVector<RecordListRow> rows;
+        QVERIFY(!ahead.take(rows));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    {
+        // Begun inside a transaction, whose rows another connection cannot see.
+        QVERIFY(QSqlDatabase::database().transaction());
+        addRaw(QStringLiteral("2030-01-01T00:00:00.000"), kPatient);
+        ListPrefetch ahead;
+        QVector<RecordListRow> rows;
+        QVERIFY(!ahead.take(rows));
+        QVERIFY(QSqlDatabase::database().rollback());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestIndexdbList)
