@@ -8,28 +8,20 @@ RecordListTexts::RecordListTexts(Projectnamedb& panels, QVector<Projectnamevo>& 
 
 RecordListTexts::Row RecordListTexts::texts(const RecordListRow& r)
 {
-    return {
-        QString::number(r.key.id),
-        speciesName(r.patientinfodivision),
-        panelName(r.panelid),
-        r.patientinfoname,
-        r.mastername,
-        r.patientinfoid,
-        r.patientinfonumber,
-        r.chkdatetime,
-        r.machineid,
-    };
+    lookUp(r);
+    return knownTexts(r);
 }
 
 void RecordListTexts::lookUp(const QVector<RecordListRow>& rows, int first, int end)
 {
-    for (int i = first; i < end; ++i) {
-        const RecordListRow& r = rows.at(i);
-        if (!m_panels.contains(r.panelid))
-            panelName(r.panelid);
-        if (!m_species.contains(r.patientinfodivision))
-            speciesName(r.patientinfodivision);
-    }
+    for (int i = first; i < end; ++i)
+        lookUp(rows.at(i));
+}
+
+void RecordListTexts::lookUp(const RecordListRow& r)
+{
+    panelName(r.panelid);
+    speciesName(r.patientinfodivision);
 }
 
 RecordListTexts::Row RecordListTexts::knownTexts(const RecordListRow& r) const

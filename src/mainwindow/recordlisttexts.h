@@ -39,6 +39,7 @@ public:
     Row knownTexts(const RecordListRow& row) const;
 
 private:
+    void lookUp(const RecordListRow& row);
     QString panelName(int panelid);
     QString speciesName(const QString& species);
 
