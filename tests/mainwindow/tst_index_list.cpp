@@ -4,6 +4,7 @@
 #include "indexdb.h"
 
 #include <QLineEdit>
+#include <QSqlDatabase>
 
 namespace {
 
@@ -42,6 +43,7 @@ private slots:
     void batchEndListEqualsReload_data();
     void batchEndListEqualsReload();
     void batchEndEmptiesPane();
+    void largeListCellsAsReload();
 };
 
 void TestIndexList::batchEndListEqualsReload_data()
@@ -134,6 +136,47 @@ void TestIndexList::batchEndEmptiesPane()
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(results->rowCount(), 0);
     QVERIFY(w->findChild<QLineEdit*>(QStringLiteral("mastername"))->text().isEmpty());
+}
+
+// A large list's cells are made on several threads (at start from the list
+// read while the window was built, and for rows a reload adds); they must
+// read as the cells a reload writes in place, row for row.
+void TestIndexList::largeListCellsAsReload()
+{
+    IndexFixture fx;
+    const QDateTime base(QDate(2024, 3, 5), QTime(10, 0));
+    QVector<PanelChkResult> records;
+    for (int i = 0; i < 6000; ++i) {
+        PanelChkResult r = IndexFixture::record(base.addSecs(61 * (i % 997)), QStringLiteral("Owner %1").arg(i % 13),
+            i % 4 ? QStringLiteral("VCD-0001") : QStringLiteral("VCD-0002"));
+        r.panelid = i % 3;
+        r.patientinfo = QStringLiteral(R"({"name":"P%1","id":"I%1","number":"%2","division":"%3"})")
+                            .arg(i)
+                            .arg(i % 7)
+                            .arg(i % 2 ? QStringLiteral("猫") : QStringLiteral("犬"));
+        records.append(r);
+    }
+    QVERIFY(QSqlDatabase::database().transaction());
+    QVERIFY(Indexdb().insertAll(records));
+    QVERIFY(QSqlDatabase::database().commit());
+
+    auto w = fx.window();
+    const QStringList atStart = cells(*w);
+    QCOMPARE(atStart.size(), 6000);
+    w->querysearchResult();
+    QCOMPARE(atStart, cells(*w));
+
+    // A search leaves a quarter of the rows; the reload after it makes the
+    // other rows' cells anew.
+    QueryFilter filter;
+    filter.machineid = QStringLiteral("VCD-0002");
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "receiveresult", Q_ARG(QueryFilter, filter)));
+    QCOMPARE(cells(*w).size(), 1500);
+    w->querysearchResult();
+    const QStringList grown = cells(*w);
+    w->querysearchResult();
+    QCOMPARE(grown, cells(*w));
+    QCOMPARE(grown, atStart);
 }
 
 QTEST_MAIN(TestIndexList)
