@@ -207,7 +207,7 @@ void Index::changeEvent(QEvent* event)
     // announcements can reach the window in separate turns: the list is read
     // again only when its words are not yet the current language's, so a
     // record picked in between stays shown.
-    if (!m_listBase.whole || m_listBase.language != CurrentLanguage::getLanguage())
+    if (!m_listed.isWhole() || m_listed.language() != CurrentLanguage::getLanguage())
         querysearchResult();
     fitRecordListColumns();
 }
@@ -338,6 +338,16 @@ void Index::clearPatientEditors()
     ui->tableWidget_2->setRowCount(0);
 }
 
+namespace {
+
+// The file of the store the list reads.
+QString storeName()
+{
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName();
+}
+
+} // namespace
+
 void Index::querysearchResult()
 {
     clearPatientEditors();
@@ -349,9 +359,10 @@ void Index::querysearchResult()
         read = indexdb.queryListRows(rows);
     fillRecordList(rows);
     // Only a whole list that was read can take new records later.
-    m_listBase = ListBase();
     if (read)
-        m_listBase = currentListBase(rows);
+        m_listed.setWhole(rows, storeName(), CurrentLanguage::getLanguage());
+    else
+        m_listed.clear();
     ui->tableWidget_2->setRowCount(0);
 }
 
@@ -362,7 +373,7 @@ void Index::receiveresult(QueryFilter m_qureyFilter)
     QVector<RecordListRow> rows;
     indexdb.conditionsfindRows(m_qureyFilter, rows);
     fillRecordList(rows);
-    m_listBase = ListBase();
+    m_listed.clear();
 }
 
 namespace {
@@ -538,34 +549,16 @@ void Index::fillRecordList(const QVector<RecordListRow>& rows)
     texts.putNew(table, rows, kept, rows.size());
 }
 
-Index::ListBase Index::currentListBase(const QVector<RecordListRow>& rows) const
-{
-    ListBase base;
-    base.whole = true;
-    base.store = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName();
-    base.language = CurrentLanguage::getLanguage();
-    base.rewrites = Indexdb::rewrites();
-    base.keys.reserve(rows.size());
-    for (const RecordListRow& row : rows) {
-        base.keys.append(row.key);
-        base.maxId = qMax(base.maxId, row.key.id);
-    }
-    return base;
-}
-
 void Index::addStoredRecords()
 {
     // Only a whole list of this store and language, whose records nothing
     // has rewritten since, is completed in place; anything else is read
     // again, as the reload would.
     int storedMax = 0;
-    const ListBase& base = m_listBase;
-    const bool usable = base.whole && ui->tableWidget->rowCount() == base.keys.size()
-        && base.rewrites == Indexdb::rewrites()
-        && base.store == QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName()
-        && base.language == CurrentLanguage::getLanguage() && indexdb.maxId(storedMax) && storedMax >= base.maxId;
+    const bool usable = indexdb.maxId(storedMax)
+        && m_listed.canTakeNewer(ui->tableWidget->rowCount(), storeName(), CurrentLanguage::getLanguage(), storedMax);
     QVector<RecordListRow> added;
-    if (!usable || !indexdb.queryListRows(added, base.maxId)) {
+    if (!usable || !indexdb.queryListRows(added, m_listed.maxId())) {
         querysearchResult();
         return;
     }
@@ -582,14 +575,11 @@ void Index::insertListRows(const QVector<RecordListRow>& added)
     ListFill fill(table);
     if (added.isEmpty())
         return;
-    QVector<RecordListKey>& keys = m_listBase.keys;
 
-    // Each new row goes where the whole list would have it: after every
-    // listed row that sorts before it. Rows landing at the same place are
-    // inserted together, from the end up, so positions found stay right.
-    QVector<int> places(added.size());
-    for (int i = 0; i < added.size(); ++i)
-        places[i] = int(std::lower_bound(keys.cbegin(), keys.cend(), added.at(i).key, listsBefore) - keys.cbegin());
+    // Each new row goes where the whole list would have it. Rows landing at
+    // the same place are inserted together, from the end up, so positions
+    // found stay right.
+    const QVector<int> places = m_listed.places(added);
 
     ListTexts texts(this);
     int i = added.size();
@@ -610,18 +600,7 @@ void Index::insertListRows(const QVector<RecordListRow>& added)
         i = first;
     }
 
-    QVector<RecordListKey> merged;
-    merged.reserve(keys.size() + added.size());
-    int k = 0;
-    for (int j = 0; j < added.size(); ++j) {
-        for (; k < places.at(j); ++k)
-            merged.append(std::move(keys[k]));
-        merged.append(added.at(j).key);
-        m_listBase.maxId = qMax(m_listBase.maxId, added.at(j).key.id);
-    }
-    for (; k < keys.size(); ++k)
-        merged.append(std::move(keys[k]));
-    keys = std::move(merged);
+    m_listed.add(added, places);
 }
 
 void Index::on_pushButton_clicked()

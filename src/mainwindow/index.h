@@ -17,6 +17,7 @@
 #include "devicevo.h"
 #include "downloadexchange.h"
 #include "indexdb.h"
+#include "listedrecords.h"
 #include "inspectdb.h"
 #include "inspectordb.h"
 #include "mysqldatadb.h"
@@ -245,17 +246,8 @@ private:
     void insertListRows(const QVector<RecordListRow>& added);
     struct ListTexts;
     // What a whole list was read from, and the order keys of its rows.
-    struct ListBase
-    {
-        bool whole = false;
-        QString store;
-        QString language;
-        quint64 rewrites = 0;
-        int maxId = 0;
-        QVector<RecordListKey> keys;
-    };
-    ListBase currentListBase(const QVector<RecordListRow>& rows) const;
-    ListBase m_listBase;
+    // What the record list shows, and whether later records can be added in place.
+    ListedRecords m_listed;
     // The first list, read while the window is built.
     std::unique_ptr<ListPrefetch> m_listPrefetch;
     // Column widths of the record list and the result table (construction
