@@ -2,6 +2,7 @@
 // into test records and inserted into a local store in one transaction,
 // beside the MariaDB command-line client running the same SELECT.
 // Needs the MariaDB peer (source $VCD_PEER_ENV after scripts/peers/mariadb.sh start).
+#include "../link/cloudbench.h"
 #include "cloudini.h"
 #include "indexdb.h"
 #include "localstorefixture.h"
@@ -12,91 +13,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <cstdio>
 
-namespace {
-const char* const kDevice = "BENCH-10K";
-const int kReports = 10000;
-const int kRounds = 5;
-
-double msSince(const QElapsedTimer& t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
-
-// A results text of 20 items, as an analyzer panel produces.
-QString resultsText(int seed)
-{
-    static const char* const names[] = {"ALB", "ALP", "ALT", "AMY", "AST", "BUN", "Ca", "CHOL", "CK", "CREA", "GGT",
-        "GLU", "LDH", "Mg", "PHOS", "TBIL", "TP", "TG", "UA", "GLOB"};
-    QJsonArray items;
-    for (int i = 0; i < 20; ++i)
-        items.append(QJsonObject {{"N", names[i]}, {"I", QJsonArray {seed % 97 + i * 1.5, 10, 90, 1, 1000, "U/L"}}});
-    return QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact));
-}
-
-bool seedReports(QSqlDatabase& admin)
-{
-    QSqlQuery q(admin);
-    if (!q.exec(QStringLiteral("DELETE FROM report_card WHERE machineid = '%1'").arg(kDevice)))
-        return false;
-    const QString patient
-        = QStringLiteral(R"({"age":"400","division":"犬","sex":"公","name":"Rex","id":"1","number":"2"})");
-    for (int start = 0; start < kReports; start += 500) {
-        QString sql = QStringLiteral(
-            "INSERT INTO report_card (rowid, chkdatetime, errcode, machineid, panelid, kbway, panelindex, panellot, "
-            "patientinfo, softversion, summary, testresults, zipname, resultserr, state) VALUES ");
-        QVariantList values;
-        for (int i = start; i < start + 500; ++i) {
-            sql += QStringLiteral("(?, ?, ?, ?, ?, 0, ?, ?, ?, '1.0.0', '', ?, '', 0, 1),");
-            values << i + 1 << QDateTime(QDate(2026, 1, 1), QTime(0, 0)).addSecs(i * 60) << (i % 7) << kDevice
-                   << (i % 12) << i << 2026 << patient << resultsText(i);
-        }
-        sql.chop(1);
-        QSqlQuery insert(admin);
-        insert.prepare(sql);
-        for (const QVariant& v : values)
-            insert.addBindValue(v);
-        if (!insert.exec()) {
-            std::fprintf(stderr, "seed: %s\n", qPrintable(insert.lastError().text()));
-            return false;
-        }
-    }
-    return true;
-}
-
-// The same SELECT through the command-line client, output discarded.
-double cliMs()
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("MYSQL_PWD"), CloudIni::peer("VCD_MYSQL_PASSWORD"));
-    p.setProcessEnvironment(env);
-    p.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer t;
-    t.start();
-    p.start(QStringLiteral("mariadb"),
-        {"--no-defaults", "--batch", "--quick", "-h", CloudIni::peer("VCD_MYSQL_HOST"), "-P",
-            CloudIni::peer("VCD_MYSQL_PORT"), "-u", CloudIni::peer("VCD_MYSQL_USER"),
-            CloudIni::peer("VCD_MYSQL_DATABASE"), "-e",
-            QStringLiteral("SELECT * FROM report_card WHERE machineid = '%1' AND resultserr = 0 ORDER BY 1 "
-                           "LIMIT 0, 100000")
-                .arg(kDevice)});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-        std::fprintf(stderr, "mariadb client failed\n");
-        return -1;
-    }
-    return msSince(t);
-}
-} // namespace
+using namespace CloudBench;
 
 int main(int argc, char** argv)
 {
@@ -170,6 +93,6 @@ int main(int argc, char** argv)
     std::printf(
         "  ratio fetch + insert / client         %8.2f   (target within 3)\n", (bestFetch + bestInsert) / bestCli);
 
-    QSqlQuery(admin).exec(QStringLiteral("DELETE FROM report_card WHERE machineid = '%1'").arg(kDevice));
+    dropReports(admin);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "indexdb.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -18,6 +19,29 @@
 #include <sys/resource.h>
 
 namespace DownloadRig {
+
+// A stored record as the simulated analyzer sends it for the benchmarks: 23
+// items in reverse order, tested on a day spread over `months` months of
+// `year`.
+inline QJsonObject storedReply(int row, int year, int months)
+{
+    static const char* const items[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST", "TBIL",
+        "DBIL", "IBIL", "PHOS", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "LDH", "CK-MB", "Ca"};
+    QJsonArray results;
+    for (int i = 22; i >= 0; --i)
+        results.append(QJsonObject {{"N", items[i]}, {"I", QJsonArray {10.0 + i + row % 7, 5, 20, 0, 100, "U/L"}}});
+    return QJsonObject {{"rowid", row}, {"machineid", "SIM-0001"},
+        {"chkdatetime",
+            QStringLiteral("%1%2%3-103000")
+                .arg(year)
+                .arg(row % months + 1, 2, 10, QChar('0'))
+                .arg(row % 28 + 1, 2, 10, QChar('0'))},
+        {"errcode", 5}, {"panelid", 7}, {"panelindex", row}, {"panellot", "12"},
+        {"patientinfo",
+            QJsonObject {{"age", "400"}, {"id", QString::number(row)}, {"division", "犬"}, {"sex", "雄"},
+                {"name", QStringLiteral("Pet %1").arg(row)}}},
+        {"softversion", "0.0.5.2b8"}, {"testresults", results}};
+}
 
 // The simulated analyzer (tests/support/simanalyzer) on the far end of a line.
 class Simulator

@@ -28,26 +28,6 @@ using namespace DownloadRig;
 
 namespace {
 
-const char* const Items[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST", "TBIL", "DBIL",
-    "IBIL", "PHOS", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "LDH", "CK-MB", "Ca"};
-
-QJsonObject storedReply(int row)
-{
-    QJsonArray results;
-    for (int i = 22; i >= 0; --i)
-        results.append(QJsonObject {{"N", Items[i]}, {"I", QJsonArray {10.0 + i + row % 7, 5, 20, 0, 100, "U/L"}}});
-    return QJsonObject {{"rowid", row}, {"machineid", "SIM-0001"},
-        {"chkdatetime",
-            QStringLiteral("2023%1%2-103000")
-                .arg(row % 12 + 1, 2, 10, QChar('0'))
-                .arg(row % 28 + 1, 2, 10, QChar('0'))},
-        {"errcode", 5}, {"panelid", 7}, {"panelindex", row}, {"panellot", "12"},
-        {"patientinfo",
-            QJsonObject {{"age", "400"}, {"id", QString::number(row)}, {"division", "犬"}, {"sex", "雄"},
-                {"name", QStringLiteral("Pet %1").arg(row)}}},
-        {"softversion", "0.0.5.2b8"}, {"testresults", results}};
-}
-
 int storedCount()
 {
     QSqlQuery q(QSqlDatabase::database());
@@ -122,7 +102,7 @@ int main(int argc, char* argv[])
     {
         QVector<PanelChkResult> batch;
         for (int row = 1; row <= stored; ++row) {
-            batch.append(DownloadExchange::recordFromReply(storedReply(row)));
+            batch.append(DownloadExchange::recordFromReply(storedReply(row, 2023, 12)));
             if (batch.size() == 10000 || row == stored) {
                 QSqlDatabase db = QSqlDatabase::database();
                 if (!db.transaction() || !Indexdb().insertAll(batch) || !db.commit())
