@@ -3,7 +3,7 @@
 // same rows newest first from the same file in the same run:
 //  - start: a fresh process opens the store, builds the window and shows it
 //    with its list filled; its resident memory then;
-//  - reload (querysearchResult, Refresh) in that window, best of three.
+//  - reload: the Refresh button ("刷新") clicked in that window, best of three.
 // The tool's figure is the statement time it reports itself (".timer on"),
 // rows written to /dev/null. Peer "list columns" runs the statement the list
 // runs (its columns, the patient fields taken out in SQL) with ORDER BY;
@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -102,10 +103,11 @@ int child(int argc, char** argv)
     const long rss = statusKb("VmRSS:");
     const long peak = statusKb("VmHWM:");
     auto* list = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    auto* refresh = w.findChild<QPushButton*>(QStringLiteral("pushButton"));
     const double reload = best(qEnvironmentVariableIsSet("VCD_BENCH_START_ONLY") ? 0 : 3, [&] {
         QElapsedTimer t;
         t.start();
-        w.querysearchResult();
+        refresh->click();
         QCoreApplication::processEvents();
         return msSince(t);
     });
