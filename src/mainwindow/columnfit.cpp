@@ -29,12 +29,13 @@ constexpr int kAir = 12;
 } // namespace
 
 ColumnFit::ColumnFit(QTableView* view, const QVector<Column>& columns, int filler, const QVector<int>& shrinkOrder)
-    : QObject(view), m_view(view), m_columns(columns), m_filler(filler), m_shrinkOrder(shrinkOrder)
+    : QObject(view), m_view(view), m_viewport(view->viewport()), m_columns(columns), m_filler(filler),
+      m_shrinkOrder(shrinkOrder)
 {
     QHeaderView* header = view->horizontalHeader();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
-    view->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 
     QAbstractItemModel* model = view->model();
     connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::schedule);
@@ -201,7 +202,9 @@ void ColumnFit::layout()
 
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+    // The viewport is remembered, not asked of the view: the view is already
+    // half destroyed when its viewport's last events come through here.
+    if (event->type() == QEvent::Resize && watched == m_viewport)
         layout();
     return QObject::eventFilter(watched, event);
 }

@@ -57,6 +57,7 @@ private:
     void layout();
 
     QTableView* m_view;
+    QWidget* m_viewport;
     QVector<Column> m_columns;
     int m_filler;
     QVector<int> m_shrinkOrder;
