@@ -139,17 +139,30 @@ void TestSerialThread::readsItsPortInItsThread()
     const QString near = qEnvironmentVariable("VCD_PTY_NEAR_1");
     const QString far = qEnvironmentVariable("VCD_PTY_FAR_1");
     QVERIFY2(!near.isEmpty() && !far.isEmpty(), "no pty pair");
+    // What the reader emits is noted in its thread and handed to this one
+    // through the event queue, never read here while that thread writes it.
+    QList<ushort> speeds;
+    QList<QThread*> portThreads;
+    QObject here; // goes after the reader, whose end joins its thread
     serialThread reader;
     QVERIFY(!reader.MainSerial);
     QVERIFY(!reader.buff);
     portInfo info;
     info.m_name = near;
     reader.setPort(info);
-    QSignalSpy spy(&reader, &serialThread::RevSpeed);
-    QThread* portThread = nullptr;
     connect(
         &reader, &serialThread::RevSpeed, &reader,
-        [&] { portThread = reader.MainSerial ? reader.MainSerial->thread() : nullptr; }, Qt::DirectConnection);
+        [&](ushort speed) {
+            QThread* portThread = reader.MainSerial ? reader.MainSerial->thread() : nullptr;
+            QMetaObject::invokeMethod(
+                &here,
+                [&, speed, portThread] {
+                    speeds << speed;
+                    portThreads << portThread;
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     reader.start();
     QTest::qWait(200);
 
@@ -157,9 +170,9 @@ void TestSerialThread::readsItsPortInItsThread()
     QVERIFY(line.open(QIODevice::ReadWrite));
     line.write(hex("FD1A03E80C"));
     QVERIFY(line.waitForBytesWritten(1000));
-    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 2000);
-    QCOMPARE(spy.at(0).at(0).value<ushort>(), ushort(1000));
-    QCOMPARE(portThread, static_cast<QThread*>(&reader));
+    QTRY_COMPARE_WITH_TIMEOUT(speeds.size(), 1, 2000);
+    QCOMPARE(speeds.at(0), ushort(1000));
+    QCOMPARE(portThreads.at(0), static_cast<QThread*>(&reader));
 
     reader.stop();
     QVERIFY(reader.wait(1000));
