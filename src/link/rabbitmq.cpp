@@ -12,20 +12,34 @@
 #include <amqp.h>
 #include <amqp_tcp_socket.h>
 
+#include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 namespace {
-const timeval kConnectTimeout {5, 0};    // TCP connect
-const timeval kRpcTimeout {10, 0};       // login and every RPC
-const timeval kPollInterval {0, 100000}; // a consume wait; commands are seen in between
-const int kHeartbeatSeconds = 30;        // a silent broker is noticed within a minute
-const int kMaxQueueName = 255;           // AMQP short string
+const timeval kConnectTimeout {5, 0}; // TCP connect
+const timeval kRpcTimeout {10, 0};    // login and every RPC
+// A read once the socket has something: the rest of a frame in transit. Not
+// zero: only a wait that reaches the library's heartbeat deadline lets it
+// notice a broker gone silent.
+const timeval kReadTimeout {0, 1000};
+const int kHeartbeatSeconds = 30; // a silent broker is noticed within a minute
+// The longest sleep while connected: the library sends its heartbeats and
+// checks the broker's only when called, so it is called at least this often.
+const int kHeartbeatCheckMs = 5000;
+// The longest sleep with no connection and no attempt due (commands wake the
+// worker at once).
+const int kRestMs = 60000;
+const int kMaxQueueName = 255; // AMQP short string
 // Pauses between reconnection attempts after the broker was lost: doubling
 // from the first to the last, which then repeats.
 const std::chrono::milliseconds kFirstRetryPause {1000};
@@ -85,8 +99,16 @@ public:
         std::string password;
     };
 
-    explicit RabbitWorker(Rabbitmq* owner) : m_owner(owner) { }
-    ~RabbitWorker() { stop(); }
+    explicit RabbitWorker(Rabbitmq* owner) : m_owner(owner), m_wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+    {
+        if (m_wake < 0)
+            qFatal("rabbitmq: no eventfd for the worker");
+    }
+    ~RabbitWorker()
+    {
+        stop();
+        ::close(m_wake);
+    }
 
     void ensureRunning()
     {
@@ -106,7 +128,7 @@ public:
                 return;
             m_stop = true;
         }
-        m_cv.notify_all();
+        wake();
         m_thread.join();
     }
 
@@ -136,7 +158,36 @@ private:
             std::lock_guard<std::mutex> lock(m_mutex);
             m_commands.push_back(std::move(c));
         }
-        m_cv.notify_all();
+        wake();
+    }
+
+    void wake()
+    {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_wake, &one, sizeof one); // cannot overflow
+    }
+
+    // Sleeps until a command is posted, the broker sends something, the next
+    // reconnection attempt is due or a heartbeat check is, whichever comes
+    // first. Nothing else wakes an idle worker.
+    void waitForWork()
+    {
+        int timeoutMs = kRestMs;
+        pollfd fds[2] = {{m_wake, POLLIN, 0}, {-1, POLLIN, 0}};
+        if (m_conn) {
+            // Frames the library has read ahead are not seen by poll().
+            if (amqp_frames_enqueued(m_conn) || amqp_data_in_buffer(m_conn))
+                return;
+            fds[1].fd = amqp_get_sockfd(m_conn);
+            timeoutMs = kHeartbeatCheckMs;
+        } else if (m_outage) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_nextAttempt - Clock::now()).count();
+            timeoutMs = int(std::clamp<decltype(left)>(left, 0, kRestMs));
+        }
+        if (::poll(fds, 2, timeoutMs) > 0 && (fds[0].revents & POLLIN)) {
+            uint64_t count;
+            while (::read(m_wake, &count, sizeof count) > 0) { }
+        }
     }
 
     template <typename F>
@@ -147,15 +198,11 @@ private:
 
     void run()
     {
+        pthread_setname_np(pthread_self(), "rabbitmq");
         for (;;) {
             std::deque<Command> commands;
             {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                if (!m_conn) {
-                    const auto wake = m_outage ? std::min(m_nextAttempt, Clock::now() + std::chrono::seconds(1))
-                                               : Clock::now() + std::chrono::seconds(1);
-                    m_cv.wait_until(lock, wake, [this] { return m_stop || !m_commands.empty(); });
-                }
+                std::lock_guard<std::mutex> lock(m_mutex);
                 if (m_stop)
                     break;
                 commands.swap(m_commands);
@@ -190,6 +237,7 @@ private:
                 reconnect();
             if (m_conn)
                 consumeOnce();
+            waitForWork();
         }
         closeConnection(true);
     }
@@ -382,7 +430,7 @@ private:
     {
         amqp_maybe_release_buffers(m_conn);
         amqp_envelope_t envelope;
-        const amqp_rpc_reply_t r = amqp_consume_message(m_conn, &envelope, &kPollInterval, 0);
+        const amqp_rpc_reply_t r = amqp_consume_message(m_conn, &envelope, &kReadTimeout, 0);
         if (r.reply_type == AMQP_RESPONSE_NORMAL) {
             const QString queue = QString::fromStdString(stringOf(envelope.consumer_tag));
             const QByteArray body(
@@ -404,7 +452,7 @@ private:
         // A frame other than a delivery: the broker closing something, or a
         // returned message.
         amqp_frame_t frame;
-        const int rc = amqp_simple_wait_frame_noblock(m_conn, &frame, &kPollInterval);
+        const int rc = amqp_simple_wait_frame_noblock(m_conn, &frame, &kReadTimeout);
         if (rc == AMQP_STATUS_TIMEOUT)
             return;
         if (rc != AMQP_STATUS_OK) {
@@ -449,10 +497,10 @@ private:
     Rabbitmq* const m_owner;
 
     std::mutex m_mutex;
-    std::condition_variable m_cv;
     std::deque<Command> m_commands;
     bool m_stop = false;
     std::thread m_thread;
+    const int m_wake; // eventfd: posted commands and stop() wake the worker
 
     amqp_connection_state_t m_conn = nullptr;
     amqp_channel_t m_channel = 0;

@@ -10,11 +10,13 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #define QTRY_VERIFY_WITH_TIMEOUT_RETURN(expr, timeout)                                                                 \
@@ -26,6 +28,17 @@
         if (!(expr))                                                                                                   \
             return false;                                                                                              \
     } while (0)
+
+// Waits until done() holds or ms have passed. Unlike QTRY_*, which waits
+// twice as long again after a failure, a failing wait ends at its time-out.
+static bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QTest::qWait(20);
+    return done();
+}
 
 class TstRabbitmq : public QObject
 {
@@ -149,6 +162,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 5, 10000);
     }
 
+    // Voluntary context switches of the client's worker thread so far; -1
+    // when there is no such thread.
+    static long workerWakeups()
+    {
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(task + "/comm"));
+            if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "rabbitmq")
+                continue;
+            QFile status(tasks.filePath(task + "/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return -1;
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("voluntary_ctxt_switches:"))
+                    return line.mid(line.indexOf(':') + 1).trimmed().toLong();
+        }
+        return -1;
+    }
+
+    // Connected and consuming, with nothing arriving, the worker sleeps until
+    // the broker sends something, a command comes or a heartbeat is due (a
+    // few seconds apart); a message then arrives at once.
+    void idleConsumerSleeps()
+    {
+        QVERIFY(startAndWait());
+        QVERIFY(consume("idle-"));
+        QTest::qWait(200);
+        const long before = workerWakeups();
+        QVERIFY2(before >= 0, "no worker thread named rabbitmq");
+        QTest::qWait(3000);
+        const long woke = workerWakeups() - before;
+        QVERIFY2(woke <= 3, qPrintable(QStringLiteral("%1 wake-ups in 3 s").arg(woke)));
+
+        QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
+        QVERIFY(publish(queueOf("idle-")));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+    }
+
     void overLongQueueNameIsRefused()
     {
         QVERIFY(startAndWait());
@@ -188,14 +239,26 @@ private slots:
         QVERIFY(consume("restart-other-"));
         const int mark = m_log->mark();
         QVERIFY(rabbitmqctl("stop_app"));
-        QTRY_VERIFY_WITH_TIMEOUT(!Rabbitmq::Instance()->isConnected(), 20000);
+        // The broker is shared by the whole run: it comes back whatever fails here.
+        bool started = false;
+        const auto restart = qScopeGuard([&started] {
+            if (!started)
+                rabbitmqctl("start_app");
+        });
+        QVERIFY2(waitFor([] { return !Rabbitmq::Instance()->isConnected(); }, 20000), "the loss is not noticed");
         QVERIFY(!Rabbitmq::Instance()->isConsuming(queueOf("restart-")));
         QTest::qWait(3500); // attempts at about 1 s and 3 s find no broker
+        started = true;
         QVERIFY(rabbitmqctl("start_app"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(Rabbitmq::Instance()->isConsuming(queueOf("restart-"))
-                && Rabbitmq::Instance()->isConsuming(queueOf("restart-other-")),
-            90000);
+        // Attempts follow at about 7, 15, 31 and 63 s after the loss.
+        QVERIFY2(waitFor(
+                     [] {
+                         return Rabbitmq::Instance()->isConsuming(queueOf("restart-"))
+                             && Rabbitmq::Instance()->isConsuming(queueOf("restart-other-"));
+                     },
+                     90000),
+            qPrintable("not consuming again: " + m_log->lines().mid(mark).join(" | ")));
         QVERIFY(Rabbitmq::Instance()->isConnected());
         QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
         QVERIFY(publish(queueOf("restart-")));
@@ -229,7 +292,8 @@ private slots:
         const int mark = m_log->mark();
         clock.start();
         Rabbitmq::Instance()->start();
-        QTRY_VERIFY_WITH_TIMEOUT(attempts.size() >= 5, 30000);
+        QVERIFY2(waitFor([&attempts] { return attempts.size() >= 5; }, 30000),
+            qPrintable(QStringLiteral("%1 attempts").arg(attempts.size())));
         for (int i = 1; i < 5; ++i) {
             const qint64 gap = attempts.at(i) - attempts.at(i - 1);
             const qint64 pause = 1000 << (i - 1);
@@ -280,7 +344,7 @@ private slots:
         t.start();
         Rabbitmq::Instance()->start();
         QTRY_VERIFY_WITH_TIMEOUT(!Rabbitmq::Instance()->isConnected(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("rabbitmq:"), mark), 20000);
+        QVERIFY(waitFor([&] { return m_log->contains(QStringLiteral("rabbitmq:"), mark); }, 20000));
         qInfo() << kind << "failed after" << t.elapsed() << "ms";
         Rabbitmq::Instance()->createQueue("unreachable-");
         QTest::qWait(200);
