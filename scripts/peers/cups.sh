@@ -2,22 +2,27 @@
 # Test peer: a private CUPS server with a cups-pdf queue "PDF" as the default
 # printer, so the report's direct print can be checked end to end.
 #
-# start: runs cupsd on 127.0.0.1 (a free port) with its own configuration and
-#        spool under $VCD_PEER_DIR/cups, adds the queue on the cups-pdf
-#        instance "vcd<port>", whose settings file
-#        /etc/cups/cups-pdf-vcd<port>.conf sets the output folder ("Out"; the
-#        backend runs as root), so runs side by side never share it, and
-#        appends to $VCD_PEER_ENV:
+# start: runs cupsd on 127.0.0.1 (a free port) with its own configuration,
+#        spool and output in a folder of its own under /tmp (CUPS runs the
+#        filters as its unprivileged user, which must read the spool and the
+#        queue's PPD wherever the build folder sits: a clone under a private
+#        home folder, say), adds the queue on the cups-pdf instance
+#        "vcd<port>", whose settings file /etc/cups/cups-pdf-vcd<port>.conf
+#        sets the output folder ("Out"; the backend runs as root), so runs
+#        side by side never share it, and appends to $VCD_PEER_ENV:
 #          CUPS_SERVER        the server, for libcups and so for Qt
 #          VCD_CUPS_PORT      its port
 #          VCD_CUPS_PDF_DIR   where printed jobs land as PDF files
-# stop:  ends cupsd and removes the instance's settings file.
+#          VCD_CUPS_LOG       the server's error log (kept under $VCD_PEER_DIR/cups)
+#        A job that fails is aborted; the queue goes on with the next.
+# stop:  ends cupsd, removes the instance's settings file and the /tmp folder.
 set -euo pipefail
 
 : "${VCD_PEER_DIR:?VCD_PEER_DIR must name the peer state folder}"
-BASE="$VCD_PEER_DIR/cups"
-PIDFILE="$BASE/cupsd.pid"
-INSTANCE_FILE="$BASE/instance"
+STATE="$VCD_PEER_DIR/cups"
+PIDFILE="$STATE/cupsd.pid"
+INSTANCE_FILE="$STATE/instance"
+BASE_FILE="$STATE/base"
 PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
@@ -37,13 +42,23 @@ stop_server() {
     rm -f "/etc/cups/cups-pdf-$(cat "$INSTANCE_FILE").conf"
     rm -f "$INSTANCE_FILE"
   fi
+  if [ -f "$BASE_FILE" ]; then
+    local base
+    base=$(cat "$BASE_FILE")
+    case "$base" in /tmp/vcd-cups.*) rm -rf "$base" ;; esac
+    rm -f "$BASE_FILE"
+  fi
 }
 
 case "${1:-}" in
   start)
     stop_server
-    rm -rf "$BASE"
-    mkdir -p "$BASE"/{conf/ppd,conf/ssl,spool/tmp,cache,state,log,run,out}
+    rm -rf "$STATE"
+    mkdir -p "$STATE/log"
+    BASE=$(mktemp -d /tmp/vcd-cups.XXXXXX)
+    echo "$BASE" > "$BASE_FILE"
+    chmod 0755 "$BASE"
+    mkdir -p "$BASE"/{conf/ppd,conf/ssl,spool/tmp,cache,state,run,out}
     chmod 0777 "$BASE/out"
     chmod 1777 "$BASE/spool/tmp"
 
@@ -78,9 +93,9 @@ RequestRoot $BASE/spool
 TempDir $BASE/spool/tmp
 CacheDir $BASE/cache
 StateDir $BASE/state
-ErrorLog $BASE/log/error_log
-AccessLog $BASE/log/access_log
-PageLog $BASE/log/page_log
+ErrorLog $STATE/log/error_log
+AccessLog $STATE/log/access_log
+PageLog $STATE/log/page_log
 SystemGroup root
 FileDevice No
 Printcap $BASE/conf/printcap
@@ -99,7 +114,7 @@ UserUMask 0000
 DecodeHexStrings 1
 CONF
 
-    cupsd -f -c "$BASE/conf/cupsd.conf" -s "$BASE/conf/cups-files.conf" >"$BASE/log/cupsd.out" 2>&1 &
+    cupsd -f -c "$BASE/conf/cupsd.conf" -s "$BASE/conf/cups-files.conf" >"$STATE/log/cupsd.out" 2>&1 &
     echo $! > "$PIDFILE"
     up=""
     for _ in $(seq 100); do
@@ -109,11 +124,12 @@ CONF
     done
     if [ -z "$up" ]; then
       echo "cups: cupsd did not start" >&2
-      cat "$BASE/log/cupsd.out" "$BASE/log/error_log" 2>/dev/null >&2 || true
+      cat "$STATE/log/cupsd.out" "$STATE/log/error_log" 2>/dev/null >&2 || true
       stop_server
       exit 1
     fi
-    lpadmin -h "127.0.0.1:$port" -p PDF -v "cups-pdf:/$instance" -E -P "$PPD"
+    lpadmin -h "127.0.0.1:$port" -p PDF -v "cups-pdf:/$instance" -E -P "$PPD" \
+      -o printer-error-policy=abort-job
     lpadmin -h "127.0.0.1:$port" -d PDF
     if ! lpstat -h "127.0.0.1:$port" -d | grep -q 'PDF'; then
       echo "cups: the PDF queue is not the default printer" >&2
@@ -124,6 +140,7 @@ CONF
       echo "export CUPS_SERVER=127.0.0.1:$port"
       echo "export VCD_CUPS_PORT=$port"
       echo "export VCD_CUPS_PDF_DIR=$BASE/out"
+      echo "export VCD_CUPS_LOG=$STATE/log/error_log"
     } >> "$VCD_PEER_ENV"
     ;;
   stop)

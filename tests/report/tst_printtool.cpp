@@ -59,17 +59,78 @@ bool showsBand(const QString& pdf)
     return false;
 }
 
-// The ids of the "PDF" queue's jobs in one state ("completed",
-// "not-completed"); ok is false when lpstat fails.
-QStringList cupsJobs(const QString& which, bool* ok)
+// One job of the "PDF" queue as lpstat tells it.
+struct CupsJob
 {
-    int code = -1;
-    const QString out = ReportFixture::run("lpstat", {"-W", which, "-o", "PDF"}, &code);
-    *ok = code == 0;
-    QStringList ids;
-    for (const QString& line : out.split('\n', Qt::SkipEmptyParts))
-        ids << line.section(' ', 0, 0, QString::SectionSkipEmpty);
-    return ids;
+    QString id;      // "PDF-12"
+    QString reasons; // its state reasons ("job-completed-with-errors", ...)
+    QString message; // the printer's message at its end ("Filter failed", ...)
+
+    bool failed() const
+    {
+        static const QRegularExpression words(QStringLiteral("error|abort|cancel|job-stopped|printer-stopped"));
+        return reasons.contains(words) || message.contains(QStringLiteral("fail"), Qt::CaseInsensitive);
+    }
+};
+
+// The "PDF" queue's jobs in one state ("completed": ended, well or not;
+// "all"); ok is false when lpstat fails. In the C locale, so that its labels
+// read the same everywhere.
+QList<CupsJob> cupsJobs(const QString& which, bool* ok)
+{
+    QProcess lpstat;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C");
+    lpstat.setProcessEnvironment(env);
+    lpstat.start("lpstat", {"-W", which, "-l", "-o", "PDF"});
+    *ok = lpstat.waitForFinished(20000) && lpstat.exitStatus() == QProcess::NormalExit && lpstat.exitCode() == 0;
+    QList<CupsJob> jobs;
+    for (const QString& line : QString::fromUtf8(lpstat.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        if (!line.at(0).isSpace()) {
+            jobs.append({line.section(' ', 0, 0, QString::SectionSkipEmpty), QString(), QString()});
+            continue;
+        }
+        if (jobs.isEmpty())
+            continue;
+        const QString item = line.trimmed();
+        if (item.startsWith("Alerts:"))
+            jobs.last().reasons = item.mid(7).trimmed();
+        else if (item.startsWith("Status:"))
+            jobs.last().message = item.mid(7).trimmed();
+    }
+    return jobs;
+}
+
+// What the peer's error log says went wrong with a job ("[Job 12] ..."
+// lines that report a failure), when the peer names its log.
+QString cupsLogOf(const QString& job)
+{
+    QFile log(qEnvironmentVariable("VCD_CUPS_LOG"));
+    if (!log.open(QIODevice::ReadOnly))
+        return QString();
+    const QString tag = QStringLiteral("[Job %1]").arg(job.section('-', -1));
+    QStringList found;
+    for (const QString& line : QString::fromUtf8(log.readAll()).split('\n')) {
+        if (line.contains(tag)
+            && (line.startsWith("E ") || line.contains("ERROR") || line.contains("Unable") || line.contains("denied")))
+            found << line;
+    }
+    return found.mid(qMax(0, found.size() - 6)).join('\n');
+}
+
+// Waits until done() holds or ms have passed; unlike QTRY_*, a failing wait
+// ends at its time-out.
+template <typename F>
+bool waitFor(F done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    bool ok = done();
+    while (!ok && t.elapsed() < ms) {
+        QTest::qWait(50);
+        ok = done();
+    }
+    return ok;
 }
 
 int fittedSize(const QString& text)
@@ -311,7 +372,9 @@ void tst_printtool::printsOnDefaultPrinter()
     const QStringList existing = QDir(outDir).entryList(QDir::Files);
     const QSet<QString> before(existing.begin(), existing.end());
     bool listed = false;
-    const QStringList doneBefore = cupsJobs("completed", &listed);
+    QSet<QString> jobsBefore;
+    for (const CupsJob& job : cupsJobs("all", &listed))
+        jobsBefore << job.id;
     QVERIFY2(listed, "lpstat cannot list the jobs of the PDF queue");
 
     ReportFixture::Env env;
@@ -326,19 +389,37 @@ void tst_printtool::printsOnDefaultPrinter()
     // it is known by its page), and Ghostscript writes it in pieces: a file
     // that reads as one page may still lack its pictures. The page is read
     // once CUPS reports the job completed (the backend has ended) and the file
-    // has kept one size for half a second.
-    QString job;
-    const auto jobCompleted = [&] {
-        bool doneOk = false;
-        bool activeOk = false;
-        for (const QString& id : cupsJobs("completed", &doneOk))
-            if (!doneBefore.contains(id))
-                job = id;
-        const QStringList active = cupsJobs("not-completed", &activeOk);
-        return doneOk && activeOk && !job.isEmpty() && active.isEmpty();
+    // has kept one size for half a second. A job that ends failed (a filter
+    // that cannot read the spool, say) fails the test as soon as CUPS says so.
+    CupsJob job;
+    const auto jobEnded = [&] {
+        bool listedAll = false;
+        bool listedEnded = false;
+        for (const CupsJob& j : cupsJobs("all", &listedAll))
+            if (!jobsBefore.contains(j.id))
+                job = j;
+        bool ended = false;
+        for (const CupsJob& j : cupsJobs("completed", &listedEnded))
+            ended = ended || (!job.id.isEmpty() && j.id == job.id);
+        return listedAll && listedEnded && !job.id.isEmpty() && (ended || job.failed());
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        jobCompleted(), qPrintable(ReportFixture::run("lpstat", {"-W", "all", "-o", "PDF"})), 60000);
+    QVERIFY2(waitFor(jobEnded, 60000),
+        qPrintable(QStringLiteral("the print job has not ended: %1 %2 %3").arg(job.id, job.reasons, job.message)));
+    if (job.failed()) {
+        // Seen failing while still running: CUPS logs why when it gives up.
+        waitFor(
+            [&] {
+                bool ok = false;
+                for (const CupsJob& j : cupsJobs("all", &ok))
+                    if (j.id == job.id)
+                        job = j;
+                return !cupsLogOf(job.id).isEmpty();
+            },
+            5000);
+    }
+    QVERIFY2(!job.failed(),
+        qPrintable(QStringLiteral("print job %1 failed: %2 (%3)\n%4")
+                       .arg(job.id, job.message, job.reasons, cupsLogOf(job.id))));
 
     QString printed;
     const auto arrived = [&] {
@@ -348,7 +429,7 @@ void tst_printtool::printsOnDefaultPrinter()
         }
         return !printed.isEmpty();
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(arrived(), "no printed PDF arrived in the cups-pdf folder", 15000);
+    QVERIFY2(waitFor(arrived, 15000), "no printed PDF arrived in the cups-pdf folder");
 
     qint64 lastSize = -1;
     QElapsedTimer unchanged;
@@ -362,7 +443,7 @@ void tst_printtool::printsOnDefaultPrinter()
         }
         return size > 0 && unchanged.elapsed() >= 500;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
+    QVERIFY(waitFor(settled, 15000));
     QCOMPARE(ReportFixture::pdfPageCount(printed), 1);
     const QSizeF size = ReportFixture::pdfPageSize(printed);
     QVERIFY(qAbs(size.width() - 595.276) <= 1 && qAbs(size.height() - 841.89) <= 1);
