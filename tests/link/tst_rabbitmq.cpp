@@ -95,6 +95,25 @@ private:
         return true;
     }
 
+    // Voluntary context switches of the client's worker thread so far; -1
+    // when there is no such thread.
+    static long workerWakeups()
+    {
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(task + "/comm"));
+            if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "rabbitmq")
+                continue;
+            QFile status(tasks.filePath(task + "/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return -1;
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("voluntary_ctxt_switches:"))
+                    return line.mid(line.indexOf(':') + 1).trimmed().toLong();
+        }
+        return -1;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -160,25 +179,6 @@ private slots:
         QVERIFY(consume(QString()));
         QVERIFY(publish(uuidgene::getInstance()->getuuid()));
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 5, 10000);
-    }
-
-    // Voluntary context switches of the client's worker thread so far; -1
-    // when there is no such thread.
-    static long workerWakeups()
-    {
-        const QDir tasks(QStringLiteral("/proc/self/task"));
-        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile comm(tasks.filePath(task + "/comm"));
-            if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "rabbitmq")
-                continue;
-            QFile status(tasks.filePath(task + "/status"));
-            if (!status.open(QIODevice::ReadOnly))
-                return -1;
-            for (const QByteArray& line : status.readAll().split('\n'))
-                if (line.startsWith("voluntary_ctxt_switches:"))
-                    return line.mid(line.indexOf(':') + 1).trimmed().toLong();
-        }
-        return -1;
     }
 
     // Connected and consuming, with nothing arriving, the worker sleeps until
