@@ -2,6 +2,7 @@
 // printer, PDF and .xlsx files where the user chose them, the hand-off of the
 // current record to the report, and the combine of selected records.
 #include "consolidatedreport.h"
+#include "cupsjobs.h"
 #include "indexfixture.h"
 #include "messageboxanswer.h"
 #include "printreportex.h"
@@ -217,6 +218,9 @@ void tst_reportoutputs::printOkLandsOneJob()
     const QString outDir = qEnvironmentVariable("VCD_CUPS_PDF_DIR");
     QVERIFY2(!outDir.isEmpty(), "the CUPS peer is not started (source $VCD_PEER_ENV)");
     const QStringList before = QDir(outDir).entryList(QDir::Files);
+    bool listed = false;
+    const QSet<QString> jobsBefore = CupsJobs::ids(&listed);
+    QVERIFY2(listed, "lpstat cannot list the jobs of the PDF queue");
     IndexFixture fx;
     const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
     auto w = fx.window();
@@ -227,6 +231,9 @@ void tst_reportoutputs::printOkLandsOneJob()
     QCOMPARE(answer.boxes().at(0).text, QString("确认打印吗？"));
     QCOMPARE(answer.boxes().at(1).title, QString("打印"));
     QCOMPARE(answer.boxes().at(1).text, QString("已打印！"));
+    CupsJobs::Job job;
+    QVERIFY2(CupsJobs::waitForEnd(jobsBefore, &job, 60000), qPrintable(CupsJobs::describe(job)));
+    QVERIFY2(!job.failed(), qPrintable(CupsJobs::describe(job)));
     QTRY_COMPARE_WITH_TIMEOUT(newFiles(outDir, before).size(), 1, 30000);
     QTest::qWait(1000);
     QCOMPARE(newFiles(outDir, before).size(), 1);

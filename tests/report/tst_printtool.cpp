@@ -1,6 +1,7 @@
 // Pages of the printed report: paper, page bands and numbers, header and
 // footer on every page, font fitting, the fallback when nothing is left for
 // the body, and the outputs (PDF, the default printer through CUPS).
+#include "cupsjobs.h"
 #include "messageboxanswer.h"
 #include "printreportex.h"
 #include "printtool.h"
@@ -57,65 +58,6 @@ bool showsBand(const QString& pdf)
                 return true;
         }
     return false;
-}
-
-// One job of the "PDF" queue as lpstat tells it.
-struct CupsJob
-{
-    QString id;      // "PDF-12"
-    QString reasons; // its state reasons ("job-completed-with-errors", ...)
-    QString message; // the printer's message at its end ("Filter failed", ...)
-
-    bool failed() const
-    {
-        static const QRegularExpression words(QStringLiteral("error|abort|cancel|job-stopped|printer-stopped"));
-        return reasons.contains(words) || message.contains(QStringLiteral("fail"), Qt::CaseInsensitive);
-    }
-};
-
-// The "PDF" queue's jobs in one state ("completed": ended, well or not;
-// "all"); ok is false when lpstat fails. In the C locale, so that its labels
-// read the same everywhere.
-QList<CupsJob> cupsJobs(const QString& which, bool* ok)
-{
-    QProcess lpstat;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "C");
-    lpstat.setProcessEnvironment(env);
-    lpstat.start("lpstat", {"-W", which, "-l", "-o", "PDF"});
-    *ok = lpstat.waitForFinished(20000) && lpstat.exitStatus() == QProcess::NormalExit && lpstat.exitCode() == 0;
-    QList<CupsJob> jobs;
-    for (const QString& line : QString::fromUtf8(lpstat.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-        if (!line.at(0).isSpace()) {
-            jobs.append({line.section(' ', 0, 0, QString::SectionSkipEmpty), QString(), QString()});
-            continue;
-        }
-        if (jobs.isEmpty())
-            continue;
-        const QString item = line.trimmed();
-        if (item.startsWith("Alerts:"))
-            jobs.last().reasons = item.mid(7).trimmed();
-        else if (item.startsWith("Status:"))
-            jobs.last().message = item.mid(7).trimmed();
-    }
-    return jobs;
-}
-
-// What the peer's error log says went wrong with a job ("[Job 12] ..."
-// lines that report a failure), when the peer names its log.
-QString cupsLogOf(const QString& job)
-{
-    QFile log(qEnvironmentVariable("VCD_CUPS_LOG"));
-    if (!log.open(QIODevice::ReadOnly))
-        return QString();
-    const QString tag = QStringLiteral("[Job %1]").arg(job.section('-', -1));
-    QStringList found;
-    for (const QString& line : QString::fromUtf8(log.readAll()).split('\n')) {
-        if (line.contains(tag)
-            && (line.startsWith("E ") || line.contains("ERROR") || line.contains("Unable") || line.contains("denied")))
-            found << line;
-    }
-    return found.mid(qMax(0, found.size() - 6)).join('\n');
 }
 
 // Waits until done() holds or ms have passed; unlike QTRY_*, a failing wait
@@ -372,9 +314,7 @@ void tst_printtool::printsOnDefaultPrinter()
     const QStringList existing = QDir(outDir).entryList(QDir::Files);
     const QSet<QString> before(existing.begin(), existing.end());
     bool listed = false;
-    QSet<QString> jobsBefore;
-    for (const CupsJob& job : cupsJobs("all", &listed))
-        jobsBefore << job.id;
+    const QSet<QString> jobsBefore = CupsJobs::ids(&listed);
     QVERIFY2(listed, "lpstat cannot list the jobs of the PDF queue");
 
     ReportFixture::Env env;
@@ -391,35 +331,9 @@ void tst_printtool::printsOnDefaultPrinter()
     // once CUPS reports the job completed (the backend has ended) and the file
     // has kept one size for half a second. A job that ends failed (a filter
     // that cannot read the spool, say) fails the test as soon as CUPS says so.
-    CupsJob job;
-    const auto jobEnded = [&] {
-        bool listedAll = false;
-        bool listedEnded = false;
-        for (const CupsJob& j : cupsJobs("all", &listedAll))
-            if (!jobsBefore.contains(j.id))
-                job = j;
-        bool ended = false;
-        for (const CupsJob& j : cupsJobs("completed", &listedEnded))
-            ended = ended || (!job.id.isEmpty() && j.id == job.id);
-        return listedAll && listedEnded && !job.id.isEmpty() && (ended || job.failed());
-    };
-    QVERIFY2(waitFor(jobEnded, 60000),
-        qPrintable(QStringLiteral("the print job has not ended: %1 %2 %3").arg(job.id, job.reasons, job.message)));
-    if (job.failed()) {
-        // Seen failing while still running: CUPS logs why when it gives up.
-        waitFor(
-            [&] {
-                bool ok = false;
-                for (const CupsJob& j : cupsJobs("all", &ok))
-                    if (j.id == job.id)
-                        job = j;
-                return !cupsLogOf(job.id).isEmpty();
-            },
-            5000);
-    }
-    QVERIFY2(!job.failed(),
-        qPrintable(QStringLiteral("print job %1 failed: %2 (%3)\n%4")
-                       .arg(job.id, job.message, job.reasons, cupsLogOf(job.id))));
+    CupsJobs::Job job;
+    QVERIFY2(CupsJobs::waitForEnd(jobsBefore, &job, 60000), qPrintable(CupsJobs::describe(job)));
+    QVERIFY2(!job.failed(), qPrintable(CupsJobs::describe(job)));
 
     QString printed;
     const auto arrived = [&] {
