@@ -1,7 +1,5 @@
 #include "currentlanguage.h"
 
-#include "translate.h"
-
 #include <QDebug>
 #include <QSettings>
 
@@ -44,7 +42,8 @@ QString CurrentLanguage::getLanguage()
 void CurrentLanguage::setLanguage(QString str)
 {
     writeKey("Language", str);
-    translate::setLanguage(getLanguage());
+    if (const LanguageHandler& handler = languageHandler())
+        handler(getLanguage());
     qDebug() << "全局翻译完成";
 }
 
@@ -75,5 +74,16 @@ void CurrentLanguage::setDbsourceHandler(DbsourceHandler handler)
 CurrentLanguage::DbsourceHandler& CurrentLanguage::dbsourceHandler()
 {
     static DbsourceHandler handler;
+    return handler;
+}
+
+void CurrentLanguage::setLanguageHandler(LanguageHandler handler)
+{
+    languageHandler() = std::move(handler);
+}
+
+CurrentLanguage::LanguageHandler& CurrentLanguage::languageHandler()
+{
+    static LanguageHandler handler;
     return handler;
 }

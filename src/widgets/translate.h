@@ -11,7 +11,8 @@ class QTranslator;
 class translate
 {
 public:
-    // The single instance, created on first call with no language loaded.
+    // The single instance, created on first call with no language loaded;
+    // from then on every CurrentLanguage::setLanguage comes here.
     static translate* getTranslate();
     // Loads the language unless it is the one already in force.
     static void setLanguage(QString lang);

@@ -1,6 +1,7 @@
 #include "translate.h"
 
 #include "commonhelper.h"
+#include "currentlanguage.h"
 #include "filedialoglocale.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,9 @@ translate::translate()
     : qtTranslate(new QTranslator) // both live as long as the process, like the instance
       ,
       qtBaseTranslate(new QTranslator)
-{ }
+{
+    CurrentLanguage::setLanguageHandler(&translate::setLanguage);
+}
 
 translate* translate::getTranslate()
 {
