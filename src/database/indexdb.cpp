@@ -1355,14 +1355,14 @@ bool Indexdb::update(PanelChkResult panelChkResult)
 {
     ++rewriteCount;
     const PanelChkResult& r = panelChkResult;
-    return writeRow(
-        QStringLiteral("UPDATE PanelChkResult SET chkdatetime = COALESCE(?, chkdatetime), patientinfo = ?, "
-                       "mastername = ?, speciesname = ?, animalsexname = ?, sampletypename = ?, "
-                       "sendinspectorname = ?, sendinspectordate = COALESCE(?, sendinspectordate), inspectorname = ?, reviewername = ?, clinicalinformation = ?, "
-                       "remark = ?, testresults = ?, state = ?, Errcode = ? WHERE id = ?"),
+    return writeRow(QStringLiteral("UPDATE PanelChkResult SET chkdatetime = COALESCE(?, chkdatetime), patientinfo = ?, "
+                                   "mastername = ?, speciesname = ?, animalsexname = ?, sampletypename = ?, "
+                                   "sendinspectorname = ?, sendinspectordate = COALESCE(?, sendinspectordate), "
+                                   "inspectorname = ?, reviewername = ?, clinicalinformation = ?, "
+                                   "remark = ?, testresults = ?, state = ?, Errcode = ? WHERE id = ?"),
         {WallClock::storedText(r.chkdatetime), r.patientinfo, r.mastername, r.speciesname, r.animalsexname,
-            r.sampletypename, r.sendinspectorname, WallClock::storedText(r.sendinspectordate), r.inspectorname, r.reviewername, r.clinicalinformation, r.remark,
-            r.testresults, r.state, r.Errcode, r.id},
+            r.sampletypename, r.sendinspectorname, WallClock::storedText(r.sendinspectordate), r.inspectorname,
+            r.reviewername, r.clinicalinformation, r.remark, r.testresults, r.state, r.Errcode, r.id},
         "Indexdb::update");
 }
 

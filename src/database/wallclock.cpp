@@ -23,8 +23,8 @@ bool readPlain(const QString& s, QDate& date, QTime& time)
     if (n != 19 && n != 23)
         return false;
     const QChar* c = s.constData();
-    if (c[4] != QLatin1Char('-') || c[7] != QLatin1Char('-') || c[10] != QLatin1Char('T')
-        || c[13] != QLatin1Char(':') || c[16] != QLatin1Char(':'))
+    if (c[4] != QLatin1Char('-') || c[7] != QLatin1Char('-') || c[10] != QLatin1Char('T') || c[13] != QLatin1Char(':')
+        || c[16] != QLatin1Char(':'))
         return false;
     const int ms = n == 23 ? (c[19] == QLatin1Char('.') ? digits(c + 20, 3) : -1) : 0;
     const int y = digits(c, 4), mo = digits(c + 5, 2), d = digits(c + 8, 2);

@@ -924,8 +924,8 @@ void TestIndexdb::testTimesKeepTheirTextAcrossClockChanges()
 // A save whose record has no readable time leaves the stored text alone.
 void TestIndexdb::savesNeverWriteNoTimeOverAStoredOne()
 {
-    for (const QString& stored : {QStringLiteral("2029-03-25T02:30:00.000"), QStringLiteral("not a time"),
-             QStringLiteral("")}) {
+    for (const QString& stored :
+        {QStringLiteral("2029-03-25T02:30:00.000"), QStringLiteral("not a time"), QStringLiteral("")}) {
         QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, sendinspectordate, patientinfo, "
                                         "testresults, state, status) VALUES (?, ?, '{}', '[]', 1, 1)"),
             {stored, stored}));

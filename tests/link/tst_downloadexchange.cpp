@@ -216,12 +216,10 @@ void TestDownloadExchange::storedRecord_data()
     QTest::newRow("0.0.10 sorts lower: 3 digits") << with("softversion", "0.0.10") << "101" << 12 << time;
     QTest::newRow("no version: 3 digits") << with("softversion", QJsonValue::Undefined) << "101" << 12 << time;
     QTest::newRow("lot as a JSON number: 0") << with("panellot", 12) << "000000101" << 0 << time;
-    QTest::newRow("hour skipped in spring")
-        << with("chkdatetime", "20290325-023000") << "000000101" << 12
-        << WallClock::at(DaylightSaving::springDay(), QTime(2, 30));
-    QTest::newRow("hour repeated in autumn")
-        << with("chkdatetime", "20291028-023000") << "000000101" << 12
-        << WallClock::at(DaylightSaving::autumnDay(), QTime(2, 30));
+    QTest::newRow("hour skipped in spring") << with("chkdatetime", "20290325-023000") << "000000101" << 12
+                                            << WallClock::at(DaylightSaving::springDay(), QTime(2, 30));
+    QTest::newRow("hour repeated in autumn") << with("chkdatetime", "20291028-023000") << "000000101" << 12
+                                             << WallClock::at(DaylightSaving::autumnDay(), QTime(2, 30));
     QTest::newRow("no test time: invalid")
         << with("chkdatetime", QJsonValue::Undefined) << "000000101" << 12 << QDateTime();
     QTest::newRow("test time in another form: invalid")
@@ -271,8 +269,8 @@ void TestDownloadExchange::timesAcrossClockChangesStoredAsSent()
         record.insert("chkdatetime", sent[row - 1]);
         records.append(record);
     }
-    QVERIFY(m_dir->writeFile("records.json",
-        QJsonDocument(QJsonObject {{"MachineID", "SIM-0001"}, {"records", records}}).toJson()));
+    QVERIFY(m_dir->writeFile(
+        "records.json", QJsonDocument(QJsonObject {{"MachineID", "SIM-0001"}, {"records", records}}).toJson()));
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
     Rig rig(m_near);

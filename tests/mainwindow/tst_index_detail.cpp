@@ -163,7 +163,8 @@ void TestIndexDetail::selectionShowsResultsInOrder()
     QVERIFY(table->item(glu, 3)->flags() & Qt::ItemIsEditable);
 
     // A null submission date shows as the first day of 2020.
-    QCOMPARE(w->findChild<QDateTimeEdit*>("sendinspectordate")->dateTime(), WallClock::at(QDate(2020, 1, 1), QTime(0, 0)));
+    QCOMPARE(
+        w->findChild<QDateTimeEdit*>("sendinspectordate")->dateTime(), WallClock::at(QDate(2020, 1, 1), QTime(0, 0)));
     QCOMPARE(w->findChild<QDateTimeEdit*>("chkdatetime")->dateTime(), day(1));
     QCOMPARE(w->findChild<QLineEdit*>("mastername")->text(), QStringLiteral("张三"));
     QCOMPARE(w->findChild<QComboBox*>("animalsexname1")->currentText(), QStringLiteral("雄性"));

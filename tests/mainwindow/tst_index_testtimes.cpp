@@ -21,7 +21,8 @@ namespace {
 
 using ProbeReport = ProbeReportOf<printReportEx<elementBase>>;
 
-const QString kTimes = QStringLiteral("SELECT chkdatetime, sendinspectordate, mastername FROM PanelChkResult WHERE id = %1");
+const QString kTimes
+    = QStringLiteral("SELECT chkdatetime, sendinspectordate, mastername FROM PanelChkResult WHERE id = %1");
 
 // A record tested at 02:30 of the day and sent in at 02:45:10.
 int addRecordAt(IndexFixture& fx, const QDate& day, const QString& owner = QStringLiteral("张三"))
@@ -107,8 +108,7 @@ void TestIndexTestTimes::savesKeepAndWriteTheTimes()
     chk->setDateTime(WallClock::at(day, QTime(2, 15, 5)));
     QCOMPARE(chk->text(), shownDate + " 02:15:05");
     QTest::mouseClick(w->findChild<QPushButton*>("pushButton_14"), Qt::LeftButton);
-    QCOMPARE(fx.storeRows(kTimes.arg(id)),
-        QStringList(date + "T02:15:05.000|" + date + "T02:45:10.000|王五"));
+    QCOMPARE(fx.storeRows(kTimes.arg(id)), QStringList(date + "T02:15:05.000|" + date + "T02:45:10.000|王五"));
 }
 
 // Newest first by the wall clock, the skipped and repeated hours in their
