@@ -17,7 +17,6 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <numeric>
 #include <thread>
 #include <utility>
@@ -25,6 +24,7 @@
 
 #include "localtable.h"
 #include "storetransaction.h"
+#include "wallclock.h"
 
 #include <sqlite3.h>
 
@@ -221,13 +221,6 @@ QString selectRecords(const QString& where)
     return QStringLiteral("SELECT %1 FROM PanelChkResult WHERE %2").arg(kColumns, where);
 }
 
-QDateTime readDateTime(const QVariant& value)
-{
-    if (value.isNull())
-        return QDateTime();
-    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-}
-
 // Sort key of SQLite's ORDER BY on one value: NULL sorts before numbers,
 // numbers before texts, texts before blobs. Texts compare by UTF-16 code
 // unit, which is SQLite's byte order for every text but those mixing
@@ -300,7 +293,7 @@ bool readRecords(
         if (order == Order::NewestFirst)
             keys.push_back(sortKey(time));
         record.id = query.value(0).toInt();
-        record.chkdatetime = readDateTime(time);
+        record.chkdatetime = WallClock::fromStored(time);
         record.machineid = query.value(2).toString();
         record.panelid = query.value(3).toInt();
         record.panelindex = query.value(4).toInt();
@@ -312,7 +305,7 @@ bool readRecords(
         record.animalsexname = query.value(10).toString();
         record.sampletypename = query.value(11).toString();
         record.sendinspectorname = query.value(12).toString();
-        record.sendinspectordate = readDateTime(query.value(13));
+        record.sendinspectordate = WallClock::fromStored(query.value(13));
         record.inspectorname = query.value(14).toString();
         record.reviewername = query.value(15).toString();
         record.clinicalinformation = query.value(16).toString();
@@ -478,10 +471,11 @@ QString searchWhere(const QueryFilter& filter, QVariantList& values)
     add(!filter.patientinfoid.isEmpty(), byId.constData(), likeValue(filter.patientinfoid));
     add(!filter.projectname.isEmpty(), byItem, likeValue(filter.projectname));
     // The stored test time is ISO text with milliseconds; the bounds compare
-    // as text. The end bound's time 24:59:59 sorts after every time of its
-    // day, so the whole end day is included.
+    // as text, as the wall-clock readings they are. The end bound's time
+    // 24:59:59 sorts after every time of its day, so the whole end day is
+    // included.
     add(!filter.startchkdate.isNull(), "chkdatetime >= ?",
-        filter.startchkdate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.000")));
+        WallClock::storedText(WallClock::of(filter.startchkdate)).left(19) + QLatin1String(".000"));
     add(!filter.endchkdate.isNull(), "chkdatetime <= ?",
         filter.endchkdate.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String("T24:59:59.000"));
     return conditions.join(QLatin1String(" AND "));
@@ -680,96 +674,19 @@ private:
     QString m_slowText[Count];
 };
 
-// The list's time text of a stored test time: what reading it as a local
-// date-time and writing it as "yyyy-MM-dd hh:mm:ss" gives. The usual stored
-// form is cut out of the text directly; converting each of 100,000 local
-// times costs a time-zone look-up each. Days with a change of the UTC offset
-// (where a local time may not exist) and every other form take the long way.
-// Which days are steady is worked out once per read, shared by the parts of
-// a split read: the time-zone look-up runs under one process-wide lock.
-class SteadyDays
+// The list's time text of a stored test time, "yyyy-MM-dd hh:mm:ss": the
+// store's own form is cut out of the text directly, every other form read.
+QString listTime(const QVariant& value)
 {
-public:
-    bool steady(const QDate& date)
-    {
-        const std::lock_guard<std::mutex> lock(m_lock);
-        auto found = m_days.constFind(date.toJulianDay());
-        if (found == m_days.constEnd()) {
-            const bool steady = QDateTime(date.addDays(-1), QTime(12, 0)).offsetFromUtc()
-                == QDateTime(date.addDays(1), QTime(12, 0)).offsetFromUtc();
-            found = m_days.insert(date.toJulianDay(), steady);
-        }
-        return *found;
+    if (value.isNull())
+        return QString();
+    if (value.userType() == QMetaType::QString) {
+        const QString stored = value.toString();
+        if (WallClock::isPlainText(stored))
+            return stored.left(10) + QLatin1Char(' ') + stored.midRef(11, 8);
     }
-
-private:
-    std::mutex m_lock;
-    QHash<qint64, bool> m_days;
-};
-
-class ListTimes
-{
-public:
-    explicit ListTimes(SteadyDays& shared) : m_shared(shared) { }
-
-    QString text(const QVariant& value)
-    {
-        if (value.isNull())
-            return QString();
-        if (value.userType() == QMetaType::QString) {
-            const QString stored = value.toString();
-            if (isPlain(stored))
-                return stored.left(10) + QLatin1Char(' ') + stored.midRef(11, 8);
-        }
-        return readDateTime(value).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    }
-
-private:
-    static int digits(const QChar* c, int n)
-    {
-        int v = 0;
-        for (int i = 0; i < n; ++i) {
-            const ushort u = c[i].unicode();
-            if (u < '0' || u > '9')
-                return -1;
-            v = v * 10 + (u - '0');
-        }
-        return v;
-    }
-
-    // "yyyy-MM-ddThh:mm:ss" or "yyyy-MM-ddThh:mm:ss.zzz", a real date and
-    // time, on a day whose UTC offset does not change.
-    bool isPlain(const QString& s)
-    {
-        const int n = s.size();
-        if (n != 19 && n != 23)
-            return false;
-        const QChar* c = s.constData();
-        if (c[4] != QLatin1Char('-') || c[7] != QLatin1Char('-') || c[10] != QLatin1Char('T')
-            || c[13] != QLatin1Char(':') || c[16] != QLatin1Char(':'))
-            return false;
-        const int ms = n == 23 ? (c[19] == QLatin1Char('.') ? digits(c + 20, 3) : -1) : 0;
-        const int y = digits(c, 4), mo = digits(c + 5, 2), d = digits(c + 8, 2);
-        const int h = digits(c + 11, 2), mi = digits(c + 14, 2), sec = digits(c + 17, 2);
-        if (ms < 0 || y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || sec < 0)
-            return false;
-        const QDate date(y, mo, d);
-        if (!date.isValid() || !QTime::isValid(h, mi, sec, ms))
-            return false;
-        return steadyDay(date);
-    }
-
-    bool steadyDay(const QDate& date)
-    {
-        auto found = m_steady.constFind(date.toJulianDay());
-        if (found == m_steady.constEnd())
-            found = m_steady.insert(date.toJulianDay(), m_shared.steady(date));
-        return *found;
-    }
-
-    SteadyDays& m_shared;
-    QHash<qint64, bool> m_steady;
-};
+    return WallClock::fromStored(value).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
 
 RecordListKey listKey(const QVariant& time, int id)
 {
@@ -882,8 +799,8 @@ private:
 
 // The rows a list statement gives on one connection, in list order; false
 // (error set) when SQLite fails.
-bool readListPart(sqlite3* db, const QByteArray& sql, const QVariantList& values, SteadyDays& days,
-    QVector<RecordListRow>& rows, QByteArray& error)
+bool readListPart(
+    sqlite3* db, const QByteArray& sql, const QVariantList& values, QVector<RecordListRow>& rows, QByteArray& error)
 {
     const Statement stmt = prepareList(db, sql, values, error);
     if (!stmt)
@@ -896,7 +813,6 @@ bool readListPart(sqlite3* db, const QByteArray& sql, const QVariantList& values
             return text;
         return *shared.insert(text);
     };
-    ListTimes times(days);
     PatientFields patient(db);
     sqlite3_stmt* s = stmt.get();
     int rc;
@@ -904,7 +820,7 @@ bool readListPart(sqlite3* db, const QByteArray& sql, const QVariantList& values
         RecordListRow row;
         const QVariant time = columnValue(s, 1);
         row.key = listKey(time, sqlite3_column_int(s, 0));
-        row.chkdatetime = times.text(time);
+        row.chkdatetime = listTime(time);
         row.machineid = repeated(columnText(s, 2));
         row.panelid = sqlite3_column_int(s, 3);
         row.mastername = repeated(columnText(s, 4));
@@ -946,8 +862,7 @@ public:
 
     // Reads the list of `where` (with its values) and appends it to rows in
     // list order; false when it is not to be split, and then rows is as it was.
-    static bool run(
-        sqlite3* db, const QString& where, const QVariantList& values, SteadyDays& days, QVector<RecordListRow>& rows)
+    static bool run(sqlite3* db, const QString& where, const QVariantList& values, QVector<RecordListRow>& rows)
     {
         if (!sqlite3_get_autocommit(db) || QThread::idealThreadCount() < 2)
             return false;
@@ -979,9 +894,9 @@ public:
         }
         std::vector<std::thread> threads;
         for (size_t i = 1; i < part.size(); ++i)
-            threads.emplace_back([&, i] { readOwn(file, sql, days, part[i]); });
+            threads.emplace_back([&, i] { readOwn(file, sql, part[i]); });
         // The first range on the store's connection, which holds the read.
-        part[0].ok = readListPart(db, sql, part[0].values, days, part[0].rows, part[0].error);
+        part[0].ok = readListPart(db, sql, part[0].values, part[0].rows, part[0].error);
         for (std::thread& t : threads)
             t.join();
         for (const Part& p : part)
@@ -1028,14 +943,14 @@ private:
         return true;
     }
 
-    static void readOwn(const char* file, const QByteArray& sql, SteadyDays& days, Part& part)
+    static void readOwn(const char* file, const QByteArray& sql, Part& part)
     {
         sqlite3* own = nullptr;
         if (sqlite3_open_v2(file, &own, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
             // Another program's pending write may hold new readers off; the
             // read then falls back to the store's connection.
             sqlite3_busy_timeout(own, 100);
-            part.ok = readListPart(own, sql, part.values, days, part.rows, part.error);
+            part.ok = readListPart(own, sql, part.values, part.rows, part.error);
         }
         sqlite3_close(own);
     }
@@ -1074,15 +989,14 @@ bool readListRows(
         qWarning().noquote() << context << "failed: the store is not open";
         return false;
     }
-    SteadyDays days;
-    if (split && SplitRead::run(db, where, values, days, out))
+    if (split && SplitRead::run(db, where, values, out))
         return true;
     // On one connection, the file is mapped while it is read: SQLite then
     // reads its pages in place instead of copying each one.
     const MappedStore mapped(db);
     QVector<RecordListRow> rows;
     QByteArray error;
-    if (!readListPart(db, selectListRows(where).toUtf8(), values, days, rows, error)) {
+    if (!readListPart(db, selectListRows(where).toUtf8(), values, rows, error)) {
         qWarning().noquote() << context << "failed:" << error;
         return false;
     }
@@ -1133,12 +1047,11 @@ ListPrefetch::ListPrefetch() : m_read(new Read)
         sqlite3* own = nullptr;
         if (sqlite3_open_v2(path.constData(), &own, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
             const QString where = QStringLiteral("state = 1 AND status = 1");
-            SteadyDays days;
-            read.ok = SplitRead::run(own, where, {}, days, read.rows);
+            read.ok = SplitRead::run(own, where, {}, read.rows);
             if (!read.ok) {
                 const MappedStore mapped(own);
                 QByteArray error;
-                read.ok = readListPart(own, selectListRows(where).toUtf8(), {}, days, read.rows, error);
+                read.ok = readListPart(own, selectListRows(where).toUtf8(), {}, read.rows, error);
             }
         }
         sqlite3_close(own);
@@ -1319,7 +1232,7 @@ const QString kInsertSql
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 // Binds the record's values as the Qt driver binds them (a null text or
-// time as NULL, a time as ISO text with milliseconds, texts as UTF-16 that
+// time as NULL, a time as the wall-clock ISO text with milliseconds, texts as UTF-16 that
 // SQLite stores as UTF-8), so the stored bytes are the same. Texts are
 // converted here when SQLite's own conversion would give the same bytes
 // (no surrogates); the driver's way costs a copy of every value first.
@@ -1359,10 +1272,11 @@ private:
 
     bool time(int i, const QDateTime& value)
     {
-        if (value.isNull())
+        const QString text = WallClock::storedText(value);
+        if (text.isNull())
             return sqlite3_bind_null(m_stmt, i) == SQLITE_OK;
         QByteArray& utf8 = m_utf8[i - 1];
-        utf8 = value.toString(Qt::ISODateWithMs).toUtf8();
+        utf8 = text.toLatin1();
         return sqlite3_bind_text(m_stmt, i, utf8.constData(), utf8.size(), SQLITE_STATIC) == SQLITE_OK;
     }
 
@@ -1435,18 +1349,20 @@ bool RecordInserter::insert(const PanelChkResult& record)
     return stored;
 }
 
+// A record without a readable time keeps the stored one: a save never puts
+// NULL over a time, nor over a text it could not read.
 bool Indexdb::update(PanelChkResult panelChkResult)
 {
     ++rewriteCount;
     const PanelChkResult& r = panelChkResult;
-    return writeRow(
-        QStringLiteral("UPDATE PanelChkResult SET chkdatetime = ?, patientinfo = ?, mastername = ?, "
-                       "speciesname = ?, animalsexname = ?, sampletypename = ?, sendinspectorname = ?, "
-                       "sendinspectordate = ?, inspectorname = ?, reviewername = ?, clinicalinformation = ?, "
-                       "remark = ?, testresults = ?, state = ?, Errcode = ? WHERE id = ?"),
-        {r.chkdatetime, r.patientinfo, r.mastername, r.speciesname, r.animalsexname, r.sampletypename,
-            r.sendinspectorname, r.sendinspectordate, r.inspectorname, r.reviewername, r.clinicalinformation, r.remark,
-            r.testresults, r.state, r.Errcode, r.id},
+    return writeRow(QStringLiteral("UPDATE PanelChkResult SET chkdatetime = COALESCE(?, chkdatetime), patientinfo = ?, "
+                                   "mastername = ?, speciesname = ?, animalsexname = ?, sampletypename = ?, "
+                                   "sendinspectorname = ?, sendinspectordate = COALESCE(?, sendinspectordate), "
+                                   "inspectorname = ?, reviewername = ?, clinicalinformation = ?, "
+                                   "remark = ?, testresults = ?, state = ?, Errcode = ? WHERE id = ?"),
+        {WallClock::storedText(r.chkdatetime), r.patientinfo, r.mastername, r.speciesname, r.animalsexname,
+            r.sampletypename, r.sendinspectorname, WallClock::storedText(r.sendinspectordate), r.inspectorname,
+            r.reviewername, r.clinicalinformation, r.remark, r.testresults, r.state, r.Errcode, r.id},
         "Indexdb::update");
 }
 

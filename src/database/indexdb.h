@@ -18,7 +18,7 @@ struct PanelChkResult
     enum testType { ndefault = 0, nQC = 1 };
 
     int id = 0;
-    QDateTime chkdatetime;
+    QDateTime chkdatetime; // a wall-clock reading (wallclock.h), as are all times here
     QString machineid;
     int panelid = 0;
     int panelindex = 0;

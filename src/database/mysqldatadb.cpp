@@ -1,6 +1,7 @@
 #include "mysqldatadb.h"
 
 #include "mysqldata.h"
+#include "wallclock.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -110,7 +111,9 @@ bool MysqlDatadb::findReport(
             while (taking && query.next()) {
                 PanelChkResult r;
                 r.id = query.value(ColKey).toInt();
-                r.chkdatetime = query.value(ColChkdatetime).toDateTime();
+                // The driver reads the DATETIME as local time; its date and time
+                // are the cloud's reading even where that hour does not exist here.
+                r.chkdatetime = WallClock::of(query.value(ColChkdatetime).toDateTime());
                 const QString softversion = colSoftversion >= 0 ? query.value(colSoftversion).toString() : QString();
                 r.Errcode = makeErrcode(query.value(ColErrcode).toLongLong(), softversion);
                 r.machineid = query.value(ColMachineid).toString();

@@ -5,6 +5,7 @@
 #include "mysqldatadb.h"
 #include "pccomdata.h"
 #include "resultsorder.h"
+#include "wallclock.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -101,8 +102,13 @@ QByteArray DownloadExchange::acknowledgement()
 PanelChkResult DownloadExchange::recordFromReply(const QJsonObject& data)
 {
     PanelChkResult record;
-    record.chkdatetime = QDateTime::fromString(
-        data.value(QStringLiteral("chkdatetime")).toString(), QStringLiteral("yyyyMMdd-hhmmss"));
+    // "yyyyMMdd-hhmmss", the analyzer's clock: read without the local zone,
+    // in which that hour may not exist.
+    const QString time = data.value(QStringLiteral("chkdatetime")).toString();
+    const int dash = time.indexOf(QLatin1Char('-'));
+    if (dash >= 0)
+        record.chkdatetime = WallClock::at(QDate::fromString(time.left(dash), QStringLiteral("yyyyMMdd")),
+            QTime::fromString(time.mid(dash + 1), QStringLiteral("hhmmss")));
     record.machineid = data.value(QStringLiteral("machineid")).toString();
     record.panelid = data.value(QStringLiteral("panelid")).toInt();
     record.panelindex = data.value(QStringLiteral("panelindex")).toInt();

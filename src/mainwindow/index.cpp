@@ -46,6 +46,7 @@
 #include "updateinfo.h"
 #include "upgrade.h"
 #include "user.h"
+#include "wallclock.h"
 
 #include <QAction>
 #include <QColor>
@@ -108,7 +109,11 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
     sendUpdateRequest();
 
     for (QDateTimeEdit* edit : {ui->sendinspectordate, ui->chkdatetime}) {
-        edit->setDate(QDate::currentDate());
+        // Test times are wall-clock readings, held in UTC: no local zone
+        // moves them or refuses an hour of a daylight-saving change.
+        const QTime shown = edit->time();
+        edit->setTimeSpec(Qt::UTC);
+        edit->setDateTime(WallClock::at(QDate::currentDate(), shown));
         edit->setCalendarPopup(true);
         edit->setStyleSheet(QStringLiteral("alternate-background-color: rgb(19, 166, 149);"));
     }
@@ -331,7 +336,7 @@ void Index::clearPatientEditors()
     for (QComboBox* box : {ui->animalsexname1, ui->sampletypename, ui->sendinspectorname, ui->inspectorname,
              ui->clinicalinformation, ui->remark})
         box->setCurrentText(QString());
-    const QDateTime startOfToday(QDate::currentDate(), QTime(0, 0));
+    const QDateTime startOfToday = WallClock::at(QDate::currentDate(), QTime(0, 0));
     ui->chkdatetime->setDateTime(startOfToday);
     ui->sendinspectordate->setDateTime(startOfToday);
     ui->tableWidget_2->clearSpans();
@@ -784,7 +789,7 @@ void Index::showPatient(const PanelChkResult& record)
     ui->sampletypename->setCurrentText(words->trans(record.sampletypename));
     ui->sendinspectorname->setCurrentText(record.sendinspectorname);
     ui->sendinspectordate->setDateTime(
-        record.sendinspectordate.isNull() ? QDateTime(QDate(2020, 1, 1), QTime(0, 0)) : record.sendinspectordate);
+        record.sendinspectordate.isNull() ? WallClock::at(QDate(2020, 1, 1), QTime(0, 0)) : record.sendinspectordate);
     ui->inspectorname->setCurrentText(record.inspectorname);
     ui->clinicalinformation->setCurrentText(record.clinicalinformation);
     ui->remark->setCurrentText(record.remark);

@@ -3,6 +3,7 @@
 
 #include "currentlanguage.h"
 #include "referencevaluevo.h"
+#include "wallclock.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -80,8 +81,8 @@ void Patientfind::changeEvent(QEvent* event)
 
 void Patientfind::on_pushButton_clicked()
 {
-    m_filter.startchkdate = ui->startchkdate->dateTime();
-    m_filter.endchkdate = ui->endchkdate->dateTime();
+    m_filter.startchkdate = WallClock::at(ui->startchkdate->date(), QTime(0, 0));
+    m_filter.endchkdate = WallClock::at(ui->endchkdate->date(), QTime(0, 0));
     m_filter.mastername = ui->mastername->text();
     m_filter.patientinfoname = ui->patientinfoname->text();
     m_filter.speciesname = ui->speciesname->text();

@@ -9,6 +9,7 @@
 #include "reporterror.h"
 #include "reportfill.h"
 #include "translateword.h"
+#include "wallclock.h"
 
 #include <QDate>
 #include <QDebug>
@@ -54,6 +55,13 @@ ConsolidatedReport::ConsolidatedReport(const PanelChkResult& filter, QWidget* pa
         CurrentLanguage::getLanguage() == QLatin1String("Chinese") ? QLocale::Chinese : QLocale::English);
     ui->sendinspectordate->setLocale(locale);
     ui->chkdatetime->setLocale(locale);
+    // Test times are wall-clock readings, held in UTC: no local zone moves
+    // them or refuses an hour of a daylight-saving change.
+    for (QDateTimeEdit* edit : {ui->sendinspectordate, ui->chkdatetime}) {
+        const QDateTime shown = edit->dateTime();
+        edit->setTimeSpec(Qt::UTC);
+        edit->setDateTime(WallClock::of(shown));
+    }
 
     ui->pushButton->setShortcut(QKeySequence(QStringLiteral("F2")));
     setWindowIcon(QIcon(QStringLiteral(":/images/bianji.png")));

@@ -5,9 +5,11 @@
 #include <limits>
 #include <memory>
 
+#include "daylightsaving.h"
 #include "indexdb.h"
 #include "localstorefixture.h"
 #include "testdir.h"
+#include "wallclock.h"
 
 namespace Fx = LocalStoreFixture;
 
@@ -29,7 +31,7 @@ PanelChkResult makeRecord(
     r.animalsexname = QStringLiteral("公");
     r.sampletypename = QStringLiteral("血清");
     r.sendinspectorname = QStringLiteral("Dr. O'Hara");
-    r.sendinspectordate = QDateTime(QDate(2024, 3, 4), QTime(9, 30, 0));
+    r.sendinspectordate = WallClock::at(QDate(2024, 3, 4), QTime(9, 30, 0));
     r.inspectorname = QStringLiteral("op");
     r.reviewername = QStringLiteral("rev");
     r.clinicalinformation = QStringLiteral("diag; more");
@@ -42,7 +44,7 @@ PanelChkResult makeRecord(
 
 QDateTime at(int day, int h, int m, int s)
 {
-    return QDateTime(QDate(2024, 3, day), QTime(h, m, s));
+    return WallClock::at(QDate(2024, 3, day), QTime(h, m, s));
 }
 
 QList<int> ids(const QVector<PanelChkResult>& records)
@@ -66,6 +68,7 @@ class TestIndexdb : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -92,6 +95,10 @@ private slots:
     void batchInsertStopsAtTheFirstRefusedRecord();
     void insertStoresWhatTheQtDriverStores_data();
     void insertStoresWhatTheQtDriverStores();
+    void testTimesKeepTheirTextAcrossClockChanges_data();
+    void testTimesKeepTheirTextAcrossClockChanges();
+    void savesNeverWriteNoTimeOverAStoredOne();
+    void clockChangeDaysListAndSearchByTheirTimes();
 
     void patientTextUnpacking_data();
     void patientTextUnpacking();
@@ -104,6 +111,11 @@ private:
     std::unique_ptr<TestDir> m_dir;
     Indexdb m_db;
 };
+
+void TestIndexdb::initTestCase()
+{
+    QVERIFY2(DaylightSaving::zoneInForce(), "the test zone Europe/Rome is not installed");
+}
 
 void TestIndexdb::init()
 {
@@ -777,7 +789,9 @@ void TestIndexdb::insertStoresWhatTheQtDriverStores_data()
     PanelChkResult times = usual;
     times.chkdatetime = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 123), Qt::UTC);
     times.sendinspectordate = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999), Qt::OffsetFromUTC, 19800);
-    QTest::newRow("UTC and offset times") << times;
+    // Test times are wall-clock readings: whatever zone a value is held in,
+    // its digits are stored, with no zone (the driver is given them as local).
+    QTest::newRow("UTC and offset times: their digits") << times;
     PanelChkResult odd = usual;
     odd.mastername = QStringLiteral("😀 é 犬 \\u0000 \" '");
     odd.remark = QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDC00) + QChar(0xD83D);
@@ -793,6 +807,7 @@ void TestIndexdb::insertStoresWhatTheQtDriverStores_data()
 void TestIndexdb::insertStoresWhatTheQtDriverStores()
 {
     QFETCH(PanelChkResult, record);
+    auto digits = [](const QDateTime& t) { return t.isNull() ? t : QDateTime(t.date(), t.time()); };
     QVERIFY(m_db.insertAll({record, record}));
     const int ours = lastId();
 
@@ -803,10 +818,10 @@ void TestIndexdb::insertStoresWhatTheQtDriverStores()
         "sendinspectordate, inspectorname, reviewername, clinicalinformation, remark, state, Errcode, status) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
     const PanelChkResult& r = record;
-    for (const QVariant& v : {QVariant(r.chkdatetime), QVariant(r.machineid), QVariant(r.panelid),
+    for (const QVariant& v : {QVariant(digits(r.chkdatetime)), QVariant(r.machineid), QVariant(r.panelid),
              QVariant(r.panelindex), QVariant(r.panellot), QVariant(r.patientinfo), QVariant(r.testresults),
              QVariant(r.mastername), QVariant(r.speciesname), QVariant(r.animalsexname), QVariant(r.sampletypename),
-             QVariant(r.sendinspectorname), QVariant(r.sendinspectordate), QVariant(r.inspectorname),
+             QVariant(r.sendinspectorname), QVariant(digits(r.sendinspectordate)), QVariant(r.inspectorname),
              QVariant(r.reviewername), QVariant(r.clinicalinformation), QVariant(r.remark), QVariant(r.state),
              QVariant(r.Errcode), QVariant(r.status)})
         driver.addBindValue(v);
@@ -859,6 +874,114 @@ void TestIndexdb::batchInsertStopsAtTheFirstRefusedRecord()
         owners << r.mastername;
     owners.sort();
     QCOMPARE(owners, (QStringList {"A", "B", "C"}));
+}
+
+void TestIndexdb::testTimesKeepTheirTextAcrossClockChanges_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("hour skipped in spring") << DaylightSaving::springDay();
+    QTest::newRow("hour repeated in autumn") << DaylightSaving::autumnDay();
+}
+
+// A test time inside the hour of a clock change is stored, read, listed and
+// saved again as the wall-clock reading it is.
+void TestIndexdb::testTimesKeepTheirTextAcrossClockChanges()
+{
+    QFETCH(QDate, day);
+    const QString date = day.toString(Qt::ISODate);
+    PanelChkResult in = makeRecord(QStringLiteral("M1"), QStringLiteral("Ann"), WallClock::at(day, QTime(2, 30)));
+    in.sendinspectordate = WallClock::at(day, QTime(2, 45, 10));
+    QVERIFY(m_db.insert(in));
+    const int inserted = lastId();
+    // As the store of an earlier version holds it.
+    QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, sendinspectordate, patientinfo, "
+                                    "testresults, mastername, state, status) VALUES (?, ?, '{}', '[]', 'Bob', 1, 1)"),
+        {date + "T02:30:00.000", date + "T02:45:10.000"}));
+    const int raw = lastId();
+
+    const QString times = QStringLiteral("SELECT chkdatetime || '|' || sendinspectordate FROM PanelChkResult "
+                                         "WHERE id = ?");
+    const QString expected = date + "T02:30:00.000|" + date + "T02:45:10.000";
+    for (int id : {inserted, raw}) {
+        QCOMPARE(Fx::column(times, {id}).value(0).toString(), expected);
+        QVector<PanelChkResult> out;
+        QVERIFY(m_db.queryById(QString::number(id), out));
+        QCOMPARE(out.first().chkdatetime.toString("yyyy-MM-dd hh:mm:ss"), date + " 02:30:00");
+        QCOMPARE(out.first().sendinspectordate.toString("yyyy-MM-dd hh:mm:ss"), date + " 02:45:10");
+        // Only the owner changes: both times stay as they were.
+        PanelChkResult r = out.first();
+        r.mastername = QStringLiteral("Cid");
+        QVERIFY(m_db.update(r));
+        QCOMPARE(Fx::column(times, {id}).value(0).toString(), expected);
+    }
+    QVector<RecordListRow> rows;
+    QVERIFY(m_db.queryListRows(rows));
+    QCOMPARE(rows.size(), 2);
+    for (const RecordListRow& row : qAsConst(rows))
+        QCOMPARE(row.chkdatetime, date + " 02:30:00");
+}
+
+// A save whose record has no readable time leaves the stored text alone.
+void TestIndexdb::savesNeverWriteNoTimeOverAStoredOne()
+{
+    for (const QString& stored :
+        {QStringLiteral("2029-03-25T02:30:00.000"), QStringLiteral("not a time"), QStringLiteral("")}) {
+        QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, sendinspectordate, patientinfo, "
+                                        "testresults, state, status) VALUES (?, ?, '{}', '[]', 1, 1)"),
+            {stored, stored}));
+        QVector<PanelChkResult> out;
+        QVERIFY(m_db.queryById(QString::number(lastId()), out));
+        PanelChkResult r = out.first();
+        r.chkdatetime = r.sendinspectordate = QDateTime(); // what an unreadable text reads as
+        r.mastername = QStringLiteral("Dan");
+        QVERIFY(m_db.update(r));
+        const QVariantList row = Fx::column(
+            QStringLiteral("SELECT chkdatetime || '|' || sendinspectordate FROM PanelChkResult WHERE id = ?"), {r.id});
+        QCOMPARE(row.value(0).toString(), stored + '|' + stored);
+    }
+}
+
+// On the days of a clock change the list runs by the wall clock, and a
+// search's date range bounds by it, also from a bound inside the skipped hour.
+void TestIndexdb::clockChangeDaysListAndSearchByTheirTimes()
+{
+    const QDate spring = DaylightSaving::springDay();
+    const QDate autumn = DaylightSaving::autumnDay();
+    const QDateTime times[] = {WallClock::at(spring, QTime(3, 0, 1)), WallClock::at(spring.addDays(-1), QTime(23, 0)),
+        WallClock::at(autumn, QTime(2, 45)), WallClock::at(spring, QTime(2, 30)),
+        WallClock::at(spring, QTime(1, 59, 59)), WallClock::at(autumn, QTime(3, 10)),
+        WallClock::at(autumn, QTime(2, 30))};
+    QMap<QDateTime, int> idOf;
+    for (const QDateTime& t : times) {
+        QVERIFY(m_db.insert(makeRecord(QStringLiteral("M1"), QStringLiteral("Ann"), t)));
+        idOf.insert(t, lastId());
+    }
+    QList<int> newestFirst;
+    for (auto it = idOf.constBegin(); it != idOf.constEnd(); ++it)
+        newestFirst.prepend(it.value());
+
+    QVector<PanelChkResult> all;
+    QVERIFY(m_db.queryAll(all));
+    QCOMPARE(ids(all), newestFirst);
+    QVector<RecordListRow> rows;
+    QVERIFY(m_db.queryListRows(rows));
+    QList<int> listed;
+    for (const RecordListRow& row : qAsConst(rows))
+        listed << row.key.id;
+    QCOMPARE(listed, newestFirst);
+    QCOMPARE(rows.at(4).chkdatetime, QStringLiteral("2029-03-25 02:30:00"));
+
+    QueryFilter f;
+    f.startchkdate = QDateTime(spring, QTime(2, 30)); // local: no such time in this zone
+    f.endchkdate = WallClock::at(spring, QTime(0, 0));
+    QVector<PanelChkResult> found;
+    QVERIFY(m_db.conditionsfind(f, found));
+    QCOMPARE(ids(found), (QList<int> {idOf.value(times[0]), idOf.value(times[3])}));
+    f.startchkdate = WallClock::at(autumn, QTime(2, 40));
+    f.endchkdate = WallClock::at(autumn, QTime(0, 0));
+    found.clear();
+    QVERIFY(m_db.conditionsfind(f, found));
+    QCOMPARE(ids(found), (QList<int> {idOf.value(times[5]), idOf.value(times[2])}));
 }
 
 void TestIndexdb::patientTextUnpacking_data()

@@ -7,6 +7,7 @@
 #include "mysqldata.h"
 #include "mysqldatadb.h"
 #include "testdir.h"
+#include "wallclock.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(ids, (QVector<int> {1, 2, 4, 5, 6, 7}));
 
         const PanelChkResult& r1 = reports[0];
-        QCOMPARE(r1.chkdatetime, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+        QCOMPARE(r1.chkdatetime, WallClock::at(QDate(2026, 1, 2), QTime(3, 4, 5)));
         QCOMPARE(r1.machineid, QStringLiteral("DEV-A"));
         QCOMPARE(r1.panelid, 11);
         QCOMPARE(r1.panelindex, 21);

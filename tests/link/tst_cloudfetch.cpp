@@ -4,6 +4,7 @@
 #include "cloudfetch.h"
 #include "cloudini.h"
 #include "database.h"
+#include "daylightsaving.h"
 #include "logcapture.h"
 #include "mysqladmin.h"
 #include "mysqldata.h"
@@ -145,6 +146,7 @@ private slots:
             qPrintable("MariaDB peer not started: " + missing));
         QVERIFY2(admin().isOpen(), qPrintable(admin().lastError().text()));
         m_log = std::make_unique<LogCapture>();
+        QVERIFY2(DaylightSaving::zoneInForce(), "the test zone Europe/Rome is not installed");
     }
 
     // Each case: a fresh working folder with the network-mode store open.
@@ -197,6 +199,36 @@ private slots:
         QCOMPARE(r.completed, 2);
         QCOMPARE(r.received, 0);
         QCOMPARE(localRows(a).size(), 30);
+    }
+
+    // Reports tested in the hours of a clock change keep the cloud's time.
+    void timesAcrossClockChangesKeptAsTheCloudHasThem()
+    {
+        const QString serial = newSerial("dst");
+        QVERIFY(addCloudDevice(serial, "pd", 0));
+        const QStringList cloud
+            = {"2029-03-25 01:59:59", "2029-03-25 02:30:00", "2029-03-25 03:00:00", "2029-10-28 02:30:00"};
+        for (int i = 0; i < cloud.size(); ++i)
+            QVERIFY(adminExec("INSERT INTO report_card (rowid, chkdatetime, errcode, machineid, panelid, kbway, "
+                              "panelindex, panellot, patientinfo, softversion, summary, testresults, zipname, "
+                              "resultserr, state) VALUES (?, ?, 0, ?, ?, 0, ?, 1, '{}', '1.0', '', "
+                              "'[{\"N\":\"GLU\",\"I\":[5,3,7,1,30,\"mmol/L\"]}]', '', 0, 1)",
+                {i + 1, cloud.at(i), serial, i + 1, i + 1}));
+        addAccount(serial, "pd");
+
+        CloudFetch fetch;
+        fetch.registerDevice = [](const QString&) {};
+        QCOMPARE(int(fetch.fetch().outcome), int(CloudFetch::Completed));
+        QSqlQuery q(QSqlDatabase::database());
+        q.prepare("SELECT chkdatetime FROM PanelChkResult WHERE machineid = ? ORDER BY id");
+        q.addBindValue(serial);
+        QVERIFY(q.exec());
+        QStringList stored;
+        while (q.next())
+            stored << q.value(0).toString();
+        QCOMPARE(stored,
+            (QStringList {"2029-03-25T01:59:59.000", "2029-03-25T02:30:00.000", "2029-03-25T03:00:00.000",
+                "2029-10-28T02:30:00.000"}));
     }
 
     void noAccounts()

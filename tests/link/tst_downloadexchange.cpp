@@ -4,9 +4,11 @@
 #include "downloadrig.h"
 #include "pccomdata.h"
 #include "database.h"
+#include "daylightsaving.h"
 #include "logcapture.h"
 #include "ptylines.h"
 #include "testdir.h"
+#include "wallclock.h"
 
 #include <QJsonArray>
 #include <QSerialPort>
@@ -102,6 +104,7 @@ private slots:
     void requests();
     void storedRecord_data();
     void storedRecord();
+    void timesAcrossClockChangesStoredAsSent();
 
     void downloadIntoEmptyStore();
     void storeAlreadyComplete();
@@ -123,6 +126,7 @@ private:
 
 void TestDownloadExchange::initTestCase()
 {
+    QVERIFY2(DaylightSaving::zoneInForce(), "the test zone Europe/Rome is not installed");
     qRegisterMetaType<DownloadExchange::Warning>();
     qRegisterMetaType<DownloadExchange::Button>();
     QString ptyError;
@@ -197,7 +201,7 @@ void TestDownloadExchange::storedRecord_data()
 
     const QJsonObject base {{"rowid", 4}, {"machineid", "M1"}, {"panelid", 7}, {"panelindex", 12}, {"errcode", 5},
         {"panellot", "12"}, {"softversion", "0.0.5.2b8"}, {"chkdatetime", "20240315-142530"}};
-    const QDateTime time(QDate(2024, 3, 15), QTime(14, 25, 30));
+    const QDateTime time = WallClock::at(QDate(2024, 3, 15), QTime(14, 25, 30));
     auto with = [&](const QString& key, const QJsonValue& v) {
         QJsonObject o = base;
         if (v.isUndefined())
@@ -212,6 +216,10 @@ void TestDownloadExchange::storedRecord_data()
     QTest::newRow("0.0.10 sorts lower: 3 digits") << with("softversion", "0.0.10") << "101" << 12 << time;
     QTest::newRow("no version: 3 digits") << with("softversion", QJsonValue::Undefined) << "101" << 12 << time;
     QTest::newRow("lot as a JSON number: 0") << with("panellot", 12) << "000000101" << 0 << time;
+    QTest::newRow("hour skipped in spring") << with("chkdatetime", "20290325-023000") << "000000101" << 12
+                                            << WallClock::at(DaylightSaving::springDay(), QTime(2, 30));
+    QTest::newRow("hour repeated in autumn") << with("chkdatetime", "20291028-023000") << "000000101" << 12
+                                             << WallClock::at(DaylightSaving::autumnDay(), QTime(2, 30));
     QTest::newRow("no test time: invalid")
         << with("chkdatetime", QJsonValue::Undefined) << "000000101" << 12 << QDateTime();
     QTest::newRow("test time in another form: invalid")
@@ -248,6 +256,35 @@ void TestDownloadExchange::storedRecord()
     QCOMPARE(r.status, 1);
     QVERIFY(r.sendinspectordate.isNull());
     QVERIFY(r.mastername.isEmpty() && r.remark.isEmpty() && r.sampletypename.isEmpty());
+}
+
+// Records tested in the hours of a clock change are stored with the time the
+// analyzer sent, in the store's own form.
+void TestDownloadExchange::timesAcrossClockChangesStoredAsSent()
+{
+    QJsonArray records;
+    const char* const sent[] = {"20290325-015959", "20290325-023000", "20290325-030000", "20291028-023000"};
+    for (int row = 1; row <= 4; ++row) {
+        QJsonObject record = reply(row);
+        record.insert("chkdatetime", sent[row - 1]);
+        records.append(record);
+    }
+    QVERIFY(m_dir->writeFile(
+        "records.json", QJsonDocument(QJsonObject {{"MachineID", "SIM-0001"}, {"records", records}}).toJson()));
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
+    Rig rig(m_near);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 4, 10000);
+
+    QSqlQuery q(QSqlDatabase::database());
+    QVERIFY(q.exec("SELECT chkdatetime FROM PanelChkResult WHERE machineid = 'SIM-0001' ORDER BY id"));
+    QStringList stored;
+    while (q.next())
+        stored << q.value(0).toString();
+    QCOMPARE(stored,
+        (QStringList {"2029-03-25T01:59:59.000", "2029-03-25T02:30:00.000", "2029-03-25T03:00:00.000",
+            "2029-10-28T02:30:00.000"}));
 }
 
 void TestDownloadExchange::downloadIntoEmptyStore()

@@ -6,6 +6,7 @@
 #include "patientfind.h"
 #include "recorddetail.h"
 #include "translateword.h"
+#include "wallclock.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,7 +25,7 @@ namespace {
 
 QDateTime day(int d)
 {
-    return QDateTime(QDate(2024, 3, d), QTime(12, 0));
+    return WallClock::at(QDate(2024, 3, d), QTime(12, 0));
 }
 
 QStringList column(QTableWidget* table, int c)
@@ -162,7 +163,8 @@ void TestIndexDetail::selectionShowsResultsInOrder()
     QVERIFY(table->item(glu, 3)->flags() & Qt::ItemIsEditable);
 
     // A null submission date shows as the first day of 2020.
-    QCOMPARE(w->findChild<QDateTimeEdit*>("sendinspectordate")->dateTime(), QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+    QCOMPARE(
+        w->findChild<QDateTimeEdit*>("sendinspectordate")->dateTime(), WallClock::at(QDate(2020, 1, 1), QTime(0, 0)));
     QCOMPARE(w->findChild<QDateTimeEdit*>("chkdatetime")->dateTime(), day(1));
     QCOMPARE(w->findChild<QLineEdit*>("mastername")->text(), QStringLiteral("张三"));
     QCOMPARE(w->findChild<QComboBox*>("animalsexname1")->currentText(), QStringLiteral("雄性"));
@@ -531,7 +533,7 @@ void TestIndexDetail::emptyPaneKeepsNothing()
         {"animalsexname1", "sampletypename", "sendinspectorname", "inspectorname", "clinicalinformation", "remark"})
         QVERIFY2(w->findChild<QComboBox*>(name)->currentText().isEmpty(), name);
     for (const char* name : {"chkdatetime", "sendinspectordate"})
-        QCOMPARE(w->findChild<QDateTimeEdit*>(name)->dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        QCOMPARE(w->findChild<QDateTimeEdit*>(name)->dateTime(), WallClock::at(QDate::currentDate(), QTime(0, 0)));
     QCOMPARE(w->findChild<QTableWidget*>("tableWidget_2")->rowCount(), 0);
 }
 
