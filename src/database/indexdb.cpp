@@ -39,10 +39,6 @@ const QLatin1String kSex("sex");
 const QLatin1String kName("name");
 const QLatin1String kNumber("number");
 
-} // namespace
-
-namespace {
-
 // The patient text as every reader of a record takes it apart: an array (or
 // no document) reads as an empty object; toString() of a missing or
 // non-string member is empty. parsed tells whether the text was JSON.
