@@ -167,7 +167,8 @@ void TestIndexdbList::patientFieldsAsThePaneReadsThem_data()
         return QLatin1Char('\'') + QString::fromUtf8(json).replace(QLatin1Char('\''), QLatin1String("''"))
             + QLatin1Char('\'');
     };
-    auto bytes = [](const QByteArray& utf8) { return QStringLiteral("CAST(X'%1' AS TEXT)").arg(QLatin1String(utf8.toHex())); };
+    auto bytes
+        = [](const QByteArray& utf8) { return QStringLiteral("CAST(X'%1' AS TEXT)").arg(QLatin1String(utf8.toHex())); };
     QTest::newRow("indented") << text("{\n    \"age\": \"3\",\n    \"division\": \"犬\",\n    \"id\": \"P-1\",\n"
                                       "    \"name\": \"Rex\",\n    \"number\": \"5\",\n    \"sex\": \"公\"\n}\n");
     QTest::newRow("compact, other keys") << text(R"({"nam":"a","names":"b","Name":"c","id":"","number":"7"})");
@@ -186,12 +187,15 @@ void TestIndexdbList::patientFieldsAsThePaneReadsThem_data()
     QTest::newRow("text after the object") << text(R"({"name":"Rex"} x)");
     QTest::newRow("unclosed") << text(R"({"name":"Rex")");
     QTest::newRow("unclosed string") << text(R"({"name":"Rex)");
-    QTest::newRow("raw tab inside a value") << text("{\"division\":\"犬\",\"name\":\"R\tex\",\"id\":\"1\",\"number\":\"5\"}");
-    QTest::newRow("raw newline inside a value") << text("{\"division\":\"犬\",\"name\":\"Rex\",\"id\":\"P\n1\",\"number\":\"5\"}");
+    QTest::newRow("raw tab inside a value")
+        << text("{\"division\":\"犬\",\"name\":\"R\tex\",\"id\":\"1\",\"number\":\"5\"}");
+    QTest::newRow("raw newline inside a value")
+        << text("{\"division\":\"犬\",\"name\":\"Rex\",\"id\":\"P\n1\",\"number\":\"5\"}");
     QTest::newRow("form feed as space") << text("{\f\"name\":\"Rex\"}");
     QTest::newRow("unknown escape") << text(R"({"division":"犬","name":"R\qex","id":"1","number":"5"})");
     QTest::newRow("unknown escape elsewhere") << text(R"({"sex":"\q","division":"犬","name":"Rex","id":"1"})");
-    QTest::newRow("NUL padding in a value") << text(R"({"division":"犬","name":"Rex","id":"A7\u0000\u0000\u0000","number":"5"})");
+    QTest::newRow("NUL padding in a value")
+        << text(R"({"division":"犬","name":"Rex","id":"A7\u0000\u0000\u0000","number":"5"})");
     QTest::newRow("lone surrogate escape") << text(R"({"division":"犬","name":"R\ud800x","id":"1","number":"5"})");
     QTest::newRow("lone surrogate elsewhere") << text(R"({"sex":"\udc00","division":"犬","name":"Rex"})");
     QTest::newRow("short unicode escape") << text(R"({"name":"R\u00e"})");
@@ -205,7 +209,8 @@ void TestIndexdbList::patientFieldsAsThePaneReadsThem_data()
     QTest::newRow("real") << QStringLiteral("12.5");
     QTest::newRow("blob") << QStringLiteral("CAST('{\"name\":\"Rex\"}' AS BLOB)");
     QTest::newRow("blob with NUL") << QStringLiteral("X'7B226E616D65223A22526578227D0078'");
-    QTest::newRow("not UTF-8") << bytes("{\"name\":\"R\xFF" "ex\",\"id\":\"1\"}");
+    QTest::newRow("not UTF-8") << bytes("{\"name\":\"R\xFF"
+                                        "ex\",\"id\":\"1\"}");
     QTest::newRow("not UTF-8 elsewhere") << bytes("{\"sex\":\"\x80\",\"name\":\"Rex\"}");
     QTest::newRow("surrogate in UTF-8") << bytes("{\"name\":\"R\xED\xA0\x80x\"}");
     QTest::newRow("overlong UTF-8") << bytes("{\"name\":\"R\xC0\xAFx\"}");
@@ -268,8 +273,8 @@ void TestIndexdbList::listAndPaneAgreeOnGeneratedTexts()
             if (i > 0)
                 text += ',';
             text += spaces() + '"'
-                + pick({"name", "division", "id", "number", "age", "sex", "nam", "Name", "n\\u0061me", "id ", "",
-                    "名字"})
+                + pick(
+                    {"name", "division", "id", "number", "age", "sex", "nam", "Name", "n\\u0061me", "id ", "", "名字"})
                 + '"' + spaces() + ':' + spaces() + value() + spaces();
         }
         text += "}" + spaces();
@@ -286,10 +291,11 @@ void TestIndexdbList::listAndPaneAgreeOnGeneratedTexts()
         default:
             break;
         }
-        QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, "
-                                        "testresults, mastername, state, status) "
-                                        "VALUES ('2024-01-01T00:00:00.000', 'SN1', 4, CAST(? AS TEXT), '[]', 'O', 1, 1)"),
-            {text}));
+        QVERIFY(
+            Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, "
+                                    "testresults, mastername, state, status) "
+                                    "VALUES ('2024-01-01T00:00:00.000', 'SN1', 4, CAST(? AS TEXT), '[]', 'O', 1, 1)"),
+                {text}));
     }
     QVERIFY(QSqlDatabase::database().commit());
     Indexdb db;
