@@ -39,18 +39,24 @@ const QLatin1String kSex("sex");
 const QLatin1String kName("name");
 const QLatin1String kNumber("number");
 
+// The patient text as every reader of a record takes it apart: an array (or
+// no document) reads as an empty object; toString() of a missing or
+// non-string member is empty. parsed tells whether the text was JSON.
+QJsonObject patientObject(const QString& patientinfo, bool& parsed)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(patientinfo.toUtf8());
+    parsed = !document.isNull();
+    return document.object();
+}
+
 } // namespace
 
 bool unpackPatientInfo(PanelChkResult& record)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(record.patientinfo.toUtf8(), &error);
-    const bool parsed = !document.isNull();
+    bool parsed = false;
+    const QJsonObject object = patientObject(record.patientinfo, parsed);
     if (!parsed)
         qDebug() << "数据解析有误";
-    // An array (or no document) reads as an empty object; toString() of a
-    // missing or non-string member is empty.
-    const QJsonObject object = document.object();
     record.patientinfoage = object.value(kAge).toString();
     record.patientinfoname = object.value(kName).toString();
     record.patientinfodivision = object.value(kDivision).toString();
@@ -433,11 +439,11 @@ QString likeValue(const QString& text)
 
 // The pet name or pet ID of the patient text; NULL when the text is not a
 // JSON object holding that key as a string, so other keys never match.
-QString patientField(const char* key, const QString& text = QStringLiteral("patientinfo"))
+QString patientField(const char* key)
 {
-    return QStringLiteral("(CASE WHEN json_valid(%2) AND json_type(%2, '$.%1') = 'text' "
-                          "THEN json_extract(%2, '$.%1') END)")
-        .arg(QLatin1String(key), text);
+    return QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.%1') = 'text' "
+                          "THEN json_extract(patientinfo, '$.%1') END)")
+        .arg(QLatin1String(key));
 }
 
 // Every rewrite of a stored record through any Indexdb: lists built before
@@ -491,32 +497,27 @@ QString selectListRows(const QString& where)
 }
 
 // The list's four patient fields (name, division, id, number) of a stored
-// patient text, exactly as patientField's SQL gives them. The usual text, a
-// flat JSON object of string members, is read in one pass here; letting
-// SQLite's JSON functions do it parses the text once per field. Anything
-// else (other value types, escapes in a listed field or in a key, a listed
-// key twice, other white space, text that is not JSON, a value that is not
-// text) goes to SQLite with the very same expressions.
-QString columnText(sqlite3_stmt* stmt, int column);
-
+// patient text, exactly as the record's own unpacking (the pane's) gives
+// them. The usual text, a flat JSON object of string members in plain UTF-8,
+// is read in one pass here; the JSON classes would build a document of every
+// member of 100,000 texts. Anything the pass cannot be sure to read as they
+// do (other value types, escapes in a listed field or in a key, a listed key
+// twice, text that is not JSON or not well-formed UTF-8, a value that is not
+// text) goes through the unpacking itself, from the text the Qt driver gives.
 class PatientFields
 {
 public:
     enum Field { Name, Division, Id, Number, Count };
 
-    explicit PatientFields(sqlite3* db) : m_db(db) { }
-    ~PatientFields() { sqlite3_finalize(m_slow); }
-    PatientFields(const PatientFields&) = delete;
-    PatientFields& operator=(const PatientFields&) = delete;
-
-    // Reads the patient text of the column; false when SQLite fails.
-    bool read(sqlite3_stmt* stmt, int column)
+    // Reads the patient text of the column.
+    void read(sqlite3_stmt* stmt, int column)
     {
+        m_slowRead = false;
         if (sqlite3_column_type(stmt, column) == SQLITE_TEXT
             && quick(
                 reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)), sqlite3_column_bytes(stmt, column)))
-            return true;
-        return slow(sqlite3_column_value(stmt, column));
+            return;
+        slow(stmt, column);
     }
 
     // The field's text; null when the field is missing or not a string.
@@ -531,8 +532,44 @@ private:
     static bool space(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
     static bool hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+    // One well-formed UTF-8 character beyond ASCII from p (its first byte),
+    // p left on its last byte. Noncharacters are refused as well: SQLite
+    // hands U+FFFE and U+FFFF to the driver as U+FFFD.
+    static bool multibyte(const char*& p, const char* end)
+    {
+        const unsigned char lead = static_cast<unsigned char>(*p);
+        int more;
+        char32_t c;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            more = 1;
+            c = lead & 0x1f;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            more = 2;
+            c = lead & 0x0f;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            more = 3;
+            c = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            const unsigned char next = static_cast<unsigned char>(p[i]);
+            if ((next & 0xc0) != 0x80)
+                return false;
+            c = (c << 6) | (next & 0x3f);
+        }
+        static const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (c < least[more] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff) || (c >= 0xfdd0 && c <= 0xfdef)
+            || (c & 0xfffe) == 0xfffe)
+            return false;
+        p += more;
+        return true;
+    }
+
     // A string from p (at its opening quote) to its closing quote, escapes
-    // checked; false for what the quick read leaves to SQLite.
+    // checked; false for what the quick read leaves to the unpacking.
     static bool string(const char*& p, const char* end, bool& escaped)
     {
         escaped = false;
@@ -542,6 +579,11 @@ private:
                 return true;
             if (c < 0x20)
                 return false;
+            if (c >= 0x80) {
+                if (!multibyte(p, end))
+                    return false;
+                continue;
+            }
             if (c != '\\')
                 continue;
             escaped = true;
@@ -558,8 +600,15 @@ private:
             case 't':
                 break;
             case 'u':
+                // Only escapes of whole characters other than NUL: the
+                // unpacking's reading of the rest is its own.
                 if (end - p < 5 || !hex(p[1]) || !hex(p[2]) || !hex(p[3]) || !hex(p[4]))
                     return false;
+                {
+                    const int unit = QByteArray::fromRawData(p + 1, 4).toInt(nullptr, 16);
+                    if (unit == 0 || (unit >= 0xd800 && unit <= 0xdfff))
+                        return false;
+                }
                 p += 4;
                 break;
             default:
@@ -587,7 +636,6 @@ private:
 
     bool quick(const char* p, int size)
     {
-        m_slowRead = false;
         std::fill(std::begin(m_begin), std::end(m_begin), nullptr);
         const char* const end = p + size;
         auto skip = [&] {
@@ -645,29 +693,39 @@ private:
         return p == end;
     }
 
-    bool slow(sqlite3_value* patient)
+    // The column as the Qt driver gives it (a text through SQLite's UTF-16),
+    // as QVariant::toString() makes it, taken apart by the unpacking.
+    void slow(sqlite3_stmt* stmt, int column)
     {
         m_slowRead = true;
-        if (!m_slow) {
-            const QByteArray sql
-                = QStringLiteral("SELECT %1, %2, %3, %4")
-                      .arg(patientField("name", QStringLiteral("?1")), patientField("division", QStringLiteral("?1")),
-                          patientField("id", QStringLiteral("?1")), patientField("number", QStringLiteral("?1")))
-                      .toUtf8();
-            if (sqlite3_prepare_v2(m_db, sql.constData(), sql.size(), &m_slow, nullptr) != SQLITE_OK)
-                return false;
+        QString patientinfo;
+        switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_NULL:
+            break;
+        case SQLITE_INTEGER:
+            patientinfo = QVariant(qlonglong(sqlite3_column_int64(stmt, column))).toString();
+            break;
+        case SQLITE_FLOAT:
+            patientinfo = QVariant(sqlite3_column_double(stmt, column)).toString();
+            break;
+        case SQLITE_BLOB:
+            patientinfo = QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
+                                       sqlite3_column_bytes(stmt, column)))
+                              .toString();
+            break;
+        default:
+            if (const void* text = sqlite3_column_text16(stmt, column))
+                patientinfo = QString(static_cast<const QChar*>(text), sqlite3_column_bytes16(stmt, column) / 2);
+            break;
         }
-        sqlite3_bind_value(m_slow, 1, patient);
-        const bool read = sqlite3_step(m_slow) == SQLITE_ROW;
-        for (int f = 0; f < Count; ++f)
-            m_slowText[f] = read ? columnText(m_slow, f) : QString();
-        sqlite3_reset(m_slow);
-        sqlite3_clear_bindings(m_slow);
-        return read;
+        bool parsed = false;
+        const QJsonObject object = patientObject(patientinfo, parsed);
+        m_slowText[Name] = object.value(kName).toString();
+        m_slowText[Division] = object.value(kDivision).toString();
+        m_slowText[Id] = object.value(kId).toString();
+        m_slowText[Number] = object.value(kNumber).toString();
     }
 
-    sqlite3* m_db;
-    sqlite3_stmt* m_slow = nullptr;
     bool m_slowRead = false;
     const char* m_begin[Count] = {};
     int m_size[Count] = {};
@@ -813,7 +871,7 @@ bool readListPart(
             return text;
         return *shared.insert(text);
     };
-    PatientFields patient(db);
+    PatientFields patient;
     sqlite3_stmt* s = stmt.get();
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
@@ -824,10 +882,7 @@ bool readListPart(
         row.machineid = repeated(columnText(s, 2));
         row.panelid = sqlite3_column_int(s, 3);
         row.mastername = repeated(columnText(s, 4));
-        if (!patient.read(s, 5)) {
-            rc = SQLITE_ERROR;
-            break;
-        }
+        patient.read(s, 5);
         row.patientinfoname = patient.text(PatientFields::Name);
         row.patientinfodivision = repeated(patient.text(PatientFields::Division));
         row.patientinfoid = patient.text(PatientFields::Id);

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -107,9 +108,11 @@ public:
                 return false;
             }
             const auto first = m->members.begin() + item.first;
-            std::sort(first, first + item.count, [](const Member& a, const Member& b) { return a.key < b.key; });
+            // Keys order by their text, quotes left out: "a" before "a ".
+            const auto byKey = [](const Member& a, const Member& b) { return a.key.inner() < b.key.inner(); };
+            std::sort(first, first + item.count, byKey);
             for (int i = 1; i < item.count; ++i)
-                if (!(first[i - 1].key < first[i].key))
+                if (!byKey(first[i - 1], first[i]))
                     return false; // a repeated key: the JSON classes decide which one stays
             m->items.push_back(item);
             space();
@@ -168,6 +171,8 @@ private:
         const char* p = nullptr;
         int n = 0;
         bool is(const char* text) const { return n == int(qstrlen(text)) && memcmp(p, text, size_t(n)) == 0; }
+        // A string's text without its quotes.
+        Piece inner() const { return Piece {p + 1, n - 2}; }
         bool operator<(const Piece& o) const
         {
             const int c = memcmp(p, o.p, size_t(qMin(n, o.n)));
@@ -258,8 +263,10 @@ private:
     }
 
     // Written as the JSON classes write it: an integer as itself, any other
-    // number as the shortest form of its double. A plain decimal of at most
-    // 15 significant digits ending in a non-zero digit already is that form.
+    // number as the shortest digits of its double, without an exponent when
+    // the double is whole and of less than 2^64 (1e6 and 1000000.0 as
+    // 1000000). A plain decimal of at most 15 significant digits ending in a
+    // non-zero digit already is that form.
     bool number(Piece& out)
     {
         const char* start = p;
@@ -313,7 +320,8 @@ private:
         const double d = QByteArray::fromRawData(start, int(p - start)).toDouble(&ok);
         if (!ok || !qIsFinite(d) || d == 0)
             return false; // zeros keep their sign questions for the JSON classes
-        m->numbers.push_back(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
+        const bool whole = std::floor(d) == d && std::abs(d) < 18446744073709551616.0;
+        m->numbers.push_back(QByteArray::number(d, whole ? 'f' : 'g', QLocale::FloatingPointShortest));
         out = Piece {m->numbers.back().constData(), m->numbers.back().size()};
         return true;
     }

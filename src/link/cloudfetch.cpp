@@ -9,6 +9,7 @@
 #include "uservo.h"
 
 #include <QDebug>
+#include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QtConcurrent>
@@ -26,15 +27,20 @@ namespace {
 const int kStoreBatch = 500;
 
 // Ordering parses and rewrites every results text; a report without
-// results is stored with status 0, so no list shows it.
+// results is stored with status 0, so no list shows it. A text that cannot
+// be ordered (not a JSON array, e.g. cut short in transit) is stored as
+// received: the fetch never asks for that report again, and the record
+// then shows its results as unreadable rather than as none.
 void orderReport(PanelChkResult& r)
 {
     if (r.testresults.isEmpty()) {
         r.status = 0;
-    } else {
-        r.testresults = orderTestResults(r.testresults);
-        r.status = 1;
+        return;
     }
+    const QString ordered = orderTestResults(r.testresults);
+    if (!ordered.isEmpty() || QJsonDocument::fromJson(r.testresults.toUtf8()).isArray())
+        r.testresults = ordered;
+    r.status = 1;
 }
 
 // The batches of a fetch, ordered on the pool's threads and stored in the

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QSqlDatabase>
+#include <QRandomGenerator>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -28,6 +29,13 @@ void addRaw(const QVariant& time, const QString& patient, int state = 1, int sta
     QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, "
                                     "testresults, mastername, state, status) VALUES (?, ?, 4, ?, '[]', 'Owner', ?, ?)"),
         {time, machine, patient, state, status}));
+}
+
+// The ids of this process's threads.
+QSet<QString> threadIds()
+{
+    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QSet<QString>(ids.cbegin(), ids.cend());
 }
 
 QString timeText(const QDateTime& t)
@@ -78,8 +86,9 @@ private slots:
     }
 
     void rowsShowWhatWholeRecordsShow();
-    void patientFieldsAsSqliteReadsThem_data();
-    void patientFieldsAsSqliteReadsThem();
+    void patientFieldsAsThePaneReadsThem_data();
+    void patientFieldsAsThePaneReadsThem();
+    void listAndPaneAgreeOnGeneratedTexts();
     void newerRowsOnly();
     void searchRowsMatchSearch_data();
     void searchRowsMatchSearch();
@@ -150,7 +159,7 @@ void TestIndexdbList::rowsShowWhatWholeRecordsShow()
     compareRows(records, rows);
 }
 
-void TestIndexdbList::patientFieldsAsSqliteReadsThem_data()
+void TestIndexdbList::patientFieldsAsThePaneReadsThem_data()
 {
     // The stored patient value as an SQL expression.
     QTest::addColumn<QString>("stored");
@@ -158,10 +167,12 @@ void TestIndexdbList::patientFieldsAsSqliteReadsThem_data()
         return QLatin1Char('\'') + QString::fromUtf8(json).replace(QLatin1Char('\''), QLatin1String("''"))
             + QLatin1Char('\'');
     };
+    auto bytes
+        = [](const QByteArray& utf8) { return QStringLiteral("CAST(X'%1' AS TEXT)").arg(QLatin1String(utf8.toHex())); };
     QTest::newRow("indented") << text("{\n    \"age\": \"3\",\n    \"division\": \"犬\",\n    \"id\": \"P-1\",\n"
                                       "    \"name\": \"Rex\",\n    \"number\": \"5\",\n    \"sex\": \"公\"\n}\n");
     QTest::newRow("compact, other keys") << text(R"({"nam":"a","names":"b","Name":"c","id":"","number":"7"})");
-    QTest::newRow("listed key twice") << text(R"({"name":"first","id":"1","name":"second"})");
+    QTest::newRow("listed key twice") << text(R"({"name":"a","id":"1","name":"b"})");
     QTest::newRow("other key twice") << text(R"({"sex":"a","name":"Rex","sex":"b"})");
     QTest::newRow("escapes in a listed value")
         << text(R"({"name":"O\"Hara \\ \/ \u00e9 \ud83d\ude00 \n\t","id":"\u0041"})");
@@ -176,50 +187,133 @@ void TestIndexdbList::patientFieldsAsSqliteReadsThem_data()
     QTest::newRow("text after the object") << text(R"({"name":"Rex"} x)");
     QTest::newRow("unclosed") << text(R"({"name":"Rex")");
     QTest::newRow("unclosed string") << text(R"({"name":"Rex)");
-    QTest::newRow("tab inside a value") << text("{\"name\":\"R\tex\",\"id\":\"1\"}");
+    QTest::newRow("raw tab inside a value")
+        << text("{\"division\":\"犬\",\"name\":\"R\tex\",\"id\":\"1\",\"number\":\"5\"}");
+    QTest::newRow("raw newline inside a value")
+        << text("{\"division\":\"犬\",\"name\":\"Rex\",\"id\":\"P\n1\",\"number\":\"5\"}");
     QTest::newRow("form feed as space") << text("{\f\"name\":\"Rex\"}");
-    QTest::newRow("unknown escape") << text(R"({"name":"R\qex"})");
+    QTest::newRow("unknown escape") << text(R"({"division":"犬","name":"R\qex","id":"1","number":"5"})");
+    QTest::newRow("unknown escape elsewhere") << text(R"({"sex":"\q","division":"犬","name":"Rex","id":"1"})");
+    QTest::newRow("NUL padding in a value")
+        << text(R"({"division":"犬","name":"Rex","id":"A7\u0000\u0000\u0000","number":"5"})");
+    QTest::newRow("lone surrogate escape") << text(R"({"division":"犬","name":"R\ud800x","id":"1","number":"5"})");
+    QTest::newRow("lone surrogate elsewhere") << text(R"({"sex":"\udc00","division":"犬","name":"Rex"})");
     QTest::newRow("short unicode escape") << text(R"({"name":"R\u00e"})");
     QTest::newRow("single quotes") << text("{'name':'Rex'}");
+    QTest::newRow("byte order mark") << text("\xEF\xBB\xBF{\"name\":\"Rex\"}");
     QTest::newRow("array") << text(R"([{"name":"Rex"}])");
     QTest::newRow("string") << text(R"("Rex")");
     QTest::newRow("empty") << text("");
     QTest::newRow("null") << QStringLiteral("NULL");
     QTest::newRow("number") << QStringLiteral("12");
+    QTest::newRow("real") << QStringLiteral("12.5");
     QTest::newRow("blob") << QStringLiteral("CAST('{\"name\":\"Rex\"}' AS BLOB)");
-    QTest::newRow("not UTF-8") << QStringLiteral("CAST(X'7B226E616D65223A2252FF6578227D' AS TEXT)");
-    QTest::newRow("NUL after the object") << QStringLiteral("CAST(X'7B226E616D65223A22526578227D0078' AS TEXT)");
+    QTest::newRow("blob with NUL") << QStringLiteral("X'7B226E616D65223A22526578227D0078'");
+    QTest::newRow("not UTF-8") << bytes("{\"name\":\"R\xFF"
+                                        "ex\",\"id\":\"1\"}");
+    QTest::newRow("not UTF-8 elsewhere") << bytes("{\"sex\":\"\x80\",\"name\":\"Rex\"}");
+    QTest::newRow("surrogate in UTF-8") << bytes("{\"name\":\"R\xED\xA0\x80x\"}");
+    QTest::newRow("overlong UTF-8") << bytes("{\"name\":\"R\xC0\xAFx\"}");
+    QTest::newRow("noncharacter") << bytes("{\"name\":\"R\xEF\xBF\xBEx\",\"id\":\"\xF0\x9F\x98\x80\"}");
+    QTest::newRow("NUL after the object") << bytes(QByteArray("{\"name\":\"Rex\"}\0x", 16));
+    QTest::newRow("raw NUL in a value") << bytes(QByteArray("{\"name\":\"R\0x\"}", 14));
 }
 
-// The list's patient fields are what the search's SQL expressions take out
-// of the same stored value, whatever that value is.
-void TestIndexdbList::patientFieldsAsSqliteReadsThem()
+// The list's patient fields are what the pane shows of the same stored value,
+// whatever that value is.
+void TestIndexdbList::patientFieldsAsThePaneReadsThem()
 {
     QFETCH(QString, stored);
     QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, "
                                     "testresults, mastername, state, status) "
                                     "VALUES ('2024-01-01T00:00:00.000', 'SN1', 4, %1, '[]', 'Owner', 1, 1)")
                          .arg(stored)));
-    QSqlQuery sql(QSqlDatabase::database());
-    QString fields;
-    for (const char* key : {"name", "division", "id", "number"})
-        fields += QStringLiteral("%1CAST((CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.%2') = "
-                                 "'text' THEN json_extract(patientinfo, '$.%2') END) AS BLOB)")
-                      .arg(fields.isEmpty() ? QString() : QStringLiteral(", "), QLatin1String(key));
-    QVERIFY(sql.exec(QStringLiteral("SELECT %1 FROM PanelChkResult").arg(fields)));
-    QVERIFY(sql.next());
-
     Indexdb db;
+    QVector<PanelChkResult> shown;
+    QVERIFY(db.queryById(QStringLiteral("1"), shown));
+    QCOMPARE(shown.size(), 1);
     QVector<RecordListRow> rows;
     QVERIFY(db.queryListRows(rows));
-    QCOMPARE(rows.size(), 1);
-    const RecordListRow& row = rows.first();
-    // Compared as the bytes SQLite gives, so text that is not UTF-8 reads the same way.
-    auto field = [&sql](int i) { return QString::fromUtf8(sql.value(i).toByteArray()); };
-    QCOMPARE(row.patientinfoname, field(0));
-    QCOMPARE(row.patientinfodivision, field(1));
-    QCOMPARE(row.patientinfoid, field(2));
-    QCOMPARE(row.patientinfonumber, field(3));
+    compareRows(shown, rows);
+}
+
+// List against pane for many generated patient texts: the usual ones, and
+// every odd kind the analyzer, the cloud or an older version may have stored,
+// mixed. The seed is fixed, so a failure repeats.
+void TestIndexdbList::listAndPaneAgreeOnGeneratedTexts()
+{
+    QRandomGenerator random(20251215);
+    auto pick = [&random](const std::initializer_list<const char*>& choices) {
+        return QByteArray(*(choices.begin() + random.bounded(int(choices.size()))));
+    };
+    auto value = [&]() -> QByteArray {
+        switch (random.bounded(12)) {
+        case 0:
+            return pick({"1", "-2.5e3", "null", "true", "{\"name\":\"x\"}", "[\"a\"]", "{}"});
+        case 1: // analyzer IDs padded with NULs, raw or escaped
+            return random.bounded(2) ? QByteArray("\"A7\\u0000\\u0000\"") : QByteArray("\"A7\0\0\"", 6);
+        default: {
+            QByteArray text = "\"";
+            const int parts = random.bounded(4);
+            for (int i = 0; i < parts; ++i)
+                text += pick({"Rex", "犬", "a b", "\\\"", "\\\\", "\\/", "\\n", "\\t", "\\u00e9", "\\ud83d\\ude00",
+                    "\\ud800", "\\udfff", "\\u0000", "\\q", "\\x", "\t", "\n", "\x7f", "\xFF", "\xC3", "\xED\xA0\x80",
+                    "\xEF\xBF\xBF", "\xEF\xB7\x90", "\xF4\x8F\xBF\xBD", "\xF0\x9F\x98\x80", "'", "P-12", "007"});
+            return text + '"';
+        }
+        }
+    };
+    auto spaces = [&]() { return random.bounded(6) ? QByteArray() : pick({" ", "\n    ", "\t", "\r\n", "\f", "\v"}); };
+    const int texts = 3000;
+    QVERIFY(QSqlDatabase::database().transaction());
+    for (int n = 0; n < texts; ++n) {
+        QByteArray text = spaces() + "{";
+        const int members = random.bounded(8);
+        for (int i = 0; i < members; ++i) {
+            if (i > 0)
+                text += ',';
+            text += spaces() + '"'
+                + pick(
+                    {"name", "division", "id", "number", "age", "sex", "nam", "Name", "n\\u0061me", "id ", "", "名字"})
+                + '"' + spaces() + ':' + spaces() + value() + spaces();
+        }
+        text += "}" + spaces();
+        switch (random.bounded(20)) {
+        case 0:
+            text.chop(1 + random.bounded(text.size()));
+            break;
+        case 1:
+            text += random.bounded(4) ? pick({",", "x", "}"}) : QByteArray(1, '\0');
+            break;
+        case 2:
+            text.prepend(pick({"[", "\xEF\xBB\xBF", "x"}));
+            break;
+        default:
+            break;
+        }
+        QVERIFY(
+            Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, "
+                                    "testresults, mastername, state, status) "
+                                    "VALUES ('2024-01-01T00:00:00.000', 'SN1', 4, CAST(? AS TEXT), '[]', 'O', 1, 1)"),
+                {text}));
+    }
+    QVERIFY(QSqlDatabase::database().commit());
+    Indexdb db;
+    QVector<PanelChkResult> shown;
+    QVERIFY(db.queryAll(shown));
+    QVector<RecordListRow> rows;
+    QVERIFY(db.queryListRows(rows));
+    QCOMPARE(rows.size(), texts);
+    for (int i = 0; i < rows.size(); ++i) {
+        const PanelChkResult& r = shown.at(i);
+        const RecordListRow& row = rows.at(i);
+        QCOMPARE(row.key.id, r.id);
+        const QString where = QStringLiteral("id %1: %2").arg(r.id).arg(r.patientinfo);
+        QVERIFY2(row.patientinfoname == r.patientinfoname, qPrintable(where));
+        QVERIFY2(row.patientinfodivision == r.patientinfodivision, qPrintable(where));
+        QVERIFY2(row.patientinfoid == r.patientinfoid, qPrintable(where));
+        QVERIFY2(row.patientinfonumber == r.patientinfonumber, qPrintable(where));
+    }
 }
 
 // Rows stored after a list was read, in list order.
@@ -294,6 +388,8 @@ void TestIndexdbList::rewritesAreCounted()
 // be those, in the order, that one connection gives. Ids are spread so that
 // a few hundred records span enough ids to be split, equal times fall in
 // different ranges, and every range holds odd times and patient texts.
+// Records sit on and beside every range boundary of every number of ranges
+// the read may choose, so a record lost or read twice at a boundary shows.
 void TestIndexdbList::largeListsReadInRangesAsInOne()
 {
     const QVariantList times = {QStringLiteral("2024-03-05T14:07:09.000"), QStringLiteral("2024-03-31T02:30:00.000"),
@@ -301,6 +397,7 @@ void TestIndexdbList::largeListsReadInRangesAsInOne()
     const QStringList patients
         = {kPatient, QStringLiteral("not json"), QStringLiteral(R"({"name": "O\"Hara", "division": "猫"})")};
     const int records = 600;
+    QVERIFY(QSqlDatabase::database().transaction());
     for (int i = 0; i < records; ++i) {
         const QVariant time = i % 7
             ? QVariant(QStringLiteral("2024-0%1-1%2T0%3:00:00.000").arg(1 + i % 9).arg(i % 10).arg(i % 8))
@@ -311,6 +408,19 @@ void TestIndexdbList::largeListsReadInRangesAsInOne()
                 {1 + i * 97, time, i % 3 ? QStringLiteral("SN1") : QStringLiteral("SN2"),
                     patients.at(i % patients.size()), QStringLiteral("Owner %1").arg(i % 11), i % 10 ? 1 : 0}));
     }
+    const qint64 low = 1, high = 1 + (records - 1) * 97, span = high - low + 1;
+    QSet<qint64> boundary;
+    for (int parts = 2; parts <= 8; ++parts)
+        for (int i = 1; i < parts; ++i)
+            for (qint64 id = low + span * i / parts - 1; id <= low + span * i / parts + 1; ++id)
+                if ((id - 1) % 97 != 0)
+                    boundary.insert(id);
+    for (const qint64 id : qAsConst(boundary))
+        QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (id, chkdatetime, machineid, panelid, patientinfo, "
+                                        "testresults, mastername, state, status) VALUES (?, ?, 'SN2', 4, ?, '[]', "
+                                        "'Owner', ?, 1)"),
+            {id, QStringLiteral("2024-03-0%1T12:00:00.000").arg(1 + id % 9), kPatient, id % 5 ? 1 : 0}));
+    QVERIFY(QSqlDatabase::database().commit());
 
     Indexdb db;
     QSqlDatabase store = QSqlDatabase::database();
@@ -407,8 +517,13 @@ void TestIndexdbList::prefetchedListOnlyWhileNothingWasWritten()
         QVERIFY(rows.isEmpty());
     }
     {
-        // Another program's write.
+        // Another program's write, landing once the read ahead is over (its
+        // thread gone): it cannot have found the store locked, so only the
+        // store's data version tells that the rows are old.
+        const QSet<QString> before = threadIds();
         ListPrefetch ahead;
+        const QSet<QString> reading = threadIds() - before;
+        QTRY_VERIFY_WITH_TIMEOUT((threadIds() & reading).isEmpty(), 20000);
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
         other.setDatabaseName(QSqlDatabase::database().databaseName());
         QVERIFY(other.open());

@@ -141,6 +141,12 @@ void TestResultsOrder::textIsWhatTheJsonClassesWrite_data()
         << QStringLiteral(R"([{"N":"TP","I":[],"o":{"b":1,"a":[2]}},{"N":"ALB","I":[[1]]}])");
     QTest::newRow("unlisted and duplicate names")
         << QStringLiteral(R"([{"N":"ZZZ"},{"N":"GLU"},{"N":""},{"N":"GLU","v":2}])");
+    QTest::newRow("keys differing by a trailing space or !")
+        << QStringLiteral(R"([{"N":"TP","a ":1,"a":2,"a!":3,"b":4,"a0":5},{"N":"ALB","x!":1,"x":2}])");
+    QTest::newRow("whole numbers with a fraction or exponent") << QStringLiteral(
+        R"([{"N":"ALT","I":[1000000.0,1e6,1E+6,2.5e7,-1e6,0.5e7,100000.0,999999.0,123456789.0,1e15,1e16,1e17,)"
+        R"(9.2e18,9.3e18,-9.223372036854775808e18,9.223372036854775808e18,1.8e19,-1.8e19,1.8446744073709550e19,)"
+        R"(1.8446744073709552e19,1.9e19,1.5e20,1e100,-2.50e3,9007199254740993.0]}])");
     QTest::newRow("broken: trailing comma") << QStringLiteral(R"([{"N":"TP"},])");
     QTest::newRow("broken: number") << QStringLiteral(R"([{"N":"TP","I":[01]}])");
     QTest::newRow("broken: text after") << QStringLiteral(R"([{"N":"TP"}] x)");

@@ -5,9 +5,11 @@
 #include "cloudini.h"
 #include "database.h"
 #include "daylightsaving.h"
+#include "indexdb.h"
 #include "logcapture.h"
 #include "mysqladmin.h"
 #include "mysqldata.h"
+#include "resultsorder.h"
 #include "testdir.h"
 #include "userdb.h"
 
@@ -33,23 +35,33 @@ QString newSerial(const char* tag)
     return QStringLiteral("CF-%1-%2-%3").arg(QLatin1String(tag)).arg(QCoreApplication::applicationPid()).arg(++n);
 }
 
+bool addCloudDevice(const QString& serial, const QString& password, const QStringList& results);
+
 // Registers the device in the cloud with count reports; every third has no
 // results, the others list their items out of display order.
 bool addCloudDevice(const QString& serial, const QString& password, int count)
+{
+    QStringList results;
+    for (int i = 1; i <= count; ++i)
+        results << (i % 3 == 0 ? QString()
+                               : QStringLiteral("[{\"N\":\"GLU\",\"I\":[5,3,7,1,30,\"mmol/L\"]},"
+                                                "{\"N\":\"ALB\",\"I\":[30,25,40,10,60,\"g/L\"]}]"));
+    return addCloudDevice(serial, password, results);
+}
+
+// Registers the device in the cloud with one report per results text given.
+bool addCloudDevice(const QString& serial, const QString& password, const QStringList& results)
 {
     if (!adminExec(
             "INSERT INTO device_register (devicename, devicepassword, state) VALUES (?, ?, 1)", {serial, password})
         || !adminExec(
             "INSERT INTO deviceinfomation (devicename, hospital, phone, adress) VALUES (?, '', '', '')", {serial}))
         return false;
-    for (int i = 1; i <= count; ++i) {
-        const QString results = i % 3 == 0 ? QString()
-                                           : QStringLiteral("[{\"N\":\"GLU\",\"I\":[5,3,7,1,30,\"mmol/L\"]},"
-                                                            "{\"N\":\"ALB\",\"I\":[30,25,40,10,60,\"g/L\"]}]");
+    for (int i = 1; i <= results.size(); ++i) {
         if (!adminExec("INSERT INTO report_card (rowid, chkdatetime, errcode, machineid, panelid, kbway, panelindex, "
                        "panellot, patientinfo, softversion, summary, testresults, zipname, resultserr, state) "
                        "VALUES (?, ?, 0, ?, ?, 0, ?, 1, '{}', '1.0', '', ?, '', 0, 1)",
-                {i, QDateTime(QDate(2026, 3, 1), QTime(8, 0)).addSecs(i * 60), serial, i, i, results}))
+                {i, QDateTime(QDate(2026, 3, 1), QTime(8, 0)).addSecs(i * 60), serial, i, i, results.at(i - 1)}))
             return false;
     }
     return true;
@@ -229,6 +241,43 @@ private slots:
         QCOMPARE(stored,
             (QStringList {"2029-03-25T01:59:59.000", "2029-03-25T02:30:00.000", "2029-03-25T03:00:00.000",
                 "2029-10-28T02:30:00.000"}));
+    }
+
+    // A results text cut short in transit is kept as the cloud sent it, with
+    // status 1, where the record shows it as unreadable; an empty array is
+    // the empty text, as ordering makes it. A later pass leaves them as they are.
+    void resultsThatCannotBeOrderedStoredAsReceived()
+    {
+        const QString a = newSerial("a");
+        const QString ordered = QStringLiteral("[{\"N\":\"GLU\",\"I\":[5,3,7,1,30,\"mmol/L\"]},{\"N\":\"ALB\"}]");
+        const QStringList sent = {QStringLiteral("[{\"N\":\"GLU\",\"I\":[5,3,7,1,30,\"mmo"),
+            QStringLiteral("{\"N\":\"ALB\",\"I\":[30]}"), QStringLiteral("[]"), ordered, QStringLiteral("ALB,GLU")};
+        QVERIFY(addCloudDevice(a, "pa", sent));
+        addAccount(a, "pa");
+        CloudFetch fetch;
+        CloudFetch::Result r = fetch.fetch();
+        QCOMPARE(int(r.outcome), int(CloudFetch::Completed));
+        QCOMPARE(r.received, 5);
+
+        const QStringList stored = {sent.at(0), sent.at(1), QString(), orderTestResults(ordered), sent.at(4)};
+        auto check = [&] {
+            const QVector<LocalRow> rows = localRows(a);
+            QCOMPARE(rows.size(), stored.size());
+            for (int i = 0; i < rows.size(); ++i) {
+                QCOMPARE(rows.at(i).status, 1);
+                QCOMPARE(rows.at(i).testresults, stored.at(i));
+                bool readable = false;
+                readTestResults(rows.at(i).testresults, &readable);
+                QCOMPARE(readable, i == 2 || i == 3);
+            }
+        };
+        check();
+        QVERIFY(stored.at(3).indexOf("ALB") < stored.at(3).indexOf("GLU"));
+
+        r = fetch.fetch();
+        QCOMPARE(int(r.outcome), int(CloudFetch::Completed));
+        QCOMPARE(r.received, 0);
+        check();
     }
 
     void noAccounts()
