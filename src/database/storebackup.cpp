@@ -281,8 +281,7 @@ void StoreBackup::removeRestoreLeftovers(const QString& folder)
     QDir dir(folder);
     for (const char* mode : {"2", "3"}) {
         const QString store = DataBase::storeFileName(QLatin1String(mode));
-        const QStringList patterns
-            = {store + QStringLiteral(".restore.part-*"), store + QStringLiteral(".bak.part-*")};
+        const QStringList patterns = {store + QStringLiteral(".restore.part-*"), store + QStringLiteral(".bak.part-*")};
         const QStringList names = dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& name : names) {
             if (dir.remove(name))

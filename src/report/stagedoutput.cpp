@@ -34,7 +34,8 @@ bool stagedOutput::create()
     const bool replaces = ::stat(QFile::encodeName(m_target).constData(), &existing) == 0;
     const mode_t mode = replaces ? (existing.st_mode & 07777) : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = m_target + QStringLiteral(".part-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString candidate = m_target
+            + QStringLiteral(".part-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             if (replaces)

@@ -467,7 +467,8 @@ void TestStoreBackup::interruptedRestoreLeftoversGo()
     // The same names for the other store, and a kept copy's staging.
     for (const char* name : {"database.db3.restore.part-Ab12Cd", "database.db2.bak.part-Zx98Yw"})
         QVERIFY(writeBytes(dir.filePath(name), piece));
-    const QStringList lookAlikes = {"database.db2.restore", "old.database.db2.restore.part-Ab12Cd", "report.pdf.part-1"};
+    const QStringList lookAlikes
+        = {"database.db2.restore", "old.database.db2.restore.part-Ab12Cd", "report.pdf.part-1"};
     for (const QString& name : lookAlikes)
         QVERIFY(writeBytes(dir.filePath(name), "not the restore's"));
     QDir folder(dir.path());

@@ -26,8 +26,8 @@ SmallDisk::SmallDisk(qint64 room) : m_room(room)
         m_how = QStringLiteral("tmpfs of %1 bytes").arg(size);
         QDir(m_mountPoint.path()).mkdir(QStringLiteral("out"));
         QFile filler(m_mountPoint.filePath(QStringLiteral("filler")));
-        if (!filler.open(QIODevice::WriteOnly)
-            || filler.write(QByteArray(int(size - room), '\0')) != size - room || !filler.flush()) {
+        if (!filler.open(QIODevice::WriteOnly) || filler.write(QByteArray(int(size - room), '\0')) != size - room
+            || !filler.flush()) {
             qWarning() << "the small disk cannot be filled:" << filler.errorString();
             return;
         }
