@@ -127,7 +127,8 @@ public:
     bool updatePrintReportData(printReport<elementBase>& report, const QString& selectFirst = QString());
     // Writes the shown record to the file askPath names (empty: the user
     // cancelled, nothing is written); asks with selectFirst for a selection
-    // when none is made or the selected record has gone.
+    // when none is made or the selected record has gone, and writes nothing
+    // for a record whose results cannot be read.
     void writeShownRecord(const QString& selectFirst, const std::function<QString()>& askPath,
         const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write);
 
