@@ -5,6 +5,7 @@
 #include "mysqldata.h"
 #include "rabbitmq.h"
 #include "singleinstance.h"
+#include "storebackup.h"
 #include "tools.h"
 #include "translate.h"
 #include "userdb.h"
@@ -52,6 +53,11 @@ int main(int argc, char* argv[])
         std::fputs("无法打开事件对象\n", stderr);
         return 1;
     }
+
+    // A restore cut short (the program killed, the power gone) left copies as
+    // large as the store; only now is no other copy of the program at work
+    // in this folder.
+    StoreBackup::removeRestoreLeftovers(QDir::currentPath());
 
     // Accounts have one home, the network store, whatever the mode; older
     // versions kept those entered in serial mode in the serial store.

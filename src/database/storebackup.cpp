@@ -272,6 +272,26 @@ QString StoreBackup::storePath()
     return QDir::current().absoluteFilePath(DataBase::storeFileName(DataBase::storeMode()));
 }
 
+void StoreBackup::removeRestoreLeftovers(const QString& folder)
+{
+    // The names the restore's staging gives its files: "<store>.restore" for
+    // the chosen file's copy and "<store>.bak" for the store's, each with
+    // ".part-" and a random tail (a byte copy nests one more staging name,
+    // and SQLite adds "-wal", "-shm" or "-journal" to a file it has open).
+    QDir dir(folder);
+    for (const char* mode : {"2", "3"}) {
+        const QString store = DataBase::storeFileName(QLatin1String(mode));
+        const QStringList patterns = {store + QStringLiteral(".restore.part-*"), store + QStringLiteral(".bak.part-*")};
+        const QStringList names = dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : names) {
+            if (dir.remove(name))
+                qInfo().noquote() << "removed what an interrupted restore left:" << dir.filePath(name);
+            else
+                qWarning().noquote() << "cannot remove what an interrupted restore left:" << dir.filePath(name);
+        }
+    }
+}
+
 QString StoreBackup::storeSuffix()
 {
     return QFileInfo(DataBase::storeFileName(DataBase::storeMode())).suffix();
@@ -413,6 +433,9 @@ bool StoreBackup::restore(const QString& source, const std::function<bool()>& re
             qWarning().noquote() << "the previous store could not be put back:" << reason << "- it is kept as"
                                  << bakOf(store);
     }
+    // Nothing of the restore's own stays behind, whatever happened: the
+    // copies are as large as the store.
+    removeRestoreLeftovers(QFileInfo(store).absolutePath());
     // Whatever happened, the program goes on with an open store.
     if (!ok && !QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen())
         reopenStore();

@@ -41,6 +41,12 @@ public:
     // the record table.
     static bool checkStore(const QString& path, const QString& storeFile, QString* error = nullptr);
 
+    // Removes the working files an interrupted restore left in folder, for
+    // both stores (copies of the chosen file, of the store, and their SQLite
+    // logs). The stores, their ".bak" copies and anything else stay. Only
+    // while no other copy of the program can be restoring there.
+    static void removeRestoreLeftovers(const QString& folder);
+
     // The suffix of the store of the current mode: "db3" or "db2".
     static QString storeSuffix();
     // path with ".<storeSuffix()>" added when it has no suffix.

@@ -1264,23 +1264,30 @@ void askForSelection(const QString& _text)
 }
 } // namespace
 
-bool Index::updatePrintReportData(printReport<elementBase>& report)
+bool Index::updatePrintReportData(printReport<elementBase>& report, const QString& selectFirst)
 {
     reportFill::applySettings(report, printSettings::read(), CurrentLanguage::getLanguage());
     const int unit = HospitalSettings::readUnitSystem();
 
     resultVec.clear();
     indexdb.queryById(m_filter, resultVec);
-    if (resultVec.isEmpty())
+    if (resultVec.isEmpty()) {
+        if (!selectFirst.isEmpty())
+            askForSelection(selectFirst);
         return false;
-    const PanelChkResult record = resultVec.first();
-    report.setErrcode(record.Errcode);
-
-    QVector<printResult> rows;
-    if (!reportFill::recordRows(record.testresults, unit, rows)) {
-        qDebug() << "数据解析有误";
-        return true;
     }
+    const PanelChkResult record = resultVec.first();
+
+    // A report without the results would read as a test with nothing found.
+    QVector<printResult> rows;
+    if (!RecordDetail::resultsReadable(record.testresults) || !reportFill::recordRows(record.testresults, unit, rows)) {
+        qWarning() << "数据解析有误" << record.id;
+        if (!selectFirst.isEmpty())
+            MyMessageBox::showMyMessageBox(
+                this, tr("错误"), tr("检测结果无法读取，未作修改。"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return false;
+    }
+    report.setErrcode(record.Errcode);
     report.setPrintResult(rows);
     report.setReportMainInfo(reportFill::recordHeader(record));
     // The age as the editors show it now, an unsaved edit included.
@@ -1301,10 +1308,8 @@ void Index::on_pushButton_3_clicked()
         return;
     printReportEx<elementBase> report;
     // The list may have been reloaded while the question was open.
-    if (!updatePrintReportData(report)) {
-        askForSelection(selectFirst);
+    if (!updatePrintReportData(report, selectFirst))
         return;
-    }
     // A print that could not be spooled is not confirmed.
     if (!reportError::showIfFailed(report.print()))
         return;
@@ -1315,11 +1320,13 @@ void Index::on_pushButton_3_clicked()
 void Index::on_pushButton_2_clicked()
 {
     const QString selectFirst = tr("请先选择需要打印预览的数据！");
-    printReportEx<elementBase> report;
-    if (ui->tableWidget->selectedRanges().isEmpty() || !updatePrintReportData(report)) {
+    if (ui->tableWidget->selectedRanges().isEmpty()) {
         askForSelection(selectFirst);
         return;
     }
+    printReportEx<elementBase> report;
+    if (!updatePrintReportData(report, selectFirst))
+        return;
     report.exec();
 }
 
@@ -1334,10 +1341,8 @@ void Index::writeShownRecord(const QString& selectFirst, const std::function<QSt
     if (path.isEmpty())
         return;
     printReportEx<elementBase> report;
-    if (!updatePrintReportData(report)) {
-        askForSelection(selectFirst);
+    if (!updatePrintReportData(report, selectFirst))
         return;
-    }
     reportError::showIfFailed(write(report, path));
 }
 
@@ -1373,6 +1378,14 @@ bool Index::on_pushButton_4_clicked()
     }
     QVector<PanelChkResult> records;
     indexdb.queryByIds(ids, records);
+    // Such a record would drop out of the combined report without a word.
+    for (const PanelChkResult& record : qAsConst(records)) {
+        if (!RecordDetail::resultsReadable(record.testresults)) {
+            MyMessageBox::showMyMessageBox(
+                this, tr("错误"), tr("检测结果无法读取，未作修改。"), MESSAGE_WARNNING, BUTTON_OK, true);
+            return false;
+        }
+    }
 
     const reportFill::mergeResult merged = reportFill::mergeRecords(records);
     switch (merged.status) {

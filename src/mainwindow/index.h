@@ -120,12 +120,15 @@ public:
 
     // ---- Report outputs ----
     // Fills a report from the print settings, the unit system and the current
-    // record, read again now; false when that record is no longer listed
-    // (the report then carries the settings only).
-    bool updatePrintReportData(printReport<elementBase>& report);
+    // record, read again now; false when that record is no longer listed or
+    // its results text cannot be read (the report then carries no record).
+    // Given the output's request to select data, a false is also shown: that
+    // request, or that the results cannot be read.
+    bool updatePrintReportData(printReport<elementBase>& report, const QString& selectFirst = QString());
     // Writes the shown record to the file askPath names (empty: the user
     // cancelled, nothing is written); asks with selectFirst for a selection
-    // when none is made or the selected record has gone.
+    // when none is made or the selected record has gone, and writes nothing
+    // for a record whose results cannot be read.
     void writeShownRecord(const QString& selectFirst, const std::function<QString()>& askPath,
         const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write);
 

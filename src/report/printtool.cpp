@@ -2,11 +2,13 @@
 
 #include "elementhtml.h"
 #include "reporthtml.h"
+#include "stagedoutput.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
@@ -151,13 +153,49 @@ reportOutcome printTool::print()
 
 reportOutcome printTool::pdf(const QString& _pdfPath)
 {
+    const reportOutcome cannotWrite
+        = reportOutcome::failure(T(QT_TRANSLATE_NOOP("T", "无法写入文件：")) + QDir::toNativeSeparators(_pdfPath));
+    // The PDF engine neither reports a failed write nor a file left short:
+    // the document is written aside and takes the chosen name only once it
+    // is on disk whole.
+    stagedOutput out(_pdfPath);
+    if (!out.create())
+        return cannotWrite;
     QPrinter* printer = getPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(out.path());
+    const bool drawn = printOut(printer);
     printer->setOutputFileName(_pdfPath);
-    if (!printOut(printer)) {
-        return reportOutcome::failure(T(QT_TRANSLATE_NOOP("T", "无法写入文件：")) + QDir::toNativeSeparators(_pdfPath));
-    }
+    if (!drawn || !pdfWhole(out.path()) || !out.commit())
+        return cannotWrite;
     return reportOutcome::success();
+}
+
+bool printTool::pdfWhole(const QString& _path)
+{
+    // The engine counts what it hands to the file, not what lands there: a
+    // file cut short, or short of a piece, lacks the closing marker or has
+    // its cross-reference table somewhere other than where the trailer says.
+    QFile file(_path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 32) {
+        qWarning() << "printTool: the PDF was not written:" << _path;
+        return false;
+    }
+    const qint64 size = file.size();
+    const bool headed = file.read(5) == "%PDF-";
+    file.seek(qMax<qint64>(0, size - 64));
+    const QByteArray tail = file.read(64);
+    const int mark = tail.lastIndexOf("startxref\n");
+    bool offsetRead = false;
+    qint64 xref = -1;
+    if (mark >= 0 && tail.endsWith("%%EOF\n")) {
+        const int from = mark + 10;
+        xref = tail.mid(from, tail.indexOf('\n', from) - from).toLongLong(&offsetRead);
+    }
+    const bool whole = headed && offsetRead && xref > 0 && xref < size && file.seek(xref) && file.read(5) == "xref\n";
+    if (!whole)
+        qWarning() << "printTool: the PDF was written short:" << _path << size << "bytes";
+    return whole;
 }
 
 void printTool::slotPrintPreview(QPrinter* _printer)
@@ -235,8 +273,11 @@ bool printTool::printOut(QPrinter* _printer)
     m_lastPageCount = slices.size();
     for (int i = 0; i < slices.size(); ++i) {
         const bodySlice& slice = slices.at(i);
-        if (i > 0 && !_printer->newPage())
+        if (i > 0 && !_printer->newPage()) {
             qWarning() << "newPage print fail " << i;
+            painter.end();
+            return false;
+        }
         painter.save();
         if (hdrH != 0) {
             header.drawContents(&painter, QRectF(0, 0, W, hdrH));
@@ -448,8 +489,10 @@ bool printTool::drawFlowing(QPainter& painter, qreal _w, qreal _h)
     auto* printer = static_cast<QPrinter*>(painter.device());
     m_lastPageCount = document.pageCount();
     for (int i = 0; i < document.pageCount(); ++i) {
-        if (i > 0 && !printer->newPage())
+        if (i > 0 && !printer->newPage()) {
             qWarning() << "newPage print fail " << i;
+            return false;
+        }
         painter.save();
         painter.translate(0, -i * pageH);
         document.drawContents(&painter, QRectF(0, i * pageH, _w, pageH));

@@ -40,7 +40,12 @@ public:
     reportOutcome print();
     reportOutcome pdf(const QString& _pdfPath);
 
-    // One drawing pass of all pages; false when the painter could not begin.
+    // Whether the PDF at _path is complete: opened, closed, and every byte
+    // the engine wrote is in the file.
+    static bool pdfWhole(const QString& _path);
+
+    // One drawing pass of all pages; false when the painter could not begin
+    // or a page could not be started.
     bool printOut(QPrinter* _printer);
     void drawPageLine(QPainter& painter, int _startY, int _lineWidth);
     bool adapteFontSize(int _fontSize, int _w, int _h);

@@ -1,5 +1,7 @@
 #include "xlsxsheet.h"
 
+#include "stagedoutput.h"
+
 #include <QBuffer>
 #include <QFile>
 
@@ -167,9 +169,30 @@ private:
 };
 } // namespace
 
+namespace {
+// A zip archive ends with its end-of-central-directory record (22 bytes and
+// a comment, which the workbook has none of): a file cut short has none.
+bool zipWhole(const QString& _path)
+{
+    QFile file(_path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 22)
+        return false;
+    file.seek(file.size() - 22);
+    return file.read(4) == QByteArray("PK\x05\x06", 4);
+}
+} // namespace
+
 bool xlsxSheet::saveAs(const QString& _path, QString* _error) const
 {
-    const QByteArray path = QFile::encodeName(_path);
+    // Written aside and moved over the chosen name once whole: the library
+    // leaves what it managed to write when it fails.
+    stagedOutput out(_path);
+    if (!out.create()) {
+        if (_error)
+            *_error = QStringLiteral("cannot create the file");
+        return false;
+    }
+    const QByteArray path = QFile::encodeName(out.path());
     lxw_workbook* workbook = workbook_new(path.constData());
     if (!workbook) {
         if (_error)
@@ -237,6 +260,11 @@ bool xlsxSheet::saveAs(const QString& _path, QString* _error) const
     if (result != LXW_NO_ERROR) {
         if (_error)
             *_error = QString::fromUtf8(lxw_strerror(result));
+        return false;
+    }
+    if (!zipWhole(out.path()) || !out.commit()) {
+        if (_error)
+            *_error = QStringLiteral("the file was written short");
         return false;
     }
     return true;

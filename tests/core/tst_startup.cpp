@@ -26,6 +26,7 @@ private slots:
     void killedCopyDoesNotBlock();
     void storedLanguageIsWrittenBack_data();
     void storedLanguageIsWrittenBack();
+    void restoreLeftoversGoAtStart();
 
 private:
     QProcess* start();
@@ -164,6 +165,38 @@ void TestStartup::killedCopyDoesNotBlock()
     QProcess* third = start();
     QVERIFY(third->waitForFinished(30000));
     QCOMPARE(third->exitCode(), 0);
+}
+
+// A restore cut short left copies as large as the store: the next start
+// removes them, the first copy only, never those of a copy still at work.
+void TestStartup::restoreLeftoversGoAtStart()
+{
+    QProcess* first = start();
+    QVERIFY(waitForListener(first));
+    const QStringList leftovers = {"database.db2.restore.part-Ab12Cd", "database.db2.restore.part-Ab12Cd.part-Ef34Gh",
+        "database.db2.restore.part-Ab12Cd-wal", "database.db3.restore.part-Ij56Kl", "database.db3.bak.part-Mn78Op"};
+    const QByteArray piece(1 << 20, 'x');
+    for (const QString& name : leftovers)
+        QVERIFY(m_work->writeFile(name, piece));
+    QVERIFY(m_work->writeFile("database.db2.bak", "the kept store"));
+    QVERIFY(m_work->writeFile("chosen.db2", "a chosen file"));
+
+    // A second start, handing over to the running copy, leaves them.
+    QProcess* second = start();
+    QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitCode(), 0);
+    for (const QString& name : leftovers)
+        QVERIFY2(QFile::exists(m_work->filePath(name)), qPrintable(name));
+
+    ::kill(pid_t(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished(5000));
+    QProcess* next = start();
+    QVERIFY(waitForListener(next));
+    for (const QString& name : leftovers)
+        QTRY_VERIFY2_WITH_TIMEOUT(!QFile::exists(m_work->filePath(name)), qPrintable(name), 10000);
+    QCOMPARE(contentsOf(m_work->filePath("database.db2.bak")), QByteArray("the kept store"));
+    QCOMPARE(contentsOf(m_work->filePath("chosen.db2")), QByteArray("a chosen file"));
+    QVERIFY(QFileInfo(m_work->filePath("database.db2")).size() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

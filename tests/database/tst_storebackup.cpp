@@ -9,12 +9,15 @@
 #include "testdir.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QSet>
 #include <QFile>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -118,6 +121,7 @@ private slots:
     void failureAfterTheSwapPutsTheOldStoreBack_data();
     void failureAfterTheSwapPutsTheOldStoreBack();
     void unreadableStoreIsReplacedAndKept();
+    void interruptedRestoreLeftoversGo();
 };
 
 void TestStoreBackup::cleanup()
@@ -385,6 +389,7 @@ void TestStoreBackup::failureAfterTheSwapPutsTheOldStoreBack()
     QCOMPARE(owners(), QStringList({"Anna", "Boris"}));
     DataBase::Instance()->closeDatabase();
     QCOMPARE(StoreFiles::dump(dir.filePath("database.db2")), current);
+    QVERIFY(strayFiles(dir.path()).isEmpty());
 }
 
 // A store SQLite cannot read any more is what a restore is most wanted for:
@@ -403,6 +408,84 @@ void TestStoreBackup::unreadableStoreIsReplacedAndKept()
     QVERIFY2(StoreBackup::restore(dir.filePath("good.db2"), &error), qPrintable(error));
     QCOMPARE(owners(), QStringList({"Anna"}));
     QCOMPARE(bytes(dir.filePath("database.db2.bak")), garbage);
+}
+
+// A restore killed midway leaves its working files, each as large as the
+// store. Their names are taken from a real restore (every file it creates in
+// the folder, seen through inotify), made again as a killed one leaves them,
+// and must go while the store, its kept copy and look-alikes stay.
+void TestStoreBackup::interruptedRestoreLeftoversGo()
+{
+    TestDir dir;
+    QVERIFY(openStore("2"));
+    QVERIFY(exec("PRAGMA journal_mode=WAL"));
+    QVERIFY(addRecord("Anna"));
+    QVERIFY(StoreBackup::backup(dir.filePath("chosen.db2")));
+    {
+        // The chosen file in log mode: its copy gets SQLite's log files too.
+        QSqlDatabase chosen = StoreFiles::open(dir.filePath("chosen.db2"));
+        QVERIFY(QSqlQuery(chosen).exec("PRAGMA journal_mode=WAL"));
+        StoreFiles::close(chosen);
+    }
+    QVERIFY(addRecord("Boris"));
+    DataBase::Instance()->closeDatabase();
+
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_CREATE) >= 0);
+    QString error;
+    QVERIFY2(StoreBackup::restore(dir.filePath("chosen.db2"), &error), qPrintable(error));
+    QSet<QString> created;
+    alignas(inotify_event) char buffer[65536];
+    ssize_t length;
+    while ((length = ::read(watch, buffer, sizeof buffer)) > 0) {
+        for (char* p = buffer; p < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            if (event->len > 0)
+                created.insert(QFile::decodeName(event->name));
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    DataBase::Instance()->closeDatabase();
+
+    QStringList working;
+    for (const QString& name : qAsConst(created)) {
+        const QString base = name.section(QRegularExpression("-(wal|shm|journal)$"), 0, 0);
+        if (base != "database.db2" && base != "database.db2.bak")
+            working << name;
+    }
+    qInfo().noquote() << "a restore works in" << working;
+    QVERIFY2(working.filter("database.db2.restore.part-").size() >= 2, qPrintable(working.join(' ')));
+    // The restore itself left none of them.
+    for (const QString& name : qAsConst(working))
+        QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name));
+
+    const QByteArray piece(1 << 20, 'x');
+    for (const QString& name : qAsConst(working))
+        QVERIFY(writeBytes(dir.filePath(name), piece));
+    // The same names for the other store, and a kept copy's staging.
+    for (const char* name : {"database.db3.restore.part-Ab12Cd", "database.db2.bak.part-Zx98Yw"})
+        QVERIFY(writeBytes(dir.filePath(name), piece));
+    const QStringList lookAlikes
+        = {"database.db2.restore", "old.database.db2.restore.part-Ab12Cd", "report.pdf.part-1"};
+    for (const QString& name : lookAlikes)
+        QVERIFY(writeBytes(dir.filePath(name), "not the restore's"));
+    QDir folder(dir.path());
+    QVERIFY(folder.mkdir("database.db2.restore.part-folder"));
+    const QMap<QString, QByteArray> kept = {{"database.db2", bytes(dir.filePath("database.db2"))},
+        {"database.db2.bak", bytes(dir.filePath("database.db2.bak"))},
+        {"chosen.db2", bytes(dir.filePath("chosen.db2"))}};
+
+    StoreBackup::removeRestoreLeftovers(dir.path());
+    QStringList expected = kept.keys() + lookAlikes;
+    expected.sort();
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        QVERIFY2(bytes(dir.filePath(it.key())) == it.value(), qPrintable(it.key()));
+    QVERIFY(folder.exists("database.db2.restore.part-folder"));
+    QVERIFY(openStore("2"));
+    QCOMPARE(owners(), QStringList({"Anna"}));
 }
 
 QTEST_GUILESS_MAIN(TestStoreBackup)

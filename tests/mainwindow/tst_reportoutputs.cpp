@@ -8,11 +8,13 @@
 #include "printreportex.h"
 #include "reportdoubles.h"
 #include "reportfill.h"
+#include "smalldisk.h"
 
 #include "commonfunc.h"
 #include "translateword.h"
 
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QTcpServer>
@@ -78,6 +80,10 @@ private slots:
     void outputFailuresShown();
     void combineRegroupsItems();
     void combineRefusals();
+    void unreadableResultsRefused_data();
+    void unreadableResultsRefused();
+    void pdfOnAFullDisk_data();
+    void pdfOnAFullDisk();
 };
 
 void tst_reportoutputs::outputsNeedASelection_data()
@@ -455,6 +461,96 @@ void tst_reportoutputs::combineRefusals()
     QCOMPARE(answer.count(), 2);
     QCOMPARE(answer.last().text, QString("请选择相同畜别的数据！"));
     QVERIFY(combineWindows(*w).isEmpty());
+}
+
+void tst_reportoutputs::unreadableResultsRefused_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("answers");
+    QTest::newRow("print") << "pushButton_3" << QStringList {"pButtonOk", "pButtonOk"};
+    QTest::newRow("preview") << "pushButton_2" << QStringList {"pButtonOk"};
+    QTest::newRow("pdf") << "pushButton_9" << QStringList {"pButtonOk"};
+    QTest::newRow("spreadsheet") << "pushButton_excel" << QStringList {"pButtonOk"};
+    QTest::newRow("combine") << "pushButton_4" << QStringList {"pButtonOk"};
+}
+
+// A report without the results that the pane cannot show would read as a
+// test that found nothing.
+void tst_reportoutputs::unreadableResultsRefused()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, answers);
+    IndexFixture fx;
+    const int readable = fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 12, 1), QTime(9, 0))));
+    PanelChkResult cut = IndexFixture::record(QDateTime(QDate(2026, 12, 2), QTime(9, 0)));
+    cut.testresults = R"([{"N":"ALB","I":[30.5,25,40,10,60,"g/L"]},{"N":"TP","I":[80.2,52)";
+    const int unreadable = fx.addRecord(cut);
+    auto w = fx.window();
+    if (button == "pushButton_4")
+        selectRows(*w, {readable, unreadable});
+    else
+        QVERIFY(IndexFixture::selectRecord(*w, unreadable));
+
+    // A preview that opens is closed at once and counted.
+    int previews = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&previews] {
+        if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            ++previews;
+            dialog->reject();
+        }
+    });
+    closer.start(20);
+    const QString path = fx.dir().filePath("out/report");
+    QDir().mkpath(fx.dir().filePath("out"));
+    MessageBoxAnswer boxes(answers);
+    FileDialogAnswer asked(path);
+    w->findChild<QPushButton*>(button)->click();
+    QTest::qWait(100);
+    QCOMPARE(boxes.count(), answers.size());
+    QCOMPARE(boxes.last().title, QString("错误"));
+    QCOMPARE(boxes.last().text, QString("检测结果无法读取，未作修改。"));
+    QCOMPARE(previews, 0);
+    QCOMPARE(QDir(fx.dir().filePath("out")).entryList(QDir::Files), QStringList());
+    QVERIFY(combineWindows(*w).isEmpty());
+}
+
+void tst_reportoutputs::pdfOnAFullDisk_data()
+{
+    QTest::addColumn<bool>("combined");
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("main window, no room") << false << qint64(0);
+    QTest::newRow("main window, a little room") << false << qint64(8192);
+    QTest::newRow("combine window, no room") << true << qint64(0);
+    QTest::newRow("combine window, a little room") << true << qint64(8192);
+}
+
+// A PDF cut short opens in no reader: it is reported, and nothing is left.
+void tst_reportoutputs::pdfOnAFullDisk()
+{
+    QFETCH(bool, combined);
+    QFETCH(qint64, room);
+    IndexFixture fx;
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    QPushButton* pdf = button(*w, "pushButton_9");
+    if (combined) {
+        button(*w, "pushButton_4")->click();
+        QCOMPARE(combineWindows(*w).size(), 1);
+        pdf = combineWindows(*w).first()->findChild<QPushButton*>("pushButton_4");
+    }
+    SmallDisk disk(room);
+    QVERIFY(disk.isValid());
+    const QString path = disk.filePath("report.pdf");
+    MessageBoxAnswer boxes({"pButtonOk"});
+    FileDialogAnswer asked(path);
+    disk.whileFull([pdf] { pdf->click(); });
+    QCOMPARE(asked.count, 1);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QString("错误"));
+    QCOMPARE(boxes.last().text, "无法写入文件：" + path);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(tst_reportoutputs)
