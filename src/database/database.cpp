@@ -62,7 +62,8 @@ int waitOncePerTurn(void*, int tries)
     if (waited.elapsed() >= kLockWaitMs) {
         if (QCoreApplication* app = QCoreApplication::instance()) {
             g_storeBusy = true;
-            QMetaObject::invokeMethod(app, [] { g_storeBusy = false; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app, [] { g_storeBusy = false; }, Qt::QueuedConnection);
         }
         return 0;
     }

@@ -557,8 +557,8 @@ public:
     {
         m_table->setSortingEnabled(false);
         m_table->setUpdatesEnabled(false);
-        // No row is current after a reload: the pane stays empty until the
-        // user picks one.
+        // No row is current after the fill; a reload selects the row of the
+        // pane's record again.
         m_table->selectionModel()->clear();
     }
     ~ListFill()

@@ -384,10 +384,9 @@ void TestIndexDetail::deleteActsOnTheRecordsSelectedAtThePress_data()
     QTest::addColumn<bool>("toldNoneLeft");
 
     QTest::newRow("batch end reloads") << QList<int> {0} << "batch end" << QList<int> {} << QList<int> {0} << false;
-    QTest::newRow("time-out reloads") << QList<int> {0, 1} << "time-out" << QList<int> {} << QList<int> {0, 1}
-                                      << false;
-    QTest::newRow("one of two gone") << QList<int> {0, 1} << "moved elsewhere" << QList<int> {0}
-                                     << QList<int> {0, 1} << false;
+    QTest::newRow("time-out reloads") << QList<int> {0, 1} << "time-out" << QList<int> {} << QList<int> {0, 1} << false;
+    QTest::newRow("one of two gone") << QList<int> {0, 1} << "moved elsewhere" << QList<int> {0} << QList<int> {0, 1}
+                                     << false;
     QTest::newRow("the only one gone") << QList<int> {1} << "moved elsewhere" << QList<int> {1} << QList<int> {1}
                                        << true;
 }
@@ -408,7 +407,8 @@ void TestIndexDetail::deleteActsOnTheRecordsSelectedAtThePress()
     QVERIFY(IndexFixture::selectRecord(*w, ids.at(selected.first())));
     for (int position : selected) {
         const int row = IndexFixture::listedIds(*w).indexOf(ids.at(position));
-        list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list->selectionModel()->select(
+            list->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
     auto* exchange = w->findChild<DownloadExchange*>();
@@ -424,7 +424,8 @@ void TestIndexDetail::deleteActsOnTheRecordsSelectedAtThePress()
         } else {
             QSqlDatabase other = StoreFiles::open(fx.storePath());
             for (int position : goneBefore)
-                QVERIFY(QSqlQuery(other).exec(QString("UPDATE PanelChkResult SET state = 0 WHERE id = %1").arg(ids.at(position))));
+                QVERIFY(QSqlQuery(other).exec(
+                    QString("UPDATE PanelChkResult SET state = 0 WHERE id = %1").arg(ids.at(position))));
             StoreFiles::close(other);
             emit exchange->reloadList();
         }

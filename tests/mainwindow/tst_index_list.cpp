@@ -144,15 +144,15 @@ void TestIndexList::reloadKeepsThePaneAndItsEdits()
     IndexFixture fx;
     QList<int> ids;
     for (int i = 0; i < 25; ++i)
-        ids << fx.addRecord(IndexFixture::record(QDateTime(QDate(2024, 3, 5), QTime(10, i)), QStringLiteral("Owner %1").arg(i)));
+        ids << fx.addRecord(
+            IndexFixture::record(QDateTime(QDate(2024, 3, 5), QTime(10, i)), QStringLiteral("Owner %1").arg(i)));
     const int shown = ids.at(12);
     auto w = fx.window();
     auto* list = w->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
     auto* results = w->findChild<QTableWidget*>(QStringLiteral("tableWidget_2"));
     auto* owner = w->findChild<QLineEdit*>(QStringLiteral("mastername"));
     auto* remark = w->findChild<QComboBox*>(QStringLiteral("remark"));
-    const bool afterSearch = reload == "search then batch end";
-    if (afterSearch) {
+    if (reload == "search then batch end") {
         QueryFilter filter;
         filter.mastername = QStringLiteral("Owner 12");
         QVERIFY(QMetaObject::invokeMethod(w.get(), "receiveresult", Q_ARG(QueryFilter, filter)));
@@ -191,10 +191,9 @@ void TestIndexList::reloadKeepsThePaneAndItsEdits()
         QVERIFY(remark->currentText().isEmpty());
         return;
     }
-    const int id = shown;
     const QModelIndexList selected = list->selectionModel()->selectedRows();
     QCOMPARE(selected.size(), 1);
-    QCOMPARE(list->item(selected.first().row(), 0)->text(), QString::number(id));
+    QCOMPARE(list->item(selected.first().row(), 0)->text(), QString::number(shown));
     QCOMPARE(list->currentRow(), selected.first().row());
     QCOMPARE(owner->text(), QStringLiteral("Ann"));
     QCOMPARE(remark->currentText(), QStringLiteral("复查"));
@@ -202,7 +201,7 @@ void TestIndexList::reloadKeepsThePaneAndItsEdits()
 
     // What was typed is saved to that record.
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("pushButton_14")), Qt::LeftButton);
-    QCOMPARE(fx.storeRows(QString("SELECT mastername, remark FROM PanelChkResult WHERE id = %1").arg(id)),
+    QCOMPARE(fx.storeRows(QString("SELECT mastername, remark FROM PanelChkResult WHERE id = %1").arg(shown)),
         QStringList {"Ann|复查"});
     QCOMPARE(fx.storeRows("SELECT count(*) FROM PanelChkResult WHERE mastername = 'Ann'"), QStringList {"1"});
 }
