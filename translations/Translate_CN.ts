@@ -664,6 +664,10 @@
         <translation>删除失败</translation>
     </message>
     <message>
+        <source>所选报告已不在列表中，未删除任何报告。</source>
+        <translation>所选报告已不在列表中，未删除任何报告。</translation>
+    </message>
+    <message>
         <source>警告</source>
         <translation>警告</translation>
     </message>
@@ -834,6 +838,10 @@
     <message>
         <source>请先选择需要保存的数据！</source>
         <translation>请先选择需要保存的数据！</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序占用，请稍后再试。</source>
+        <translation>数据库正被其他程序占用，请稍后再试。</translation>
     </message>
     <message>
         <source>检测结果无法读取，未作修改。</source>

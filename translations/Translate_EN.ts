@@ -664,6 +664,10 @@
         <translation>Delete failed</translation>
     </message>
     <message>
+        <source>所选报告已不在列表中，未删除任何报告。</source>
+        <translation>The selected reports are no longer in the list; no report was deleted.</translation>
+    </message>
+    <message>
         <source>警告</source>
         <translation>Warning</translation>
     </message>
@@ -834,6 +838,10 @@
     <message>
         <source>请先选择需要保存的数据！</source>
         <translation>Please select the record to save first!</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序占用，请稍后再试。</source>
+        <translation>The database is in use by another program. Please try again later.</translation>
     </message>
     <message>
         <source>检测结果无法读取，未作修改。</source>

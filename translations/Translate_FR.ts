@@ -664,6 +664,10 @@
         <translation>Échec de la suppression</translation>
     </message>
     <message>
+        <source>所选报告已不在列表中，未删除任何报告。</source>
+        <translation>Les rapports sélectionnés ne sont plus dans la liste ; aucun rapport n&apos;a été supprimé.</translation>
+    </message>
+    <message>
         <source>警告</source>
         <translation>Avertissement</translation>
     </message>
@@ -834,6 +838,10 @@
     <message>
         <source>请先选择需要保存的数据！</source>
         <translation>Sélectionnez d&apos;abord les données à enregistrer !</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序占用，请稍后再试。</source>
+        <translation>La base de données est utilisée par un autre programme. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>检测结果无法读取，未作修改。</source>

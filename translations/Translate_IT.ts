@@ -664,6 +664,10 @@
         <translation>Eliminazione non riuscita</translation>
     </message>
     <message>
+        <source>所选报告已不在列表中，未删除任何报告。</source>
+        <translation>I referti selezionati non sono più nell&apos;elenco; nessun referto è stato eliminato.</translation>
+    </message>
+    <message>
         <source>警告</source>
         <translation>Avviso</translation>
     </message>
@@ -834,6 +838,10 @@
     <message>
         <source>请先选择需要保存的数据！</source>
         <translation>Selezionare prima i dati da salvare!</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序占用，请稍后再试。</source>
+        <translation>Il database è in uso da un altro programma. Riprovare più tardi.</translation>
     </message>
     <message>
         <source>检测结果无法读取，未作修改。</source>

@@ -664,6 +664,10 @@
         <translation>Falha ao excluir</translation>
     </message>
     <message>
+        <source>所选报告已不在列表中，未删除任何报告。</source>
+        <translation>Os laudos selecionados não estão mais na lista; nenhum laudo foi excluído.</translation>
+    </message>
+    <message>
         <source>警告</source>
         <translation>Aviso</translation>
     </message>
@@ -834,6 +838,10 @@
     <message>
         <source>请先选择需要保存的数据！</source>
         <translation>Selecione primeiro os dados para salvar!</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序占用，请稍后再试。</source>
+        <translation>O banco de dados está sendo usado por outro programa. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>检测结果无法读取，未作修改。</source>

@@ -664,6 +664,10 @@
         <translation>Error al eliminar</translation>
     </message>
     <message>
+        <source>所选报告已不在列表中，未删除任何报告。</source>
+        <translation>Los informes seleccionados ya no están en la lista; no se ha eliminado ningún informe.</translation>
+    </message>
+    <message>
         <source>警告</source>
         <translation>Advertencia</translation>
     </message>
@@ -834,6 +838,10 @@
     <message>
         <source>请先选择需要保存的数据！</source>
         <translation>¡Seleccione primero los datos que desea guardar!</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序占用，请稍后再试。</source>
+        <translation>Otro programa está usando la base de datos. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>检测结果无法读取，未作修改。</source>

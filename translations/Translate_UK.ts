@@ -664,6 +664,10 @@
         <translation>Не вдалося видалити</translation>
     </message>
     <message>
+        <source>所选报告已不在列表中，未删除任何报告。</source>
+        <translation>Вибраних звітів більше немає в списку; жоден звіт не видалено.</translation>
+    </message>
+    <message>
         <source>警告</source>
         <translation>Попередження</translation>
     </message>
@@ -834,6 +838,10 @@
     <message>
         <source>请先选择需要保存的数据！</source>
         <translation>Спочатку виберіть дані для збереження!</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序占用，请稍后再试。</source>
+        <translation>База даних зайнята іншою програмою. Спробуйте пізніше.</translation>
     </message>
     <message>
         <source>检测结果无法读取，未作修改。</source>

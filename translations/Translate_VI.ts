@@ -664,6 +664,10 @@
         <translation>Xóa thất bại</translation>
     </message>
     <message>
+        <source>所选报告已不在列表中，未删除任何报告。</source>
+        <translation>Các báo cáo đã chọn không còn trong danh sách; không có báo cáo nào bị xóa.</translation>
+    </message>
+    <message>
         <source>警告</source>
         <translation>Cảnh báo</translation>
     </message>
@@ -834,6 +838,10 @@
     <message>
         <source>请先选择需要保存的数据！</source>
         <translation>Vui lòng chọn dữ liệu cần lưu trước!</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序占用，请稍后再试。</source>
+        <translation>Cơ sở dữ liệu đang được chương trình khác sử dụng. Vui lòng thử lại sau.</translation>
     </message>
     <message>
         <source>检测结果无法读取，未作修改。</source>

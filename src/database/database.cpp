@@ -3,13 +3,18 @@
 #include "seedtable.h"
 #include "tools.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 DataBase* DataBase::_instance = nullptr;
 
@@ -33,6 +38,37 @@ bool readRows(const QString& resource, SeedTable* rows)
         return true;
     qWarning().noquote() << "upgrade rows unreadable:" << error;
     return false;
+}
+
+} // namespace
+
+namespace {
+
+// How long a statement waits for another program's lock on the store.
+constexpr qint64 kLockWaitMs = 5000;
+
+// Set when a wait for another program's lock has run out, until the event
+// loop turns again: one user action reads the store in many statements, and
+// each would wait as long again.
+bool g_storeBusy = false;
+
+int waitOncePerTurn(void*, int tries)
+{
+    static QElapsedTimer waited;
+    if (g_storeBusy)
+        return 0;
+    if (tries == 0)
+        waited.start();
+    if (waited.elapsed() >= kLockWaitMs) {
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            g_storeBusy = true;
+            QMetaObject::invokeMethod(
+                app, [] { g_storeBusy = false; }, Qt::QueuedConnection);
+        }
+        return 0;
+    }
+    sqlite3_sleep(tries < 4 ? 1 << tries : 10);
+    return 1;
 }
 
 } // namespace
@@ -103,7 +139,15 @@ bool DataBase::openDatabase()
         qDebug().noquote() << "m_sqlDatabase open ERR:" << m_DataBase.lastError().text();
         return false;
     }
+    const QVariant handle = m_DataBase.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        sqlite3_busy_handler(*static_cast<sqlite3* const*>(handle.constData()), waitOncePerTurn, nullptr);
     return true;
+}
+
+bool DataBase::storeBusy()
+{
+    return g_storeBusy;
 }
 
 void DataBase::closeDatabase()

@@ -17,6 +17,11 @@ public:
     // the default connection; a missing store is first copied from its seed.
     bool openDatabase();
     void closeDatabase();
+    // True when a statement on the store found it locked by another program
+    // and gave up waiting, from then until the event loop turns again. Within
+    // one turn (one user action) only the first such statement waits; the
+    // others fail at once.
+    static bool storeBusy();
 
     // Upgrades both stores in place on the "init" connection. A missing store
     // is skipped, never created empty.

@@ -1428,10 +1428,11 @@ bool Indexdb::recoveryByid(QString m_filter)
         QStringLiteral("UPDATE PanelChkResult SET state = 1 WHERE id = ?"), {m_filter}, "Indexdb::recoveryByid");
 }
 
-bool Indexdb::moveToBin(const QStringList& ids)
+bool Indexdb::moveToBin(const QStringList& ids, int* moved)
 {
     ++rewriteCount;
-    return StoreTransaction::run([&ids] {
+    int count = 0;
+    const bool ok = StoreTransaction::run([&ids, &count] {
         QSqlQuery query(LocalTable::connection());
         if (!LocalTable::prepare(query,
                 QStringLiteral("UPDATE PanelChkResult SET state = 0 "
@@ -1442,9 +1443,13 @@ bool Indexdb::moveToBin(const QStringList& ids)
             query.bindValue(0, id);
             if (!LocalTable::exec(query, "Indexdb::moveToBin"))
                 return false;
+            count += std::max(0, query.numRowsAffected());
         }
         return true;
     });
+    if (moved)
+        *moved = ok ? count : 0;
+    return ok;
 }
 
 bool Indexdb::deletebyid(int id)

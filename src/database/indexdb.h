@@ -207,8 +207,9 @@ public:
     bool recoveryByid(QString m_filter);
     // Moves the listed records of the ids (decimal texts) to the recycle bin
     // (state 0), all of them or, on a failure, none; ids of records that are
-    // not listed are skipped. Nothing but the state is written.
-    bool moveToBin(const QStringList& ids);
+    // not listed are skipped. Nothing but the state is written. moved, when
+    // given, takes the number of records moved.
+    bool moveToBin(const QStringList& ids, int* moved = nullptr);
     bool deletebyid(int id);
 
 private:

@@ -152,6 +152,12 @@ void DownloadExchange::stopOnStoreFailure()
     emit warning(WarnStoreFailed);
 }
 
+void DownloadExchange::showButton(Button button)
+{
+    m_button = button;
+    emit buttonChanged(button);
+}
+
 void DownloadExchange::send(const QByteArray& payload)
 {
     m_link->writeMyCom(payload);
@@ -197,7 +203,7 @@ void DownloadExchange::toggleConnection()
     // belong to the last one.
     set(m_own.countDisconnect, 0);
     m_storeFailed = false;
-    emit buttonChanged(ButtonDisconnect);
+    showButton(ButtonDisconnect);
     startReader();
     qDebug() << "串口在关闭状态，现在打开了" << port;
     m_link->ClearLeaveData();
@@ -314,12 +320,12 @@ void DownloadExchange::CmdHandleTimeout()
     set(m_own.isComOpen, m_link->reopenCom(port));
     if (!comOpen()) {
         m_link->stopCom();
-        emit buttonChanged(ButtonReconnect);
+        showButton(ButtonReconnect);
         emit warning(WarnDisconnected);
         return;
     }
     if (reopens() < MaxReopens) {
-        emit buttonChanged(ButtonDisconnect);
+        showButton(ButtonDisconnect);
         startReader();
         qDebug() << "串口现在打开了" << port;
         m_link->ClearLeaveData();
@@ -332,7 +338,7 @@ void DownloadExchange::CmdHandleTimeout()
     qDebug() << "3次未响应数据，串口线仪器端被拔掉";
     m_link->stopCom();
     set(m_own.isComOpen, false);
-    emit buttonChanged(ButtonReconnect);
+    showButton(ButtonReconnect);
     emit warning(WarnDisconnected);
 }
 
@@ -356,7 +362,7 @@ void DownloadExchange::stop()
     set(m_own.isComOpen, false);
     m_link->stopCom();
     set(m_own.machineid, QString());
-    emit buttonChanged(ButtonConnect);
+    showButton(ButtonConnect);
 }
 
 void DownloadExchange::requestMachineId()

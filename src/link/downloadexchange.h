@@ -98,6 +98,9 @@ public:
     int idTemp() const { return m_own.idTemp; }
     int idEnd() const { return m_own.idEnd; }
     int timeout1() const { return m_own.timeout1; }
+    // What the connect button reads now (the last buttonChanged; "connect"
+    // before any).
+    Button button() const { return m_button; }
     QTimer* replyTimer() const { return m_replyTimer; }
     QTimer* countTimer() const { return m_countTimer; }
 
@@ -143,6 +146,7 @@ private:
     void stopOnStoreFailure();
     void startReader();
     void send(const QByteArray& payload);
+    void showButton(Button button);
 
     PcComData* m_link;
     QTimer* m_replyTimer = nullptr;
@@ -152,6 +156,7 @@ private:
     Indexdb m_indexdb;
 
     bool m_storeFailed = false;
+    Button m_button = ButtonConnect;
     int m_firstReplyMs = FirstReplyTimeout;
     int m_replyMs = ReplyTimeout;
     // The exchange's state, written only here; the main window mirrors it in

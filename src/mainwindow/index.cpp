@@ -208,12 +208,23 @@ void Index::changeEvent(QEvent* event)
     setDateLocale();
     ui->retranslateUi(this);
     applyShortcuts();
+    // The form's texts are its own, not the link's: the connect button would
+    // offer to connect an open port and the mode label go blank. The button's
+    // style sheet is no translated text and stays.
+    if (m_download)
+        showDownloadButtonText(m_download->button());
+    showDataMode(m_dataMode);
     // Qt's translator and the program's each announce a change, and the
     // announcements can reach the window in separate turns: the list is read
     // again only when its words are not yet the current language's, so a
     // record picked in between stays shown.
     if (!m_listed.isWhole() || m_listed.language() != CurrentLanguage::getLanguage())
         querysearchResult();
+    // The pane's words are the last language's, and the form has just
+    // renamed the sex box's entries under its current text: the record is
+    // shown again as stored.
+    if (showsListedRecord())
+        showRecordAgain();
     fitRecordListColumns();
 }
 
@@ -330,6 +341,8 @@ void Index::applyShortcuts()
 void Index::clearPatientEditors()
 {
     m_shownId.clear();
+    m_shownMachineid.clear();
+    m_shownStore.clear();
     for (QLineEdit* edit : {ui->patientinfoage, ui->patientinfoage1, ui->patientinfoname, ui->patientinfoid,
              ui->patientinfonumber, ui->mastername, ui->speciesname})
         edit->clear();
@@ -355,30 +368,71 @@ QString storeName()
 
 void Index::querysearchResult()
 {
-    clearPatientEditors();
-    comboxfind();
     QVector<RecordListRow> rows;
     bool read = m_listPrefetch && m_listPrefetch->take(rows);
     m_listPrefetch.reset();
     if (!read)
         read = indexdb.queryListRows(rows);
+    // Another program holds the store: the list keeps what it shows.
+    if (!read && saidStoreBusy())
+        return;
+    // The record the pane shows stays, with whatever the user has typed into
+    // it, when the list still has it; else the pane empties.
+    int shownRow = -1;
+    if (showsListedRecord()) {
+        const int id = m_shownId.toInt();
+        for (int row = 0; row < rows.size() && shownRow < 0; ++row)
+            if (rows.at(row).key.id == id && rows.at(row).machineid == m_shownMachineid)
+                shownRow = row;
+    }
+    if (shownRow < 0) {
+        clearPatientEditors();
+        comboxfind();
+    }
     fillRecordList(rows);
     // Only a whole list that was read can take new records later.
     if (read)
         m_listed.setWhole(rows, storeName(), CurrentLanguage::getLanguage());
     else
         m_listed.clear();
-    ui->tableWidget_2->setRowCount(0);
+    if (shownRow < 0)
+        ui->tableWidget_2->setRowCount(0);
+    else
+        selectShownRow(shownRow);
+}
+
+bool Index::showsListedRecord() const
+{
+    return !m_shownId.isEmpty() && m_shownStore == storeName();
+}
+
+void Index::selectShownRow(int row)
+{
+    // Quietly: selecting would show the record afresh over the user's edits.
+    QTableWidget* table = ui->tableWidget;
+    const QSignalBlocker quiet(table);
+    table->selectionModel()->setCurrentIndex(
+        table->model()->index(row, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void Index::receiveresult(QueryFilter m_qureyFilter)
 {
+    QVector<RecordListRow> rows;
+    if (!indexdb.conditionsfindRows(m_qureyFilter, rows) && saidStoreBusy())
+        return;
     clearPatientEditors();
     ui->tableWidget_2->setRowCount(0);
-    QVector<RecordListRow> rows;
-    indexdb.conditionsfindRows(m_qureyFilter, rows);
     fillRecordList(rows);
     m_listed.clear();
+}
+
+bool Index::saidStoreBusy()
+{
+    if (!DataBase::storeBusy())
+        return false;
+    MyMessageBox::showMyMessageBox(
+        this, tr("警告"), tr("数据库正被其他程序占用，请稍后再试。"), MESSAGE_WARNNING, BUTTON_OK, true);
+    return true;
 }
 
 namespace {
@@ -508,8 +562,8 @@ public:
     {
         m_table->setSortingEnabled(false);
         m_table->setUpdatesEnabled(false);
-        // No row is current after a reload: the pane stays empty until the
-        // user picks one.
+        // No row is current after the fill; a reload selects the row of the
+        // pane's record again.
         m_table->selectionModel()->clear();
     }
     ~ListFill()
@@ -568,10 +622,42 @@ void Index::addStoredRecords()
         return;
     }
 
+    // The pane's record is listed, if at all, at or below the row it had:
+    // rows are only added.
+    QTableWidget* table = ui->tableWidget;
+    int shownRow = -1;
+    if (showsListedRecord()) {
+        const QModelIndexList selected = table->selectionModel()->selectedRows();
+        for (const QModelIndex& index : selected)
+            if (listedId(index.row()) == m_shownId)
+                shownRow = index.row();
+        for (int row = 0; row < table->rowCount() && shownRow < 0; ++row)
+            if (listedId(row) == m_shownId)
+                shownRow = row;
+    }
+    if (shownRow < 0) {
+        clearPatientEditors();
+        comboxfind();
+    }
+    insertListRows(added);
+    if (shownRow < 0) {
+        ui->tableWidget_2->setRowCount(0);
+        return;
+    }
+    for (int row = shownRow; row <= shownRow + added.size(); ++row) {
+        if (listedId(row) == m_shownId) {
+            selectShownRow(row);
+            return;
+        }
+    }
     clearPatientEditors();
     comboxfind();
-    insertListRows(added);
-    ui->tableWidget_2->setRowCount(0);
+}
+
+QString Index::listedId(int row) const
+{
+    const QTableWidgetItem* idCell = ui->tableWidget->item(row, 0);
+    return idCell ? idCell->text() : QString();
 }
 
 void Index::insertListRows(const QVector<RecordListRow>& added)
@@ -700,8 +786,9 @@ bool Index::readRecordToSave()
     if (m_shownId.isEmpty())
         return false;
     if (!readShownRecord()) {
-        MyMessageBox::showMyMessageBox(
-            nullptr, tr("错误"), tr("请先选择需要保存的数据！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+        if (!saidStoreBusy())
+            MyMessageBox::showMyMessageBox(
+                nullptr, tr("错误"), tr("请先选择需要保存的数据！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
         return false;
     }
     // Whatever the editors hold, a results text that cannot be read is not
@@ -719,16 +806,28 @@ void Index::on_tableWidget_itemSelectionChanged()
     ui->pushButton_14->setEnabled(true);
     // Without a record to show the pane keeps what it showed, the entries
     // of its boxes included, so a later save writes none of them emptied.
-    if (!readCurrentRecord())
+    if (!readCurrentRecord()) {
+        saidStoreBusy();
         return;
+    }
     comboxfind();
     resultVec1.clear();
+    showRecord(resultVec.first());
+}
+
+void Index::showRecordAgain()
+{
+    if (!readShownRecord())
+        return;
+    comboxfind();
     showRecord(resultVec.first());
 }
 
 void Index::showRecord(const PanelChkResult& record)
 {
     m_shownId = QString::number(record.id);
+    m_shownMachineid = record.machineid;
+    m_shownStore = storeName();
     showResults(record, HospitalSettings::readUnitSystem());
     showPatient(record);
 }
@@ -833,19 +932,16 @@ void Index::on_pushButton_14_clicked()
     ui->pushButton_14->setEnabled(false);
     speciesnamechanged = 0;
     querysearchResult();
+    // The pane keeps the record, now as stored.
+    if (showsListedRecord())
+        showRecordAgain();
 }
 
 void Index::on_pushButton_5_clicked()
 {
-    if (ui->tableWidget->selectedItems().isEmpty())
-        return;
-    if (MyMessageBox::showMyMessageBox(
-            nullptr, tr("删除"), tr("确认删除吗？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
-        != ID_OK)
-        return;
-
-    // The selection is read after the question: the list may have been
-    // reloaded while it was open.
+    // The records confirmed are the ones selected now: a reload while the
+    // question is open changes the list's selection, not the answer. Any
+    // of them gone meanwhile is left out by the move.
     QStringList ids;
     for (const QTableWidgetSelectionRange& range : ui->tableWidget->selectedRanges())
         for (int row = range.topRow(); row <= range.bottomRow(); ++row)
@@ -853,13 +949,21 @@ void Index::on_pushButton_5_clicked()
                 ids << idCell->text();
     if (ids.isEmpty())
         return;
+    if (MyMessageBox::showMyMessageBox(
+            nullptr, tr("删除"), tr("确认删除吗？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
+        != ID_OK)
+        return;
 
-    if (!indexdb.moveToBin(ids)) {
+    int moved = 0;
+    if (!indexdb.moveToBin(ids, &moved)) {
         querysearchResult();
         MyMessageBox::showMyMessageBox(this, tr("错误"), tr("删除失败"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     querysearchResult();
+    if (moved == 0)
+        MyMessageBox::showMyMessageBox(
+            this, tr("删除"), tr("所选报告已不在列表中，未删除任何报告。"), MESSAGE_WARNNING, BUTTON_OK, true);
 }
 
 void Index::on_speciesname_selectionChanged() { }
@@ -956,10 +1060,7 @@ void Index::on_pushButton_6_clicked()
     }
     // The saved record again, whichever row of the list is current now.
     ui->pushButton_14->setEnabled(true);
-    if (readShownRecord()) {
-        comboxfind();
-        showRecord(resultVec.first());
-    }
+    showRecordAgain();
     MyMessageBox::showMyMessageBox(this, tr("成功"), tr("保存成功"), MESSAGE_WARNNING, BUTTON_OK, true);
 }
 
@@ -1031,7 +1132,7 @@ void Index::on_okButton_clicked()
     // Every press selects serial mode first, whatever follows.
     DownloadExchange::selectSerialMode();
     querysearchResult();
-    ui->modelabel->setText(tr("当前获取数据模式为 串口模式..."));
+    showDataMode(QT_TR_NOOP("当前获取数据模式为 串口模式..."));
     m_download->toggleConnection();
 }
 
@@ -1070,6 +1171,12 @@ void Index::CmdHandleTimeout()
 
 void Index::showDownloadButton(DownloadExchange::Button button)
 {
+    showDownloadButtonText(button);
+    ui->okButton->setStyleSheet(QStringLiteral("QPushButton"));
+}
+
+void Index::showDownloadButtonText(DownloadExchange::Button button)
+{
     switch (button) {
     case DownloadExchange::ButtonConnect:
         ui->okButton->setText(tr("串口连接"));
@@ -1081,7 +1188,12 @@ void Index::showDownloadButton(DownloadExchange::Button button)
         ui->okButton->setText(tr("重新连接"));
         break;
     }
-    ui->okButton->setStyleSheet(QStringLiteral("QPushButton"));
+}
+
+void Index::showDataMode(const char* mode)
+{
+    m_dataMode = mode;
+    ui->modelabel->setText(mode ? tr(mode) : QString());
 }
 
 void Index::showDownloadWarning(DownloadExchange::Warning warning)
@@ -1177,7 +1289,7 @@ void Index::on_dataButton_clicked()
 
     DataBase::Instance()->selectMode(3);
     querysearchResult();
-    ui->modelabel->setText(tr("当前获取数据模式为 网络模式..."));
+    showDataMode(QT_TR_NOOP("当前获取数据模式为 网络模式..."));
 
     CloudFetch fetch;
     fetch.registerDevice = [this](const QString& serial) { registerDevice(serial); };
@@ -1494,6 +1606,8 @@ void Index::slot_siunitUI()
     // The list and the detail pane show results in the unit system, which
     // the dialog may have changed.
     querysearchResult();
+    if (showsListedRecord() && readShownRecord())
+        showResults(resultVec.first(), HospitalSettings::readUnitSystem());
     delete siunit;
     siunit = nullptr;
 }

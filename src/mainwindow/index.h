@@ -245,6 +245,9 @@ private:
 
     // ---- Record list and search ----
     void clearPatientEditors();
+    // Tells the user when the last read failed because another program holds
+    // the store; false (nothing shown) when it failed otherwise.
+    bool saidStoreBusy();
     void fillRecordList(const QVector<RecordListRow>& rows);
     void insertListRows(const QVector<RecordListRow>& added);
     struct ListTexts;
@@ -270,6 +273,16 @@ private:
     // Fills the whole pane with a record and remembers it as the one both
     // saves write.
     void showRecord(const PanelChkResult& record);
+    // Shows the pane's record again as stored; the pane is left as it is
+    // when the record is no longer listed.
+    void showRecordAgain();
+    // True when the pane shows a record of the store open now (a reload
+    // then keeps it if the list still has it).
+    bool showsListedRecord() const;
+    // Selects a list row without showing its record afresh.
+    void selectShownRow(int row);
+    // The id text of a list row; empty when the row has none.
+    QString listedId(int row) const;
     void showResults(const PanelChkResult& record, int unit);
     void showPatient(const PanelChkResult& record);
     // The saves' checks on the record the pane shows, read again now; false
@@ -286,8 +299,13 @@ private:
     BaudRateType BAUDSpeed(int speed);
     QStringList getComPort();
     void showDownloadButton(DownloadExchange::Button button);
+    void showDownloadButtonText(DownloadExchange::Button button);
+    // Shows the data mode (the untranslated text, null for none) in the mode
+    // label and keeps it for the next language.
+    void showDataMode(const char* mode);
     void showDownloadWarning(DownloadExchange::Warning warning);
     DownloadExchange* m_download = nullptr;
+    const char* m_dataMode = nullptr;
 
     // ---- Backup, restore and recycle bin ----
     // Connects the data menu's actions (construction step 21).
@@ -375,4 +393,9 @@ private:
     // list's current row can move without a selection change, so the saves
     // go by this, not by the current row.
     QString m_shownId;
+    // Its device and the store it was read from: an id names the same
+    // record only in the same store, and a restore can put another record
+    // under it.
+    QString m_shownMachineid;
+    QString m_shownStore;
 };

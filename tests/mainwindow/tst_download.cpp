@@ -95,6 +95,7 @@ private slots:
     void lineGoneMidDownload();
     void lineGoneAtRest();
     void disconnectStopsEverything();
+    void languageChangeWhileConnected();
     void killedMidDownloadAndRestarted();
 
 private:
@@ -338,6 +339,38 @@ void TestDownload::disconnectStopsEverything()
     QTest::qWait(3500);
     QCOMPARE(sim.requests(), sent);
     QCOMPARE(storedCount(fx), stored);
+}
+
+// The form's retranslation must not undo what the link shows: the button
+// still offers to disconnect the open port (and does), the mode stays named.
+void TestDownload::languageChangeWhileConnected()
+{
+    IndexFixture fx;
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "5"}));
+    auto w = fx.window();
+    auto* exchange = w->findChild<DownloadExchange*>();
+    QVERIFY(choosePort(*w, m_near));
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 5, 20000);
+    const QString style = okButton(*w)->styleSheet();
+
+    for (const char* language : {"English", "Russian"}) {
+        CurrentLanguage::setLanguage(language);
+        QCoreApplication::processEvents();
+        const QString disconnect = QCoreApplication::translate("Index", "断开连接");
+        QVERIFY2(disconnect != QStringLiteral("断开连接"), language);
+        QCOMPARE(okButton(*w)->text(), disconnect);
+        QCOMPARE(okButton(*w)->styleSheet(), style);
+        QCOMPARE(w->findChild<QLabel*>("modelabel")->text(),
+            QCoreApplication::translate("Index", "当前获取数据模式为 串口模式..."));
+    }
+    QVERIFY(exchange->isComOpen());
+
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QVERIFY(!exchange->isComOpen());
+    QCOMPARE(okButton(*w)->text(), QCoreApplication::translate("Index", "串口连接"));
+    QTRY_VERIFY_WITH_TIMEOUT(!PcComData::Instance()->isPortOpen(), 2000);
 }
 
 // The program killed (SIGKILL) in the middle of a download and started again:

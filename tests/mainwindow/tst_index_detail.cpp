@@ -2,6 +2,7 @@
 // editors and their save, the move to the recycle bin and the two warnings.
 
 #include "indexfixture.h"
+#include "downloadexchange.h"
 #include "messageboxanswer.h"
 #include "patientfind.h"
 #include "recorddetail.h"
@@ -16,6 +17,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
@@ -59,12 +61,15 @@ private slots:
     void speciesWarning();
     void sexWarningRevertsOnCancel();
     void reloadWhileABoxIsOpen();
+    void deleteActsOnTheRecordsSelectedAtThePress_data();
+    void deleteActsOnTheRecordsSelectedAtThePress();
     void savesWriteTheShownRecord_data();
     void savesWriteTheShownRecord();
     void goneRecordIsNotWritten_data();
     void goneRecordIsNotWritten();
     void emptyPaneKeepsNothing_data();
     void emptyPaneKeepsNothing();
+    void unitChangeShowsKeptRecordInNewUnits();
 };
 
 void TestIndexDetail::marksAndColours_data()
@@ -220,7 +225,12 @@ void TestIndexDetail::untouchedSaveKeepsEveryStoredValue()
     QStringList expected = before.first().split('|');
     expected[8] = QStringLiteral("王五");
     QCOMPARE(fx.storeRows(kWholeRecord).first().split('|'), expected);
-    QVERIFY(w->findChild<QLineEdit*>("mastername")->text().isEmpty());
+    // The reload after the save keeps the record shown, as now stored.
+    QCOMPARE(w->findChild<QLineEdit*>("mastername")->text(), QStringLiteral("王五"));
+    QCOMPARE(w->findChild<QLineEdit*>("speciesname")->text(), QStringLiteral("Dog"));
+    auto* list = w->findChild<QTableWidget*>("tableWidget");
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(list->item(list->currentRow(), 0)->text(), QString::number(id));
 }
 
 void TestIndexDetail::editedFieldsAreSaved()
@@ -350,23 +360,95 @@ void TestIndexDetail::reloadWhileABoxIsOpen()
     auto w = fx.window();
     auto* refresh = w->findChild<QPushButton*>("pushButton");
 
-    // The list reloads (no row current any more) before each box is answered.
+    // The list reloads before the box is answered; the cancel still puts the
+    // shown record's species back.
     QVERIFY(IndexFixture::selectRecord(*w, a));
+    auto* species = w->findChild<QLineEdit*>("speciesname");
     {
         QTimer::singleShot(0, refresh, &QPushButton::click);
         MessageBoxAnswer cancel({"pButtonCancel"});
-        QTest::keyClick(w->findChild<QLineEdit*>("speciesname"), Qt::Key_A);
+        QTest::keyClick(species, Qt::Key_A);
         QVERIFY(cancel.waitForCount(1));
     }
-    QVERIFY(IndexFixture::selectRecord(*w, a));
-    {
-        QTimer::singleShot(0, refresh, &QPushButton::click);
-        MessageBoxAnswer ok;
-        QTest::mouseClick(w->findChild<QPushButton*>("pushButton_5"), Qt::LeftButton);
-        QVERIFY(ok.waitForCount(1));
+    QCOMPARE(species->text(), QStringLiteral("狗"));
+}
+
+// What happens while the delete's question is open: a download batch end or
+// a reply time-out reloads the list, another program moves records to the
+// bin. The delete acts on the records selected at the press; those gone
+// meanwhile are skipped, and a delete that moves none says so.
+void TestIndexDetail::deleteActsOnTheRecordsSelectedAtThePress_data()
+{
+    QTest::addColumn<QList<int>>("selected");   // positions among records a, b, c
+    QTest::addColumn<QString>("meanwhile");     // "batch end", "time-out" or "moved elsewhere"
+    QTest::addColumn<QList<int>>("goneBefore"); // positions another program moves to the bin
+    QTest::addColumn<QList<int>>("inBin");      // positions in the bin afterwards
+    QTest::addColumn<bool>("toldNoneLeft");
+
+    QTest::newRow("batch end reloads") << QList<int> {0} << "batch end" << QList<int> {} << QList<int> {0} << false;
+    QTest::newRow("time-out reloads") << QList<int> {0, 1} << "time-out" << QList<int> {} << QList<int> {0, 1} << false;
+    QTest::newRow("one of two gone") << QList<int> {0, 1} << "moved elsewhere" << QList<int> {0} << QList<int> {0, 1}
+                                     << false;
+    QTest::newRow("the only one gone") << QList<int> {1} << "moved elsewhere" << QList<int> {1} << QList<int> {1}
+                                       << true;
+}
+
+void TestIndexDetail::deleteActsOnTheRecordsSelectedAtThePress()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, meanwhile);
+    QFETCH(QList<int>, goneBefore);
+    QFETCH(QList<int>, inBin);
+    QFETCH(bool, toldNoneLeft);
+
+    IndexFixture fx;
+    const QList<int> ids {fx.addRecord(IndexFixture::record(day(1))), fx.addRecord(IndexFixture::record(day(2))),
+        fx.addRecord(IndexFixture::record(day(3)))};
+    auto w = fx.window();
+    auto* list = w->findChild<QTableWidget*>("tableWidget");
+    QVERIFY(IndexFixture::selectRecord(*w, ids.at(selected.first())));
+    for (int position : selected) {
+        const int row = IndexFixture::listedIds(*w).indexOf(ids.at(position));
+        list->selectionModel()->select(
+            list->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    // The reload cleared the selection, so nothing was deleted.
-    QCOMPARE(fx.storeRows("SELECT count(*) FROM PanelChkResult WHERE state = 1"), QStringList {"2"});
+
+    auto* exchange = w->findChild<DownloadExchange*>();
+    MessageBoxAnswer ok;
+    ok.beforeAnswer([&](int answered) {
+        if (answered > 0)
+            return;
+        if (meanwhile == "batch end") {
+            fx.addRecord(IndexFixture::record(day(4), QStringLiteral("新记录")));
+            emit exchange->listGrew();
+        } else if (meanwhile == "time-out") {
+            emit exchange->reloadList();
+        } else {
+            QSqlDatabase other = StoreFiles::open(fx.storePath());
+            for (int position : goneBefore)
+                QVERIFY(QSqlQuery(other).exec(
+                    QString("UPDATE PanelChkResult SET state = 0 WHERE id = %1").arg(ids.at(position))));
+            StoreFiles::close(other);
+            emit exchange->reloadList();
+        }
+        // The reload leaves only the record the pane shows selected.
+        QVERIFY(list->selectionModel()->selectedRows().size() <= 1);
+    });
+    QTest::mouseClick(w->findChild<QPushButton*>("pushButton_5"), Qt::LeftButton);
+    QVERIFY(ok.waitForCount(toldNoneLeft ? 2 : 1));
+    QTest::qWait(50);
+    QCOMPARE(ok.count(), toldNoneLeft ? 2 : 1);
+    QCOMPARE(ok.boxes().first().text, QStringLiteral("确认删除吗？"));
+    if (toldNoneLeft)
+        QCOMPARE(ok.last().text, QStringLiteral("所选报告已不在列表中，未删除任何报告。"));
+
+    QStringList expected;
+    for (int position = 0; position < ids.size(); ++position)
+        expected << QString("%1|%2").arg(ids.at(position)).arg(inBin.contains(position) ? 0 : 1);
+    QCOMPARE(fx.storeRows(QString("SELECT id, state FROM PanelChkResult WHERE id <= %1 ORDER BY id").arg(ids.last())),
+        expected);
+    for (int position : inBin)
+        QVERIFY(!IndexFixture::listedIds(*w).contains(ids.at(position)));
 }
 
 // The list's current row moves by keyboard without the selection changing;
@@ -484,13 +566,14 @@ void TestIndexDetail::goneRecordIsNotWritten()
     QCOMPARE(fx.storeRows(kWholeRecord), before);
 }
 
-// Whatever empties the pane leaves no editor showing the previous record.
+// Whatever empties the pane leaves no editor showing the previous record:
+// a search, or a reload that no longer lists the record.
 void TestIndexDetail::emptyPaneKeepsNothing_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("reload") << "reload";
+    QTest::newRow("reload, record gone") << "reload";
     QTest::newRow("search") << "search";
-    QTest::newRow("unit settings closed") << "settings";
+    QTest::newRow("unit settings closed, record gone") << "settings";
 }
 
 void TestIndexDetail::emptyPaneKeepsNothing()
@@ -507,6 +590,11 @@ void TestIndexDetail::emptyPaneKeepsNothing()
     auto w = fx.window();
     QVERIFY(IndexFixture::selectRecord(*w, id));
     QCOMPARE(w->findChild<QLineEdit*>("patientinfonumber")->text(), QStringLiteral("S-12"));
+    if (how != "search") {
+        QSqlDatabase other = StoreFiles::open(fx.storePath());
+        QVERIFY(QSqlQuery(other).exec(QString("UPDATE PanelChkResult SET state = 0 WHERE id = %1").arg(id)));
+        StoreFiles::close(other);
+    }
 
     if (how == "reload") {
         QTest::mouseClick(w->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
@@ -535,6 +623,36 @@ void TestIndexDetail::emptyPaneKeepsNothing()
     for (const char* name : {"chkdatetime", "sendinspectordate"})
         QCOMPARE(w->findChild<QDateTimeEdit*>(name)->dateTime(), WallClock::at(QDate::currentDate(), QTime(0, 0)));
     QCOMPARE(w->findChild<QTableWidget*>("tableWidget_2")->rowCount(), 0);
+}
+
+// The unit settings reload the list; the pane keeps its record and the
+// patient edits, and shows the results in the unit system now chosen.
+void TestIndexDetail::unitChangeShowsKeptRecordInNewUnits()
+{
+    IndexFixture fx;
+    IndexFixture::setSetting("hospital.ini", "getModeSelect", 0);
+    const int id = fx.addRecord(IndexFixture::record(day(1)));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    auto* results = w->findChild<QTableWidget*>("tableWidget_2");
+    const QStringList before = column(results, 4);
+    w->findChild<QLineEdit*>("mastername")->setText("Ann");
+
+    IndexFixture::setSetting("hospital.ini", "getModeSelect", 1);
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(20);
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "slot_siunitUI"));
+
+    QCOMPARE(w->findChild<QLineEdit*>("mastername")->text(), QStringLiteral("Ann"));
+    const QString glu = QStringLiteral("GLU");
+    const int row = column(results, 0).indexOf(glu);
+    QVERIFY(row >= 0);
+    QCOMPARE(before.at(row), QStringLiteral("mmol/L"));
+    QCOMPARE(results->item(row, 4)->text(), QStringLiteral("mg/dL"));
 }
 
 QTEST_MAIN(TestIndexDetail)

@@ -1,10 +1,14 @@
 // The record list completed in place at a batch end must come out exactly as
 // a full reload makes it, whatever happened to the store since it was read.
 #include "indexfixture.h"
+#include "downloadexchange.h"
 #include "indexdb.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -42,7 +46,8 @@ class TestIndexList : public QObject
 private slots:
     void batchEndListEqualsReload_data();
     void batchEndListEqualsReload();
-    void batchEndEmptiesPane();
+    void reloadKeepsThePaneAndItsEdits_data();
+    void reloadKeepsThePaneAndItsEdits();
     void largeListCellsAsReload();
 };
 
@@ -118,24 +123,87 @@ void TestIndexList::batchEndListEqualsReload()
     }
 }
 
-// A batch end leaves the pane as a reload does: nothing selected, no results.
-void TestIndexList::batchEndEmptiesPane()
+// A reload, whoever asks for it, keeps the record the pane shows and what
+// the user has typed into it while the list still has that record, its row
+// selected again; a search is replaced by the whole list all the same.
+void TestIndexList::reloadKeepsThePaneAndItsEdits_data()
 {
-    IndexFixture fx;
-    for (int i = 0; i < 3; ++i)
-        fx.addRecord(IndexFixture::record(QDateTime(QDate(2024, 3, 5), QTime(10 + i, 0))));
-    auto w = fx.window();
-    QVERIFY(IndexFixture::selectRecord(*w, 2));
-    auto* results = w->findChild<QTableWidget*>(QStringLiteral("tableWidget_2"));
-    QVERIFY(results->rowCount() > 0);
-    fx.addRecord(IndexFixture::record(QDateTime(QDate(2024, 3, 5), QTime(9, 0))));
+    QTest::addColumn<QString>("reload");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("download batch end") << "batch end" << true;
+    QTest::newRow("reply time-out") << "time-out" << true;
+    QTest::newRow("refresh button") << "refresh" << true;
+    QTest::newRow("batch end after a search") << "search then batch end" << true;
+    QTest::newRow("record moved to the bin elsewhere") << "gone" << false;
+}
 
-    w->addStoredRecords();
+void TestIndexList::reloadKeepsThePaneAndItsEdits()
+{
+    QFETCH(QString, reload);
+    QFETCH(bool, kept);
+    IndexFixture fx;
+    QList<int> ids;
+    for (int i = 0; i < 25; ++i)
+        ids << fx.addRecord(
+            IndexFixture::record(QDateTime(QDate(2024, 3, 5), QTime(10, i)), QStringLiteral("Owner %1").arg(i)));
+    const int shown = ids.at(12);
+    auto w = fx.window();
     auto* list = w->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
-    QCOMPARE(list->rowCount(), 4);
-    QVERIFY(list->selectedItems().isEmpty());
-    QCOMPARE(results->rowCount(), 0);
-    QVERIFY(w->findChild<QLineEdit*>(QStringLiteral("mastername"))->text().isEmpty());
+    auto* results = w->findChild<QTableWidget*>(QStringLiteral("tableWidget_2"));
+    auto* owner = w->findChild<QLineEdit*>(QStringLiteral("mastername"));
+    auto* remark = w->findChild<QComboBox*>(QStringLiteral("remark"));
+    if (reload == "search then batch end") {
+        QueryFilter filter;
+        filter.mastername = QStringLiteral("Owner 12");
+        QVERIFY(QMetaObject::invokeMethod(w.get(), "receiveresult", Q_ARG(QueryFilter, filter)));
+        QCOMPARE(list->rowCount(), 1);
+    }
+    QVERIFY(IndexFixture::selectRecord(*w, shown));
+    owner->setFocus();
+    owner->selectAll();
+    QTest::keyClicks(owner, QStringLiteral("Ann"));
+    results->item(0, 2)->setText(QStringLiteral("33"));
+    remark->setCurrentText(QStringLiteral("复查"));
+
+    auto* exchange = w->findChild<DownloadExchange*>();
+    if (reload.endsWith("batch end")) {
+        fx.addRecord(IndexFixture::record(QDateTime(QDate(2024, 3, 6), QTime(9, 0)), QStringLiteral("新")));
+        fx.addRecord(IndexFixture::record(QDateTime(QDate(2024, 3, 4), QTime(9, 0)), QStringLiteral("旧")));
+        emit exchange->listGrew();
+    } else if (reload == "time-out") {
+        emit exchange->reloadList();
+    } else if (reload == "refresh") {
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    } else {
+        QSqlDatabase other = StoreFiles::open(fx.storePath());
+        QVERIFY(QSqlQuery(other).exec(QString("UPDATE PanelChkResult SET state = 0 WHERE id = %1").arg(shown)));
+        StoreFiles::close(other);
+        emit exchange->reloadList();
+    }
+    QCoreApplication::processEvents();
+
+    const int expectedRows = reload.endsWith("batch end") ? 27 : kept ? 25 : 24;
+    QCOMPARE(list->rowCount(), expectedRows);
+    if (!kept) {
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(results->rowCount(), 0);
+        QVERIFY(owner->text().isEmpty());
+        QVERIFY(remark->currentText().isEmpty());
+        return;
+    }
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(list->item(selected.first().row(), 0)->text(), QString::number(shown));
+    QCOMPARE(list->currentRow(), selected.first().row());
+    QCOMPARE(owner->text(), QStringLiteral("Ann"));
+    QCOMPARE(remark->currentText(), QStringLiteral("复查"));
+    QCOMPARE(results->item(0, 2)->text(), QStringLiteral("33"));
+
+    // What was typed is saved to that record.
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("pushButton_14")), Qt::LeftButton);
+    QCOMPARE(fx.storeRows(QString("SELECT mastername, remark FROM PanelChkResult WHERE id = %1").arg(shown)),
+        QStringList {"Ann|复查"});
+    QCOMPARE(fx.storeRows("SELECT count(*) FROM PanelChkResult WHERE mastername = 'Ann'"), QStringList {"1"});
 }
 
 // A large list's cells are made on several threads (at start from the list

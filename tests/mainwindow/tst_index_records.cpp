@@ -8,7 +8,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "messageboxanswer.h"
 #include "patientfind.h"
+
+#include <QElapsedTimer>
+#include <QSqlQuery>
 
 namespace {
 
@@ -48,6 +52,8 @@ private slots:
     void refreshAfterSearchListsEverything();
     void searchDialogFollowsLanguage();
     void deviceComboOffersRecycledDevices();
+    void storeLockedByAnotherProgram_data();
+    void storeLockedByAnotherProgram();
 };
 
 void TestIndexRecords::listShowsListedRecordsNewestFirst()
@@ -215,6 +221,72 @@ void TestIndexRecords::deviceComboOffersRecycledDevices()
     auto* items = searchDialog(*w)->findChild<QComboBox*>("projectname");
     QCOMPARE(items->itemText(0), QString());
     QVERIFY(items->findText("ALB") > 0);
+}
+
+void TestIndexRecords::storeLockedByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("refresh") << "refresh";
+    QTest::newRow("search") << "search";
+    QTest::newRow("another row picked") << "select";
+}
+
+// Another program holds the store locked while the user acts: the window
+// waits for the lock once (each read would wait as long again), says the
+// store is busy, and the list and the pane keep what they show. Once the
+// lock is gone the same action reads as usual.
+void TestIndexRecords::storeLockedByAnotherProgram()
+{
+    QFETCH(QString, action);
+    IndexFixture fx;
+    QList<int> ids;
+    for (int d = 1; d <= 3; ++d)
+        ids.prepend(fx.addRecord(IndexFixture::record(day(d), QStringLiteral("Owner %1").arg(d))));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, ids.at(1)));
+    auto* owner = w->findChild<QLineEdit*>("mastername");
+    QCOMPARE(owner->text(), QStringLiteral("Owner 2"));
+    auto act = [&](int pass) {
+        if (action == "refresh") {
+            QTest::mouseClick(w->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+        } else if (action == "search") {
+            QueryFilter filter;
+            filter.mastername = QStringLiteral("Owner 3");
+            QVERIFY(QMetaObject::invokeMethod(w.get(), "receiveresult", Q_ARG(QueryFilter, filter)));
+        } else {
+            QVERIFY(IndexFixture::selectRecord(*w, ids.at(pass == 0 ? 0 : 2)));
+        }
+    };
+
+    QSqlDatabase other = StoreFiles::open(fx.storePath());
+    QSqlQuery lock(other);
+    QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+    MessageBoxAnswer answer;
+    QElapsedTimer waited;
+    waited.start();
+    act(0);
+    const qint64 ms = waited.elapsed();
+    QVERIFY(answer.waitForCount(1));
+    QCOMPARE(answer.count(), 1);
+    QCOMPARE(answer.last().text, QStringLiteral("数据库正被其他程序占用，请稍后再试。"));
+    // A wait for the lock lasts 5 s: one, not one per read.
+    QVERIFY2(ms < 9000, qPrintable(QString::number(ms)));
+    QCOMPARE(IndexFixture::listedIds(*w), ids);
+    QCOMPARE(owner->text(), QStringLiteral("Owner 2"));
+    QVERIFY(lock.exec("COMMIT"));
+    lock = QSqlQuery();
+    StoreFiles::close(other);
+
+    // The next turn of the window waits again, and finds the store free.
+    QCoreApplication::processEvents();
+    act(1);
+    QCOMPARE(answer.count(), 1);
+    if (action == "refresh")
+        QCOMPARE(IndexFixture::listedIds(*w), ids);
+    else if (action == "search")
+        QCOMPARE(IndexFixture::listedIds(*w), QList<int> {ids.at(0)});
+    else
+        QCOMPARE(owner->text(), QStringLiteral("Owner 1"));
 }
 
 QTEST_MAIN(TestIndexRecords)

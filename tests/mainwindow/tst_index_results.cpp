@@ -192,9 +192,12 @@ void TestIndexResults::removedRowIsGoneAfterSave()
     QTest::mouseClick(e.w->findChild<QPushButton*>("pushButton_15"), Qt::LeftButton);
     QCOMPARE(rowOf(e.table, "GLU"), -1);
 
-    // Shown again until saved.
-    IndexFixture::selectRecord(*e.w, e.id);
+    // A reload keeps the unsaved removal; picking the record anew shows it
+    // as stored, until saved.
+    const int other = e.fx.addRecord(IndexFixture::record(QDateTime(QDate(2024, 3, 2), QTime(8, 0))));
     QTest::mouseClick(e.w->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+    QCOMPARE(rowOf(e.table, "GLU"), -1);
+    QVERIFY(IndexFixture::selectRecord(*e.w, other));
     QVERIFY(IndexFixture::selectRecord(*e.w, e.id));
     QVERIFY(rowOf(e.table, "GLU") >= 0);
 

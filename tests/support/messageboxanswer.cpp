@@ -78,6 +78,8 @@ void MessageBoxAnswer::answer(MyMessageBox* box)
     const QString wanted = m_answers.value(m_boxes.size(), m_answers.last());
     Box info = describe(box);
     m_seen.append(box);
+    if (m_before)
+        m_before(m_boxes.size());
 
     if (wanted == QLatin1String("close")) {
         info.pressed = wanted;

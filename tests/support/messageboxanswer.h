@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <functional>
+
 class MyMessageBox;
 
 // Answers modal MyMessageBox boxes from a timer, so code that asks the user
@@ -60,6 +62,11 @@ public:
     // Reads what a box shows, without answering it.
     static Box describe(MyMessageBox* box);
 
+    // Runs before each box is answered, while it is open: what other slots
+    // may do meanwhile (a reload, another program's write). Gets the number
+    // of boxes answered so far.
+    void beforeAnswer(std::function<void(int)> run) { m_before = std::move(run); }
+
 private slots:
     void poll();
 
@@ -73,4 +80,5 @@ private:
     // made at the same address is answered too.
     QList<QPointer<MyMessageBox>> m_seen;
     QTimer m_timer;
+    std::function<void(int)> m_before;
 };
