@@ -13,6 +13,10 @@
 
 namespace {
 const QString kBorder = QStringLiteral("border-top: 1px solid black; border-bottom: 1px solid black;");
+// The room between a cell's text and the next cell's: the result table's
+// cells touch, and a heading or a name that fills its column would run into
+// the next one ("Valeurs de référenceBas").
+const QString kCellGap = QStringLiteral("padding-right: 6px;");
 }
 
 const headList s_mapheadChart = {
@@ -311,11 +315,13 @@ elementBase* printReport<T>::getResultHead(bool _blChart)
             continue;
         const QString heading = headingText(column.first);
         QMap<QString, QString> attr;
-        attr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg(vecWidth.at(position++));
+        attr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg(vecWidth.at(position));
+        // Every heading but the last keeps its room before the next one.
+        const bool last = ++position == vecWidth.size();
         attr[QStringLiteral("style")]
             = QStringLiteral("'vertical-align: middle;        text-align:%1;        padding-bottom: 2;        "
-                             "border-bottom: 1px solid black;'")
-                  .arg(column.second.textAlign);
+                             "border-bottom: 1px solid black;%2'")
+                  .arg(column.second.textAlign, last ? QString() : QStringLiteral("        ") + kCellGap);
         row->add(reportHtml::createElement<elementBase>(QStringLiteral("td"), heading, attr));
     }
     return row;
@@ -488,7 +494,10 @@ void printReport<T>::addResultRows(
             color.isEmpty() ? QMap<QString, QString>()
                             : attrs({{"style", QStringLiteral("'color: %1;'").arg(color)}})));
         const QString tdStyle = resultRowStyle(r, _results.size(), _styleGap);
-        const QMap<QString, QString> cellAttr = attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral("'")}});
+        // Every cell but the last keeps its room before the next one.
+        const QString gapStyle = tdStyle + QString(_styleGap, QLatin1Char(' ')) + kCellGap;
+        const QMap<QString, QString> cellAttr
+            = attrs({{"style", QStringLiteral("'") + gapStyle + QStringLiteral("'")}});
         auto cell = [&](const QString& text) {
             return row->add(reportHtml::createElement<T>(QStringLiteral("td"), text, cellAttr));
         };
@@ -497,7 +506,7 @@ void printReport<T>::addResultRows(
         // Number and unit stay on one line.
         QMap<QString, QString> resultAttr = cellAttr;
         resultAttr.insert(
-            QStringLiteral("style"), QStringLiteral("'") + tdStyle + QStringLiteral(" white-space: nowrap;'"));
+            QStringLiteral("style"), QStringLiteral("'") + gapStyle + QStringLiteral(" white-space: nowrap;'"));
         row->add(reportHtml::createElement<T>(QStringLiteral("td"), resultText(result), resultAttr));
         if (!m_blchart)
             cell(arrow);
@@ -505,7 +514,10 @@ void printReport<T>::addResultRows(
             cell(result.m_target);
         cell(result.m_up != 0 || result.m_down != 0 ? result.m_range : QString());
         if (m_blchart) {
-            QMap<QString, QString> barAttr = cellAttr;
+            // Last but for the organ column.
+            QMap<QString, QString> barAttr = chinese
+                ? cellAttr
+                : attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral("'")}});
             barAttr.insert(QStringLiteral("colspan"), QStringLiteral("'3'"));
             // The bar is markup of our own.
             row->add(reportHtml::createElement<T>(QStringLiteral("td"), image, barAttr))->setRawHtml(true);
