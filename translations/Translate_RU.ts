@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>年</source>
-        <translation>г</translation>
+        <translation>г.</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>м</translation>
+        <translation>мес.</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>检验时间：</source>
-        <translation>Анализ:</translation>
+        <translation>Дата анализа:</translation>
     </message>
     <message>
         <source>打印时间：</source>
-        <translation>Печать:</translation>
+        <translation>Дата печати:</translation>
     </message>
     <message>
         <source>送检者：</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>中性</source>
-        <translation>Кастрат</translation>
+        <translation>Кастрирован(а)</translation>
     </message>
     <message>
         <source>临床诊断：</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>数据备份</source>
-        <translation>Резервная копия</translation>
+        <translation>Создать резервную копию</translation>
     </message>
     <message>
         <source>数据恢复</source>
@@ -1222,7 +1222,7 @@
     <name>Sendinspector</name>
     <message>
         <source>送检者</source>
-        <translation>Направившие</translation>
+        <translation>Отправители</translation>
     </message>
     <message>
         <source>姓名</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>送检者</source>
-        <translation>Направившие</translation>
+        <translation>Отправители</translation>
     </message>
     <message>
         <source>检验者</source>
@@ -1603,7 +1603,7 @@
     </message>
     <message>
         <source>软件信息</source>
-        <translation>Сведения о программе</translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>版本：%1</source>
@@ -1732,11 +1732,11 @@
     </message>
     <message>
         <source>保留已添加的设备</source>
-        <translation>Сохранить добавленные устройства</translation>
+        <translation>Сохранить добавленные приборы</translation>
     </message>
     <message>
         <source>添加后将删除其他已添加的设备账号，是否继续？</source>
-        <translation>После добавления другие добавленные учётные записи устройств будут удалены. Продолжить?</translation>
+        <translation>После добавления учётные записи других добавленных приборов будут удалены. Продолжить?</translation>
     </message>
 </context>
 <context>
