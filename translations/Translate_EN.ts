@@ -1552,6 +1552,20 @@
         <source>月</source>
         <translation> mo</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n month</numerusform>
+            <numerusform> %n months</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>Icterus</translation>

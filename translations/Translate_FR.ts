@@ -1552,6 +1552,20 @@
         <source>月</source>
         <translation> mois</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n mois</numerusform>
+            <numerusform> %n mois</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>Ictère</translation>

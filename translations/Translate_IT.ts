@@ -1546,11 +1546,25 @@
     </message>
     <message>
         <source>年</source>
-        <translation> anno/i </translation>
+        <translation> anni </translation>
     </message>
     <message>
         <source>月</source>
-        <translation> mese/i</translation>
+        <translation> mesi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n anno</numerusform>
+            <numerusform>%n anni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n mese</numerusform>
+            <numerusform> %n mesi</numerusform>
+        </translation>
     </message>
     <message>
         <source>黄疸</source>

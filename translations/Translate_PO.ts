@@ -1552,6 +1552,20 @@
         <source>月</source>
         <translation> mês(es)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n ano</numerusform>
+            <numerusform>%n anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n mês</numerusform>
+            <numerusform> %n meses</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>Icterícia</translation>

@@ -1552,6 +1552,22 @@
         <source>月</source>
         <translation> мес.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n года</numerusform>
+            <numerusform>%n лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n месяц</numerusform>
+            <numerusform> %n месяца</numerusform>
+            <numerusform> %n месяцев</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>Иктеричность</translation>

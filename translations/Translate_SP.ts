@@ -1552,6 +1552,20 @@
         <source>月</source>
         <translation> mes(es)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n mes</numerusform>
+            <numerusform> %n meses</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>Ictericia</translation>

@@ -1552,6 +1552,22 @@
         <source>月</source>
         <translation> міс.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n рік</numerusform>
+            <numerusform>%n роки</numerusform>
+            <numerusform>%n років</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n місяць</numerusform>
+            <numerusform> %n місяці</numerusform>
+            <numerusform> %n місяців</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>Іктеричність</translation>

@@ -1552,6 +1552,18 @@
         <source>月</source>
         <translation> tháng</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n năm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n tháng</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>Huyết thanh vàng (hoàng đản)</translation>

@@ -196,9 +196,18 @@ void printReport<T>::setPrintResult(const QVector<printResult>& _printResults)
 template <typename T>
 void printReport<T>::setAge(const QString& _age, const QString& _month)
 {
-    m_age = _age + reportTr(QT_TRANSLATE_NOOP("T", "年"));
-    if (!_month.isEmpty())
-        m_age += _month + reportTr(QT_TRANSLATE_NOOP("T", "月"));
+    // A whole number takes its unit in the number's own form ("1 anno",
+    // "3 anni", "2 года"); any other text keeps the plain unit word.
+    bool wholeYears = false;
+    const int years = _age.trimmed().toInt(&wholeYears);
+    m_age = wholeYears ? QCoreApplication::translate("T", "%n年", nullptr, years)
+                       : _age + reportTr(QT_TRANSLATE_NOOP("T", "年"));
+    if (_month.isEmpty())
+        return;
+    bool wholeMonths = false;
+    const int months = _month.trimmed().toInt(&wholeMonths);
+    m_age += wholeMonths ? QCoreApplication::translate("T", "%n月", nullptr, months)
+                         : _month + reportTr(QT_TRANSLATE_NOOP("T", "月"));
 }
 
 template <typename T>

@@ -24,6 +24,8 @@ struct Message
     QString source;
     QString translation;
     QString type;
+    // A message counted with %n has one form per plural of the language.
+    QStringList forms;
 };
 
 QVector<Message> readTs(const QString& path, QString* error)
@@ -47,12 +49,21 @@ QVector<Message> readTs(const QString& path, QString* error)
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message {context, {}, {}, {}};
+            message = Message {context, {}, {}, {}, {}};
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                if (xml.hasError())
+                    break;
+                if (xml.isCharacters())
+                    message.translation += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    message.forms << xml.readElementText();
+            }
+            if (!message.forms.isEmpty())
+                message.translation = message.forms.join(QLatin1Char(' '));
             messages.append(message);
         }
     }
@@ -65,7 +76,7 @@ QVector<Message> readTs(const QString& path, QString* error)
 // breaks, mnemonics and the names of shortcut keys.
 QStringList kept(const QString& text)
 {
-    static const QRegularExpression token(QStringLiteral("%\\d+|\\n|&[^&\\s]|\\bF\\d+\\b|\\bCtrl\\b"));
+    static const QRegularExpression token(QStringLiteral("%\\d+|%n|\\n|&[^&\\s]|\\bF\\d+\\b|\\bCtrl\\b"));
     QStringList found;
     auto it = token.globalMatch(text);
     while (it.hasNext()) {
@@ -118,13 +129,15 @@ void tst_translations::everyTextTranslatedWithItsPlaceholders()
     QStringList faults;
     for (const Message& message : messages) {
         const QString where = QStringLiteral("[%1] %2").arg(message.context, message.source);
-        if (!message.type.isEmpty() || message.translation.trimmed().isEmpty())
-            faults << where + QStringLiteral(": not translated");
-        else if (kept(message.source) != kept(message.translation))
-            faults << where
-                    + QStringLiteral(": %1 became %2")
-                          .arg(kept(message.source).join(QLatin1Char(' ')),
-                              kept(message.translation).join(QLatin1Char(' ')));
+        const QStringList texts = message.forms.isEmpty() ? QStringList {message.translation} : message.forms;
+        for (const QString& text : texts) {
+            if (!message.type.isEmpty() || text.trimmed().isEmpty())
+                faults << where + QStringLiteral(": not translated");
+            else if (kept(message.source) != kept(text))
+                faults << where
+                        + QStringLiteral(": %1 became %2")
+                              .arg(kept(message.source).join(QLatin1Char(' ')), kept(text).join(QLatin1Char(' ')));
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
