@@ -17,8 +17,9 @@ namespace {
 constexpr qreal kSmallestScale = 0.6;
 // Widening one table narrows the tables nested in it: a few rounds settle it.
 constexpr int kRounds = 6;
-// Room left beside the widest word of a column, in pixels.
-constexpr qreal kSpare = 1;
+// Room left beside the widest word of a column, in pixels: a widened column
+// keeps its word off the next column's text.
+constexpr qreal kSpare = 4;
 
 // Width of a stretch of a laid-out block, summed over the lines it lies on.
 qreal stretchWidth(const QTextLayout* _layout, int _from, int _to)
