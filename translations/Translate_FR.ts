@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>样本类型：</source>
-        <translation>Type d&apos;échant. :</translation>
+        <translation>Type d&apos;échantillon :</translation>
     </message>
     <message>
         <source>项目缩写</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>医院名称</source>
-        <translation>Coordonnées de la clinique</translation>
+        <translation>Données de la clinique</translation>
     </message>
     <message>
         <source>错误</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>医院名称</source>
-        <translation>Coordonnées de la clinique</translation>
+        <translation>Données de la clinique</translation>
     </message>
     <message>
         <source>单位设置</source>
