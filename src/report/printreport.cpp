@@ -503,7 +503,8 @@ void printReport<T>::addResultRows(
             color.isEmpty() ? QMap<QString, QString>()
                             : attrs({{"style", QStringLiteral("'color: %1;'").arg(color)}})));
         const QString tdStyle = resultRowStyle(r, _results.size(), _styleGap);
-        // Every cell but the last keeps its room before the next one.
+        // Text cells keep their room before the next column; the organ
+        // column, last on the row, needs none.
         const QString gapStyle = tdStyle + QString(_styleGap, QLatin1Char(' ')) + kCellGap;
         const QMap<QString, QString> cellAttr
             = attrs({{"style", QStringLiteral("'") + gapStyle + QStringLiteral("'")}});
