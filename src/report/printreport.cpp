@@ -17,7 +17,7 @@ const QString kBorder = QStringLiteral("border-top: 1px solid black; border-bott
 // cells touch, and a heading or a name that fills its column would run into
 // the next one ("Valeurs de référenceBas").
 const QString kCellGap = QStringLiteral("padding-right: 6px;");
-}
+} // namespace
 
 const headList s_mapheadChart = {
     {Project, headInfo(20, true, QStringLiteral("left"))},
@@ -525,9 +525,8 @@ void printReport<T>::addResultRows(
         cell(result.m_up != 0 || result.m_down != 0 ? result.m_range : QString());
         if (m_blchart) {
             // Last but for the organ column.
-            QMap<QString, QString> barAttr = chinese
-                ? cellAttr
-                : attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral("'")}});
+            QMap<QString, QString> barAttr
+                = chinese ? cellAttr : attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral("'")}});
             barAttr.insert(QStringLiteral("colspan"), QStringLiteral("'3'"));
             // The bar is markup of our own.
             row->add(reportHtml::createElement<T>(QStringLiteral("td"), image, barAttr))->setRawHtml(true);

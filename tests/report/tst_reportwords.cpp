@@ -21,8 +21,8 @@
 #include <memory>
 
 namespace {
-const QStringList kLanguages = {"Chinese", "English", "French", "Spanish", "Russian", "Italian", "Vietnamese",
-    "Portuguese", "Ukrainian"};
+const QStringList kLanguages
+    = {"Chinese", "English", "French", "Spanish", "Russian", "Italian", "Vietnamese", "Portuguese", "Ukrainian"};
 
 // The CJK radicals pdftotext gives for some shared glyphs (⼼ for 心) folded
 // back into the ideographs; nothing else is folded, so that a line break
@@ -127,15 +127,12 @@ struct tableDoc
     tableDoc(const QString& rowHtml, qreal width)
     {
         document.setTextWidth(width);
-        wordFit::setHtml(document,
-            "<table width='100%' style='border-collapse: collapse;'><tr>" + rowHtml + "</tr></table>");
+        wordFit::setHtml(
+            document, "<table width='100%' style='border-collapse: collapse;'><tr>" + rowHtml + "</tr></table>");
         table = qobject_cast<QTextTable*>(document.rootFrame()->childFrames().value(0));
     }
 
-    QTextBlock cellBlock(int column) const
-    {
-        return document.findBlock(table->cellAt(0, column).firstPosition());
-    }
+    QTextBlock cellBlock(int column) const { return document.findBlock(table->cellAt(0, column).firstPosition()); }
 
     int lines(int column) const { return cellBlock(column).layout()->lineCount(); }
 
@@ -145,7 +142,8 @@ struct tableDoc
     {
         const QFont font = cellBlock(column).begin().fragment().charFormat().font().resolve(document.defaultFont());
         const QFont base = document.defaultFont();
-        return base.pixelSize() > 0 ? qreal(font.pixelSize()) / base.pixelSize() : font.pointSizeF() / base.pointSizeF();
+        return base.pixelSize() > 0 ? qreal(font.pixelSize()) / base.pixelSize()
+                                    : font.pointSizeF() / base.pointSizeF();
     }
 };
 } // namespace
@@ -190,15 +188,13 @@ void tst_reportwords::wordsWholeOnPaper()
         printReportEx<elementTemplate> sample;
         fillLocal(sample, lang, true, nA4clinical, 4864); // hidden items struck through
         sample.iniIndex();
-        html << sample.getHtmlPageHeader() << sample.getHtmlResult(sample.printResults())
-             << sample.getHtmlPageFooter();
+        html << sample.getHtmlPageHeader() << sample.getHtmlResult(sample.printResults()) << sample.getHtmlPageFooter();
         tool = std::make_unique<printTool>(nA4clinical);
     } else {
         const bool a4 = kind.startsWith("A4");
         printReportEx<elementBase> report;
         fillLocal(report, lang, a4, a4 ? nA4clinical : nA5Horizontal, mask);
-        html << report.getHtmlPageHeader() << report.getHtmlResult(report.printResults())
-             << report.getHtmlPageFooter();
+        html << report.getHtmlPageHeader() << report.getHtmlResult(report.printResults()) << report.getHtmlPageFooter();
         tool = std::make_unique<printTool>(a4 ? nA4clinical : nA5Horizontal);
     }
     if (html.size() == 3) {

@@ -229,11 +229,10 @@ void tst_translations::glossaryTermsInEveryMessage_data()
         const char* words[8]; // EN FR SP RU IT VI PO UK
     };
     static const term terms[] = {
-        {"设备", false,
-            {"device", "appareil", "equipo", "прибор", "strument", "thiết bị", "equipamento", "прилад"}},
+        {"设备", false, {"device", "appareil", "equipo", "прибор", "strument", "thiết bị", "equipamento", "прилад"}},
         {"样本编号", false,
-            {"Sample No.", "N° d'échantillon", "N.º de muestra", "№ образца", "N. campione", "Số mẫu",
-                "Nº da amostra", "№ зразка"}},
+            {"Sample No.", "N° d'échantillon", "N.º de muestra", "№ образца", "N. campione", "Số mẫu", "Nº da amostra",
+                "№ зразка"}},
         {"打印预览", true,
             {"Print preview", "Aperçu", "Vista previa", "Предпросмотр", "Anteprima", "Xem trước",
                 "Visualizar impressão", "Попередній перегляд"}},
@@ -254,8 +253,8 @@ void tst_translations::glossaryTermsInEveryMessage_data()
     for (int c = 0; c < 8; ++c) {
         QStringList list;
         for (const term& t : terms)
-            list << QString::fromUtf8(t.source) + QLatin1Char('\t') + QLatin1String(t.whole ? "whole" : "part") + QLatin1Char('\t')
-                    + QString::fromUtf8(t.words[c]);
+            list << QString::fromUtf8(t.source) + QLatin1Char('\t') + QLatin1String(t.whole ? "whole" : "part")
+                    + QLatin1Char('\t') + QString::fromUtf8(t.words[c]);
         QTest::newRow(codes[c]) << QString::fromLatin1(codes[c]) << list;
     }
 }
