@@ -1560,6 +1560,18 @@
         <source>月</source>
         <translation>月</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n年</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform>%n月</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>黄疸</translation>

@@ -114,7 +114,7 @@
     <name>ConsolidatedReport</name>
     <message>
         <source>合并报告预览</source>
-        <translation>Combined Report Preview</translation>
+        <translation>Combined report preview</translation>
     </message>
     <message>
         <source>生化检验报告单</source>
@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>年</source>
-        <translation>y</translation>
+        <translation>years</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>m</translation>
+        <translation>months</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>打印预览</source>
-        <translation>Print Preview</translation>
+        <translation>Print preview</translation>
     </message>
     <message>
         <source>生成PDF</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>删除行（Del）</source>
-        <translation>Delete Row (Del)</translation>
+        <translation>Delete row (Del)</translation>
     </message>
     <message>
         <source>需要打印么？</source>
@@ -246,15 +246,15 @@
     </message>
     <message>
         <source>Save Text</source>
-        <translation>Save File</translation>
+        <translation>Save file</translation>
     </message>
     <message>
         <source>Text Files (*.pdf)</source>
-        <translation>PDF Files (*.pdf)</translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <source>Text Files (*.xlsx)</source>
-        <translation>Excel Files (*.xlsx)</translation>
+        <translation>Excel files (*.xlsx)</translation>
     </message>
     <message>
         <source>错误</source>
@@ -573,11 +573,11 @@
     </message>
     <message>
         <source>年</source>
-        <translation>y</translation>
+        <translation>years</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>m</translation>
+        <translation>months</translation>
     </message>
     <message>
         <source>动物种类：</source>
@@ -761,11 +761,11 @@
     </message>
     <message>
         <source>Save Text</source>
-        <translation>Save File</translation>
+        <translation>Save file</translation>
     </message>
     <message>
         <source>Text Files (*.pdf)</source>
-        <translation>PDF Files (*.pdf)</translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <source>请先选择需要生成excel的数据！</source>
@@ -773,7 +773,7 @@
     </message>
     <message>
         <source>Text Files (*.xlsx)</source>
-        <translation>Excel Files (*.xlsx)</translation>
+        <translation>Excel files (*.xlsx)</translation>
     </message>
     <message>
         <source>文件被占用</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Open File</source>
-        <translation>Open File</translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <source>错误</source>
@@ -1559,6 +1559,20 @@
     <message>
         <source>月</source>
         <translation> mo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n month</numerusform>
+            <numerusform> %n months</numerusform>
+        </translation>
     </message>
     <message>
         <source>黄疸</source>

@@ -146,19 +146,19 @@
     </message>
     <message>
         <source>年</source>
-        <translation>a</translation>
+        <translation>ans</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>m</translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>N° échant. :</translation>
+        <translation>N° d&apos;échantillon :</translation>
     </message>
     <message>
         <source>样本类型：</source>
-        <translation>Type d&apos;échant. :</translation>
+        <translation>Type d&apos;échantillon :</translation>
     </message>
     <message>
         <source>项目缩写</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>生成EXCEL</source>
-        <translation>Exporter vers Excel</translation>
+        <translation>Exporter en Excel</translation>
     </message>
     <message>
         <source>删除行（Del）</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>医院名称</source>
-        <translation>Infos clinique</translation>
+        <translation>Données de la clinique</translation>
     </message>
     <message>
         <source>错误</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>保存失败，无法写入设置文件。</source>
-        <translation>Échec de l&apos;enregistrement : fichier de paramètres non modifiable.</translation>
+        <translation>Échec de l&apos;enregistrement : impossible d&apos;écrire le fichier de paramètres.</translation>
     </message>
     <message>
         <source>成功</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>样本编号</source>
-        <translation>N° échantillon</translation>
+        <translation>N° d&apos;échantillon</translation>
     </message>
     <message>
         <source>检测时间</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>生成excel</source>
-        <translation>Exporter vers Excel</translation>
+        <translation>Exporter en Excel</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -573,11 +573,11 @@
     </message>
     <message>
         <source>年</source>
-        <translation>a</translation>
+        <translation>ans</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>m</translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>动物种类：</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>N° échant. :</translation>
+        <translation>N° d&apos;échantillon :</translation>
     </message>
     <message>
         <source>送检者：</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>数据备份</source>
-        <translation>Copie de sauvegarde</translation>
+        <translation>Sauvegarder les données</translation>
     </message>
     <message>
         <source>数据恢复</source>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>软件信息</source>
-        <translation>Infos logiciel</translation>
+        <translation>À propos du logiciel</translation>
     </message>
     <message>
         <source>打印设置</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>医院名称</source>
-        <translation>Infos clinique</translation>
+        <translation>Données de la clinique</translation>
     </message>
     <message>
         <source>单位设置</source>
@@ -1384,7 +1384,7 @@
     </message>
     <message>
         <source>保存失败，无法写入设置文件。</source>
-        <translation>Échec de l&apos;enregistrement : fichier de paramètres non modifiable.</translation>
+        <translation>Échec de l&apos;enregistrement : impossible d&apos;écrire le fichier de paramètres.</translation>
     </message>
     <message>
         <source>成功</source>
@@ -1560,6 +1560,20 @@
         <source>月</source>
         <translation> mois</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n mois</numerusform>
+            <numerusform> %n mois</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>Ictère</translation>
@@ -1611,7 +1625,7 @@
     </message>
     <message>
         <source>软件信息</source>
-        <translation>Informations sur le logiciel</translation>
+        <translation>À propos du logiciel</translation>
     </message>
     <message>
         <source>版本：%1</source>

@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>年</source>
-        <translation>a</translation>
+        <translation>anni</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>m</translation>
+        <translation>mesi</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>检验时间：</source>
-        <translation>Analisi:</translation>
+        <translation>Analizzato il:</translation>
     </message>
     <message>
         <source>打印时间：</source>
-        <translation>Stampa:</translation>
+        <translation>Stampato il:</translation>
     </message>
     <message>
         <source>送检者：</source>
@@ -501,11 +501,11 @@
     </message>
     <message>
         <source>低于参考值范围</source>
-        <translation>Sotto l&apos;intervallo</translation>
+        <translation>Sotto l&apos;intervallo di riferimento</translation>
     </message>
     <message>
         <source>高于参考值范围</source>
-        <translation>Sopra l&apos;intervallo</translation>
+        <translation>Sopra l&apos;intervallo di riferimento</translation>
     </message>
     <message>
         <source>新增项目</source>
@@ -573,11 +573,11 @@
     </message>
     <message>
         <source>年</source>
-        <translation>a</translation>
+        <translation>anni</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>m</translation>
+        <translation>mesi</translation>
     </message>
     <message>
         <source>动物种类：</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>数据备份</source>
-        <translation>Backup dati</translation>
+        <translation>Esegui backup dei dati</translation>
     </message>
     <message>
         <source>数据恢复</source>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>软件信息</source>
-        <translation>Info software</translation>
+        <translation>Informazioni software</translation>
     </message>
     <message>
         <source>打印设置</source>
@@ -1554,11 +1554,25 @@
     </message>
     <message>
         <source>年</source>
-        <translation> anno/i </translation>
+        <translation> anni </translation>
     </message>
     <message>
         <source>月</source>
-        <translation> mese/i</translation>
+        <translation> mesi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n anno</numerusform>
+            <numerusform>%n anni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n mese</numerusform>
+            <numerusform> %n mesi</numerusform>
+        </translation>
     </message>
     <message>
         <source>黄疸</source>
@@ -1611,7 +1625,7 @@
     </message>
     <message>
         <source>软件信息</source>
-        <translation>Informazioni sul software</translation>
+        <translation>Informazioni software</translation>
     </message>
     <message>
         <source>版本：%1</source>
@@ -1740,11 +1754,11 @@ Versione: </translation>
     </message>
     <message>
         <source>保留已添加的设备</source>
-        <translation>Mantieni i dispositivi aggiunti</translation>
+        <translation>Mantieni gli strumenti aggiunti</translation>
     </message>
     <message>
         <source>添加后将删除其他已添加的设备账号，是否继续？</source>
-        <translation>Aggiungendo questo dispositivo verranno eliminati gli altri account dispositivo già aggiunti. Continuare?</translation>
+        <translation>Aggiungendo questo strumento verranno eliminati gli altri account strumento già aggiunti. Continuare?</translation>
     </message>
 </context>
 <context>

@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>年</source>
-        <translation>a</translation>
+        <translation>anos</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>m</translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>检验时间：</source>
-        <translation>Exame:</translation>
+        <translation>Analisado em:</translation>
     </message>
     <message>
         <source>打印时间：</source>
-        <translation>Impressão:</translation>
+        <translation>Impresso em:</translation>
     </message>
     <message>
         <source>送检者：</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>打印预览</source>
-        <translation>Visualizar</translation>
+        <translation>Visualizar impressão</translation>
     </message>
     <message>
         <source>生成PDF</source>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>打印预览</source>
-        <translation>Visualizar</translation>
+        <translation>Visualizar impressão</translation>
     </message>
     <message>
         <source>生成PDF</source>
@@ -573,11 +573,11 @@
     </message>
     <message>
         <source>年</source>
-        <translation>a</translation>
+        <translation>anos</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>m</translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>动物种类：</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>数据备份</source>
-        <translation>Backup dos dados</translation>
+        <translation>Fazer backup dos dados</translation>
     </message>
     <message>
         <source>数据恢复</source>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>软件信息</source>
-        <translation>Info. do software</translation>
+        <translation>Sobre o software</translation>
     </message>
     <message>
         <source>打印设置</source>
@@ -1560,6 +1560,20 @@
         <source>月</source>
         <translation> mês(es)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n ano</numerusform>
+            <numerusform>%n anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n mês</numerusform>
+            <numerusform> %n meses</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>Icterícia</translation>
@@ -1611,7 +1625,7 @@
     </message>
     <message>
         <source>软件信息</source>
-        <translation>Informações do software</translation>
+        <translation>Sobre o software</translation>
     </message>
     <message>
         <source>版本：%1</source>
@@ -1740,11 +1754,11 @@ Versão: </translation>
     </message>
     <message>
         <source>保留已添加的设备</source>
-        <translation>Manter os aparelhos adicionados</translation>
+        <translation>Manter os equipamentos adicionados</translation>
     </message>
     <message>
         <source>添加后将删除其他已添加的设备账号，是否继续？</source>
-        <translation>Ao adicionar este aparelho, as outras contas de aparelho já adicionadas serão excluídas. Deseja continuar?</translation>
+        <translation>Ao adicionar este equipamento, as outras contas de equipamento já adicionadas serão excluídas. Deseja continuar?</translation>
     </message>
 </context>
 <context>

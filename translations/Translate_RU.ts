@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>年</source>
-        <translation>г</translation>
+        <translation>г.</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>м</translation>
+        <translation>мес.</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>检验时间：</source>
-        <translation>Анализ:</translation>
+        <translation>Дата анализа:</translation>
     </message>
     <message>
         <source>打印时间：</source>
-        <translation>Печать:</translation>
+        <translation>Дата печати:</translation>
     </message>
     <message>
         <source>送检者：</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>中性</source>
-        <translation>Кастрат</translation>
+        <translation>Кастрирован(а)</translation>
     </message>
     <message>
         <source>临床诊断：</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>数据备份</source>
-        <translation>Резервная копия</translation>
+        <translation>Создать резервную копию</translation>
     </message>
     <message>
         <source>数据恢复</source>
@@ -1230,7 +1230,7 @@
     <name>Sendinspector</name>
     <message>
         <source>送检者</source>
-        <translation>Направившие</translation>
+        <translation>Отправители</translation>
     </message>
     <message>
         <source>姓名</source>
@@ -1305,7 +1305,7 @@
     </message>
     <message>
         <source>送检者</source>
-        <translation>Направившие</translation>
+        <translation>Отправители</translation>
     </message>
     <message>
         <source>检验者</source>
@@ -1560,6 +1560,22 @@
         <source>月</source>
         <translation> мес.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n года</numerusform>
+            <numerusform>%n лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n месяц</numerusform>
+            <numerusform> %n месяца</numerusform>
+            <numerusform> %n месяцев</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>Иктеричность</translation>
@@ -1611,7 +1627,7 @@
     </message>
     <message>
         <source>软件信息</source>
-        <translation>Сведения о программе</translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>版本：%1</source>
@@ -1740,11 +1756,11 @@
     </message>
     <message>
         <source>保留已添加的设备</source>
-        <translation>Сохранить добавленные устройства</translation>
+        <translation>Сохранить добавленные приборы</translation>
     </message>
     <message>
         <source>添加后将删除其他已添加的设备账号，是否继续？</source>
-        <translation>После добавления другие добавленные учётные записи устройств будут удалены. Продолжить?</translation>
+        <translation>После добавления учётные записи других добавленных приборов будут удалены. Продолжить?</translation>
     </message>
 </context>
 <context>

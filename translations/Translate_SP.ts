@@ -146,15 +146,15 @@
     </message>
     <message>
         <source>年</source>
-        <translation>a</translation>
+        <translation>años</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>m</translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>N.º muestra:</translation>
+        <translation>N.º de muestra:</translation>
     </message>
     <message>
         <source>样本类型：</source>
@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>检验时间：</source>
-        <translation>Análisis:</translation>
+        <translation>Analizado el:</translation>
     </message>
     <message>
         <source>打印时间：</source>
-        <translation>Impresión:</translation>
+        <translation>Impreso el:</translation>
     </message>
     <message>
         <source>送检者：</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>邮箱：</source>
-        <translation>Correo:</translation>
+        <translation>Correo electrónico:</translation>
     </message>
     <message>
         <source>保存</source>
@@ -573,11 +573,11 @@
     </message>
     <message>
         <source>年</source>
-        <translation>a</translation>
+        <translation>años</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>m</translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>动物种类：</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>N.º muestra:</translation>
+        <translation>N.º de muestra:</translation>
     </message>
     <message>
         <source>送检者：</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>数据备份</source>
-        <translation>Copia de seguridad</translation>
+        <translation>Hacer copia de seguridad</translation>
     </message>
     <message>
         <source>数据恢复</source>
@@ -1090,7 +1090,7 @@
     </message>
     <message>
         <source>自动缩放字体</source>
-        <translation>Ajustar tamaño de letra</translation>
+        <translation>Ajustar letra automáticamente</translation>
     </message>
     <message>
         <source>保存</source>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>软件信息</source>
-        <translation>Info. del programa</translation>
+        <translation>Acerca del programa</translation>
     </message>
     <message>
         <source>打印设置</source>
@@ -1560,6 +1560,20 @@
         <source>月</source>
         <translation> mes(es)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n mes</numerusform>
+            <numerusform> %n meses</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>Ictericia</translation>
@@ -1611,7 +1625,7 @@
     </message>
     <message>
         <source>软件信息</source>
-        <translation>Información del software</translation>
+        <translation>Acerca del programa</translation>
     </message>
     <message>
         <source>版本：%1</source>

@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>年</source>
-        <translation>р</translation>
+        <translation>р.</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>м</translation>
+        <translation>міс.</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>检验时间：</source>
-        <translation>Аналіз:</translation>
+        <translation>Дата аналізу:</translation>
     </message>
     <message>
         <source>打印时间：</source>
-        <translation>Друк:</translation>
+        <translation>Дата друку:</translation>
     </message>
     <message>
         <source>送检者：</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>中性</source>
-        <translation>Кастрат</translation>
+        <translation>Кастрований(а)</translation>
     </message>
     <message>
         <source>临床诊断：</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>数据备份</source>
-        <translation>Резервна копія</translation>
+        <translation>Створити резервну копію</translation>
     </message>
     <message>
         <source>数据恢复</source>
@@ -1176,7 +1176,7 @@
     <name>Reviewer</name>
     <message>
         <source>审核者</source>
-        <translation>Перевіряльники</translation>
+        <translation>Перевіряючі</translation>
     </message>
     <message>
         <source>姓名</source>
@@ -1321,7 +1321,7 @@
     </message>
     <message>
         <source>审核者</source>
-        <translation>Перевіряльники</translation>
+        <translation>Перевіряючі</translation>
     </message>
     <message>
         <source>帮助</source>
@@ -1560,6 +1560,22 @@
         <source>月</source>
         <translation> міс.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n рік</numerusform>
+            <numerusform>%n роки</numerusform>
+            <numerusform>%n років</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n місяць</numerusform>
+            <numerusform> %n місяці</numerusform>
+            <numerusform> %n місяців</numerusform>
+        </translation>
+    </message>
     <message>
         <source>黄疸</source>
         <translation>Іктеричність</translation>
@@ -1611,7 +1627,7 @@
     </message>
     <message>
         <source>软件信息</source>
-        <translation>Відомості про програму</translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>版本：%1</source>
@@ -1740,11 +1756,11 @@
     </message>
     <message>
         <source>保留已添加的设备</source>
-        <translation>Зберегти додані пристрої</translation>
+        <translation>Зберегти додані прилади</translation>
     </message>
     <message>
         <source>添加后将删除其他已添加的设备账号，是否继续？</source>
-        <translation>Після додавання інші додані облікові записи пристроїв буде видалено. Продовжити?</translation>
+        <translation>Після додавання облікові записи інших доданих приладів буде видалено. Продовжити?</translation>
     </message>
 </context>
 <context>
@@ -1759,7 +1775,7 @@
     </message>
     <message>
         <source>海外</source>
-        <translation>Закордон</translation>
+        <translation>Міжнародний</translation>
     </message>
     <message>
         <source>保存</source>

@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>年</source>
-        <translation>n</translation>
+        <translation>năm</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>th</translation>
+        <translation>tháng</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>生成PDF</source>
-        <translation>Tạo PDF</translation>
+        <translation>Xuất PDF</translation>
     </message>
     <message>
         <source>生成EXCEL</source>
-        <translation>Tạo Excel</translation>
+        <translation>Xuất Excel</translation>
     </message>
     <message>
         <source>删除行（Del）</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>月</source>
-        <translation>th</translation>
+        <translation>tháng</translation>
     </message>
     <message>
         <source>动物种类：</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>本地检测数据已清除，请重新获取！</source>
-        <translation>Đã xóa dữ liệu cục bộ. Vui lòng tải lại dữ liệu!</translation>
+        <translation>Đã xóa dữ liệu cục bộ. Vui lòng lấy lại dữ liệu!</translation>
     </message>
     <message>
         <source>请先选择需要打印的数据！</source>
@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>请先选择需要生成PDF的数据！</source>
-        <translation>Vui lòng chọn dữ liệu cần tạo PDF trước!</translation>
+        <translation>Vui lòng chọn dữ liệu cần xuất PDF trước!</translation>
     </message>
     <message>
         <source>Save Text</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>请先选择需要生成excel的数据！</source>
-        <translation>Vui lòng chọn dữ liệu cần tạo Excel trước!</translation>
+        <translation>Vui lòng chọn dữ liệu cần xuất Excel trước!</translation>
     </message>
     <message>
         <source>Text Files (*.xlsx)</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>将删除本地保存的全部检测数据，删除后需重新获取。是否继续？</source>
-        <translation>Toàn bộ kết quả lưu trên máy này sẽ bị xóa và phải tải lại. Tiếp tục?</translation>
+        <translation>Toàn bộ kết quả lưu trên máy này sẽ bị xóa và phải lấy lại dữ liệu. Tiếp tục?</translation>
     </message>
     <message>
         <source>错误</source>
@@ -1559,6 +1559,18 @@
     <message>
         <source>月</source>
         <translation> tháng</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n năm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n月</source>
+        <translation>
+            <numerusform> %n tháng</numerusform>
+        </translation>
     </message>
     <message>
         <source>黄疸</source>

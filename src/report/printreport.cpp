@@ -13,7 +13,11 @@
 
 namespace {
 const QString kBorder = QStringLiteral("border-top: 1px solid black; border-bottom: 1px solid black;");
-}
+// The room between a cell's text and the next cell's: the result table's
+// cells touch, and a heading or a name that fills its column would run into
+// the next one ("Valeurs de référenceBas").
+const QString kCellGap = QStringLiteral("padding-right: 6px;");
+} // namespace
 
 const headList s_mapheadChart = {
     {Project, headInfo(20, true, QStringLiteral("left"))},
@@ -192,9 +196,18 @@ void printReport<T>::setPrintResult(const QVector<printResult>& _printResults)
 template <typename T>
 void printReport<T>::setAge(const QString& _age, const QString& _month)
 {
-    m_age = _age + reportTr(QT_TRANSLATE_NOOP("T", "年"));
-    if (!_month.isEmpty())
-        m_age += _month + reportTr(QT_TRANSLATE_NOOP("T", "月"));
+    // A whole number takes its unit in the number's own form ("1 anno",
+    // "3 anni", "2 года"); any other text keeps the plain unit word.
+    bool wholeYears = false;
+    const int years = _age.trimmed().toInt(&wholeYears);
+    m_age = wholeYears ? QCoreApplication::translate("T", "%n年", nullptr, years)
+                       : _age + reportTr(QT_TRANSLATE_NOOP("T", "年"));
+    if (_month.isEmpty())
+        return;
+    bool wholeMonths = false;
+    const int months = _month.trimmed().toInt(&wholeMonths);
+    m_age += wholeMonths ? QCoreApplication::translate("T", "%n月", nullptr, months)
+                         : _month + reportTr(QT_TRANSLATE_NOOP("T", "月"));
 }
 
 template <typename T>
@@ -311,11 +324,13 @@ elementBase* printReport<T>::getResultHead(bool _blChart)
             continue;
         const QString heading = headingText(column.first);
         QMap<QString, QString> attr;
-        attr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg(vecWidth.at(position++));
+        attr[QStringLiteral("width")] = QStringLiteral("'%1%'").arg(vecWidth.at(position));
+        // Every heading but the last keeps its room before the next one.
+        const bool last = ++position == vecWidth.size();
         attr[QStringLiteral("style")]
             = QStringLiteral("'vertical-align: middle;        text-align:%1;        padding-bottom: 2;        "
-                             "border-bottom: 1px solid black;'")
-                  .arg(column.second.textAlign);
+                             "border-bottom: 1px solid black;%2'")
+                  .arg(column.second.textAlign, last ? QString() : QStringLiteral("        ") + kCellGap);
         row->add(reportHtml::createElement<elementBase>(QStringLiteral("td"), heading, attr));
     }
     return row;
@@ -488,7 +503,11 @@ void printReport<T>::addResultRows(
             color.isEmpty() ? QMap<QString, QString>()
                             : attrs({{"style", QStringLiteral("'color: %1;'").arg(color)}})));
         const QString tdStyle = resultRowStyle(r, _results.size(), _styleGap);
-        const QMap<QString, QString> cellAttr = attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral("'")}});
+        // Text cells keep their room before the next column; the organ
+        // column, last on the row, needs none.
+        const QString gapStyle = tdStyle + QString(_styleGap, QLatin1Char(' ')) + kCellGap;
+        const QMap<QString, QString> cellAttr
+            = attrs({{"style", QStringLiteral("'") + gapStyle + QStringLiteral("'")}});
         auto cell = [&](const QString& text) {
             return row->add(reportHtml::createElement<T>(QStringLiteral("td"), text, cellAttr));
         };
@@ -497,7 +516,7 @@ void printReport<T>::addResultRows(
         // Number and unit stay on one line.
         QMap<QString, QString> resultAttr = cellAttr;
         resultAttr.insert(
-            QStringLiteral("style"), QStringLiteral("'") + tdStyle + QStringLiteral(" white-space: nowrap;'"));
+            QStringLiteral("style"), QStringLiteral("'") + gapStyle + QStringLiteral(" white-space: nowrap;'"));
         row->add(reportHtml::createElement<T>(QStringLiteral("td"), resultText(result), resultAttr));
         if (!m_blchart)
             cell(arrow);
@@ -505,7 +524,9 @@ void printReport<T>::addResultRows(
             cell(result.m_target);
         cell(result.m_up != 0 || result.m_down != 0 ? result.m_range : QString());
         if (m_blchart) {
-            QMap<QString, QString> barAttr = cellAttr;
+            // Last but for the organ column.
+            QMap<QString, QString> barAttr
+                = chinese ? cellAttr : attrs({{"style", QStringLiteral("'") + tdStyle + QStringLiteral("'")}});
             barAttr.insert(QStringLiteral("colspan"), QStringLiteral("'3'"));
             // The bar is markup of our own.
             row->add(reportHtml::createElement<T>(QStringLiteral("td"), image, barAttr))->setRawHtml(true);

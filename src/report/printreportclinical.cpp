@@ -20,9 +20,15 @@ QStringList ratioComponents(const QString& _name)
     return _name.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
+// "Аланинаминотрансфераза (ALT)": a space lets a name in letters wrap
+// before its abbreviation; Chinese names wrap anywhere and take none.
 QString displayName(const QString& _name, const QString& _fullName)
 {
-    return _fullName.isEmpty() ? _name : _fullName + QStringLiteral("(") + _name + QStringLiteral(")");
+    if (_fullName.isEmpty())
+        return _name;
+    const QChar last = _fullName.at(_fullName.size() - 1);
+    const bool letters = last.script() != QChar::Script_Han && last.script() != QChar::Script_Common;
+    return _fullName + (letters ? QStringLiteral(" (") : QStringLiteral("(")) + _name + QStringLiteral(")");
 }
 
 // The first stored text of an item for a value word, or false when none.

@@ -3,6 +3,7 @@
 #include "elementhtml.h"
 #include "reporthtml.h"
 #include "stagedoutput.h"
+#include "wordfit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -237,7 +238,7 @@ bool printTool::printOut(QPrinter* _printer)
         if (_html.isEmpty())
             return 0;
         _document.setPageSize(QSizeF(W, H));
-        _document.setHtml(_html);
+        wordFit::setHtml(_document, _html);
         return _document.documentLayout()->documentSize().height();
     };
     const qreal hdrH = measured(header, m_pageHeader);
@@ -267,7 +268,7 @@ bool printTool::printOut(QPrinter* _printer)
     QTextDocument body;
     // One long page: the breaks are chosen below, between rows and lines.
     body.setTextWidth(W);
-    body.setHtml(m_mainBody);
+    wordFit::setHtml(body, m_mainBody);
 
     const QVector<bodySlice> slices = paginate(body, bodyH);
     m_lastPageCount = slices.size();
@@ -485,7 +486,7 @@ bool printTool::drawFlowing(QPainter& painter, qreal _w, qreal _h)
     QTextDocument document;
     const qreal pageH = _h - 20;
     document.setPageSize(QSizeF(_w, pageH));
-    document.setHtml(m_pageHeader + m_mainBody + m_pageFooter);
+    wordFit::setHtml(document, m_pageHeader + m_mainBody + m_pageFooter);
     auto* printer = static_cast<QPrinter*>(painter.device());
     m_lastPageCount = document.pageCount();
     for (int i = 0; i < document.pageCount(); ++i) {
@@ -562,7 +563,7 @@ qreal printTool::calcHeight(const QString& _html)
     QPrinter* printer = getPrinter();
     QTextDocument document;
     document.setPageSize(QSizeF(printer->width(), printer->height()));
-    document.setHtml(_html);
+    wordFit::setHtml(document, _html);
     return document.documentLayout()->documentSize().height();
 }
 
@@ -571,7 +572,7 @@ int printTool::calcHeight(int& _pageHeight)
     QPrinter* printer = getPrinter();
     QTextDocument document;
     document.setPageSize(QSizeF(printer->width(), printer->height()));
-    document.setHtml(m_mainBody);
+    wordFit::setHtml(document, m_mainBody);
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     const QRectF rect = document.documentLayout()->blockBoundingRect(cursor.block());

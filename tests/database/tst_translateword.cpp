@@ -274,24 +274,24 @@ void TestTranslateword::analyzerWordsInEveryLanguage_data()
 
     // Chinese, English, French, Spanish, Russian, Italian, Vietnamese, Portuguese, Ukrainian
     QTest::newRow("犬") << "犬"
-                        << QStringList {"犬", "Dog", "Chien", "Perro", "Собака", "Cane", "chó", "Cão", "Собака"};
-    QTest::newRow("猫") << "猫" << QStringList {"猫", "Cat", "Chat", "Gato", "Кошка", "Gatto", "mèo", "Gato", "Кіт"};
+                        << QStringList {"犬", "Dog", "Chien", "Perro", "Собака", "Cane", "Chó", "Cão", "Собака"};
+    QTest::newRow("猫") << "猫" << QStringList {"猫", "Cat", "Chat", "Gato", "Кошка", "Gatto", "Mèo", "Gato", "Кіт"};
     QTest::newRow("兔") << "兔"
                         << QStringList {
-                               "兔", "Rabbit", "Lapin", "Conejo", "Кролик", "Coniglio", "thỏ", "Coelho", "Кролик"};
+                               "兔", "Rabbit", "Lapin", "Conejo", "Кролик", "Coniglio", "Thỏ", "Coelho", "Кролик"};
     QTest::newRow("公") << "公"
-                        << QStringList {"公", "Male", "Mâle", "Macho", "Самец", "Maschio", "đực", "Macho", "Самець"};
+                        << QStringList {"公", "Male", "Mâle", "Macho", "Самец", "Maschio", "Đực", "Macho", "Самець"};
     QTest::newRow("雄") << "雄"
-                        << QStringList {"雄", "Male", "Mâle", "Macho", "Самец", "Maschio", "đực", "Macho", "Самець"};
+                        << QStringList {"雄", "Male", "Mâle", "Macho", "Самец", "Maschio", "Đực", "Macho", "Самець"};
     QTest::newRow("母") << "母"
                         << QStringList {
-                               "母", "Female", "Femelle", "Hembra", "Самка", "Femmina", "cái", "Fêmea", "Самка"};
+                               "母", "Female", "Femelle", "Hembra", "Самка", "Femmina", "Cái", "Fêmea", "Самка"};
     QTest::newRow("雌") << "雌"
                         << QStringList {
-                               "雌", "Female", "Femelle", "Hembra", "Самка", "Femmina", "cái", "Fêmea", "Самка"};
+                               "雌", "Female", "Femelle", "Hembra", "Самка", "Femmina", "Cái", "Fêmea", "Самка"};
     QTest::newRow("中性 is neutered") << "中性"
-                                      << QStringList {"中性", "Neutered", "Stérilisé", "Castrado", "Кастрат",
-                                             "Sterilizzato", "đã triệt sản", "Castrado", "Кастрат"};
+                                      << QStringList {"中性", "Neutered", "Stérilisé", "Castrado", "Кастрирован(а)",
+                                             "Sterilizzato", "Đã triệt sản", "Castrado", "Кастрований(а)"};
     QTest::newRow("血清") << "血清"
                           << QStringList {"血清", "serum", "Sérum", "Suero", "Сыворотка", "Siero", "Huyết thanh",
                                  "Soro", "Сироватка"};

@@ -201,7 +201,7 @@ void TestIndexShell::languageChangeKeepsOneDataMenu()
 
     QCOMPARE(w->findChild<QPushButton*>("pushButton_10")->menu(), menu);
     QCOMPARE(menu->actions().size(), 3);
-    QCOMPARE(menu->actions().first()->text(), QStringLiteral("Резервная копия"));
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("Создать резервную копию"));
     QVERIFY(w->findChild<QLabel*>("modelabel")->text().isEmpty());
     // The entry's own slot opens a file dialog; only the count matters here.
     first->disconnect(w.get());

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -296,6 +297,60 @@ inline reportMainInfo sampleInfo(bool chinese)
     info.m_remarks = chinese ? QStringLiteral("空腹采血") : QStringLiteral("Fasting sample");
     info.m_machineid = QStringLiteral("VC2026A0017");
     info.m_petLogo = 2;
+    return info;
+}
+
+// The shipped word of a Chinese name in a language (a column of the
+// reference language table), or the Chinese name when it has none.
+inline QString shippedWord(const QString& chinese, const QString& languageName)
+{
+    static QHash<QString, QHash<QString, QString>> words;
+    if (words.isEmpty()) {
+        QFile tsv(sourceDir() + QStringLiteral("/resources/db/configStatic/langs.tsv"));
+        if (tsv.open(QIODevice::ReadOnly)) {
+            QTextStream in(&tsv);
+            in.setCodec("UTF-8");
+            const QStringList columns = in.readLine().split(QLatin1Char('\t'));
+            while (!in.atEnd()) {
+                const QStringList cells = in.readLine().split(QLatin1Char('\t'));
+                for (int c = 2; c < cells.size() && c < columns.size(); ++c)
+                    if (!cells.at(c).isEmpty())
+                        words[columns.at(c)].insert(cells.at(1), cells.at(c).trimmed());
+            }
+        }
+    }
+    return words.value(languageName).value(chinese, chinese);
+}
+
+// The 25-item panel and the record as a report in that language shows them:
+// full names and the species, sex and sample type in the language's own
+// words, the longest ones included ("Аланинаминотрансфераза").
+inline QVector<printResult> localResults(const QString& languageName, int count = 25)
+{
+    QVector<printResult> results = sampleResults(true, count);
+    if (languageName == QLatin1String("Chinese"))
+        return results;
+    // The table's own names of the panel's items where the panel says it
+    // another way.
+    static const QHash<QString, QString> tableName = {
+        {QStringLiteral("丙氨酸氨基转移酶"), QStringLiteral("谷丙酸氨基转移酶")},
+        {QStringLiteral("谷草谷丙比"), QStringLiteral("谷草/谷丙")},
+        {QStringLiteral("尿素氮肌酐比"), QStringLiteral("尿素氮/肌酐")},
+        {QStringLiteral("钾"), QStringLiteral("钾离子")},
+        {QStringLiteral("钠"), QStringLiteral("钠离子")},
+        {QStringLiteral("氯"), QStringLiteral("氯离子")},
+    };
+    for (printResult& r : results)
+        r.m_projectFullName = shippedWord(tableName.value(r.m_projectFullName, r.m_projectFullName), languageName);
+    return results;
+}
+
+inline reportMainInfo localInfo(const QString& languageName)
+{
+    reportMainInfo info = sampleInfo(languageName == QLatin1String("Chinese"));
+    info.m_species = shippedWord(QStringLiteral("犬"), languageName);
+    info.m_gender = shippedWord(QStringLiteral("中性"), languageName);
+    info.m_samPletypeName = shippedWord(QStringLiteral("血清"), languageName);
     return info;
 }
 

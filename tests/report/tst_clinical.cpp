@@ -256,6 +256,9 @@ void tst_clinical::languages()
         QCOMPARE(hasAstLow, type == nAll);
         if (type != nNone)
             QVERIFY(body.contains(QString(">%1</td>").arg(highWord.toHtmlEscaped())));
+        // A name in letters may wrap before its abbreviation.
+        if (type != nNone)
+            QVERIFY(body.contains(">ALT full (ALT)</td>"));
     }
 }
 

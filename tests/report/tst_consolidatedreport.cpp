@@ -577,8 +577,8 @@ void tst_consolidatedreport::dataWordsInInterfaceLanguage_data()
                              << "Самец"
                              << "Плазма";
     QTest::newRow("Vietnamese") << "Vietnamese"
-                                << "chó"
-                                << "đực"
+                                << "Chó"
+                                << "Đực"
                                 << "Huyết tương";
     QTest::newRow("Portuguese") << "Portuguese"
                                 << "Cão"

@@ -148,13 +148,15 @@ void tst_reportbody::headingCells()
     report.setLang("Chinese");
     std::unique_ptr<elementBase> row(report.getResultHead(true));
     const QString html = row->getLabelEx();
+    // Every heading but the last keeps a gap before the next column.
     QVERIFY(html.startsWith("<tr ><td  style='vertical-align: middle;        text-align:left;        padding-bottom: "
-                            "2;        border-bottom: 1px solid black;'  width='13%' >项目缩写</td>"));
-    QVERIFY(html.contains("text-align:center;        padding-bottom: 2;        border-bottom: 1px solid black;'  "
-                          "width='8%' >中</td>"));
-    QVERIFY(html.contains("text-align:right;        padding-bottom: 2;        border-bottom: 1px solid black;'  "
-                          "width='8%' >高</td>"));
-    QVERIFY(html.endsWith("width='13%' ></td></tr>"));
+                            "2;        border-bottom: 1px solid black;        padding-right: 6px;'  width='13%' "
+                            ">项目缩写</td>"));
+    QVERIFY(html.contains("text-align:center;        padding-bottom: 2;        border-bottom: 1px solid black;     "
+                          "   padding-right: 6px;'  width='8%' >中</td>"));
+    QVERIFY(html.contains("text-align:right;        padding-bottom: 2;        border-bottom: 1px solid black;        "
+                          "padding-right: 6px;'  width='8%' >高</td>"));
+    QVERIFY(html.endsWith("border-bottom: 1px solid black;'  width='13%' ></td></tr>"));
 
     report.setLang("English");
     std::unique_ptr<elementBase> arrow(report.getResultHead(false));
@@ -312,7 +314,8 @@ void tst_reportbody::rowStyles()
     const QString opening = "border-top: 1px solid transparent;                    border-bottom: 1px solid "
                             "transparent;                    vertical-align: top;                    padding-top:5px;";
     const QString middle = "border-top: 1px solid transparent;                    border-bottom: 1px solid "
-                           "transparent;                    vertical-align: top;'";
+                           "transparent;                    vertical-align: top;                    padding-right: "
+                           "6px;'";
     const QString closing = "border-top: 1px solid transparent;                    border-bottom: 1px solid black;    "
                             "                vertical-align: top;                    padding-bottom:5px;";
     for (int n : {1, 2, 3}) {

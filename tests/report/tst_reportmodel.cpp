@@ -1,5 +1,6 @@
 // The element tree, its HTML, and the report model's setters and builders.
 #include "printreport.h"
+#include "reportfixture.h"
 
 #include <QtTest>
 
@@ -39,6 +40,8 @@ private slots:
     void hideMask();
     void clinicalTypeFollowsPlateType();
     void ageText();
+    void ageTextInLanguages_data();
+    void ageTextInLanguages();
     void resultsSortedByItemOrder();
     void defaults();
 };
@@ -275,6 +278,60 @@ void tst_reportmodel::ageText()
     QCOMPARE(report.age(), QString("5年"));
     report.setAge(QString(), QString());
     QCOMPARE(report.age(), QString("年"));
+}
+
+void tst_reportmodel::ageTextInLanguages_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("months");
+    QTest::addColumn<QString>("age");
+    QTest::newRow("Italian, one") << "Italian"
+                                  << "1"
+                                  << "1"
+                                  << "1 anno 1 mese";
+    QTest::newRow("Italian, more") << "Italian"
+                                   << "3"
+                                   << "2"
+                                   << "3 anni 2 mesi";
+    QTest::newRow("Russian, few") << "Russian"
+                                  << "2"
+                                  << "3"
+                                  << "2 года 3 месяца";
+    QTest::newRow("Russian, many") << "Russian"
+                                   << "5"
+                                   << "11"
+                                   << "5 лет 11 месяцев";
+    QTest::newRow("Ukrainian, one") << "Ukrainian"
+                                    << "21"
+                                    << ""
+                                    << "21 рік";
+    QTest::newRow("French, zero") << "French"
+                                  << "0"
+                                  << "6"
+                                  << "0 an 6 mois";
+    QTest::newRow("English") << "English"
+                             << "1"
+                             << "2"
+                             << "1 year 2 months";
+    // Text that is no number keeps the plain unit.
+    QTest::newRow("not a number") << "Italian"
+                                  << "?"
+                                  << ""
+                                  << "? anni ";
+}
+
+// The unit follows the number's plural in the report's language.
+void tst_reportmodel::ageTextInLanguages()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, years);
+    QFETCH(QString, months);
+    QFETCH(QString, age);
+    ReportFixture::Env env(lang);
+    printReport<elementBase> report;
+    report.setAge(years, months);
+    QCOMPARE(report.age(), age);
 }
 
 void tst_reportmodel::resultsSortedByItemOrder()

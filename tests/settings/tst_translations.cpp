@@ -24,6 +24,8 @@ struct Message
     QString source;
     QString translation;
     QString type;
+    // A message counted with %n has one form per plural of the language.
+    QStringList forms;
 };
 
 QVector<Message> readTs(const QString& path, QString* error)
@@ -47,12 +49,21 @@ QVector<Message> readTs(const QString& path, QString* error)
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message {context, {}, {}, {}};
+            message = Message {context, {}, {}, {}, {}};
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                if (xml.hasError())
+                    break;
+                if (xml.isCharacters())
+                    message.translation += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    message.forms << xml.readElementText();
+            }
+            if (!message.forms.isEmpty())
+                message.translation = message.forms.join(QLatin1Char(' '));
             messages.append(message);
         }
     }
@@ -65,7 +76,7 @@ QVector<Message> readTs(const QString& path, QString* error)
 // breaks, mnemonics and the names of shortcut keys.
 QStringList kept(const QString& text)
 {
-    static const QRegularExpression token(QStringLiteral("%\\d+|\\n|&[^&\\s]|\\bF\\d+\\b|\\bCtrl\\b"));
+    static const QRegularExpression token(QStringLiteral("%\\d+|%n|\\n|&[^&\\s]|\\bF\\d+\\b|\\bCtrl\\b"));
     QStringList found;
     auto it = token.globalMatch(text);
     while (it.hasNext()) {
@@ -95,6 +106,8 @@ private slots:
     void levelWordsAreTheClinicalTablesWords_data();
     void levelWordsAreTheClinicalTablesWords();
     void languageItemsNameEachLanguageInItself();
+    void glossaryTermsInEveryMessage_data();
+    void glossaryTermsInEveryMessage();
 };
 
 void tst_translations::everyTextTranslatedWithItsPlaceholders_data()
@@ -116,13 +129,15 @@ void tst_translations::everyTextTranslatedWithItsPlaceholders()
     QStringList faults;
     for (const Message& message : messages) {
         const QString where = QStringLiteral("[%1] %2").arg(message.context, message.source);
-        if (!message.type.isEmpty() || message.translation.trimmed().isEmpty())
-            faults << where + QStringLiteral(": not translated");
-        else if (kept(message.source) != kept(message.translation))
-            faults << where
-                    + QStringLiteral(": %1 became %2")
-                          .arg(kept(message.source).join(QLatin1Char(' ')),
-                              kept(message.translation).join(QLatin1Char(' ')));
+        const QStringList texts = message.forms.isEmpty() ? QStringList {message.translation} : message.forms;
+        for (const QString& text : texts) {
+            if (!message.type.isEmpty() || text.trimmed().isEmpty())
+                faults << where + QStringLiteral(": not translated");
+            else if (kept(message.source) != kept(text))
+                faults << where
+                        + QStringLiteral(": %1 became %2")
+                              .arg(kept(message.source).join(QLatin1Char(' ')), kept(text).join(QLatin1Char(' ')));
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
@@ -195,6 +210,83 @@ void tst_translations::languageItemsNameEachLanguageInItself()
         // Qt adds the country to some names ("español de España").
         QVERIFY2(own.startsWith(item, Qt::CaseInsensitive), qPrintable(item + QStringLiteral(" / ") + own));
     }
+}
+
+// The fixed terms of translations/glossary.md. Each message whose source holds
+// the Chinese term (or, for a whole label, is the term) uses the language's
+// word, so a dialog cannot call the analyzer "устройство" while the rest of
+// the program says "прибор". Matched without case; a word given short
+// ("strument") covers its plural.
+void tst_translations::glossaryTermsInEveryMessage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("terms");
+    // Chinese term, whole label only, then the word of the language.
+    struct term
+    {
+        const char* source;
+        bool whole;
+        const char* words[8]; // EN FR SP RU IT VI PO UK
+    };
+    static const term terms[] = {
+        {"设备", false, {"device", "appareil", "equipo", "прибор", "strument", "thiết bị", "equipamento", "прилад"}},
+        {"样本编号", false,
+            {"Sample No.", "N° d'échantillon", "N.º de muestra", "№ образца", "N. campione", "Số mẫu", "Nº da amostra",
+                "№ зразка"}},
+        {"打印预览", true,
+            {"Print preview", "Aperçu", "Vista previa", "Предпросмотр", "Anteprima", "Xem trước",
+                "Visualizar impressão", "Попередній перегляд"}},
+        {"软件信息", true,
+            {"Software information", "À propos du logiciel", "Acerca del programa", "О программе",
+                "Informazioni software", "Thông tin phần mềm", "Sobre o software", "Про програму"}},
+        {"数据备份", true,
+            {"Back up data", "Sauvegarder les données", "Hacer copia de seguridad", "Создать резервную копию",
+                "Esegui backup dei dati", "Sao lưu dữ liệu", "Fazer backup dos dados", "Створити резервну копію"}},
+        {"中性", true,
+            {"Neutered", "Stérilisé", "Castrado", "Кастрирован(а)", "Sterilizzato", "Đã triệt sản", "Castrado",
+                "Кастрований(а)"}},
+        {"获取网络数据", true,
+            {"Fetch cloud data", "Récupérer du cloud", "Obtener datos de la nube", "Загрузить из облака",
+                "Scarica dal cloud", "Lấy dữ liệu đám mây", "Obter dados da nuvem", "Завантажити з хмари"}},
+    };
+    const char* codes[] = {"EN", "FR", "SP", "RU", "IT", "VI", "PO", "UK"};
+    for (int c = 0; c < 8; ++c) {
+        QStringList list;
+        for (const term& t : terms)
+            list << QString::fromUtf8(t.source) + QLatin1Char('\t') + QLatin1String(t.whole ? "whole" : "part")
+                    + QLatin1Char('\t') + QString::fromUtf8(t.words[c]);
+        QTest::newRow(codes[c]) << QString::fromLatin1(codes[c]) << list;
+    }
+}
+
+void tst_translations::glossaryTermsInEveryMessage()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, terms);
+    QString error;
+    const QVector<Message> messages
+        = readTs(sourceDir() + QStringLiteral("/translations/Translate_%1.ts").arg(code), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The analyzer's serial number is a number, not the device: 设备序列号, 设备号.
+    const QRegularExpression serial(QStringLiteral("设备(序列)?号"));
+    QStringList faults;
+    for (const QString& entry : terms) {
+        const QStringList parts = entry.split(QLatin1Char('\t'));
+        const QString& source = parts.at(0);
+        const bool whole = parts.at(1) == QLatin1String("whole");
+        const QString& word = parts.at(2);
+        for (const Message& message : messages) {
+            QString text = message.source;
+            text.remove(serial);
+            const QString label = QString(text).remove(QRegularExpression(QStringLiteral("[：:]$")));
+            if (whole ? label != source : !text.contains(source))
+                continue;
+            if (!message.translation.contains(word, Qt::CaseInsensitive))
+                faults << QStringLiteral("[%1] %2: %3 (wants %4)")
+                              .arg(message.context, message.source, message.translation, word);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_translations)

@@ -1,5 +1,6 @@
-// Renders the sample report in Chinese and English, A5 and A4, bar and arrow
-// style, as PDF files and one .xlsx, for a person to look at:
+// Renders the sample report in the nine languages, with each language's own
+// item names, A5 and A4, bar and arrow style, as PDF files and one .xlsx per
+// language, for a person to look at:
 //     report_samples <output folder>
 #include "printpreview.h"
 #include "printreportex.h"
@@ -29,12 +30,17 @@ int main(int argc, char** argv)
     }
     const QDir out(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     out.mkpath(QStringLiteral("."));
-    for (const QString& lang : {QStringLiteral("Chinese"), QStringLiteral("English"), QStringLiteral("Russian")}) {
+    const QStringList languages = {QStringLiteral("Chinese"), QStringLiteral("English"), QStringLiteral("French"),
+        QStringLiteral("Spanish"), QStringLiteral("Russian"), QStringLiteral("Italian"), QStringLiteral("Vietnamese"),
+        QStringLiteral("Portuguese"), QStringLiteral("Ukrainian")};
+    for (const QString& lang : languages) {
         ReportFixture::Env env(lang);
         for (const int plate : {0, 3}) {
             for (const bool chart : {true, false}) {
                 printReportEx<elementBase> report;
-                ReportFixture::fill(report, lang, chart, plate, nAbNormal, 0);
+                ReportFixture::fill(report, lang, chart, plate, nAll, 0);
+                report.setPrintResult(ReportFixture::localResults(lang));
+                report.setReportMainInfo(ReportFixture::localInfo(lang));
                 const QString name = QStringLiteral("%1-%2-%3.pdf")
                                          .arg(lang, plate == 0 ? QStringLiteral("A5") : QStringLiteral("A4"),
                                              chart ? QStringLiteral("chart") : QStringLiteral("arrow"));
@@ -44,11 +50,13 @@ int main(int argc, char** argv)
         }
         printReportEx<elementBase> report;
         ReportFixture::fill(report, lang, true, 3, nAbNormal, 0);
+        report.setPrintResult(ReportFixture::localResults(lang));
+        report.setReportMainInfo(ReportFixture::localInfo(lang));
         tell(report.excel(out.filePath(lang + QStringLiteral(".xlsx"))));
     }
     // The print-settings window as the main window shows it, per language,
     // on A4 with the abnormal items' clinical texts.
-    for (const QString& lang : {QStringLiteral("Chinese"), QStringLiteral("English"), QStringLiteral("Russian")}) {
+    for (const QString& lang : languages) {
         ReportFixture::Env env(lang);
         QSettings settings(QStringLiteral("./saveFile/printsetting.ini"), QSettings::IniFormat);
         settings.setValue(QStringLiteral("systemCfg/getModeSelect1"), 2);
