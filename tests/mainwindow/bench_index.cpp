@@ -8,10 +8,11 @@
 //  - connect: the connect button ("串口连接") pressed with the simulated
 //    analyzer on a pty of the benchmark's own (holding no record, so the
 //    press costs its reload, the port open and the exchange's first
-//    requests): the time the click holds the window, and then the longest
-//    gap between two turns of the event loop until the analyzer's record
-//    count has been answered (the replies handled in the window's thread);
-//    skipped when socat or the simulator is missing.
+//    requests): the time the click holds the window (best of three, each
+//    followed by the disconnect press), and the longest gap between two
+//    turns of the event loop after it until the analyzer's record count has
+//    been answered (the replies handled in the window's thread); skipped
+//    when socat or the simulator is missing.
 // The tool's figure is the statement time it reports itself (".timer on"),
 // rows written to /dev/null. Peer "list columns" runs the statement the list
 // runs (its columns, the patient fields taken out in SQL) with ORDER BY;
@@ -43,6 +44,7 @@
 #include "../link/downloadrig.h"
 #include "ptylines.h"
 #include "database.h"
+#include "freedmemory.h"
 #include "index.h"
 #include "indexdb.h"
 #include "translate.h"
@@ -121,11 +123,11 @@ private:
 
 // Presses the connect button with the simulated analyzer on the line the
 // parent made and started it on (VCD_PTY_NEAR_1; the analyzer holds no
-// record): the click's own time, and the longest loop gap after it until
-// the record count is answered; -1 each when it cannot run. The port
-// is closed again afterwards. The analyzer is started by the parent: a
-// process started from here would fork the window's process, and every page
-// of its heap written after that takes a copy-on-write fault.
+// record): the click's own time (best of three), and the longest loop gap
+// after it until the record count is answered; -1 each when it cannot run.
+// The port is closed again after each press. The analyzer is started by
+// the parent: a process started from here would fork the window's process,
+// and every page of its heap written after that takes a copy-on-write fault.
 void connectPress(Index& w, double& press, double& longest)
 {
     press = longest = -1;
@@ -133,31 +135,35 @@ void connectPress(Index& w, double& press, double& longest)
     if (near.isEmpty() || !qEnvironmentVariableIsSet("VCD_BENCH_ANALYZER"))
         return;
     auto* ports = w.findChild<QComboBox*>(QStringLiteral("cmbPortName"));
-    QElapsedTimer wait;
-    wait.start();
-    while (ports->findText(near) < 0 && wait.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (ports->findText(near) < 0) {
-        std::fprintf(stderr, "the port scan does not list %s\n", qPrintable(near));
-        return;
-    }
-    ports->setCurrentIndex(ports->findText(near));
     auto* button = w.findChild<QPushButton*>(QStringLiteral("okButton"));
-    QCoreApplication::processEvents();
-
-    QElapsedTimer t;
-    t.start();
-    button->click();
-    press = msSince(t);
-    LoopGaps gaps;
-    // The count is asked once the machine ID is answered, and its answer
-    // handled a read pass later: both are over within a second.
-    const qint64 settle = t.elapsed() + 1500;
-    while (t.elapsed() < settle)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    longest = gaps.longestMs();
-    button->click();
-    QCoreApplication::processEvents();
+    // Best of three presses, each followed by the disconnect press.
+    for (int round = 0; round < 3; ++round) {
+        // The port scan lists the ports again after each disconnect.
+        QElapsedTimer wait;
+        wait.start();
+        while (ports->findText(near) < 0 && wait.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (ports->findText(near) < 0) {
+            std::fprintf(stderr, "the port scan does not list %s\n", qPrintable(near));
+            return;
+        }
+        ports->setCurrentIndex(ports->findText(near));
+        QCoreApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        button->click();
+        const double ms = msSince(t);
+        press = press < 0 ? ms : std::min(press, ms);
+        LoopGaps gaps;
+        // The count is asked once the machine ID is answered, and its answer
+        // handled a read pass later: both are over within a second.
+        const qint64 settle = t.elapsed() + 1500;
+        while (t.elapsed() < settle)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        longest = std::max(longest, gaps.longestMs());
+        button->click();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The window in a process of its own, on the store of the current folder:
@@ -167,12 +173,14 @@ int child(int argc, char** argv)
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
+    // As the program starts: the allocator set, its translator and the
+    // language's style sheet.
+    giveFreedMemoryBack();
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
         if (type >= QtWarningMsg && !msg.startsWith(QLatin1String("QObject::connect")))
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
-    // As the program starts: its translator and the language's style sheet.
     translate::getTranslate();
     if (!DataBase::Instance()->openDatabase())
         return 1;
