@@ -1,5 +1,6 @@
 #include "currentlanguage.h"
 #include "database.h"
+#include "freedmemory.h"
 #include "index.h"
 #include "log.h"
 #include "mysqldata.h"
@@ -18,6 +19,7 @@
 
 int main(int argc, char* argv[])
 {
+    giveFreedMemoryBack();
     log::registerLog();
     QApplication a(argc, argv);
     translate::getTranslate();

@@ -95,9 +95,15 @@ QString DataBase::storeMode()
 bool DataBase::selectMode(int mode)
 {
     {
+        // Every connect press selects serial mode, nearly always the one
+        // stored: rewriting the file then changes nothing but waits for the
+        // disk (a settings file is synced) in the window's thread.
         QSettings settings(kModeFile, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("systemCfg/get"), mode);
-        settings.sync();
+        const QString key = QStringLiteral("systemCfg/get");
+        if (settings.value(key).toString() != QString::number(mode)) {
+            settings.setValue(key, mode);
+            settings.sync();
+        }
     }
     closeDatabase();
     return openDatabase();

@@ -464,12 +464,16 @@ public:
     }
 
     // The cell of a list being filled takes its new text quietly: the fill
-    // tells the view of all changed cells at its end.
+    // tells the view of all changed cells at its end. A cell whose text is
+    // unchanged keeps its own string and the read's copy goes with the read:
+    // taking it would move every text of the list into the heaps of the
+    // threads that read it at every reload, the old texts' memory left
+    // behind as holes the allocator keeps (a list's worth more per list).
     void fillText(const QString& text)
     {
         if (QTableWidgetItem::data(Qt::DisplayRole).isValid())
             setText(text);
-        else
+        else if (m_text != text)
             m_text = text;
     }
 

@@ -3,7 +3,16 @@
 // same rows newest first from the same file in the same run:
 //  - start: a fresh process opens the store, builds the window and shows it
 //    with its list filled; its resident memory then;
-//  - reload: the Refresh button ("刷新") clicked in that window, best of three.
+//  - reload: the Refresh button ("刷新") clicked in that window, best of five;
+//    resident memory after the five (a window that has been used);
+//  - connect: the connect button ("串口连接") pressed with the simulated
+//    analyzer on a pty of the benchmark's own (holding no record, so the
+//    press costs its reload, the port open and the exchange's first
+//    requests): the time the click holds the window (best of three, each
+//    followed by the disconnect press), and the longest gap between two
+//    turns of the event loop after it until the analyzer's record count has
+//    been answered (the replies handled in the window's thread); skipped
+//    when socat or the simulator is missing.
 // The tool's figure is the statement time it reports itself (".timer on"),
 // rows written to /dev/null. Peer "list columns" runs the statement the list
 // runs (its columns, the patient fields taken out in SQL) with ORDER BY;
@@ -13,6 +22,7 @@
 // "bench_index child" in a kept folder runs the window alone (for a profiler).
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +33,7 @@
 #include <QSqlDatabase>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +41,10 @@
 
 #include "../database/benchtools.h"
 #include "../database/storefiles.h"
+#include "../link/downloadrig.h"
+#include "ptylines.h"
 #include "database.h"
+#include "freedmemory.h"
 #include "index.h"
 #include "indexdb.h"
 #include "translate.h"
@@ -81,18 +95,92 @@ long statusKb(const char* key)
     return -1;
 }
 
+// The longest time between two turns of the event loop, seen by a timer
+// that asks for a turn every 5 ms.
+class LoopGaps : public QObject
+{
+public:
+    LoopGaps()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            if (m_last >= 0)
+                m_longest = qMax(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start(5);
+    }
+    double longestMs() const { return m_longest / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = -1;
+    qint64 m_longest = 0;
+};
+
+// Presses the connect button with the simulated analyzer on the line the
+// parent made and started it on (VCD_PTY_NEAR_1; the analyzer holds no
+// record): the click's own time (best of three), and the longest loop gap
+// after it until the record count is answered; -1 each when it cannot run.
+// The port is closed again after each press. The analyzer is started by
+// the parent: a process started from here would fork the window's process,
+// and every page of its heap written after that takes a copy-on-write fault.
+void connectPress(Index& w, double& press, double& longest)
+{
+    press = longest = -1;
+    const QString near = qEnvironmentVariable("VCD_PTY_NEAR_1");
+    if (near.isEmpty() || !qEnvironmentVariableIsSet("VCD_BENCH_ANALYZER"))
+        return;
+    auto* ports = w.findChild<QComboBox*>(QStringLiteral("cmbPortName"));
+    auto* button = w.findChild<QPushButton*>(QStringLiteral("okButton"));
+    // Best of three presses, each followed by the disconnect press.
+    for (int round = 0; round < 3; ++round) {
+        // The port scan lists the ports again after each disconnect.
+        QElapsedTimer wait;
+        wait.start();
+        while (ports->findText(near) < 0 && wait.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (ports->findText(near) < 0) {
+            std::fprintf(stderr, "the port scan does not list %s\n", qPrintable(near));
+            return;
+        }
+        ports->setCurrentIndex(ports->findText(near));
+        QCoreApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        button->click();
+        const double ms = msSince(t);
+        press = press < 0 ? ms : std::min(press, ms);
+        LoopGaps gaps;
+        // The count is asked once the machine ID is answered, and its answer
+        // handled a read pass later: both are over within a second.
+        const qint64 settle = t.elapsed() + 1500;
+        while (t.elapsed() < settle)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        longest = std::max(longest, gaps.longestMs());
+        button->click();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The window in a process of its own, on the store of the current folder:
-// prints "shown <ms from main> rss <kB> peak <kB> rows <n> reload <ms>".
+// prints "shown <ms from main> rss <kB> peak <kB> rows <n> reload <ms>
+// used <kB> connect <ms> gap <ms>".
 int child(int argc, char** argv)
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
+    // As the program starts: the allocator set, its translator and the
+    // language's style sheet.
+    giveFreedMemoryBack();
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
         if (type >= QtWarningMsg && !msg.startsWith(QLatin1String("QObject::connect")))
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
-    // As the program starts: its translator and the language's style sheet.
     translate::getTranslate();
     if (!DataBase::Instance()->openDatabase())
         return 1;
@@ -101,31 +189,49 @@ int child(int argc, char** argv)
     QCoreApplication::processEvents();
     const double shown = msSince(sinceMain);
     const long rss = statusKb("VmRSS:");
-    const long peak = statusKb("VmHWM:");
     auto* list = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
     auto* refresh = w.findChild<QPushButton*>(QStringLiteral("pushButton"));
-    const double reload = best(qEnvironmentVariableIsSet("VCD_BENCH_START_ONLY") ? 0 : 3, [&] {
+    const bool startOnly = qEnvironmentVariableIsSet("VCD_BENCH_START_ONLY");
+    const double reload = best(startOnly ? 0 : 5, [&] {
         QElapsedTimer t;
         t.start();
         refresh->click();
         QCoreApplication::processEvents();
         return msSince(t);
     });
-    std::printf("shown %.1f rss %ld peak %ld rows %d reload %.1f\n", shown, rss, peak, list->rowCount(), reload);
+    const long used = statusKb("VmRSS:");
+    double press = -1, gap = -1;
+    if (!startOnly)
+        connectPress(w, press, gap);
+    const long peak = statusKb("VmHWM:");
+    std::printf("shown %.1f rss %ld peak %ld rows %d reload %.1f used %ld connect %.1f gap %.1f\n", shown, rss, peak,
+        list->rowCount(), reload, used, press, gap);
     return 0;
 }
 
 struct ChildFigures
 {
-    double wall = -1, shown = -1, reload = -1;
-    long rss = -1, peak = -1;
+    double wall = -1, shown = -1, reload = -1, connect = -1, gap = -1;
+    long rss = -1, peak = -1, used = -1;
     int rows = -1;
 };
 
-ChildFigures runChild(const QString& self, const QString& folder)
+// The window process, with the simulated analyzer on the benchmark's line
+// when there is one.
+ChildFigures runChild(const QString& self, const QString& folder, bool withLine)
 {
     ChildFigures f;
+    DownloadRig::Simulator sim;
     QProcess p;
+    if (withLine) {
+        if (sim.start(qEnvironmentVariable("VCD_PTY_FAR_1"), {QStringLiteral("--count"), QStringLiteral("0")})) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("VCD_BENCH_ANALYZER"), QStringLiteral("1"));
+            p.setProcessEnvironment(env);
+        } else {
+            std::fprintf(stderr, "the simulated analyzer does not start: the connect press is skipped\n");
+        }
+    }
     p.setWorkingDirectory(folder);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer t;
@@ -134,7 +240,8 @@ ChildFigures runChild(const QString& self, const QString& folder)
     p.waitForFinished(-1);
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     const QRegularExpression re(
-        QStringLiteral("shown ([0-9.]+) rss ([0-9]+) peak ([0-9]+) rows ([0-9]+) reload ([0-9.]+)"));
+        QStringLiteral("shown ([0-9.]+) rss ([0-9]+) peak ([0-9]+) rows ([0-9]+) reload ([0-9.]+) used ([0-9]+) "
+                       "connect ([-0-9.]+) gap ([-0-9.]+)"));
     const auto m = re.match(out);
     if (!m.hasMatch()) {
         std::fprintf(stderr, "window process failed: %s\n", qPrintable(out));
@@ -145,6 +252,9 @@ ChildFigures runChild(const QString& self, const QString& folder)
     f.peak = m.captured(3).toLong();
     f.rows = m.captured(4).toInt();
     f.reload = m.captured(5).toDouble();
+    f.used = m.captured(6).toLong();
+    f.connect = m.captured(7).toDouble();
+    f.gap = m.captured(8).toDouble();
     return f;
 }
 
@@ -167,6 +277,15 @@ int main(int argc, char** argv)
             sizes << n.toInt();
     }
     const QString self = QCoreApplication::applicationFilePath();
+    if (qEnvironmentVariableIsEmpty("VCD_BIN_DIR"))
+        qputenv("VCD_BIN_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
+    // A line of the benchmark's own for the connect press; the window
+    // processes find it in the environment.
+    PtyLines line(1);
+    QString lineError;
+    const bool withLine = line.start(&lineError);
+    if (!withLine)
+        std::fprintf(stderr, "no serial line, the connect press is skipped: %s\n", qPrintable(lineError));
 
     QTemporaryDir temporary;
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
@@ -177,10 +296,11 @@ int main(int argc, char** argv)
         return 1;
     const QString file = QSqlDatabase::database().databaseName();
 
-    const ChildFigures empty = runChild(self, dir.path());
+    const ChildFigures empty = runChild(self, dir.path(), withLine);
     std::printf("empty store: window shown after %.0f ms, resident %ld MB\n\n", empty.shown, empty.rss / 1024);
-    std::printf("%8s | %9s %9s %9s %6s | %9s %6s | %8s %8s | %9s\n", "records", "start ms", "sqlite3", "(whole)",
-        "ratio", "reload ms", "ratio", "RSS MB", "peak MB", "reload/1k");
+    std::printf("%8s | %9s %9s %9s %6s | %9s %6s | %9s %6s %7s | %8s %8s %8s | %9s\n", "records", "start ms",
+        "sqlite3", "(whole)", "ratio", "reload ms", "ratio", "connect", "ratio", "gap", "RSS MB", "used MB", "peak MB",
+        "reload/1k");
 
     const QString listSql
         = QStringLiteral("SELECT id, chkdatetime, machineid, panelid, mastername, %1, %2, %3, %4 FROM PanelChkResult "
@@ -239,13 +359,18 @@ int main(int argc, char** argv)
 
         const double list = sqliteTool(file, listSql);
         const double whole = sqliteTool(file, wholeSql);
-        const ChildFigures f = runChild(self, dir.path());
-        std::printf("%8d | %9.0f %9.0f %9.0f %6.2f | %9.0f %6.2f | %8ld %8ld | %9.2f\n", total, f.shown, list, whole,
-            f.shown / list, f.reload, f.reload / list, f.rss / 1024, f.peak / 1024, f.reload / (total / 1000.0));
+        const ChildFigures f = runChild(self, dir.path(), withLine);
+        std::printf("%8d | %9.0f %9.0f %9.0f %6.2f | %9.0f %6.2f | %9.0f %6.2f %7.0f | %8ld %8ld %8ld | %9.2f\n", total,
+            f.shown, list, whole, f.shown / list, f.reload, f.reload / list, f.connect, f.connect / f.reload, f.gap,
+            f.rss / 1024, f.used / 1024, f.peak / 1024, f.reload / (total / 1000.0));
         std::fflush(stdout);
     }
     std::printf("\nratio: the window's figure over the sqlite3 tool running the list's own statement, ordered;\n"
-                "targets: start <= 1.0, reload <= 0.75, resident memory at 100,000 <= 300 MB;\n"
+                "connect: the connect press's hold on the window, its ratio over a Refresh (its one specified\n"
+                "reload); gap: the longest event-loop gap after it until the analyzer's count is handled;\n"
+                "RSS: resident after start; used: after five Refreshes; peak: the process's high-water mark;\n"
+                "targets: start <= 1.0, reload <= 0.75, connect ~ 1 reload, resident memory at 100,000 <= 300 MB\n"
+                "after start and after use;\n"
                 "'(whole)': the tool reading the whole records ordered, for comparison.\n");
     return 0;
 }

@@ -49,6 +49,7 @@ private slots:
     void reloadKeepsThePaneAndItsEdits_data();
     void reloadKeepsThePaneAndItsEdits();
     void largeListCellsAsReload();
+    void reloadKeepsUnchangedTexts();
 };
 
 void TestIndexList::batchEndListEqualsReload_data()
@@ -245,6 +246,46 @@ void TestIndexList::largeListCellsAsReload()
     w->querysearchResult();
     QCOMPARE(grown, cells(*w));
     QCOMPARE(grown, atStart);
+}
+
+// A reload gives a cell a new text only where the text changed: the other
+// cells keep their own strings, so the memory of a long list stays where it
+// is instead of moving into the heaps of the threads that read the store.
+void TestIndexList::reloadKeepsUnchangedTexts()
+{
+    IndexFixture fx;
+    const QDateTime base(QDate(2024, 3, 5), QTime(10, 0));
+    QVector<int> ids;
+    for (int i = 0; i < 30; ++i)
+        ids << fx.addRecord(IndexFixture::record(base.addSecs(60 * i), QStringLiteral("Owner %1").arg(i)));
+    auto w = fx.window();
+    auto* list = w->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    auto buffers = [list] {
+        QVector<const QChar*> out;
+        for (int row = 0; row < list->rowCount(); ++row)
+            for (int column = 0; column < list->columnCount(); ++column)
+                out << list->item(row, column)->text().constData();
+        return out;
+    };
+    const QVector<const QChar*> before = buffers();
+    const QStringList texts = cells(*w);
+
+    QSqlQuery rename(QSqlDatabase::database());
+    QVERIFY(rename.exec(QStringLiteral("UPDATE PanelChkResult SET mastername = 'Renamed' WHERE id = %1").arg(ids[7])));
+    w->querysearchResult();
+
+    // The renamed owner's cell alone holds a new string.
+    const QVector<const QChar*> after = buffers();
+    QCOMPARE(after.size(), before.size());
+    int changed = 0;
+    for (int i = 0; i < after.size(); ++i)
+        changed += after[i] != before[i];
+    QCOMPARE(changed, 1);
+    QStringList expected = texts;
+    for (QString& row : expected)
+        if (row.startsWith(QString::number(ids[7]) + QLatin1Char('|')))
+            row.replace(QStringLiteral("Owner 7"), QStringLiteral("Renamed"));
+    QCOMPARE(cells(*w), expected);
 }
 
 QTEST_MAIN(TestIndexList)

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QSqlDatabase>
 #include <QStringList>
 #include <QtTest>
 
@@ -213,6 +214,15 @@ void TestSettingsFiles::storeModeFile()
     QCOMPARE(fileText("saveFile/database.ini"), QByteArray("[systemCfg]\nget=3\n"));
     QCOMPARE(DataBase::storeMode(), QString("3"));
     QVERIFY(QFile::exists("database.db3"));
+
+    // The mode already stored is not written again (a rewrite would drop
+    // the comment); the store of the mode is still opened afresh.
+    const QByteArray serial("[systemCfg]\n; written by hand\nget=2\n");
+    QVERIFY(dir.writeFile("saveFile/database.ini", serial));
+    QVERIFY(DownloadExchange::selectSerialMode());
+    QCOMPARE(fileText("saveFile/database.ini"), serial);
+    QVERIFY(QSqlDatabase::database().isOpen());
+    QVERIFY(QSqlDatabase::database().databaseName().endsWith("database.db2"));
     DataBase::Instance()->closeDatabase();
 }
 
