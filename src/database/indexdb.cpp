@@ -10,9 +10,11 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -591,6 +593,7 @@ bool Indexdb::insertAll(const QVector<PanelChkResult>& records)
 // driver copies every value before binding it.
 struct RecordInserter::Statement
 {
+    std::atomic<std::thread::id> user {std::this_thread::get_id()};
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     std::unique_ptr<InsertBinder> binder;
@@ -617,6 +620,11 @@ RecordInserter::~RecordInserter()
     sqlite3_finalize(m_statement->stmt);
 }
 
+void RecordInserter::handTo(std::thread::id user)
+{
+    m_statement->user.store(user);
+}
+
 bool RecordInserter::isReady() const
 {
     return m_statement->binder != nullptr;
@@ -626,6 +634,11 @@ bool RecordInserter::insert(const PanelChkResult& record)
 {
     if (!isReady())
         return false;
+    // A connection used by two threads at once corrupts its statements.
+    if (m_statement->user.load() != std::this_thread::get_id()) {
+        qWarning().noquote() << "Indexdb::insert refused: the store was not handed to this thread";
+        return false;
+    }
     sqlite3_stmt* stmt = m_statement->stmt;
     const bool stored = m_statement->binder->bind(record) && sqlite3_step(stmt) == SQLITE_DONE;
     if (!stored)

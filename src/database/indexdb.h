@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <memory>
+#include <thread>
 
 // One test record: one panel run on one patient sample.
 // Every field but the six unpacked patient fields and m_testType is kept in
@@ -253,8 +254,12 @@ public:
 
     // False when the store is not open or refused the statement (logged).
     bool isReady() const;
-    // False (logged) when the store refuses the record.
+    // False (logged) when the store refuses the record, or when called on
+    // a thread the inserter was not handed to.
     bool insert(const PanelChkResult& record);
+    // The thread that inserts from now on; until the first call, the one
+    // that made the inserter. The store's connection is that thread's.
+    void handTo(std::thread::id user);
 
 private:
     struct Statement;

@@ -20,6 +20,7 @@
 #include "recordlistread.h"
 
 #include "localtable.h"
+#include "threadstart.h"
 #include "wallclock.h"
 
 #include <QDebug>
@@ -609,10 +610,15 @@ public:
             p.values << low + span * i / parts << low + span * (i + 1) / parts - 1;
         }
         std::vector<std::thread> threads;
+        std::vector<size_t> unshared;
         for (size_t i = 1; i < part.size(); ++i)
-            threads.emplace_back([&, i] { readOwn(file, sql, part[i]); });
-        // The first range on the store's connection, which holds the read.
+            if (!tryStartThread(threads, [&, i] { readOwn(file, sql, part[i]); }))
+                unshared.push_back(i);
+        // The first range on the store's connection, which holds the read,
+        // and so do the ranges no thread could be started for.
         part[0].ok = readListPart(db, sql, part[0].values, part[0].rows, part[0].error);
+        for (size_t i : unshared)
+            part[i].ok = readListPart(db, sql, part[i].values, part[i].rows, part[i].error);
         for (std::thread& t : threads)
             t.join();
         for (const Part& p : part)
@@ -759,7 +765,8 @@ ListPrefetch::ListPrefetch() : m_read(new Read)
     read.changes = sqlite3_total_changes64(db);
     read.version = dataVersion(db);
     const QByteArray path(file);
-    read.thread = std::thread([&read, path] {
+    std::vector<std::thread> started;
+    const bool reading = tryStartThread(started, [&read, path] {
         sqlite3* own = nullptr;
         if (sqlite3_open_v2(path.constData(), &own, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
             const QString where = QStringLiteral("state = 1 AND status = 1");
@@ -772,6 +779,9 @@ ListPrefetch::ListPrefetch() : m_read(new Read)
         }
         sqlite3_close(own);
     });
+    // Without a thread there is nothing to take: the list is read as usual.
+    if (reading)
+        read.thread = std::move(started.front());
 }
 
 ListPrefetch::~ListPrefetch()

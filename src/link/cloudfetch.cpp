@@ -51,7 +51,11 @@ void orderReport(PanelChkResult& r)
 class BatchStore
 {
 public:
-    explicit BatchStore(RecordInserter& inserter) : m_inserter(inserter), m_thread([this] { store(); }) { }
+    // The inserter is the storing thread's until finish() hands it back.
+    explicit BatchStore(RecordInserter& inserter) : m_inserter(inserter), m_thread([this] { store(); })
+    {
+        m_inserter.handTo(m_thread.get_id());
+    }
     ~BatchStore() { finish(); }
     BatchStore(const BatchStore&) = delete;
     BatchStore& operator=(const BatchStore&) = delete;
@@ -83,8 +87,10 @@ public:
             m_closed = true;
         }
         m_work.notify_one();
-        if (m_thread.joinable())
+        if (m_thread.joinable()) {
             m_thread.join();
+            m_inserter.handTo(std::this_thread::get_id());
+        }
         return !m_refused;
     }
 

@@ -42,6 +42,7 @@
 #include "siunit.h"
 #include "species.h"
 #include "storebackup.h"
+#include "threadstart.h"
 #include "translateword.h"
 #include "updateinfo.h"
 #include "upgrade.h"
@@ -505,10 +506,16 @@ void onAllCores(int first, int end, const std::function<void(int, int)>& work)
     const int count = end - first;
     const int parts = std::max(1, std::min({QThread::idealThreadCount(), 8, count / 2048}));
     std::vector<std::thread> threads;
-    for (int i = 1; i < parts; ++i)
-        threads.emplace_back(
-            work, first + int(qint64(count) * i / parts), first + int(qint64(count) * (i + 1) / parts));
+    std::vector<std::pair<int, int>> unshared;
+    for (int i = 1; i < parts; ++i) {
+        const int from = first + int(qint64(count) * i / parts);
+        const int to = first + int(qint64(count) * (i + 1) / parts);
+        if (!tryStartThread(threads, [&work, from, to] { work(from, to); }))
+            unshared.emplace_back(from, to);
+    }
     work(first, first + count / parts);
+    for (const auto& range : unshared)
+        work(range.first, range.second);
     for (std::thread& t : threads)
         t.join();
 }

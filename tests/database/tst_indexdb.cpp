@@ -2,8 +2,10 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <future>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "daylightsaving.h"
 #include "indexdb.h"
@@ -93,6 +95,7 @@ private slots:
     void failuresReturnFalseAndLog();
     void failingInsertReturnsFalseAndLogs();
     void batchInsertStopsAtTheFirstRefusedRecord();
+    void inserterStoresOnlyOnTheThreadItIsHandedTo();
     void insertStoresWhatTheQtDriverStores_data();
     void insertStoresWhatTheQtDriverStores();
     void testTimesKeepTheirTextAcrossClockChanges_data();
@@ -874,6 +877,48 @@ void TestIndexdb::batchInsertStopsAtTheFirstRefusedRecord()
         owners << r.mastername;
     owners.sort();
     QCOMPARE(owners, (QStringList {"A", "B", "C"}));
+}
+
+// The store's connection is one thread's at a time: the inserter refuses a
+// thread it was not handed to, however the caller got there.
+void TestIndexdb::inserterStoresOnlyOnTheThreadItIsHandedTo()
+{
+    RecordInserter inserter;
+    QVERIFY(inserter.isReady());
+    auto record
+        = [](const char* owner) { return makeRecord(QStringLiteral("M1"), QLatin1String(owner), at(1, 1, 0, 0)); };
+    auto storedOwners = [this] {
+        QVector<PanelChkResult> out;
+        m_db.queryForWeb(QueryFilter(), out);
+        QStringList owners;
+        for (const PanelChkResult& r : out)
+            owners << r.mastername;
+        owners.sort();
+        return owners;
+    };
+
+    QTest::ignoreMessage(QtWarningMsg, "Indexdb::insert refused: the store was not handed to this thread");
+    bool unhanded = true;
+    std::thread([&] { unhanded = inserter.insert(record("unhanded")); }).join();
+    QVERIFY(!unhanded);
+
+    std::promise<void> handed;
+    bool lent = false;
+    std::thread storing([&] {
+        handed.get_future().wait();
+        lent = inserter.insert(record("lent"));
+    });
+    inserter.handTo(storing.get_id());
+    handed.set_value();
+    storing.join();
+    QVERIFY(lent);
+
+    // Until it is handed back, the maker's thread is refused too.
+    QTest::ignoreMessage(QtWarningMsg, "Indexdb::insert refused: the store was not handed to this thread");
+    QVERIFY(!inserter.insert(record("maker")));
+    inserter.handTo(std::this_thread::get_id());
+    QVERIFY(inserter.insert(record("back")));
+    QCOMPARE(storedOwners(), (QStringList {"back", "lent"}));
 }
 
 void TestIndexdb::testTimesKeepTheirTextAcrossClockChanges_data()

@@ -13,6 +13,7 @@
 
 #include "indexdb.h"
 #include "localstorefixture.h"
+#include "nonewthreads.h"
 #include "testdir.h"
 
 namespace Fx = LocalStoreFixture;
@@ -456,6 +457,17 @@ void TestIndexdbList::largeListsReadInRangesAsInOne()
     filter.machineid = QStringLiteral("SN2");
     filter.startchkdate = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
     readBoth([&](QVector<RecordListRow>& r) { return db.conditionsfindRows(filter, r); });
+
+    // With no thread to be had, the ranges are read on this one and the
+    // read-ahead gives nothing; the program goes on.
+    {
+        const NoNewThreads noThreads;
+        QVERIFY(noThreads.holds());
+        readBoth([&](QVector<RecordListRow>& r) { return db.queryListRows(r); });
+        ListPrefetch ahead;
+        QVector<RecordListRow> none;
+        QVERIFY(!ahead.take(none));
+    }
 
     // Rows another connection is still writing are not listed; the list's
     // own uncommitted rows are.

@@ -3,6 +3,7 @@
 #include "indexfixture.h"
 #include "downloadexchange.h"
 #include "indexdb.h"
+#include "nonewthreads.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -246,6 +247,15 @@ void TestIndexList::largeListCellsAsReload()
     w->querysearchResult();
     QCOMPARE(grown, cells(*w));
     QCOMPARE(grown, atStart);
+
+    // With no thread to be had, the window's thread makes every cell.
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "receiveresult", Q_ARG(QueryFilter, filter)));
+    {
+        const NoNewThreads noThreads;
+        QVERIFY(noThreads.holds());
+        w->querysearchResult();
+    }
+    QCOMPARE(cells(*w), atStart);
 }
 
 // A reload gives a cell a new text only where the text changed: the other
