@@ -108,11 +108,20 @@ int ColumnFit::headingWidth(int column) const
     return m_view->horizontalHeader()->sectionSizeHint(column);
 }
 
+// The font the header sizes a heading with: its own, else the header's, in
+// bold (as a heading of a selected column is painted).
+QFont ColumnFit::headingFont(int column) const
+{
+    const QVariant own = m_view->model()->headerData(column, Qt::Horizontal, Qt::FontRole);
+    QFont font = own.canConvert<QFont>() ? own.value<QFont>() : m_view->horizontalHeader()->font();
+    font.setBold(true);
+    return font;
+}
+
 int ColumnFit::wrappedHeadingWidth(int column) const
 {
-    const QHeaderView* header = m_view->horizontalHeader();
     const QString text = m_view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    const QFontMetrics metrics(header->font());
+    const QFontMetrics metrics(headingFont(column));
     const int whole = headingWidth(column);
     const int frame = whole - metrics.horizontalAdvance(text);
     int best = whole;
@@ -231,13 +240,14 @@ void ColumnFit::shareOut(int room)
     }
 
     QHeaderView* header = m_view->horizontalHeader();
-    bool wrapped = false;
+    int secondLine = 0;
     for (int column = 0; column < width.size(); ++column) {
         if (m_view->isColumnHidden(column))
             continue;
         if (header->sectionSize(column) != width.at(column))
             header->resizeSection(column, width.at(column));
-        wrapped = wrapped || width.at(column) < m_heading.at(column);
+        if (width.at(column) < m_heading.at(column))
+            secondLine = std::max(secondLine, QFontMetrics(headingFont(column)).lineSpacing());
     }
     // A wrapped heading needs the header a line taller.
     const bool mayWrap
@@ -245,8 +255,7 @@ void ColumnFit::shareOut(int room)
     if (mayWrap) {
         header->setDefaultAlignment(Qt::Alignment(QFlag(int(Qt::AlignCenter) | Qt::TextWordWrap)));
         header->setTextElideMode(Qt::ElideNone);
-        header->setMinimumHeight(
-            wrapped ? header->sizeHint().height() + QFontMetrics(header->font()).lineSpacing() : 0);
+        header->setMinimumHeight(secondLine > 0 ? header->sizeHint().height() + secondLine : 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -70,6 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QFont headingFont(int column) const;
     void measure();
     void layout();
     void shareOut(int room);

@@ -16,7 +16,11 @@ inline QString headingProblem(const QTableWidget* table, int column)
     const QHeaderView* header = table->horizontalHeader();
     if (header->sectionSize(column) >= header->sectionSizeHint(column))
         return QString(); // on one line
-    const QFontMetrics headingMetrics(header->font());
+    // The header sizes a heading in its own font, else the header's, bold.
+    const QVariant own = table->model()->headerData(column, Qt::Horizontal, Qt::FontRole);
+    QFont font = own.canConvert<QFont>() ? own.value<QFont>() : header->font();
+    font.setBold(true);
+    const QFontMetrics headingMetrics(font);
     const QString heading = table->horizontalHeaderItem(column)->text();
     const int room
         = header->sectionSize(column) - (header->sectionSizeHint(column) - headingMetrics.horizontalAdvance(heading));

@@ -271,8 +271,10 @@ void TestIndexFit::listSharesItsWidth()
                                .arg(list->horizontalHeaderItem(column)->text())
                                .arg(width)
                                .arg(level);
+        // A column may be held wider by its heading, on two lines.
+        const int heading = std::min(fit->headingWidth(column), fit->wrappedHeadingWidth(column));
         if (eliding.contains(column))
-            QVERIFY2(width <= level + 1, qPrintable(at));
+            QVERIFY2(width <= std::max(level + 1, heading), qPrintable(at));
         else
             QVERIFY2(width <= fit->usualWidth(column), qPrintable(at));
     }
