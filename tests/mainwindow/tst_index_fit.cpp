@@ -235,6 +235,10 @@ void TestIndexFit::listSharesItsWidth()
         PanelChkResult record = IndexFixture::record(when.addSecs(-i), QStringLiteral("Maria Gonzalez %1").arg(i),
             QStringLiteral("VC20991000%1").arg(i, 2, 10, QLatin1Char('0')));
         record.panelid = i % 8;
+        if (i % 2) {
+            record.speciesname = QStringLiteral("猫");
+            record.patientinfo.replace(QStringLiteral("狗"), QStringLiteral("猫"));
+        }
         QVERIFY(fx.addRecord(record));
     }
     CurrentLanguage::setLanguage(language);
