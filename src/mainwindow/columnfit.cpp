@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,6 +22,14 @@ int textMargin(const QWidget* widget)
 {
     const QStyle* style = widget ? widget->style() : QApplication::style();
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+// The width the style lays a cell's text out in: it sums fractional
+// advances and counts the last glyph's overhang, up to a pixel or two more
+// than the rounded advance, and elides a text that exceeds its room by less.
+int paintedWidth(const QFontMetricsF& metrics, const QString& text)
+{
+    return int(std::ceil(metrics.horizontalAdvance(text))) + 1;
 }
 
 // Room beside the text, so that neighbouring centred texts do not touch.
@@ -155,7 +164,7 @@ void ColumnFit::measure()
     const int rows = std::min(model->rowCount(), kSampleRows);
     // The grid line takes a pixel of each cell.
     const int margins = 2 * textMargin(m_view) + (m_view->showGrid() ? 1 : 0);
-    const QFontMetrics viewMetrics(m_view->font());
+    const QFontMetricsF viewMetrics(m_view->font());
 
     m_heading = QVector<int>(columns, 0);
     m_need = QVector<int>(columns, 0);
@@ -170,7 +179,7 @@ void ColumnFit::measure()
         const Column& kind = m_columns.at(column);
         texts.clear();
         if (!kind.widest.isEmpty()) {
-            texts.append(viewMetrics.horizontalAdvance(kind.widest));
+            texts.append(paintedWidth(viewMetrics, kind.widest));
         } else {
             for (int row = 0; row < rows; ++row) {
                 const QModelIndex index = model->index(row, column);
@@ -178,8 +187,8 @@ void ColumnFit::measure()
                 if (text.isEmpty())
                     continue;
                 const QVariant font = index.data(Qt::FontRole);
-                texts.append(font.isValid() ? QFontMetrics(font.value<QFont>()).horizontalAdvance(text)
-                                            : viewMetrics.horizontalAdvance(text));
+                texts.append(font.isValid() ? paintedWidth(QFontMetricsF(font.value<QFont>()), text)
+                                            : paintedWidth(viewMetrics, text));
             }
         }
         std::sort(texts.begin(), texts.end());
@@ -275,9 +284,9 @@ bool ElidedTipDelegate::helpEvent(
 
     const QString text = index.data(Qt::DisplayRole).toString();
     const QVariant font = index.data(Qt::FontRole);
-    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : option.font);
+    const QFontMetricsF metrics(font.isValid() ? font.value<QFont>() : option.font);
     const int room = option.rect.width() - 2 * textMargin(view);
-    if (!text.isEmpty() && metrics.horizontalAdvance(text) > room) {
+    if (!text.isEmpty() && paintedWidth(metrics, text) > room) {
         QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
         return true;
     }

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextLayout>
 
 inline QString headingProblem(const QTableWidget* table, int column)
 {
@@ -45,11 +46,16 @@ inline QString cellProblem(const QTableWidget* table, int row, int column)
     if (!item || item->text().isEmpty())
         return QString();
     const QVariant font = item->data(Qt::FontRole);
-    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
     const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
     const int room
         = table->horizontalHeader()->sectionSize(column) - 2 * margin - (table->showGrid() ? 1 : 0);
-    const int text = metrics.horizontalAdvance(item->text());
+    // Laid out as the style does before it decides to elide.
+    QTextLayout layout(item->text(), font.isValid() ? font.value<QFont>() : table->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const qreal text = line.naturalTextWidth();
     if (text <= room)
         return QString();
     return QStringLiteral("%1 column %2 \"%3\": %4 > %5")
