@@ -264,7 +264,15 @@ void ColumnFit::shareOut(int room)
     if (mayWrap) {
         header->setDefaultAlignment(Qt::Alignment(QFlag(int(Qt::AlignCenter) | Qt::TextWordWrap)));
         header->setTextElideMode(Qt::ElideNone);
-        header->setMinimumHeight(secondLine > 0 ? header->sizeHint().height() + secondLine : 0);
+        const int height = secondLine > 0 ? header->sizeHint().height() + secondLine : 0;
+        if (header->minimumHeight() != height) {
+            header->setMinimumHeight(height);
+            // The view places its rows below the header only when it lays
+            // itself out again, which it refuses while already doing so (a
+            // resize that brought this here): the first row would otherwise
+            // hide under a header grown by a line.
+            QMetaObject::invokeMethod(m_view, "updateGeometries", Qt::QueuedConnection);
+        }
     }
 }
 

@@ -203,6 +203,9 @@ void TestIndexFit::resultPaneShowsManyResultsWhole()
     QVERIFY2(header->length() <= results->viewport()->width(),
         qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(results->viewport()->width())));
     QVERIFY(!results->horizontalScrollBar()->isVisible());
+    // A header grown by a line leaves the first row below it.
+    QVERIFY2(header->geometry().bottom() < results->viewport()->geometry().top(),
+        qPrintable(QStringLiteral("%1 >= %2").arg(header->geometry().bottom()).arg(results->viewport()->geometry().top())));
     for (int column = 0; column < results->columnCount(); ++column) {
         const QString problem = headingProblem(results, column);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
