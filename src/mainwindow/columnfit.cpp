@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,14 +24,61 @@ int textMargin(const QWidget* widget)
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
 }
 
+// The width the style lays a cell's text out in: it sums fractional
+// advances and counts the last glyph's overhang, up to a pixel or two more
+// than the rounded advance, and elides a text that exceeds its room by less.
+int paintedWidth(const QFontMetricsF& metrics, const QString& text)
+{
+    return int(std::ceil(metrics.horizontalAdvance(text))) + 1;
+}
+
 // Room beside the text, so that neighbouring centred texts do not touch.
 constexpr int kAir = 12;
 
+// The share of sampled rows whose texts count as the column's common ones.
+constexpr int kCommonPercent = 90;
+
+// Takes up to excess pixels from the columns wider than their target, the
+// widest first: each is cut to one level (never below its own target), the
+// lowest that takes no more than excess. Lowers excess by what was taken.
+// Long texts lose their ends while the short ones beside them stay whole.
+void giveWay(QVector<int>& width, const QVector<int>& target, int& excess)
+{
+    if (excess <= 0 || width.isEmpty())
+        return;
+    const auto takenAt = [&](int level) {
+        qint64 taken = 0;
+        for (int column = 0; column < width.size(); ++column)
+            taken += std::max(0, width.at(column) - std::max(target.at(column), level));
+        return taken;
+    };
+    // takenAt(high) <= excess < takenAt(low), unless even level 0 is enough.
+    int low = 0;
+    int high = *std::max_element(width.cbegin(), width.cend());
+    if (takenAt(low) <= excess) {
+        high = low;
+    } else {
+        while (high - low > 1) {
+            const int middle = low + (high - low) / 2;
+            (takenAt(middle) <= excess ? high : low) = middle;
+        }
+    }
+    excess -= int(takenAt(high));
+    for (int column = 0; column < width.size(); ++column)
+        width[column] = std::min(width.at(column), std::max(target.at(column), high));
+    // What is left is less than the columns at the level: a pixel from each.
+    for (int column = 0; excess > 0 && column < width.size(); ++column) {
+        if (width.at(column) == high && high > target.at(column)) {
+            --width[column];
+            --excess;
+        }
+    }
+}
+
 } // namespace
 
-ColumnFit::ColumnFit(QTableView* view, const QVector<Column>& columns, int filler, const QVector<int>& shrinkOrder)
-    : QObject(view), m_view(view), m_viewport(view->viewport()), m_columns(columns), m_filler(filler),
-      m_shrinkOrder(shrinkOrder)
+ColumnFit::ColumnFit(QTableView* view, const QVector<Column>& columns, int filler)
+    : QObject(view), m_view(view), m_viewport(view->viewport()), m_columns(columns), m_filler(filler)
 {
     QHeaderView* header = view->horizontalHeader();
     header->setStretchLastSection(false);
@@ -69,11 +117,20 @@ int ColumnFit::headingWidth(int column) const
     return m_view->horizontalHeader()->sectionSizeHint(column);
 }
 
+// The font the header sizes a heading with: its own, else the header's, in
+// bold (as a heading of a selected column is painted).
+QFont ColumnFit::headingFont(int column) const
+{
+    const QVariant own = m_view->model()->headerData(column, Qt::Horizontal, Qt::FontRole);
+    QFont font = own.canConvert<QFont>() ? own.value<QFont>() : m_view->horizontalHeader()->font();
+    font.setBold(true);
+    return font;
+}
+
 int ColumnFit::wrappedHeadingWidth(int column) const
 {
-    const QHeaderView* header = m_view->horizontalHeader();
     const QString text = m_view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    const QFontMetrics metrics(header->font());
+    const QFontMetrics metrics(headingFont(column));
     const int whole = headingWidth(column);
     const int frame = whole - metrics.horizontalAdvance(text);
     int best = whole;
@@ -86,25 +143,43 @@ int ColumnFit::wrappedHeadingWidth(int column) const
     return best;
 }
 
+int ColumnFit::usualWidth(int column) const
+{
+    return column >= 0 && column < m_usual.size() ? m_usual.at(column) : 0;
+}
+
+int ColumnFit::usualViewWidth() const
+{
+    int total = 0;
+    for (int column = 0; column < m_usual.size(); ++column)
+        if (!m_view->isColumnHidden(column))
+            total += m_usual.at(column);
+    return total + m_view->width() - m_view->viewport()->width();
+}
+
 void ColumnFit::measure()
 {
     const QAbstractItemModel* model = m_view->model();
     const int columns = std::min(model->columnCount(), m_columns.size());
     const int rows = std::min(model->rowCount(), kSampleRows);
-    const int pad = 2 * textMargin(m_view) + kAir;
-    const QFontMetrics viewMetrics(m_view->font());
+    // The grid line takes a pixel of each cell.
+    const int margins = 2 * textMargin(m_view) + (m_view->showGrid() ? 1 : 0);
+    const QFontMetricsF viewMetrics(m_view->font());
 
+    m_heading = QVector<int>(columns, 0);
     m_need = QVector<int>(columns, 0);
+    m_common = QVector<int>(columns, 0);
+    m_usual = QVector<int>(columns, 0);
+    m_close = QVector<int>(columns, 0);
     m_floor = QVector<int>(columns, 0);
-    m_wrapFloor = QVector<int>(columns, 0);
+    QVector<int> texts;
     for (int column = 0; column < columns; ++column) {
         if (m_view->isColumnHidden(column))
             continue;
-        const int heading = headingWidth(column);
-        int content = 0;
-        const QString& widest = m_columns.at(column).widest;
-        if (!widest.isEmpty()) {
-            content = viewMetrics.horizontalAdvance(widest);
+        const Column& kind = m_columns.at(column);
+        texts.clear();
+        if (!kind.widest.isEmpty()) {
+            texts.append(paintedWidth(viewMetrics, kind.widest));
         } else {
             for (int row = 0; row < rows; ++row) {
                 const QModelIndex index = model->index(row, column);
@@ -112,19 +187,26 @@ void ColumnFit::measure()
                 if (text.isEmpty())
                     continue;
                 const QVariant font = index.data(Qt::FontRole);
-                const int width = font.isValid() ? QFontMetrics(font.value<QFont>()).horizontalAdvance(text)
-                                                 : viewMetrics.horizontalAdvance(text);
-                content = std::max(content, width);
+                texts.append(font.isValid() ? paintedWidth(QFontMetricsF(font.value<QFont>()), text)
+                                            : paintedWidth(viewMetrics, text));
             }
         }
-        m_floor[column] = heading;
-        m_need[column] = std::max(heading, content > 0 ? content + pad : 0);
-        const Column& kind = m_columns.at(column);
-        if (!kind.headingMayWrap)
-            m_wrapFloor[column] = kind.mayElide ? m_floor.at(column) : m_need.at(column);
-        else
-            m_wrapFloor[column]
-                = std::max(wrappedHeadingWidth(column), !kind.mayElide && content > 0 ? content + pad : 0);
+        std::sort(texts.begin(), texts.end());
+        const int widest = texts.isEmpty() ? 0 : texts.last();
+        const int common = texts.isEmpty() || !kind.mayElide
+            ? widest
+            : texts.at((texts.size() * kCommonPercent + 99) / 100 - 1);
+        const auto close = [&](int text) { return text > 0 ? text + margins : 0; };
+        const auto aired = [&](int text) { return text > 0 ? text + margins + kAir : 0; };
+        const int heading = headingWidth(column);
+        const int twoLines = kind.headingMayWrap ? std::min(heading, wrappedHeadingWidth(column)) : heading;
+
+        m_heading[column] = heading;
+        m_need[column] = std::max(heading, aired(widest));
+        m_common[column] = std::max(heading, aired(common));
+        m_usual[column] = std::max(twoLines, aired(common));
+        m_close[column] = std::max(twoLines, close(common));
+        m_floor[column] = kind.mayElide ? twoLines : m_close.at(column);
     }
 }
 
@@ -133,6 +215,20 @@ void ColumnFit::layout()
     if (m_laying || m_need.isEmpty())
         return;
     m_laying = true;
+    // Sizing the sections and the header can bring or take the vertical
+    // scroll bar at once, while the resize that follows is not acted on:
+    // shared out again for the room that is left.
+    for (int pass = 0; pass < 3; ++pass) {
+        const int room = m_view->viewport()->width();
+        shareOut(room);
+        if (m_view->viewport()->width() == room)
+            break;
+    }
+    m_laying = false;
+}
+
+void ColumnFit::shareOut(int room)
+{
     // A hidden column takes no room, so it neither asks for width nor
     // makes the others give way.
     QVector<int> width = m_need;
@@ -142,51 +238,25 @@ void ColumnFit::layout()
             width[column] = 0;
         total += width.at(column);
     }
-    const int room = m_view->viewport()->width();
 
     if (total < room) {
         if (m_filler >= 0 && m_filler < width.size())
             width[m_filler] += room - total;
     } else {
         int excess = total - room;
-        for (int column : qAsConst(m_shrinkOrder)) {
-            if (excess <= 0)
-                break;
-            if (column < 0 || column >= width.size() || !m_columns.at(column).mayElide
-                || m_view->isColumnHidden(column))
-                continue;
-            const int give = std::min(excess, width.at(column) - m_floor.at(column));
-            if (give > 0) {
-                width[column] -= give;
-                excess -= give;
-            }
-        }
-        // Still too wide: headings that may wrap go onto two lines, the
-        // widest first, each column keeping its whole cells unless it elides.
-        while (excess > 0) {
-            int widest = -1;
-            for (int column = 0; column < width.size(); ++column) {
-                if (!m_view->isColumnHidden(column) && width.at(column) > m_wrapFloor.at(column)
-                    && (widest < 0
-                        || width.at(column) - m_wrapFloor.at(column) > width.at(widest) - m_wrapFloor.at(widest)))
-                    widest = column;
-            }
-            if (widest < 0)
-                break;
-            const int give = std::min(excess, width.at(widest) - m_wrapFloor.at(widest));
-            width[widest] -= give;
-            excess -= give;
-        }
+        for (const QVector<int>* target : {&m_common, &m_usual, &m_close, &m_floor})
+            giveWay(width, *target, excess);
     }
 
     QHeaderView* header = m_view->horizontalHeader();
-    bool wrapped = false;
+    int secondLine = 0;
     for (int column = 0; column < width.size(); ++column) {
         if (m_view->isColumnHidden(column))
             continue;
         if (header->sectionSize(column) != width.at(column))
             header->resizeSection(column, width.at(column));
-        wrapped = wrapped || width.at(column) < m_floor.at(column);
+        if (width.at(column) < m_heading.at(column))
+            secondLine = std::max(secondLine, QFontMetrics(headingFont(column)).lineSpacing());
     }
     // A wrapped heading needs the header a line taller.
     const bool mayWrap
@@ -194,10 +264,16 @@ void ColumnFit::layout()
     if (mayWrap) {
         header->setDefaultAlignment(Qt::Alignment(QFlag(int(Qt::AlignCenter) | Qt::TextWordWrap)));
         header->setTextElideMode(Qt::ElideNone);
-        header->setMinimumHeight(
-            wrapped ? header->sizeHint().height() + QFontMetrics(header->font()).lineSpacing() : 0);
+        const int height = secondLine > 0 ? header->sizeHint().height() + secondLine : 0;
+        if (header->minimumHeight() != height) {
+            header->setMinimumHeight(height);
+            // The view places its rows below the header only when it lays
+            // itself out again, which it refuses while already doing so (a
+            // resize that brought this here): the first row would otherwise
+            // hide under a header grown by a line.
+            QMetaObject::invokeMethod(m_view, "updateGeometries", Qt::QueuedConnection);
+        }
     }
-    m_laying = false;
 }
 
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
@@ -218,9 +294,9 @@ bool ElidedTipDelegate::helpEvent(
 
     const QString text = index.data(Qt::DisplayRole).toString();
     const QVariant font = index.data(Qt::FontRole);
-    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : option.font);
+    const QFontMetricsF metrics(font.isValid() ? font.value<QFont>() : option.font);
     const int room = option.rect.width() - 2 * textMargin(view);
-    if (!text.isEmpty() && metrics.horizontalAdvance(text) > room) {
+    if (!text.isEmpty() && paintedWidth(metrics, text) > room) {
         QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -8,15 +9,25 @@
 class QTableView;
 
 // Gives the columns of a table the width of their heading and contents, and
-// shares the view's width among them: the spare width goes to one column;
-// when the view is too narrow, the columns that may elide give way first (in
-// a set order, never below their heading's width) so the others stay whole.
+// shares the view's width among them: the spare width goes to one column.
+// When the view is too narrow, the columns give way in four steps, each
+// taken only as far as the width is short; within a step the widest columns
+// give way first, down to the width of the next, so that long texts lose
+// their ends while short ones (a species, a device ID) stay whole:
+//   1. the columns that may elide give up the width of their rare long texts
+//      (the texts nine sampled rows in ten fit stay whole);
+//   2. headings that may wrap go onto two lines, each column keeping its
+//      whole cells (the common ones, where it may elide);
+//   3. the room left beside the texts, so that neighbouring texts do not
+//      touch, goes;
+//   4. the columns that may elide give way down to their headings' width.
 //
 // Contents are measured on a bounded sample of rows (the top of the list, or
 // a text no cell can exceed, such as a date pattern), never on every row: a
 // list of a hundred thousand records is refilled often. The columns are
 // measured again whenever the model's rows, cells or headings change, once
-// per turn of the event loop, and shared out again when the view is resized.
+// per turn of the event loop, and shared out again when the view is resized
+// (a vertical scroll bar that comes or goes, row numbers of another length).
 class ColumnFit : public QObject
 {
     Q_OBJECT
@@ -30,14 +41,13 @@ public:
         // A text as wide as any cell of the column can be; empty: the
         // sampled rows are measured.
         QString widest;
-        // The heading may break onto a second line when the view is too
-        // narrow even with the eliding columns at their headings' width.
+        // The heading may break onto a second line, between words, when the
+        // view is too narrow for it on one.
         bool headingMayWrap = false;
     };
 
-    // columns: one entry per model column; filler takes the spare width;
-    // shrinkOrder: the columns that may elide, first to give way first.
-    ColumnFit(QTableView* view, const QVector<Column>& columns, int filler, const QVector<int>& shrinkOrder);
+    // columns: one entry per model column; filler takes the spare width.
+    ColumnFit(QTableView* view, const QVector<Column>& columns, int filler);
 
     // Measures and shares the width out now.
     void fit();
@@ -48,22 +58,34 @@ public:
     int headingWidth(int column) const;
     // The width its heading needs to show whole on at most two lines.
     int wrappedHeadingWidth(int column) const;
+    // The width a column needs for its common texts (for a column that does
+    // not elide: all its texts) and its heading, on two lines if it may wrap.
+    // As last measured.
+    int usualWidth(int column) const;
+    // The width of the whole view (frame, row numbers and a vertical scroll
+    // bar included) at which every column shows its common texts whole; as
+    // last measured.
+    int usualViewWidth() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QFont headingFont(int column) const;
     void measure();
     void layout();
+    void shareOut(int room);
 
     QTableView* m_view;
     QWidget* m_viewport;
     QVector<Column> m_columns;
     int m_filler;
-    QVector<int> m_shrinkOrder;
-    QVector<int> m_need;
-    QVector<int> m_floor;
-    QVector<int> m_wrapFloor; // with the heading on two lines
+    QVector<int> m_heading; // the heading on one line
+    QVector<int> m_need;    // every text and the heading whole, on one line
+    QVector<int> m_common;  // after step 1
+    QVector<int> m_usual;   // after step 2
+    QVector<int> m_close;   // after step 3
+    QVector<int> m_floor;   // after step 4
     bool m_pending = false;
     bool m_laying = false;
 };

@@ -7,25 +7,28 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableWidgetItem>
+
+#include <algorithm>
 
 Historyrecord::Historyrecord(QWidget* parent) : QDialog(parent), ui(new Ui::Historyrecord)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
 
-    // The fixed-width table shows its nine columns without scrolling, as
-    // the record list does: panel, species, device ID, owner and pet name
-    // give way first (never below their headings) and show elided texts
-    // whole in a tool tip; the device ID takes the spare width. Where the
-    // headings alone are wider than the table they take two lines.
+    // The table shows its nine columns without scrolling, as the record list
+    // does: panel, species, device ID, owner and pet name give way (never
+    // below their headings) and show elided texts whole in a tool tip; the
+    // device ID takes the spare width. Where the headings alone are wider
+    // than the table they take two lines.
     QVector<ColumnFit::Column> columns(RecordListTexts::kColumns);
     for (ColumnFit::Column& column : columns)
         column.headingMayWrap = true;
     for (int column : {1, 2, 3, 4, 8})
         columns[column].mayElide = true;
     columns[7].widest = QStringLiteral("0000-00-00 00:00:00");
-    m_columns = new ColumnFit(ui->tableWidget, columns, 8, {2, 1, 8, 4, 3});
+    m_columns = new ColumnFit(ui->tableWidget, columns, 8);
     ui->tableWidget->setItemDelegate(new ElidedTipDelegate(ui->tableWidget));
     ui->tableWidget->verticalHeader()->hide();
 
@@ -33,6 +36,9 @@ Historyrecord::Historyrecord(QWidget* parent) : QDialog(parent), ui(new Ui::Hist
     ui->tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->tableWidget->setStyleSheet(QStringLiteral("selection-background-color:lightblue;"));
 
+    m_formWidth = width();
+    m_formTableWidth = ui->tableWidget->width();
+    m_formButtonsX = ui->groupBox->x();
     searchHistory();
 }
 
@@ -62,6 +68,33 @@ void Historyrecord::searchHistory()
         }
     }
     table->setUpdatesEnabled(true);
+    fitToScreen();
+}
+
+void Historyrecord::fitToScreen()
+{
+    if (const QScreen* shownOn = screen())
+        fitTo(shownOn->availableGeometry());
+}
+
+// The form's 720 pixels hold the common texts of nine columns in some
+// languages only; elsewhere the dialog grows as far as the screen allows
+// rather than cut device IDs and species to a letter or two.
+void Historyrecord::fitTo(const QRect& available)
+{
+    // The style sheet's fonts are measured, not the form's.
+    ensurePolished();
+    m_columns->fit();
+    const int frame = isVisible() ? frameGeometry().width() - width() : 0;
+    const int wanted = std::max(0, m_columns->usualViewWidth() - m_formTableWidth);
+    const int grow = std::min(wanted, std::max(0, available.width() - frame - m_formWidth));
+    QTableWidget* table = ui->tableWidget;
+    table->resize(m_formTableWidth + grow, table->height());
+    ui->groupBox->move(m_formButtonsX + grow / 2, ui->groupBox->y());
+    resize(m_formWidth + grow, height());
+    if (isVisible() && frameGeometry().right() > available.right())
+        move(std::max(available.left(), available.right() + 1 - frameGeometry().width()), y());
+    m_columns->fit();
 }
 
 void Historyrecord::on_pushButton_2_clicked()
@@ -104,6 +137,7 @@ void Historyrecord::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        fitToScreen();
         return;
     }
     QDialog::changeEvent(event);

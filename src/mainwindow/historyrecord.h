@@ -5,6 +5,7 @@
 #include "projectnamevo.h"
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <QVector>
 
@@ -27,6 +28,12 @@ public:
     // Refills the table from the store.
     void searchHistory();
 
+    // Widens the dialog from its form's width, within the available area
+    // (a screen's), as far as its columns need to show their common texts
+    // whole; a language that fits keeps the form's width. Refills and
+    // language changes fit the dialog to its screen.
+    void fitTo(const QRect& available);
+
     // Does nothing. The form has no button of this name, so it is no slot:
     // the by-name connection would warn at every opening.
     void on_pushButton_clicked();
@@ -41,6 +48,8 @@ private slots:
     void on_tableWidget_itemSelectionChanged();
 
 private:
+    void fitToScreen();
+
     QString m_filter;
     Indexdb indexdb;
     QVector<RecordListRow> resultVec; // the rows listed, in table order
@@ -48,4 +57,7 @@ private:
     QVector<Projectnamevo> projectnameQvector;
     Ui::Historyrecord* ui;
     ColumnFit* m_columns = nullptr; // owned by the table
+    int m_formWidth = 0;
+    int m_formTableWidth = 0;
+    int m_formButtonsX = 0;
 };

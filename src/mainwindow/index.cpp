@@ -240,28 +240,32 @@ void Index::showEvent(QShowEvent* event)
 
 // The columns take the width of their headings and contents rather than
 // Qt's resize-to-contents, which reads every row of a long list at each fill
-// and each change of the view. When the list is narrow, panel, species and
-// device ID give way first, then the owner's and the pet's full names, none
-// below its heading; pet ID, sample number and test time stay whole, so that
-// pet name to test time show without scrolling. In the result table the full
-// name gives way and takes the spare width. A cell shown elided shows its
-// whole text as a tool tip.
+// and each change of the view. When the list is narrow, panel, species,
+// device ID and the owner's and the pet's names give way, sharing what is
+// short, none below its heading; pet ID, sample number and test time stay
+// whole, so that pet name to test time show without scrolling. Headings take
+// two lines before a common text is cut. In the result table the full name
+// gives way and takes the spare width. A cell shown elided shows its whole
+// text as a tool tip.
 void Index::makeColumnFits()
 {
-    // Where the headings alone are wider than the list (Spanish, French)
-    // they take two lines rather than push the test time out of view.
     QVector<ColumnFit::Column> list(9);
     for (ColumnFit::Column& column : list)
         column.headingMayWrap = true;
     for (int column : {1, 2, 3, 4, 8})
         list[column].mayElide = true;
     list[7].widest = QStringLiteral("0000-00-00 00:00:00");
-    m_listColumns = new ColumnFit(ui->tableWidget, list, 8, {2, 1, 8, 4, 3});
+    m_listColumns = new ColumnFit(ui->tableWidget, list, 8);
     ui->tableWidget->setItemDelegate(new ElidedTipDelegate(ui->tableWidget));
 
+    // With a vertical scroll bar the pane is too narrow for some languages'
+    // headings on one line ("Intervallo di riferimento"): they take two
+    // rather than push the unit out of view.
     QVector<ColumnFit::Column> results(5);
+    for (ColumnFit::Column& column : results)
+        column.headingMayWrap = true;
     results[1].mayElide = true;
-    m_resultColumns = new ColumnFit(ui->tableWidget_2, results, 1, {1});
+    m_resultColumns = new ColumnFit(ui->tableWidget_2, results, 1);
     ui->tableWidget_2->setItemDelegate(new ElidedTipDelegate(ui->tableWidget_2));
 }
 

@@ -15,7 +15,11 @@
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -65,7 +69,11 @@ ConsolidatedReport::ConsolidatedReport(const PanelChkResult& filter, QWidget* pa
 
     ui->pushButton->setShortcut(QKeySequence(QStringLiteral("F2")));
     setWindowIcon(QIcon(QStringLiteral(":/images/bianji.png")));
-    ui->tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns take their texts' width and the full name the rest, rather
+    // than five equal shares that cut full names beside half-empty columns.
+    QHeaderView* header = ui->tableWidget->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
     ui->tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->tableWidget->setStyleSheet(QStringLiteral("selection-background-color:lightblue;"));
 
@@ -114,6 +122,24 @@ ConsolidatedReport::ConsolidatedReport(const PanelChkResult& filter, QWidget* pa
     // The reviewer stays in the form, hidden, and reaches the report as stored.
     ui->lineEdit_11->hide();
     ui->label_28->hide();
+
+    // A field narrower than its text shows the text's start, not its end.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        if (!qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
+            field->setCursorPosition(0);
+}
+
+// The lists of the editable boxes are as wide as their longest entry, not
+// the box: a long sample type would otherwise show cut in the middle. Set
+// once the style sheet's fonts are in force.
+void ConsolidatedReport::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    for (QComboBox* box : findChildren<QComboBox*>()) {
+        QAbstractItemView* list = box->view();
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+            + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
+    }
 }
 
 ConsolidatedReport::~ConsolidatedReport()

@@ -26,8 +26,10 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -108,11 +110,19 @@ void printTool::exec()
     QPrintPreviewDialog dialog(printer, nullptr);
     dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &printTool::slotPrintPreview);
-    if (QScreen* screen = dialog.screen()) {
-        const QRect area = screen->availableGeometry();
-        dialog.resize(area.width() / 2, area.height() * 9 / 10);
-    }
+    if (QScreen* screen = dialog.screen())
+        sizePreview(dialog, screen->availableGeometry());
     dialog.exec();
+}
+
+void printTool::sizePreview(QPrintPreviewDialog& _dialog, const QRect& _available)
+{
+    // The style sheet's fonts size the zoom and page fields.
+    _dialog.ensurePolished();
+    int width = _available.width() / 2;
+    if (const QToolBar* bar = _dialog.findChild<QToolBar*>())
+        width = std::max(width, bar->sizeHint().width());
+    _dialog.resize(std::min(width, _available.width()), _available.height() * 9 / 10);
 }
 
 void printTool::show(QWidget* _parent)

@@ -8,7 +8,9 @@
 
 class QLayout;
 class QPainter;
+class QPrintPreviewDialog;
 class QPrinter;
+class QRect;
 class QTextDocument;
 class QWidget;
 
@@ -35,6 +37,11 @@ public:
     QPrinter* createPrinter();
 
     void exec();
+    // The modal preview's size on a screen with the given available area:
+    // half its width and nine tenths of its height, wider where the tool bar
+    // would otherwise hide its last actions (page setup, print) behind its
+    // extension button, never wider than the area.
+    static void sizePreview(QPrintPreviewDialog& _dialog, const QRect& _available);
     void show(QWidget* _parent);
     // Both show nothing: a failure comes back with the text for the user.
     reportOutcome print();

@@ -259,13 +259,24 @@ void TestHistoryrecord::columnsFitWithoutScrolling_data()
         QTest::newRow(language) << language;
 }
 
-// The fixed-width table shows all nine columns with their headings whole;
-// long names give way, the id, pet ID, sample number and test time stay whole.
+// On a 1366 pixel screen the bin shows all nine columns without scrolling,
+// their headings whole; the species, IDs, sample numbers and test times of
+// records as the analyzers store them whole too, the dialog growing from its
+// form's width where that is too narrow for them, never past the screen.
 void TestHistoryrecord::columnsFitWithoutScrolling()
 {
     QFETCH(QString, language);
-    addRecord("2026-06-01 10:11:12", 0, 1, 0, "Maria Fernanda Gonzalez de la Cruz",
-        R"({"division": "犬", "name": "Sir Barkington the Third", "id": "PET-0118", "number": "S-000123"})");
+    for (int i = 0; i < 6; ++i) {
+        QSqlQuery query(QSqlDatabase::database());
+        QVERIFY(query.exec(QStringLiteral(
+            "INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, testresults, mastername, "
+            "state, Errcode, status) VALUES ('2026-06-0%1 10:11:12', 'VC209910001%1', %2, "
+            "'{\"division\": \"%3\", \"name\": \"Max %1\", \"id\": \"PET-001%1\", \"number\": \"S-00012%1\"}', "
+            "'[]', 'Maria Gonzalez %1', 0, '101', 1)")
+                                   .arg(i + 1)
+                                   .arg(i % 3)
+                                   .arg(i % 2 ? QStringLiteral("猫") : QStringLiteral("犬"))));
+    }
     CurrentLanguage::setLanguage("Chinese");
     Historyrecord bin;
     bin.show();
@@ -274,19 +285,27 @@ void TestHistoryrecord::columnsFitWithoutScrolling()
     bin.searchHistory();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    // Offscreen screens are 800 pixels wide.
+    const QRect screen(0, 0, 1366, 738);
+    bin.fitTo(screen);
+    QCoreApplication::processEvents();
 
     auto* table = bin.findChild<QTableWidget*>("tableWidget");
+    QVERIFY(bin.width() >= 720);
+    QVERIFY(bin.frameGeometry().width() <= screen.width());
     QHeaderView* header = table->horizontalHeader();
     QVERIFY2(header->length() <= table->viewport()->width(),
         qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(table->viewport()->width())));
     QVERIFY(!table->horizontalScrollBar()->isVisible());
-    const QFontMetrics metrics(table->font());
     for (int column = 0; column < table->columnCount(); ++column) {
-        if (column == 0 || (column >= 5 && column <= 7))
-            QVERIFY2(metrics.horizontalAdvance(table->item(0, column)->text()) < header->sectionSize(column),
-                qPrintable(table->item(0, column)->text()));
         const QString problem = headingProblem(table, column);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        if (column == 2 || column == 4)
+            continue; // panel and owner may elide
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString cell = cellProblem(table, row, column);
+            QVERIFY2(cell.isEmpty(), qPrintable(cell));
+        }
     }
     CurrentLanguage::setLanguage("Chinese");
 }

@@ -6,6 +6,7 @@
 
 #include "headingcheck.h"
 #include "indexfixture.h"
+#include "resultsfixture.h"
 
 #include "columnfit.h"
 
@@ -52,6 +53,10 @@ private slots:
     void windowStaysWithinTheScreen();
     void headingsAndKeyColumnsShowWhole_data();
     void headingsAndKeyColumnsShowWhole();
+    void resultPaneShowsManyResultsWhole_data();
+    void resultPaneShowsManyResultsWhole();
+    void listSharesItsWidth_data();
+    void listSharesItsWidth();
     void elidedCellsShowTheirTextAsToolTip();
 };
 
@@ -132,8 +137,8 @@ void TestIndexFit::headingsAndKeyColumnsShowWhole()
     auto* results = w->findChild<QTableWidget*>("tableWidget_2");
     QCOMPARE(results->rowCount(), 3);
 
-    // The record list's headings are whole on at most two lines, the header
-    // tall enough for them; the result table's on one.
+    // The headings are whole on at most two lines, the header tall enough
+    // for them.
     {
         QHeaderView* header = list->horizontalHeader();
         for (int column = 0; column < list->columnCount(); ++column) {
@@ -146,19 +151,9 @@ void TestIndexFit::headingsAndKeyColumnsShowWhole()
         QVERIFY2(header->length() <= list->viewport()->width(),
             qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(list->viewport()->width())));
     }
-    for (QTableWidget* table : {results}) {
-        QHeaderView* header = table->horizontalHeader();
-        for (int column = 0; column < table->columnCount(); ++column) {
-            if (table->isColumnHidden(column))
-                continue;
-            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
-                qPrintable(QStringLiteral("%1 column %2 \"%3\": %4 < %5")
-                               .arg(table->objectName())
-                               .arg(column)
-                               .arg(table->horizontalHeaderItem(column)->text())
-                               .arg(header->sectionSize(column))
-                               .arg(header->sectionSizeHint(column))));
-        }
+    for (int column = 0; column < results->columnCount(); ++column) {
+        const QString problem = headingProblem(results, column);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     // The result table fills its width and needs no scrolling.
     QCOMPARE(results->horizontalHeader()->length(), results->viewport()->width());
@@ -179,6 +174,119 @@ void TestIndexFit::headingsAndKeyColumnsShowWhole()
     }
 }
 
+void TestIndexFit::resultPaneShowsManyResultsWhole_data()
+{
+    headingsAndKeyColumnsShowWhole_data();
+}
+
+// Twenty-five results bring the vertical scroll bar and two-digit row
+// numbers: the unit column must still show whole without sideways scrolling.
+void TestIndexFit::resultPaneShowsManyResultsWhole()
+{
+    QFETCH(QString, language);
+    IndexFixture fx;
+    PanelChkResult record = IndexFixture::record(QDateTime::currentDateTime());
+    record.testresults = ResultsFixture::kResults25;
+    const int id = fx.addRecord(record);
+    QVERIFY(id > 0);
+    CurrentLanguage::setLanguage(language);
+    auto w = fx.window();
+    showAt1366(*w);
+    QVERIFY(fx.selectRecord(*w, id));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    auto* results = w->findChild<QTableWidget*>("tableWidget_2");
+    QCOMPARE(results->rowCount(), 25);
+    QVERIFY(results->verticalScrollBar()->isVisible());
+    QHeaderView* header = results->horizontalHeader();
+    QVERIFY2(header->length() <= results->viewport()->width(),
+        qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(results->viewport()->width())));
+    QVERIFY(!results->horizontalScrollBar()->isVisible());
+    // A header grown by a line leaves the first row below it.
+    QVERIFY2(header->geometry().bottom() < results->viewport()->geometry().top(),
+        qPrintable(QStringLiteral("%1 >= %2").arg(header->geometry().bottom()).arg(results->viewport()->geometry().top())));
+    for (int column = 0; column < results->columnCount(); ++column) {
+        const QString problem = headingProblem(results, column);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    // Only the full name may elide.
+    for (int row = 0; row < results->rowCount(); ++row) {
+        for (int column : {0, 2, 3, 4}) {
+            const QString problem = cellProblem(results, row, column);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+    }
+}
+
+void TestIndexFit::listSharesItsWidth_data()
+{
+    headingsAndKeyColumnsShowWhole_data();
+}
+
+// A list of every panel with device IDs as the analyzers give them, too much
+// for the list's width in every language: the short texts (species, pet
+// name, the IDs, the time) stay whole, and the columns that cut their texts
+// share one width, so none is cut to a few letters while another keeps room
+// it does not need.
+void TestIndexFit::listSharesItsWidth()
+{
+    QFETCH(QString, language);
+    IndexFixture fx;
+    const QDateTime when = QDateTime::currentDateTime();
+    for (int i = 0; i < 16; ++i) {
+        PanelChkResult record = IndexFixture::record(when.addSecs(-i), QStringLiteral("Maria Gonzalez %1").arg(i),
+            QStringLiteral("VC20991000%1").arg(i, 2, 10, QLatin1Char('0')));
+        record.panelid = i % 8;
+        if (i % 2) {
+            record.speciesname = QStringLiteral("猫");
+            record.patientinfo.replace(QStringLiteral("狗"), QStringLiteral("猫"));
+        }
+        QVERIFY(fx.addRecord(record));
+    }
+    CurrentLanguage::setLanguage(language);
+    auto w = fx.window();
+    showAt1366(*w);
+    auto* list = w->findChild<QTableWidget*>("tableWidget");
+    auto* fit = list->findChild<ColumnFit*>();
+    QVERIFY(fit);
+    QCOMPARE(list->rowCount(), 16);
+    QHeaderView* header = list->horizontalHeader();
+    QVERIFY(header->length() <= list->viewport()->width());
+
+    const QVector<int> eliding = {1, 2, 3, 4, 8};
+    QVector<int> cut;
+    for (int column = 1; column < list->columnCount(); ++column) {
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const QString problem = cellProblem(list, row, column);
+            if (problem.isEmpty())
+                continue;
+            QVERIFY2(column == 2 || column == 4 || column == 8, qPrintable(problem));
+            cut << column;
+            break;
+        }
+    }
+    if (cut.isEmpty())
+        return;
+    int level = header->sectionSize(cut.first());
+    for (int column : cut)
+        level = std::min(level, header->sectionSize(column));
+    for (int column = 1; column < list->columnCount(); ++column) {
+        const int width = header->sectionSize(column);
+        const QString at = QStringLiteral("column %1 \"%2\" %3 wide while a column cutting its texts is %4")
+                               .arg(column)
+                               .arg(list->horizontalHeaderItem(column)->text())
+                               .arg(width)
+                               .arg(level);
+        // A column may be held wider by its heading, on two lines.
+        const int heading = std::min(fit->headingWidth(column), fit->wrappedHeadingWidth(column));
+        if (eliding.contains(column))
+            QVERIFY2(width <= std::max(level + 1, heading), qPrintable(at));
+        else
+            QVERIFY2(width <= fit->usualWidth(column), qPrintable(at));
+    }
+}
+
 // A cell too narrow for its text gives it as a tool tip; a whole one none.
 void TestIndexFit::elidedCellsShowTheirTextAsToolTip()
 {
@@ -195,7 +303,7 @@ void TestIndexFit::elidedCellsShowTheirTextAsToolTip()
     QVector<ColumnFit::Column> columns(9);
     for (int column : {1, 2, 8})
         columns[column].mayElide = true;
-    ColumnFit fit(&table, columns, 8, {2, 1, 8});
+    ColumnFit fit(&table, columns, 8);
     table.setItemDelegate(new ElidedTipDelegate(&table));
     table.resize(600, 200);
     table.show();

@@ -7,15 +7,19 @@
 #include "reportfill.h"
 #include "reportfixture.h"
 #include "reportdoubles.h"
+#include "translate.h"
 #include "translateword.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -128,6 +132,8 @@ private slots:
     void languageChange();
     void dataWordsInInterfaceLanguage_data();
     void dataWordsInInterfaceLanguage();
+    void textsShowWhole_data();
+    void textsShowWhole();
 };
 
 void tst_consolidatedreport::parseRange_data()
@@ -623,6 +629,65 @@ void tst_consolidatedreport::dataWordsInInterfaceLanguage()
     QCOMPARE(header.m_samPletypeName, sample);
     QCOMPARE(header.m_petLogo, int(Translateword::ndog));
     QCOMPARE(record.sampletypename, QString("血浆"));
+}
+
+void tst_consolidatedreport::textsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language :
+        {"Chinese", "English", "French", "Spanish", "Russian", "Italian", "Vietnamese", "Portuguese", "Ukrainian"})
+        QTest::newRow(language) << language;
+}
+
+// In every language, with the language's style sheet: fields too narrow for
+// their texts show their starts, the result columns their texts and headings
+// whole (the full name takes the rest), the sample-type list its entries whole.
+void tst_consolidatedreport::textsShowWhole()
+{
+    QFETCH(QString, language);
+    ReportFixture::Env env;
+    seedSampleTypes();
+    QVERIFY(env.setLanguage(language));
+    translate::setLanguage(language); // the style sheet
+    PanelChkResult record = sampleRecord();
+    record.sampletypename = "血浆";
+    record.mastername = "Maria Fernanda Gonzalez de la Cruz";
+    record.patientinfoid = "PET-2026-000118-BIS";
+
+    ConsolidatedReport window(record);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (const QLineEdit* field : window.findChildren<QLineEdit*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(field->parentWidget()) || field->text().isEmpty())
+            continue;
+        QVERIFY2(field->cursorPosition() == 0, qPrintable(field->text()));
+    }
+
+    const auto* table = window.findChild<QTableWidget*>("tableWidget");
+    const QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics metrics(table->font());
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 1;
+    for (int column : {0, 2, 3, 4}) {
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+            qPrintable(table->horizontalHeaderItem(column)->text()));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString text = table->item(row, column)->text();
+            QVERIFY2(metrics.horizontalAdvance(text) + margins <= header->sectionSize(column), qPrintable(text));
+        }
+    }
+    QVERIFY(header->length() <= table->viewport()->width());
+
+    auto* samples = window.findChild<QComboBox*>("lineEdit_7");
+    QVERIFY(samples->count() >= 4);
+    samples->showPopup();
+    QAbstractItemView* list = samples->view();
+    QTRY_VERIFY(list->isVisible());
+    // The entries' widths as the box's list draws them.
+    QVERIFY2(list->sizeHintForColumn(0) <= list->viewport()->width(),
+        qPrintable(QStringLiteral("%1 > %2").arg(list->sizeHintForColumn(0)).arg(list->viewport()->width())));
+    samples->hidePopup();
+    translate::setLanguage(QStringLiteral("Chinese"));
 }
 
 QTEST_MAIN(tst_consolidatedreport)

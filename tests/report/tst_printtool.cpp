@@ -6,6 +6,7 @@
 #include "printreportex.h"
 #include "printtool.h"
 #include "reportfixture.h"
+#include "translate.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 #include <QPainter>
 #include <QPrinter>
 #include <QtTest>
@@ -98,6 +100,8 @@ private slots:
     void unwritablePdfPath();
     void printsOnDefaultPrinter();
     void modalPreview();
+    void previewShowsEveryAction_data();
+    void previewShowsEveryAction();
 };
 
 void tst_printtool::paper_data()
@@ -384,9 +388,56 @@ void tst_printtool::modalPreview()
     });
     tool.exec(); // returns once the dialog is closed
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(size, QSize(area.width() / 2, area.height() * 9 / 10));
+    QCOMPARE(size.height(), area.height() * 9 / 10);
+    QVERIFY(size.width() >= area.width() / 2 && size.width() <= area.width());
     QVERIFY(!helpButton);
     QCOMPARE(tool.lastPageCount(), 2);
+}
+
+void tst_printtool::previewShowsEveryAction_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language :
+        {"Chinese", "English", "French", "Spanish", "Russian", "Italian", "Vietnamese", "Portuguese", "Ukrainian"})
+        QTest::newRow(language) << language;
+}
+
+// On a 1366 x 768 screen every action of the preview's tool bar shows, none
+// behind the extension button; on a screen with room for them the preview
+// keeps half the screen's width.
+void tst_printtool::previewShowsEveryAction()
+{
+    QFETCH(QString, language);
+    translate::setLanguage(language); // the language's style sheet and Qt's own texts
+    QPrinter printer(QPrinter::ScreenResolution);
+    QPrintPreviewDialog dialog(&printer);
+    const QRect wide(0, 0, 1920, 1050);
+    printTool::sizePreview(dialog, wide);
+    QCOMPARE(dialog.size(), QSize(960, 945));
+
+    // Offscreen screens are 800 pixels wide: the area is given.
+    const QRect screen(0, 0, 1366, 738);
+    printTool::sizePreview(dialog, screen);
+    QVERIFY(dialog.width() >= 683 && dialog.width() <= 1366);
+    QCOMPARE(dialog.height(), 664);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* bar = dialog.findChild<QToolBar*>();
+    QVERIFY(bar);
+    int shown = 0;
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QWidget* widget = bar->widgetForAction(action);
+        QVERIFY2(widget && widget->isVisible() && bar->rect().contains(widget->geometry()),
+            qPrintable(action->text() + QStringLiteral(" hidden")));
+        ++shown;
+    }
+    QVERIFY(shown >= 17); // zoom, orientation, pages, modes, page setup, print
+    const auto* extension = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(!extension || !extension->isVisible());
+    dialog.close();
+    translate::setLanguage(QStringLiteral("Chinese"));
 }
 
 QTEST_MAIN(tst_printtool)
