@@ -30,7 +30,7 @@ void TstColumnFitTeardown::viewGoesWithItsWindow()
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* view = new QTableView(window);
     view->setModel(&model);
-    auto* fit = new ColumnFit(view, QVector<ColumnFit::Column>(3), 2, {0});
+    auto* fit = new ColumnFit(view, QVector<ColumnFit::Column>(3), 2);
     window->resize(400, 300);
     view->resize(400, 300);
     window->show();
@@ -46,7 +46,7 @@ void TstColumnFitTeardown::viewGoesWithItsWindow()
 
     auto* alone = new QTableView;
     alone->setModel(&model);
-    new ColumnFit(alone, QVector<ColumnFit::Column>(3), 2, {0});
+    new ColumnFit(alone, QVector<ColumnFit::Column>(3), 2);
     alone->show();
     QVERIFY(QTest::qWaitForWindowExposed(alone));
     delete alone;
