@@ -32,6 +32,7 @@
 #include "referencevalue.h"
 #include "registration.h"
 #include "reporterror.h"
+#include "reportdialogs.h"
 #include "reportfill.h"
 #include "resultsorder.h"
 #include "reviewer.h"
@@ -1479,7 +1480,7 @@ void Index::on_pushButton_9_clicked()
         tr("请先选择需要生成PDF的数据！"),
         [this] {
             const QString path = reportFill::withSuffix(
-                reportFill::askSaveFileName(this, tr("Save Text"), QString(), tr("Text Files (*.pdf)")),
+                reportDialogs::askSaveFileName(this, tr("Save Text"), QString(), tr("Text Files (*.pdf)")),
                 QStringLiteral("pdf"));
             qDebug() << path;
             return path;
@@ -1490,7 +1491,7 @@ void Index::on_pushButton_9_clicked()
 void Index::on_pushButton_excel_clicked()
 {
     writeShownRecord(
-        tr("请先选择需要生成excel的数据！"), [this] { return reportFill::askExcelPath(this); },
+        tr("请先选择需要生成excel的数据！"), [this] { return reportDialogs::askExcelPath(this); },
         [](printReport<elementBase>& report, const QString& path) { return report.excel(path); });
 }
 

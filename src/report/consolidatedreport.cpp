@@ -7,6 +7,7 @@
 #include "mymessagebox.h"
 #include "printreportex.h"
 #include "reporterror.h"
+#include "reportdialogs.h"
 #include "reportfill.h"
 #include "translateword.h"
 #include "wallclock.h"
@@ -275,7 +276,7 @@ void ConsolidatedReport::on_pushButton_2_clicked()
 void ConsolidatedReport::on_pushButton_4_clicked()
 {
     const QString path = reportFill::withSuffix(
-        reportFill::askSaveFileName(this, tr("Save Text"), QDir::rootPath(), tr("Text Files (*.pdf)")),
+        reportDialogs::askSaveFileName(this, tr("Save Text"), QDir::rootPath(), tr("Text Files (*.pdf)")),
         QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
@@ -286,7 +287,7 @@ void ConsolidatedReport::on_pushButton_4_clicked()
 
 void ConsolidatedReport::on_pushButton_5_clicked()
 {
-    const QString path = reportFill::askExcelPath(this);
+    const QString path = reportDialogs::askExcelPath(this);
     if (path.isEmpty())
         return;
     printReport<elementBase> report(nullptr);

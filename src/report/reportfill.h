@@ -8,10 +8,6 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <functional>
-
-class QWidget;
-
 // What the main window and the combine window share when they turn stored
 // records into a report: the print settings, the unit system, one report
 // row per stored result item, the merge of several records' items, and the
@@ -65,26 +61,7 @@ QJsonArray regroup(const QJsonArray& _items);
 // and 0 (a single number, an empty cell, words).
 void parseRange(const QString& _text, double& _down, double& _up);
 
-// Where the spreadsheet save starts: the user's desktop folder, or the home
-// folder when there is no desktop folder (the file dialog would otherwise
-// offer the missing folder's name as the file name).
-QString desktopFolder();
-
-// The save-file question of the outputs: QFileDialog::getSaveFileName, or
-// the answerer set with setSaveFileAsker (tests answer through it, since the
-// dialog reads its folders in the background and may reset a given name).
-using saveFileAsker
-    = std::function<QString(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)>;
-QString askSaveFileName(QWidget* _parent, const QString& _caption, const QString& _dir, const QString& _filter);
-void setSaveFileAsker(saveFileAsker _asker);
-
 // A chosen file name without a suffix gets _suffix ("pdf", "xlsx").
 QString withSuffix(const QString& _path, const QString& _suffix);
-
-// Where a spreadsheet goes: asked from the desktop folder, ".xlsx" added
-// when no suffix was typed. Empty when the user cancelled, or when another
-// program holds the chosen file open (the user has been told then): the
-// writer could not replace it.
-QString askExcelPath(QWidget* _parent);
 
 } // namespace reportFill

@@ -4,6 +4,7 @@
 #include "commonfunc.h"
 #include "consolidatedreport.h"
 #include "messageboxanswer.h"
+#include "reportdialogs.h"
 #include "reportfill.h"
 #include "reportfixture.h"
 #include "reportdoubles.h"
@@ -485,7 +486,7 @@ void tst_consolidatedreport::spreadsheetOutputs()
         excelButton->click();
         QCOMPARE(answer.filters, QStringList({"Text Files (*.xlsx)"}));
         // The desktop, or home where there is none: a folder that exists.
-        QCOMPARE(answer.directory, QDir(reportFill::desktopFolder()).absolutePath());
+        QCOMPARE(answer.directory, QDir(reportDialogs::desktopFolder()).absolutePath());
         QVERIFY(QDir(answer.directory).exists());
     }
     const QString sheet = ReportFixture::xlsxPart(path + ".xlsx", "xl/sharedStrings.xml");

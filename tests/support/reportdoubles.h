@@ -5,7 +5,7 @@
 // linked with the report library.
 
 #include "printreport.h"
-#include "reportfill.h"
+#include "reportdialogs.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,7 @@ class FileDialogAnswer
 public:
     explicit FileDialogAnswer(const QString& path)
     {
-        reportFill::setSaveFileAsker(
+        reportDialogs::setSaveFileAsker(
             [this, path](QWidget*, const QString& caption_, const QString& dir, const QString& filter) {
                 ++count;
                 caption = caption_;
@@ -26,7 +26,7 @@ public:
                 return path;
             });
     }
-    ~FileDialogAnswer() { reportFill::setSaveFileAsker(nullptr); }
+    ~FileDialogAnswer() { reportDialogs::setSaveFileAsker(nullptr); }
     FileDialogAnswer(const FileDialogAnswer&) = delete;
     FileDialogAnswer& operator=(const FileDialogAnswer&) = delete;
 

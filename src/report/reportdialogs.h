@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The questions the output buttons ask before writing a file: where it goes
+// and whether it can be replaced. Shared by the windows that write reports
+// (the main window and the combine window).
+namespace reportDialogs {
+
+// Where the spreadsheet save starts: the user's desktop folder, or the home
+// folder when there is no desktop folder (the file dialog would otherwise
+// offer the missing folder's name as the file name).
+QString desktopFolder();
+
+// The save-file question of the outputs: QFileDialog::getSaveFileName, or
+// the answerer set with setSaveFileAsker (tests answer through it, since the
+// dialog reads its folders in the background and may reset a given name).
+using saveFileAsker
+    = std::function<QString(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)>;
+QString askSaveFileName(QWidget* _parent, const QString& _caption, const QString& _dir, const QString& _filter);
+void setSaveFileAsker(saveFileAsker _asker);
+
+// Where a spreadsheet goes: asked from the desktop folder, ".xlsx" added
+// when no suffix was typed. Empty when the user cancelled, or when another
+// program holds the chosen file open (the user has been told then): the
+// writer could not replace it.
+QString askExcelPath(QWidget* _parent);
+
+} // namespace reportDialogs
