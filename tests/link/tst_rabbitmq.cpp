@@ -7,6 +7,7 @@
 #include "rabbitmq.h"
 #include "testdir.h"
 #include "uuidgene.h"
+#include "waitfor.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -28,17 +29,6 @@
         if (!(expr))                                                                                                   \
             return false;                                                                                              \
     } while (0)
-
-// Waits until done() holds or ms have passed. Unlike QTRY_*, which waits
-// twice as long again after a failure, a failing wait ends at its time-out.
-static bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(20);
-    return done();
-}
 
 class TstRabbitmq : public QObject
 {

@@ -7,6 +7,7 @@
 #include "printtool.h"
 #include "reportfixture.h"
 #include "translate.h"
+#include "waitfor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,21 +61,6 @@ bool showsBand(const QString& pdf)
                 return true;
         }
     return false;
-}
-
-// Waits until done() holds or ms have passed; unlike QTRY_*, a failing wait
-// ends at its time-out.
-template <typename F>
-bool waitFor(F done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    bool ok = done();
-    while (!ok && t.elapsed() < ms) {
-        QTest::qWait(50);
-        ok = done();
-    }
-    return ok;
 }
 
 int fittedSize(const QString& text)

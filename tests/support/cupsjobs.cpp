@@ -1,4 +1,5 @@
 #include "cupsjobs.h"
+#include "waitfor.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,19 +10,6 @@
 namespace CupsJobs {
 
 namespace {
-
-template <typename F>
-bool waitFor(F done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    bool ok = done();
-    while (!ok && t.elapsed() < ms) {
-        QTest::qWait(50);
-        ok = done();
-    }
-    return ok;
-}
 
 // The peer's error log lines that report what went wrong with a job.
 QString logOf(const QString& id)
