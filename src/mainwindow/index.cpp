@@ -8,7 +8,6 @@
 #include "columnfit.h"
 #include "commonfunc.h"
 #include "concurrenttool.h"
-#include "consolidatedreport.h"
 #include "currentlanguage.h"
 #include "database.h"
 #include "dbresource.h"
@@ -24,16 +23,13 @@
 #include "patientfind.h"
 #include "pccomdata.h"
 #include "printpreview.h"
-#include "printreportex.h"
 #include "printsettings.h"
 #include "rabbitmq.h"
 #include "recorddetail.h"
 #include "recordlisttexts.h"
+#include "recordoutputs.h"
 #include "referencevalue.h"
 #include "registration.h"
-#include "reporterror.h"
-#include "reportdialogs.h"
-#include "reportfill.h"
 #include "resultsorder.h"
 #include "reviewer.h"
 #include "sampletype.h"
@@ -153,6 +149,7 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
 
     makeDataMenu();
     connectDataMenu();
+    connectOutputs();
 
     querysearchResult();
     importLegacyAccount();
@@ -1384,164 +1381,34 @@ void Index::parse_UpdateJSON(QString text)
 
 // ---- Report outputs ----
 
-namespace {
-// The request to select data first, in the words of each output.
-void askForSelection(const QString& _text)
+void Index::connectOutputs()
 {
-    MyMessageBox::showMyMessageBox(nullptr, Index::tr("错误"), _text, MESSAGE_INFORMATION, BUTTON_CLOSE, true);
-}
-} // namespace
-
-bool Index::updatePrintReportData(printReport<elementBase>& report, const QString& selectFirst)
-{
-    reportFill::applySettings(report, printSettings::read(), CurrentLanguage::getLanguage());
-    const int unit = HospitalSettings::readUnitSystem();
-
-    resultVec.clear();
-    indexdb.queryById(m_filter, resultVec);
-    if (resultVec.isEmpty()) {
-        if (!selectFirst.isEmpty())
-            askForSelection(selectFirst);
-        return false;
-    }
-    const PanelChkResult record = resultVec.first();
-
-    // A report without the results would read as a test with nothing found.
-    QVector<printResult> rows;
-    if (!RecordDetail::resultsReadable(record.testresults) || !reportFill::recordRows(record.testresults, unit, rows)) {
-        qWarning() << "数据解析有误" << record.id;
-        if (!selectFirst.isEmpty())
-            MyMessageBox::showMyMessageBox(
-                this, tr("错误"), tr("检测结果无法读取，未作修改。"), MESSAGE_WARNNING, BUTTON_OK, true);
-        return false;
-    }
-    report.setErrcode(record.Errcode);
-    report.setPrintResult(rows);
-    report.setReportMainInfo(reportFill::recordHeader(record));
-    // The age as the editors show it now, an unsaved edit included.
-    report.setAge(ui->patientinfoage->text(), ui->patientinfoage1->text());
-    return true;
-}
-
-void Index::on_pushButton_3_clicked()
-{
-    const QString selectFirst = tr("请先选择需要打印的数据！");
-    if (ui->tableWidget->selectedRanges().isEmpty()) {
-        askForSelection(selectFirst);
-        return;
-    }
-    if (MyMessageBox::showMyMessageBox(
-            nullptr, tr("打印"), tr("确认打印吗？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
-        != ID_OK)
-        return;
-    printReportEx<elementBase> report;
-    // The list may have been reloaded while the question was open.
-    if (!updatePrintReportData(report, selectFirst))
-        return;
-    // A print that could not be spooled is not confirmed.
-    if (!reportError::showIfFailed(report.print()))
-        return;
-    QThread::sleep(1);
-    MyMessageBox::showMyMessageBox(nullptr, tr("打印"), tr("已打印！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
-}
-
-void Index::on_pushButton_2_clicked()
-{
-    const QString selectFirst = tr("请先选择需要打印预览的数据！");
-    if (ui->tableWidget->selectedRanges().isEmpty()) {
-        askForSelection(selectFirst);
-        return;
-    }
-    printReportEx<elementBase> report;
-    if (!updatePrintReportData(report, selectFirst))
-        return;
-    report.exec();
-}
-
-void Index::writeShownRecord(const QString& selectFirst, const std::function<QString()>& askPath,
-    const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write)
-{
-    if (ui->tableWidget->selectedRanges().isEmpty()) {
-        askForSelection(selectFirst);
-        return;
-    }
-    const QString path = askPath();
-    if (path.isEmpty())
-        return;
-    printReportEx<elementBase> report;
-    if (!updatePrintReportData(report, selectFirst))
-        return;
-    reportError::showIfFailed(write(report, path));
-}
-
-void Index::on_pushButton_9_clicked()
-{
-    writeShownRecord(
-        tr("请先选择需要生成PDF的数据！"),
-        [this] {
-            const QString path = reportFill::withSuffix(
-                reportDialogs::askSaveFileName(this, tr("Save Text"), QString(), tr("Text Files (*.pdf)")),
-                QStringLiteral("pdf"));
-            qDebug() << path;
-            return path;
-        },
-        [](printReport<elementBase>& report, const QString& path) { return report.pdf(path); });
-}
-
-void Index::on_pushButton_excel_clicked()
-{
-    writeShownRecord(
-        tr("请先选择需要生成excel的数据！"), [this] { return reportDialogs::askExcelPath(this); },
-        [](printReport<elementBase>& report, const QString& path) { return report.excel(path); });
-}
-
-bool Index::on_pushButton_4_clicked()
-{
-    QStringList ids;
-    for (const QTableWidgetSelectionRange& range : ui->tableWidget->selectedRanges()) {
-        qDebug() << "topRow:" << range.topRow() << "bottomRow:" << range.bottomRow();
-        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
-            if (const QTableWidgetItem* idCell = ui->tableWidget->item(row, 0))
-                ids << idCell->text();
-    }
-    QVector<PanelChkResult> records;
-    indexdb.queryByIds(ids, records);
-    // Such a record would drop out of the combined report without a word.
-    for (const PanelChkResult& record : qAsConst(records)) {
-        if (!RecordDetail::resultsReadable(record.testresults)) {
-            MyMessageBox::showMyMessageBox(
-                this, tr("错误"), tr("检测结果无法读取，未作修改。"), MESSAGE_WARNNING, BUTTON_OK, true);
-            return false;
+    RecordOutputs::Window window;
+    window.widget = this;
+    window.hasSelection = [this] { return !ui->tableWidget->selectedRanges().isEmpty(); };
+    // The record the pane was last filled from or checked against, by id:
+    // the outputs read it again after each of their boxes.
+    window.shownId = [this] { return m_filter; };
+    window.selectedIds = [this] {
+        QStringList ids;
+        for (const QTableWidgetSelectionRange& range : ui->tableWidget->selectedRanges()) {
+            qDebug() << "topRow:" << range.topRow() << "bottomRow:" << range.bottomRow();
+            for (int row = range.topRow(); row <= range.bottomRow(); ++row)
+                if (const QTableWidgetItem* idCell = ui->tableWidget->item(row, 0))
+                    ids << idCell->text();
         }
-    }
+        return ids;
+    };
+    window.ageYears = [this] { return ui->patientinfoage->text(); };
+    window.ageMonths = [this] { return ui->patientinfoage1->text(); };
+    window.unitSystem = [] { return HospitalSettings::readUnitSystem(); };
+    m_outputs = new RecordOutputs(indexdb, std::move(window), this);
 
-    const reportFill::mergeResult merged = reportFill::mergeRecords(records);
-    switch (merged.status) {
-    case reportFill::mergeResult::NothingSelected:
-        askForSelection(tr("请先选择需要合并的数据！"));
-        return false;
-    case reportFill::mergeResult::SpeciesDiffer:
-        MyMessageBox::showMyMessageBox(
-            this, tr("警告"), tr("请选择相同动物种类的数据！"), MESSAGE_WARNNING, BUTTON_OK, true);
-        return false;
-    case reportFill::mergeResult::SexDiffer:
-        MyMessageBox::showMyMessageBox(
-            this, tr("警告"), tr("请选择相同畜别的数据！"), MESSAGE_WARNNING, BUTTON_OK, true);
-        return false;
-    case reportFill::mergeResult::Merged:
-        break;
-    }
-
-    auto* window = new ConsolidatedReport(merged.record, this);
-    // Closed combine windows go at once instead of piling up hidden.
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &QDialog::finished, this, [this, window] {
-        if (consolidatedReport == window)
-            consolidatedReport = nullptr;
-    });
-    consolidatedReport = window;
-    window->show();
-    return true;
+    connect(ui->pushButton_3, &QPushButton::clicked, m_outputs, &RecordOutputs::print);
+    connect(ui->pushButton_2, &QPushButton::clicked, m_outputs, &RecordOutputs::preview);
+    connect(ui->pushButton_9, &QPushButton::clicked, m_outputs, &RecordOutputs::writePdf);
+    connect(ui->pushButton_excel, &QPushButton::clicked, m_outputs, &RecordOutputs::writeSpreadsheet);
+    connect(ui->pushButton_4, &QPushButton::clicked, m_outputs, &RecordOutputs::combine);
 }
 
 // ---- Launchers ----

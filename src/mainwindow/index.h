@@ -8,7 +8,6 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
 #include <memory>
 
 #include "animalsexdb.h"
@@ -44,7 +43,6 @@ class Animalsex;
 class Clinical;
 class ColumnFit;
 class Clinicaldiagnosis;
-class ConsolidatedReport;
 class Help;
 class Historyrecord;
 class Hospitalname;
@@ -57,6 +55,7 @@ class PcComData;
 class PrintPreview;
 class Referencevalue;
 class ReopenListener;
+class RecordOutputs;
 class Reviewer;
 class Sampletype;
 class Sendinspector;
@@ -66,11 +65,6 @@ class Species;
 class Upgrade;
 class User;
 class dbresource;
-
-class elementBase;
-template <typename T>
-class printReport;
-struct reportOutcome;
 
 namespace Ui {
 class Index;
@@ -117,20 +111,6 @@ public:
     // Reads the update description of the start-up check; offers a newer
     // version than the one the program shows as its own.
     void parse_UpdateJSON(QString text);
-
-    // ---- Report outputs ----
-    // Fills a report from the print settings, the unit system and the current
-    // record, read again now; false when that record is no longer listed or
-    // its results text cannot be read (the report then carries no record).
-    // Given the output's request to select data, a false is also shown: that
-    // request, or that the results cannot be read.
-    bool updatePrintReportData(printReport<elementBase>& report, const QString& selectFirst = QString());
-    // Writes the shown record to the file askPath names (empty: the user
-    // cancelled, nothing is written); asks with selectFirst for a selection
-    // when none is made or the selected record has gone, and writes nothing
-    // for a record whose results cannot be read.
-    void writeShownRecord(const QString& selectFirst, const std::function<QString()>& askPath,
-        const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write);
 
     // ---- Launchers ----
 
@@ -195,14 +175,6 @@ private slots:
     void sendUpdateRequest();
     // Posts the client's registration for one fetched device.
     void registerDevice(const QString& serial);
-
-    // ---- Report outputs ----
-private slots:
-    void on_pushButton_3_clicked();
-    void on_pushButton_2_clicked();
-    void on_pushButton_9_clicked();
-    void on_pushButton_excel_clicked();
-    bool on_pushButton_4_clicked();
 
     // ---- Launchers ----
 private slots:
@@ -307,6 +279,12 @@ private:
     DownloadExchange* m_download = nullptr;
     const char* m_dataMode = nullptr;
 
+    // ---- Report outputs ----
+    // Makes the outputs on the window's record and selection and connects
+    // their buttons.
+    void connectOutputs();
+    RecordOutputs* m_outputs = nullptr;
+
     // ---- Backup, restore and recycle bin ----
     // Connects the data menu's actions (construction step 21).
     void connectDataMenu();
@@ -344,7 +322,6 @@ private:
     MysqlDatadb mysqldatadb;
     Historyrecord* historyrecord = nullptr;
     Userdb userdb;
-    ConsolidatedReport* consolidatedReport = nullptr;
     Referencevalue* referencevalue = nullptr;
     Hospitalname* hospitalname = nullptr;
     SiUnit* siunit = nullptr;

@@ -7,6 +7,7 @@
 #include "messageboxanswer.h"
 #include "patientfind.h"
 #include "printreportex.h"
+#include "recordoutputs.h"
 #include "reportdoubles.h"
 #include "wallclock.h"
 
@@ -145,7 +146,7 @@ void TestIndexTestTimes::outputsShowTheTimes()
     QVERIFY(IndexFixture::selectRecord(*w, id));
 
     ProbeReport report;
-    QVERIFY(w->updatePrintReportData(report));
+    QVERIFY(w->findChild<RecordOutputs*>()->fillReport(report));
     QCOMPARE(report.info().m_chkDateTime, QStringLiteral("2029/03/25 02:30:00"));
     QCOMPARE(report.info().m_sendInspectorDate, QStringLiteral("2029/03/25 02:45:10"));
 

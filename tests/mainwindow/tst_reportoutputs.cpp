@@ -6,6 +6,7 @@
 #include "indexfixture.h"
 #include "messageboxanswer.h"
 #include "printreportex.h"
+#include "recordoutputs.h"
 #include "reportdoubles.h"
 #include "reportfill.h"
 #include "smalldisk.h"
@@ -137,7 +138,7 @@ void tst_reportoutputs::handOff()
     w->findChild<QLineEdit*>("patientinfoage")->setText("3");
 
     ProbeReport report;
-    QVERIFY(w->updatePrintReportData(report));
+    QVERIFY(w->findChild<RecordOutputs*>()->fillReport(report));
     QCOMPARE(report.errcode(), QString("000000101"));
     QCOMPARE(report.age(), QString("3年1月"));
 
@@ -177,7 +178,7 @@ void tst_reportoutputs::handOff()
     // The record left the list meanwhile: nothing but the settings.
     QSqlQuery(QSqlDatabase::database()).exec(QString("UPDATE PanelChkResult SET state = 0 WHERE id = %1").arg(id));
     ProbeReport gone;
-    QVERIFY(!w->updatePrintReportData(gone));
+    QVERIFY(!w->findChild<RecordOutputs*>()->fillReport(gone));
     QVERIFY(gone.printResults().isEmpty());
 }
 
@@ -213,7 +214,7 @@ void tst_reportoutputs::handOffSettings()
         IndexFixture::setSetting("printsetting.ini", it.key(), it.value());
     QVERIFY(IndexFixture::selectRecord(*w, id));
     ProbeReport report;
-    QVERIFY(w->updatePrintReportData(report));
+    QVERIFY(w->findChild<RecordOutputs*>()->fillReport(report));
     QCOMPARE(report.plateType(), plate);
     QCOMPARE(int(report.clinicalType()), clinical);
     QCOMPARE(report.adaptFont(), adapt);

@@ -1,0 +1,177 @@
+#include "recordoutputs.h"
+
+#include "consolidatedreport.h"
+#include "currentlanguage.h"
+#include "indexdb.h"
+#include "mymessagebox.h"
+#include "printreportex.h"
+#include "printsettings.h"
+#include "recorddetail.h"
+#include "reportdialogs.h"
+#include "reporterror.h"
+#include "reportfill.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+#include <QVector>
+
+// The texts are translated in the main window's context: the buttons are the
+// window's, and so are their words in every language file.
+
+namespace {
+// The request to select data first, in the words of each output.
+void askForSelection(const QString& _text)
+{
+    MyMessageBox::showMyMessageBox(
+        nullptr, QCoreApplication::translate("Index", "错误"), _text, MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+}
+} // namespace
+
+RecordOutputs::RecordOutputs(Indexdb& store, Window window, QObject* parent)
+    : QObject(parent), m_store(store), m_window(std::move(window))
+{ }
+
+bool RecordOutputs::fillReport(printReport<elementBase>& report, const QString& selectFirst)
+{
+    reportFill::applySettings(report, printSettings::read(), CurrentLanguage::getLanguage());
+    const int unit = m_window.unitSystem();
+
+    QVector<PanelChkResult> found;
+    m_store.queryById(m_window.shownId(), found);
+    if (found.isEmpty()) {
+        if (!selectFirst.isEmpty())
+            askForSelection(selectFirst);
+        return false;
+    }
+    const PanelChkResult record = found.first();
+
+    // A report without the results would read as a test with nothing found.
+    QVector<printResult> rows;
+    if (!RecordDetail::resultsReadable(record.testresults) || !reportFill::recordRows(record.testresults, unit, rows)) {
+        qWarning() << "数据解析有误" << record.id;
+        if (!selectFirst.isEmpty())
+            MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "错误"),
+                QCoreApplication::translate("Index", "检测结果无法读取，未作修改。"), MESSAGE_WARNNING, BUTTON_OK,
+                true);
+        return false;
+    }
+    report.setErrcode(record.Errcode);
+    report.setPrintResult(rows);
+    report.setReportMainInfo(reportFill::recordHeader(record));
+    report.setAge(m_window.ageYears(), m_window.ageMonths());
+    return true;
+}
+
+void RecordOutputs::print()
+{
+    const QString selectFirst = QCoreApplication::translate("Index", "请先选择需要打印的数据！");
+    if (!m_window.hasSelection()) {
+        askForSelection(selectFirst);
+        return;
+    }
+    if (MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("Index", "打印"),
+            QCoreApplication::translate("Index", "确认打印吗？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
+        != ID_OK)
+        return;
+    printReportEx<elementBase> report;
+    // The list may have been reloaded while the question was open.
+    if (!fillReport(report, selectFirst))
+        return;
+    // A print that could not be spooled is not confirmed.
+    if (!reportError::showIfFailed(report.print()))
+        return;
+    QThread::sleep(1);
+    MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("Index", "打印"),
+        QCoreApplication::translate("Index", "已打印！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+}
+
+void RecordOutputs::preview()
+{
+    const QString selectFirst = QCoreApplication::translate("Index", "请先选择需要打印预览的数据！");
+    if (!m_window.hasSelection()) {
+        askForSelection(selectFirst);
+        return;
+    }
+    printReportEx<elementBase> report;
+    if (!fillReport(report, selectFirst))
+        return;
+    report.exec();
+}
+
+void RecordOutputs::writeShownRecord(const QString& selectFirst, const std::function<QString()>& askPath,
+    const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write)
+{
+    if (!m_window.hasSelection()) {
+        askForSelection(selectFirst);
+        return;
+    }
+    const QString path = askPath();
+    if (path.isEmpty())
+        return;
+    printReportEx<elementBase> report;
+    if (!fillReport(report, selectFirst))
+        return;
+    reportError::showIfFailed(write(report, path));
+}
+
+void RecordOutputs::writePdf()
+{
+    writeShownRecord(
+        QCoreApplication::translate("Index", "请先选择需要生成PDF的数据！"),
+        [this] {
+            const QString path = reportFill::withSuffix(
+                reportDialogs::askSaveFileName(m_window.widget, QCoreApplication::translate("Index", "Save Text"),
+                    QString(), QCoreApplication::translate("Index", "Text Files (*.pdf)")),
+                QStringLiteral("pdf"));
+            qDebug() << path;
+            return path;
+        },
+        [](printReport<elementBase>& report, const QString& path) { return report.pdf(path); });
+}
+
+void RecordOutputs::writeSpreadsheet()
+{
+    writeShownRecord(
+        QCoreApplication::translate("Index", "请先选择需要生成excel的数据！"),
+        [this] { return reportDialogs::askExcelPath(m_window.widget); },
+        [](printReport<elementBase>& report, const QString& path) { return report.excel(path); });
+}
+
+bool RecordOutputs::combine()
+{
+    QVector<PanelChkResult> records;
+    m_store.queryByIds(m_window.selectedIds(), records);
+    // Such a record would drop out of the combined report without a word.
+    for (const PanelChkResult& record : qAsConst(records)) {
+        if (!RecordDetail::resultsReadable(record.testresults)) {
+            MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "错误"),
+                QCoreApplication::translate("Index", "检测结果无法读取，未作修改。"), MESSAGE_WARNNING, BUTTON_OK,
+                true);
+            return false;
+        }
+    }
+
+    const reportFill::mergeResult merged = reportFill::mergeRecords(records);
+    switch (merged.status) {
+    case reportFill::mergeResult::NothingSelected:
+        askForSelection(QCoreApplication::translate("Index", "请先选择需要合并的数据！"));
+        return false;
+    case reportFill::mergeResult::SpeciesDiffer:
+        MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "警告"),
+            QCoreApplication::translate("Index", "请选择相同动物种类的数据！"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return false;
+    case reportFill::mergeResult::SexDiffer:
+        MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "警告"),
+            QCoreApplication::translate("Index", "请选择相同畜别的数据！"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return false;
+    case reportFill::mergeResult::Merged:
+        break;
+    }
+
+    auto* window = new ConsolidatedReport(merged.record, m_window.widget);
+    // Closed combine windows go at once instead of piling up hidden.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return true;
+}

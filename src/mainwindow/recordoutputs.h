@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Indexdb;
+class QWidget;
+class elementBase;
+template <typename T>
+class printReport;
+struct reportOutcome;
+
+// The main window's report outputs: print, print preview, PDF, spreadsheet
+// and the combine of several records. The outputs read their record from the
+// store again at the moment they need it (the list may have been reloaded
+// while a box or file dialog was open); what they need of the window comes
+// through its Window callbacks.
+class RecordOutputs : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the outputs ask of the window that holds them.
+    struct Window
+    {
+        // Parent of the boxes, the file dialogs and the combine windows.
+        QWidget* widget = nullptr;
+        // Whether the record list has any row selected.
+        std::function<bool()> hasSelection;
+        // The id of the record the single outputs write; asked again after
+        // every box.
+        std::function<QString()> shownId;
+        // The ids of the selected rows, for the combine.
+        std::function<QStringList()> selectedIds;
+        // The age as the editors show it now (years, months), an unsaved
+        // edit included.
+        std::function<QString()> ageYears;
+        std::function<QString()> ageMonths;
+        // The clinic's unit system.
+        std::function<int()> unitSystem;
+    };
+
+    RecordOutputs(Indexdb& store, Window window, QObject* parent = nullptr);
+
+    // Fills a report from the print settings, the unit system and the shown
+    // record, read again now; false when that record is no longer listed or
+    // its results text cannot be read (the report then carries no record).
+    // Given the output's request to select data, a false is also shown: that
+    // request, or that the results cannot be read.
+    bool fillReport(printReport<elementBase>& report, const QString& selectFirst = QString());
+
+public slots:
+    void print();
+    void preview();
+    void writePdf();
+    void writeSpreadsheet();
+    // Opens a combine window on the selected records; false when they cannot
+    // be combined (the reason has been shown).
+    bool combine();
+
+private:
+    // Writes the shown record to the file askPath names (empty: the user
+    // cancelled, nothing is written); asks with selectFirst for a selection
+    // when none is made or the selected record has gone, and writes nothing
+    // for a record whose results cannot be read.
+    void writeShownRecord(const QString& selectFirst, const std::function<QString()>& askPath,
+        const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write);
+
+    Indexdb& m_store;
+    Window m_window;
+};
