@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 DownloadPanel::DownloadPanel(QPushButton* button, QComboBox* ports, QLabel* modeLabel, PcComData* link, QObject* parent)
@@ -36,6 +37,8 @@ DownloadPanel::DownloadPanel(QPushButton* button, QComboBox* ports, QLabel* mode
     connect(m_exchange, &DownloadExchange::warning, this, &DownloadPanel::showDownloadWarning);
     connect(m_link, &PcComData::slgnalUpdateComItem, this, &DownloadPanel::slotUpdateComItem);
     connect(m_button, &QPushButton::clicked, this, &DownloadPanel::on_okButton_clicked);
+    // The style sheet reaches the drop-down's entries only through a styled delegate.
+    m_ports->setItemDelegate(new QStyledItemDelegate(m_ports));
 }
 
 void DownloadPanel::startPortScan()
@@ -147,8 +150,8 @@ void DownloadPanel::showDownloadWarning(DownloadExchange::Warning warning)
         text = QCoreApplication::translate("Index", "串口已断开，请检查连接。");
         break;
     }
-    MyMessageBox::showMyMessageBox(m_button->window(), QCoreApplication::translate("Index", "警告"), text,
-        MESSAGE_WARNNING, BUTTON_OK, true);
+    MyMessageBox::showMyMessageBox(
+        m_button->window(), QCoreApplication::translate("Index", "警告"), text, MESSAGE_WARNNING, BUTTON_OK, true);
 }
 
 void DownloadPanel::slotUpdateComItem(const QStringList& ports)

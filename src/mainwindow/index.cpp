@@ -70,7 +70,6 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
-#include <QStyledItemDelegate>
 #include <QTableWidgetItem>
 #include <QThread>
 
@@ -141,8 +140,6 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
 
     querysearchResult();
     importLegacyAccount();
-
-    ui->cmbPortName->setItemDelegate(new QStyledItemDelegate(this));
 
     storeReportOptionDefault();
     ui->pushButton_7->hide();

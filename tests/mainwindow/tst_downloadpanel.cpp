@@ -34,8 +34,9 @@ struct Panel
     Panel()
     {
         auto* layout = new QVBoxLayout(&host);
-        for (QWidget* widget : {static_cast<QWidget*>(button), static_cast<QWidget*>(ports), static_cast<QWidget*>(mode)})
-            layout->addWidget(widget);
+        layout->addWidget(button);
+        layout->addWidget(ports);
+        layout->addWidget(mode);
         button->setText(QStringLiteral("串口连接"));
         host.show();
     }
@@ -223,8 +224,7 @@ void TestDownloadPanel::portLostAtRest()
     p.ports->setCurrentIndex(p.ports->findText(line.near));
     p.button->click();
     QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 5, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !p.exchange()->replyTimer()->isActive() && !p.exchange()->countTimer()->isActive(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p.exchange()->replyTimer()->isActive() && !p.exchange()->countTimer()->isActive(), 10000);
 
     MessageBoxAnswer answer;
     line.remove();
