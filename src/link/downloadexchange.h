@@ -15,8 +15,9 @@ class QTimer;
 
 // The program's side of the download from the analyzer: the requests, the
 // replies, the two exchange timers, the batches and the recovery after a
-// reply that never came. No widgets: the main window forwards its button,
-// reply and timer slots here and shows what the signals ask for.
+// reply that never came. No widgets: the main window's download panel
+// forwards its button, reply and timer slots here, shows what the signals ask
+// for and reads the state below whenever it needs it.
 //
 // One download: connect -> machine ID -> record count -> batches of at most
 // 100 rows, each row but the batch's last acknowledged, each row stored when
@@ -54,7 +55,7 @@ public:
         m_replyMs = laterMs;
     }
 
-    // Runs on the window's timers (it connects their time-outs to its own
+    // Runs on the panel's timers (it connects their time-outs to its own
     // slots, which forward to CmdHandleTimeout / ResultSizeHandleTimeout).
     // Without this call the exchange makes two timers and handles them itself.
     void useTimers(QTimer* replyTimer, QTimer* countTimer);
@@ -120,7 +121,7 @@ signals:
     void listGrew();
     void buttonChanged(DownloadExchange::Button button);
     void warning(DownloadExchange::Warning warning);
-    // One of the state values above changed (the window mirrors them).
+    // One of the state values above changed.
     void stateChanged();
 
 private:
@@ -133,7 +134,7 @@ private:
     int batchEnd() const { return m_own.idTemp; }
     int analyzerRows() const { return m_own.idEnd; }
     int countWait() const { return m_own.timeout1; }
-    // Every change of the state goes through here, so the mirror never lags.
+    // Every change of the state goes through here, so stateChanged never misses one.
     template <typename T>
     void set(T& field, const T& value)
     {
@@ -159,8 +160,8 @@ private:
     Button m_button = ButtonConnect;
     int m_firstReplyMs = FirstReplyTimeout;
     int m_replyMs = ReplyTimeout;
-    // The exchange's state, written only here; the main window mirrors it in
-    // its fields of the same names.
+    // The exchange's state, written only here; the window reads it through
+    // the accessors above and keeps no copy.
     struct Fields
     {
         bool isComOpen = false;

@@ -7,11 +7,11 @@
 #include "cloudfetch.h"
 #include "columnfit.h"
 #include "commonfunc.h"
-#include "concurrenttool.h"
 #include "currentlanguage.h"
 #include "database.h"
 #include "dbresource.h"
 #include "deviceaccounts.h"
+#include "downloadpanel.h"
 #include "help.h"
 #include "historyrecord.h"
 #include "hospitalname.h"
@@ -63,15 +63,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSerialPort>
-#include <QSerialPortInfo>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
-#include <QStyledItemDelegate>
 #include <QTableWidgetItem>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -94,7 +90,6 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
     commonFunc::replaceFile(QStringLiteral(":/images/logo_board.png"), QDir::currentPath() + "/print_logo.png");
     commonFunc::replaceFile(QStringLiteral(":/images/logo_zb.png"), QDir::currentPath() + "/print_logo_zb.png");
 
-    countDisconnect = 0;
     connect(Rabbitmq::Instance(), SIGNAL(reciveRabbit()), this, SLOT(reciveReport_slot()));
 
     setDateLocale();
@@ -122,17 +117,7 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
     patientfind = new Patientfind(this);
     connect(patientfind, SIGNAL(sendresult(QueryFilter)), this, SLOT(receiveresult(QueryFilter)));
 
-    pcthread = PcComData::Instance();
-    connect(pcthread, SIGNAL(sendmachineid(QString)), this, SLOT(receivemachineid(QString)));
-    connect(pcthread, SIGNAL(sendresultSize(int)), this, SLOT(receiveresultSize(int)));
-    connect(pcthread, SIGNAL(sendresultQuery(QJsonObject)), this, SLOT(receiveresultQuery(QJsonObject)));
-
-    CmdTimeOut_pTimer = new QTimer(this);
-    resultSize_pTimer = new QTimer(this);
-    Refresh_pTimer = new QTimer(this);
-    connect(CmdTimeOut_pTimer, SIGNAL(timeout()), this, SLOT(CmdHandleTimeout()));
-    connect(resultSize_pTimer, SIGNAL(timeout()), this, SLOT(ResultSizeHandleTimeout()));
-    connect(Refresh_pTimer, SIGNAL(timeout()), this, SLOT(RefreshTimeout()));
+    makeDownloadPanel();
 
     const QString selection = QStringLiteral("selection-background-color:lightblue;");
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -144,7 +129,6 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
 
     applyShortcuts();
 
-    isComOpen = false;
     m_date = QDate::currentDate();
 
     makeDataMenu();
@@ -154,17 +138,14 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
     querysearchResult();
     importLegacyAccount();
 
-    ui->cmbPortName->setItemDelegate(new QStyledItemDelegate(this));
-    connectPortList();
-
     storeReportOptionDefault();
     ui->pushButton_7->hide();
-    PcComData::Instance()->startCheckCom();
+    m_downloadPanel->startPortScan();
 }
 
 Index::~Index()
 {
-    PcComData::Instance()->stopCheckCom();
+    m_downloadPanel->stopPortScan();
     delete ui;
     delete backUpMenu;
 }
@@ -208,11 +189,8 @@ void Index::changeEvent(QEvent* event)
     ui->retranslateUi(this);
     applyShortcuts();
     // The form's texts are its own, not the link's: the connect button would
-    // offer to connect an open port and the mode label go blank. The button's
-    // style sheet is no translated text and stays.
-    if (m_download)
-        showDownloadButtonText(m_download->button());
-    showDataMode(m_dataMode);
+    // offer to connect an open port and the mode label go blank.
+    m_downloadPanel->retranslate();
     // Qt's translator and the program's each announce a change, and the
     // announcements can reach the window in separate turns: the list is read
     // again only when its words are not yet the current language's, so a
@@ -1114,172 +1092,11 @@ QString Index::orderBy(const QString& testresults)
 
 // ---- Analyzer download ----
 
-void Index::connectPortList()
+void Index::makeDownloadPanel()
 {
-    m_download = new DownloadExchange(pcthread, this);
-    m_download->useTimers(CmdTimeOut_pTimer, resultSize_pTimer);
-    mirrorDownloadState();
-    connect(m_download, &DownloadExchange::stateChanged, this, &Index::mirrorDownloadState);
-    m_download->setPortSource(
-        [this] { return ui->cmbPortName->count() > 0 ? ui->cmbPortName->currentText() : QString(); });
-    connect(m_download, &DownloadExchange::reloadList, this, &Index::querysearchResult);
-    connect(m_download, &DownloadExchange::listGrew, this, &Index::addStoredRecords);
-    connect(m_download, &DownloadExchange::buttonChanged, this, &Index::showDownloadButton);
-    connect(m_download, &DownloadExchange::warning, this, &Index::showDownloadWarning);
-    connect(PcComData::Instance(), &PcComData::slgnalUpdateComItem, this, &Index::slotUpdateComItem);
-}
-
-void Index::mirrorDownloadState()
-{
-    isComOpen = m_download->isComOpen();
-    countDisconnect = m_download->countDisconnect();
-    machineid = m_download->machineid();
-    idStart = m_download->idStart();
-    idTemp = m_download->idTemp();
-    idEnd = m_download->idEnd();
-    timeout1 = m_download->timeout1();
-}
-
-void Index::on_okButton_clicked()
-{
-    // Every press selects serial mode first, whatever follows.
-    DownloadExchange::selectSerialMode();
-    querysearchResult();
-    showDataMode(QT_TR_NOOP("当前获取数据模式为 串口模式..."));
-    m_download->toggleConnection();
-}
-
-BaudRateType Index::BAUDSpeed(int speed)
-{
-    return DownloadExchange::BAUDSpeed(speed);
-}
-
-void Index::receivemachineid(QString data)
-{
-    m_download->receivemachineid(data);
-}
-
-void Index::receiveresultSize(int data)
-{
-    m_download->receiveresultSize(data);
-}
-
-void Index::receiveresultQuery(QJsonObject data)
-{
-    m_download->receiveresultQuery(data);
-}
-
-void Index::ResultSizeHandleTimeout()
-{
-    m_download->ResultSizeHandleTimeout();
-}
-
-void Index::CmdHandleTimeout()
-{
-    // Held for the whole reopen, its warning included; taken before the
-    // link's own port mutex.
-    QMutexLocker locker(&m_mtxComPort);
-    m_download->CmdHandleTimeout();
-}
-
-void Index::showDownloadButton(DownloadExchange::Button button)
-{
-    showDownloadButtonText(button);
-    ui->okButton->setStyleSheet(QStringLiteral("QPushButton"));
-}
-
-void Index::showDownloadButtonText(DownloadExchange::Button button)
-{
-    switch (button) {
-    case DownloadExchange::ButtonConnect:
-        ui->okButton->setText(tr("串口连接"));
-        break;
-    case DownloadExchange::ButtonDisconnect:
-        ui->okButton->setText(tr("断开连接"));
-        break;
-    case DownloadExchange::ButtonReconnect:
-        ui->okButton->setText(tr("重新连接"));
-        break;
-    }
-}
-
-void Index::showDataMode(const char* mode)
-{
-    m_dataMode = mode;
-    ui->modelabel->setText(mode ? tr(mode) : QString());
-}
-
-void Index::showDownloadWarning(DownloadExchange::Warning warning)
-{
-    QString text;
-    switch (warning) {
-    case DownloadExchange::WarnNoPort:
-        text = tr("没有可用串口，请重新尝试扫描串口！");
-        break;
-    case DownloadExchange::WarnDisconnected:
-        text = tr("串口已断开连接,请重新连接！");
-        break;
-    case DownloadExchange::WarnStoreFailed:
-        text = tr("数据保存失败，下载已停止！");
-        break;
-    case DownloadExchange::WarnPortLost:
-        text = tr("串口已断开，请检查连接。");
-        break;
-    }
-    MyMessageBox::showMyMessageBox(this, tr("警告"), text, MESSAGE_WARNNING, BUTTON_OK, true);
-}
-
-void Index::slotUpdateComItem(QStringList ports)
-{
-    const QString current = ui->cmbPortName->currentText();
-    ui->cmbPortName->clear();
-    ui->cmbPortName->addItems(ports);
-    const int at = ports.indexOf(current);
-    if (at >= 0)
-        ui->cmbPortName->setCurrentIndex(at);
-}
-
-// The window's own port listing below is kept as it stands but never
-// started: the port scan of the link fills the combo box.
-void Index::RefreshTimeout()
-{
-    if (isComOpen)
-        return;
-    const QStringList ports = concurrentTool::run<QStringList>([this] { return getComPort(); });
-    const QString current = ui->cmbPortName->currentText();
-    ui->cmbPortName->clear();
-    ui->cmbPortName->addItems(ports);
-    for (int i = 0; i < ui->cmbPortName->count(); ++i)
-        if (ui->cmbPortName->itemText(i) == current)
-            ui->cmbPortName->setCurrentIndex(i);
-}
-
-QStringList Index::getComPort()
-{
-    QMutexLocker locker(&m_mtxComPort);
-    QStringList ports;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        QSerialPort port(info);
-        if (port.open(QIODevice::ReadWrite)) {
-            ports << info.portName();
-            port.close();
-        }
-    }
-    return ports;
-}
-
-void Index::RefreshTimer()
-{
-    ui->cmbPortName->clear();
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        QSerialPort port(info);
-        if (port.open(QIODevice::ReadWrite)) {
-            if (ui->cmbPortName->findText(info.portName()) < 0)
-                ui->cmbPortName->addItem(info.portName());
-            port.close();
-        }
-        ui->okButton->setEnabled(true);
-    }
+    m_downloadPanel = new DownloadPanel(ui->okButton, ui->cmbPortName, ui->modelabel, PcComData::Instance(), this);
+    connect(m_downloadPanel, &DownloadPanel::reloadList, this, &Index::querysearchResult);
+    connect(m_downloadPanel, &DownloadPanel::listGrew, this, &Index::addStoredRecords);
 }
 
 // ---- Cloud fetch and update check ----
@@ -1294,15 +1111,15 @@ void Index::sendUpdateRequest()
 
 void Index::on_dataButton_clicked()
 {
-    if (isComOpen) {
+    if (m_downloadPanel->exchange()->isComOpen()) {
         qDebug() << "com request data";
-        m_download->requestMachineId();
+        m_downloadPanel->exchange()->requestMachineId();
         return;
     }
 
     DataBase::Instance()->selectMode(3);
     querysearchResult();
-    showDataMode(QT_TR_NOOP("当前获取数据模式为 网络模式..."));
+    m_downloadPanel->showDataMode(QT_TR_NOOP("当前获取数据模式为 网络模式..."));
 
     CloudFetch fetch;
     fetch.registerDevice = [this](const QString& serial) { registerDevice(serial); };
@@ -1618,10 +1435,7 @@ void Index::slot_restoresqlUI()
     const QString filter = storeFilter();
 
     // No record may be downloaded into the store while it is being replaced.
-    m_download->stop();
-    // The button offers to connect again, in the restore's own colours.
-    ui->okButton->setStyleSheet(QStringLiteral(
-        "QPushButton{background-color:rgb(19, 166, 149);background-repeat: no-repeat;border:none;color:white;}"));
+    m_downloadPanel->stopForRestore();
     qDebug() << "串口在打开状态，串口关闭2";
 
     // Closed while the dialog is open: the handlers of late serial replies and

@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QMainWindow>
-#include <QMutex>
 #include <QString>
 #include <QVector>
 
@@ -14,7 +13,6 @@
 #include "clinicaldb.h"
 #include "clinicaldiagnosisdb.h"
 #include "devicevo.h"
-#include "downloadexchange.h"
 #include "indexdb.h"
 #include "listedrecords.h"
 #include "inspectdb.h"
@@ -32,17 +30,16 @@
 #include "uservo.h"
 
 class QAction;
-class QJsonObject;
 class QJsonValueRef;
 class QMenu;
 class QNetworkAccessManager;
 class QNetworkReply;
-class QTimer;
 
 class Animalsex;
 class Clinical;
 class ColumnFit;
 class Clinicaldiagnosis;
+class DownloadPanel;
 class Help;
 class Historyrecord;
 class Hospitalname;
@@ -51,7 +48,6 @@ class Inspector;
 class Language;
 class Login;
 class Patientfind;
-class PcComData;
 class PrintPreview;
 class Referencevalue;
 class ReopenListener;
@@ -153,18 +149,6 @@ private slots:
     void on_pushButton_7_clicked();
     void on_pushButton_15_clicked();
 
-    // ---- Analyzer download ----
-private slots:
-    void on_okButton_clicked();
-    void receivemachineid(QString data);
-    void receiveresultSize(int data);
-    void receiveresultQuery(QJsonObject data);
-    void CmdHandleTimeout();
-    void ResultSizeHandleTimeout();
-    void RefreshTimeout();
-    void slotUpdateComItem(QStringList ports);
-    void RefreshTimer();
-
     // ---- Cloud fetch and update check ----
 private slots:
     void on_dataButton_clicked();
@@ -262,22 +246,10 @@ private:
     bool readRecordToSave();
 
     // ---- Analyzer download ----
-    // Makes the download exchange on the window's timers, mirrors its state
-    // in the window's fields, and connects the port scan's list to the port
-    // combo (construction step 25).
-    void connectPortList();
-    // Copies the exchange's state into isComOpen, machineid and the counters.
-    void mirrorDownloadState();
-    BaudRateType BAUDSpeed(int speed);
-    QStringList getComPort();
-    void showDownloadButton(DownloadExchange::Button button);
-    void showDownloadButtonText(DownloadExchange::Button button);
-    // Shows the data mode (the untranslated text, null for none) in the mode
-    // label and keeps it for the next language.
-    void showDataMode(const char* mode);
-    void showDownloadWarning(DownloadExchange::Warning warning);
-    DownloadExchange* m_download = nullptr;
-    const char* m_dataMode = nullptr;
+    // Makes the download panel on the connect button, the port combo box
+    // and the mode label, and reloads or extends the list when it asks.
+    void makeDownloadPanel();
+    DownloadPanel* m_downloadPanel = nullptr;
 
     // ---- Report outputs ----
     // Makes the outputs on the window's record and selection and connects
@@ -292,10 +264,6 @@ private:
     // ---- Fields ----
     Indexdb indexdb;
     Ui::Index* ui;
-    bool isComOpen = false;
-    int countDisconnect = 0;
-    int count = 0;
-    PcComData* pcthread = nullptr;
     QList<PanelChkResult> list;
     QString m_filter;
     QVector<PanelChkResult> resultVec;
@@ -339,21 +307,10 @@ private:
     User* user = nullptr;
     Help* help = nullptr;
     Login* login = nullptr;
-    QTimer* CmdTimeOut_pTimer = nullptr;
-    QTimer* resultSize_pTimer = nullptr;
-    QTimer* Refresh_pTimer = nullptr;
-    QString machineid;
-    int resultSize = 0;
-    int idStart = 0;
-    int idTemp = 0;
-    int idEnd = 0;
-    int timeout = 500;
-    int timeout1 = 3000;
     int speciesnamechanged = 0;
     QNetworkAccessManager* manager = nullptr;
     QNetworkAccessManager* rabbitmanager = nullptr;
     QString CurVerison = QStringLiteral("1.5v");
-    QMutex m_mtxComPort;
 
     // The data menu of pushButton_10; built once, its texts follow the language.
     QMenu* backUpMenu = nullptr;

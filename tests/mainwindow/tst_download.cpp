@@ -4,9 +4,9 @@
 #include "../link/downloadrig.h"
 
 #include "downloadexchange.h"
+#include "downloadpanel.h"
 #include "logcapture.h"
 #include "messageboxanswer.h"
-#include "downloadexchange.h"
 #include "pccomdata.h"
 #include "ptylines.h"
 
@@ -333,9 +333,10 @@ void TestDownload::disconnectStopsEverything()
     const QStringList sent = sim.requests();
     const int stored = storedCount(fx);
     // A reply on its way changes nothing.
-    QMetaObject::invokeMethod(w.get(), "receiveresultQuery",
-        Q_ARG(QJsonObject, QJsonObject({{"rowid", stored + 1}, {"machineid", "SIM-0001"}})));
-    QMetaObject::invokeMethod(w.get(), "receivemachineid", Q_ARG(QString, "SIM-0001"));
+    auto* panel = w->findChild<DownloadPanel*>();
+    QVERIFY(panel);
+    panel->receiveresultQuery(QJsonObject({{"rowid", stored + 1}, {"machineid", "SIM-0001"}}));
+    panel->receivemachineid("SIM-0001");
     QTest::qWait(3500);
     QCOMPARE(sim.requests(), sent);
     QCOMPARE(storedCount(fx), stored);
