@@ -13,7 +13,6 @@
 #include "deviceaccounts.h"
 #include "downloadpanel.h"
 #include "help.h"
-#include "historyrecord.h"
 #include "hospitalname.h"
 #include "hospitalsettings.h"
 #include "inspect.h"
@@ -38,7 +37,7 @@
 #include "singleinstance.h"
 #include "siunit.h"
 #include "species.h"
-#include "storebackup.h"
+#include "storeactions.h"
 #include "threadstart.h"
 #include "translateword.h"
 #include "updateinfo.h"
@@ -53,7 +52,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QHash>
 #include <QHeaderView>
 #include <QIcon>
@@ -132,7 +130,7 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
     m_date = QDate::currentDate();
 
     makeDataMenu();
-    connectDataMenu();
+    connectStoreActions();
     connectOutputs();
 
     querysearchResult();
@@ -928,35 +926,6 @@ void Index::on_pushButton_14_clicked()
         showRecordAgain();
 }
 
-void Index::on_pushButton_5_clicked()
-{
-    // The records confirmed are the ones selected now: a reload while the
-    // question is open changes the list's selection, not the answer. Any
-    // of them gone meanwhile is left out by the move.
-    QStringList ids;
-    for (const QTableWidgetSelectionRange& range : ui->tableWidget->selectedRanges())
-        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
-            if (QTableWidgetItem* idCell = ui->tableWidget->item(row, 0))
-                ids << idCell->text();
-    if (ids.isEmpty())
-        return;
-    if (MyMessageBox::showMyMessageBox(
-            nullptr, tr("删除"), tr("确认删除吗？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
-        != ID_OK)
-        return;
-
-    int moved = 0;
-    if (!indexdb.moveToBin(ids, &moved)) {
-        querysearchResult();
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("删除失败"), MESSAGE_WARNNING, BUTTON_OK, true);
-        return;
-    }
-    querysearchResult();
-    if (moved == 0)
-        MyMessageBox::showMyMessageBox(
-            this, tr("删除"), tr("所选报告已不在列表中，未删除任何报告。"), MESSAGE_WARNNING, BUTTON_OK, true);
-}
-
 void Index::on_speciesname_selectionChanged() { }
 
 void Index::on_speciesname_inputRejected() { }
@@ -1198,6 +1167,21 @@ void Index::parse_UpdateJSON(QString text)
 
 // ---- Report outputs ----
 
+namespace {
+
+// The ids of the list's selected rows, top to bottom within each range.
+QStringList selectedListIds(const QTableWidget& list)
+{
+    QStringList ids;
+    for (const QTableWidgetSelectionRange& range : list.selectedRanges())
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
+            if (const QTableWidgetItem* idCell = list.item(row, 0))
+                ids << idCell->text();
+    return ids;
+}
+
+} // namespace
+
 void Index::connectOutputs()
 {
     RecordOutputs::Window window;
@@ -1206,16 +1190,7 @@ void Index::connectOutputs()
     // The record the pane was last filled from or checked against, by id:
     // the outputs read it again after each of their boxes.
     window.shownId = [this] { return m_filter; };
-    window.selectedIds = [this] {
-        QStringList ids;
-        for (const QTableWidgetSelectionRange& range : ui->tableWidget->selectedRanges()) {
-            qDebug() << "topRow:" << range.topRow() << "bottomRow:" << range.bottomRow();
-            for (int row = range.topRow(); row <= range.bottomRow(); ++row)
-                if (const QTableWidgetItem* idCell = ui->tableWidget->item(row, 0))
-                    ids << idCell->text();
-        }
-        return ids;
-    };
+    window.selectedIds = [this] { return selectedListIds(*ui->tableWidget); };
     window.ageYears = [this] { return ui->patientinfoage->text(); };
     window.ageMonths = [this] { return ui->patientinfoage1->text(); };
     window.unitSystem = [] { return HospitalSettings::readUnitSystem(); };
@@ -1281,7 +1256,7 @@ void Index::on_pushButton_12_clicked()
     connect(m_setdialog, SIGNAL(sendinspector()), this, SLOT(slot_sendinspectorUI()));
     connect(m_setdialog, SIGNAL(species()), this, SLOT(slot_speciesUI()));
     connect(m_setdialog, SIGNAL(upgrade()), this, SLOT(slot_upgradeUI()));
-    connect(m_setdialog, SIGNAL(delandref()), this, SLOT(slot_delandrefUI()));
+    connect(m_setdialog, &SettingDialog::delandref, m_storeActions, &StoreActions::reportCleared);
     m_setdialog->show();
 }
 
@@ -1378,13 +1353,6 @@ void Index::slot_upgradeUI()
     runModalOnce(this, upgrade);
 }
 
-void Index::slot_delandrefUI()
-{
-    MyMessageBox::showMyMessageBox(
-        nullptr, tr("成功"), tr("本地检测数据已清除，请重新获取！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
-    querysearchResult();
-}
-
 void Index::slot_printpreviewUI()
 {
     PrintPreview preview(this);
@@ -1392,75 +1360,22 @@ void Index::slot_printpreviewUI()
     preview.exec();
 }
 
-// ---- Backup, restore and recycle bin ----
+// ---- Store actions ----
 
-namespace {
-
-QString storeFilter()
+void Index::connectStoreActions()
 {
-    return DataBase::storeMode() == QLatin1String("3") ? QStringLiteral("*.db3") : QStringLiteral("*.db2");
-}
+    StoreActions::Window window;
+    window.widget = this;
+    window.selectedIds = [this] { return selectedListIds(*ui->tableWidget); };
+    window.reloadList = [this] { querysearchResult(); };
+    window.stopDownload = [this] {
+        m_downloadPanel->stopForRestore();
+        qDebug() << "串口在打开状态，串口关闭2";
+    };
+    m_storeActions = new StoreActions(indexdb, std::move(window), this);
 
-} // namespace
-
-void Index::connectDataMenu()
-{
-    connect(backupsql, &QAction::triggered, this, &Index::slot_backupsqlUI);
-    connect(restoresql, &QAction::triggered, this, &Index::slot_restoresqlUI);
-    connect(historyr, &QAction::triggered, this, &Index::slot_historyrecordUI);
-}
-
-void Index::slot_backupsqlUI()
-{
-    // A name typed without a suffix gets the store's, so the restore dialog's
-    // filter shows the file; the dialog adds it before it asks about
-    // replacing a file, so the question is about the file really written.
-    QFileDialog dialog(this, tr("文件保存"), QStringLiteral("E:/4.23/"), storeFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(StoreBackup::storeSuffix());
-    const QString target = dialog.exec() == QDialog::Accepted
-        ? StoreBackup::withStoreSuffix(dialog.selectedFiles().value(0))
-        : QString();
-    qDebug().noquote() << StoreBackup::storePath();
-    if (target.isEmpty())
-        return;
-    if (StoreBackup::backup(target))
-        MyMessageBox::showMyMessageBox(this, tr("成功"), tr("备份成功"), MESSAGE_INFORMATION, BUTTON_OK, true);
-    else
-        MyMessageBox::showMyMessageBox(this, tr("失败"), tr("备份失败"), MESSAGE_WARNNING, BUTTON_OK, true);
-}
-
-void Index::slot_restoresqlUI()
-{
-    const QString filter = storeFilter();
-
-    // No record may be downloaded into the store while it is being replaced.
-    m_downloadPanel->stopForRestore();
-    qDebug() << "串口在打开状态，串口关闭2";
-
-    // Closed while the dialog is open: the handlers of late serial replies and
-    // of notifications see a closed store and do nothing.
-    DataBase::Instance()->closeDatabase();
-    const QString source = QFileDialog::getOpenFileName(this, tr("文件打开"), QStringLiteral("E:/4.23/"), filter);
-
-    if (!source.isEmpty()) {
-        // The restore opens the store again whatever its outcome.
-        if (StoreBackup::restore(source))
-            MyMessageBox::showMyMessageBox(this, tr("成功"), tr("恢复成功"), MESSAGE_INFORMATION, BUTTON_OK, true);
-        else
-            MyMessageBox::showMyMessageBox(this, tr("失败"), tr("恢复失败"), MESSAGE_WARNNING, BUTTON_OK, true);
-    }
-    if (!QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen())
-        DataBase::Instance()->openDatabase();
-    querysearchResult();
-}
-
-void Index::slot_historyrecordUI()
-{
-    historyrecord = new Historyrecord(nullptr);
-    historyrecord->setParent(this);
-    historyrecord->setWindowFlags(historyrecord->windowFlags() | Qt::Dialog);
-    historyrecord->exec();
-    delete historyrecord;
-    historyrecord = nullptr;
+    connect(ui->pushButton_5, &QPushButton::clicked, m_storeActions, &StoreActions::deleteSelected);
+    connect(backupsql, &QAction::triggered, m_storeActions, &StoreActions::backUp);
+    connect(restoresql, &QAction::triggered, m_storeActions, &StoreActions::restore);
+    connect(historyr, &QAction::triggered, m_storeActions, &StoreActions::openBin);
 }

@@ -41,7 +41,6 @@ class ColumnFit;
 class Clinicaldiagnosis;
 class DownloadPanel;
 class Help;
-class Historyrecord;
 class Hospitalname;
 class Inspect;
 class Inspector;
@@ -55,6 +54,7 @@ class RecordOutputs;
 class Reviewer;
 class Sampletype;
 class Sendinspector;
+class StoreActions;
 class SettingDialog;
 class SiUnit;
 class Species;
@@ -110,8 +110,6 @@ public:
 
     // ---- Launchers ----
 
-    // ---- Backup, restore and recycle bin ----
-
 signals:
     void signal_reopenApp();
 
@@ -134,7 +132,6 @@ private slots:
 private slots:
     void on_tableWidget_itemSelectionChanged();
     void on_pushButton_14_clicked();
-    void on_pushButton_5_clicked();
     void on_speciesname_selectionChanged();
     void on_speciesname_inputRejected();
     void on_speciesname_textEdited(const QString& text);
@@ -180,14 +177,7 @@ private slots:
     void slot_sendinspectorUI();
     void slot_speciesUI();
     void slot_upgradeUI();
-    void slot_delandrefUI();
     void slot_printpreviewUI();
-
-    // ---- Backup, restore and recycle bin ----
-private slots:
-    void slot_backupsqlUI();
-    void slot_restoresqlUI();
-    void slot_historyrecordUI();
 
 private:
     // ---- Shell ----
@@ -257,9 +247,12 @@ private:
     void connectOutputs();
     RecordOutputs* m_outputs = nullptr;
 
-    // ---- Backup, restore and recycle bin ----
-    // Connects the data menu's actions (construction step 21).
-    void connectDataMenu();
+    // ---- Store actions ----
+    // Makes the store actions on the window's selection and list and
+    // connects the delete button and the data menu's actions to them
+    // (construction step 21).
+    void connectStoreActions();
+    StoreActions* m_storeActions = nullptr;
 
     // ---- Fields ----
     Indexdb indexdb;
@@ -288,7 +281,6 @@ private:
     Speciesdb speciesdb;
     Projectnamedb projectnamedb;
     MysqlDatadb mysqldatadb;
-    Historyrecord* historyrecord = nullptr;
     Userdb userdb;
     Referencevalue* referencevalue = nullptr;
     Hospitalname* hospitalname = nullptr;

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "passwordhash.h"
+#include "storeactions.h"
 
 class TestIndexShell : public QObject
 {
@@ -204,7 +205,9 @@ void TestIndexShell::languageChangeKeepsOneDataMenu()
     QCOMPARE(menu->actions().first()->text(), QStringLiteral("Создать резервную копию"));
     QVERIFY(w->findChild<QLabel*>("modelabel")->text().isEmpty());
     // The entry's own slot opens a file dialog; only the count matters here.
-    first->disconnect(w.get());
+    auto* actions = w->findChild<StoreActions*>();
+    QVERIFY(actions);
+    first->disconnect(actions);
     first->trigger();
     QCOMPARE(triggered, 1);
 }

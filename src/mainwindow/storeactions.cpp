@@ -1,0 +1,126 @@
+#include "storeactions.h"
+
+#include "database.h"
+#include "historyrecord.h"
+#include "indexdb.h"
+#include "mymessagebox.h"
+#include "storebackup.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileDialog>
+#include <QSqlDatabase>
+#include <QWidget>
+
+// The texts are translated in the main window's context: the actions are the
+// window's, and so are their words in every language file.
+
+namespace {
+
+QString storeFilter()
+{
+    return DataBase::storeMode() == QLatin1String("3") ? QStringLiteral("*.db3") : QStringLiteral("*.db2");
+}
+
+} // namespace
+
+StoreActions::StoreActions(Indexdb& store, Window window, QObject* parent)
+    : QObject(parent), m_store(store), m_window(std::move(window))
+{ }
+
+void StoreActions::deleteSelected()
+{
+    // The records confirmed are the ones selected now: a reload while the
+    // question is open changes the list's selection, not the answer. Any
+    // of them gone meanwhile is left out by the move.
+    const QStringList ids = m_window.selectedIds();
+    if (ids.isEmpty())
+        return;
+    if (MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("Index", "删除"),
+            QCoreApplication::translate("Index", "确认删除吗？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
+        != ID_OK)
+        return;
+
+    int moved = 0;
+    if (!m_store.moveToBin(ids, &moved)) {
+        m_window.reloadList();
+        MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "错误"),
+            QCoreApplication::translate("Index", "删除失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return;
+    }
+    m_window.reloadList();
+    if (moved == 0)
+        MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "删除"),
+            QCoreApplication::translate("Index", "所选报告已不在列表中，未删除任何报告。"), MESSAGE_WARNNING, BUTTON_OK,
+            true);
+}
+
+void StoreActions::reportCleared()
+{
+    MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("Index", "成功"),
+        QCoreApplication::translate("Index", "本地检测数据已清除，请重新获取！"), MESSAGE_INFORMATION, BUTTON_CLOSE,
+        true);
+    m_window.reloadList();
+}
+
+void StoreActions::openBin()
+{
+    // Made without a parent and then handed to the window: the change of
+    // parent drops the window type, so Qt::Dialog is added again.
+    m_bin = new Historyrecord(nullptr);
+    m_bin->setParent(m_window.widget);
+    m_bin->setWindowFlags(m_bin->windowFlags() | Qt::Dialog);
+    m_bin->exec();
+    delete m_bin;
+    m_bin = nullptr;
+}
+
+void StoreActions::backUp()
+{
+    // A name typed without a suffix gets the store's, so the restore dialog's
+    // filter shows the file; the dialog adds it before it asks about
+    // replacing a file, so the question is about the file really written.
+    QFileDialog dialog(
+        m_window.widget, QCoreApplication::translate("Index", "文件保存"), QStringLiteral("E:/4.23/"), storeFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(StoreBackup::storeSuffix());
+    const QString target = dialog.exec() == QDialog::Accepted
+        ? StoreBackup::withStoreSuffix(dialog.selectedFiles().value(0))
+        : QString();
+    qDebug().noquote() << StoreBackup::storePath();
+    if (target.isEmpty())
+        return;
+    if (StoreBackup::backup(target))
+        MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "成功"),
+            QCoreApplication::translate("Index", "备份成功"), MESSAGE_INFORMATION, BUTTON_OK, true);
+    else
+        MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "失败"),
+            QCoreApplication::translate("Index", "备份失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+}
+
+void StoreActions::restore()
+{
+    const QString filter = storeFilter();
+
+    // No record may be downloaded into the store while it is being replaced.
+    m_window.stopDownload();
+
+    // Closed while the dialog is open: the handlers of late serial replies and
+    // of notifications see a closed store and do nothing.
+    DataBase::Instance()->closeDatabase();
+    const QString source = QFileDialog::getOpenFileName(
+        m_window.widget, QCoreApplication::translate("Index", "文件打开"), QStringLiteral("E:/4.23/"), filter);
+
+    if (!source.isEmpty()) {
+        // The restore opens the store again whatever its outcome.
+        if (StoreBackup::restore(source))
+            MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "成功"),
+                QCoreApplication::translate("Index", "恢复成功"), MESSAGE_INFORMATION, BUTTON_OK, true);
+        else
+            MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "失败"),
+                QCoreApplication::translate("Index", "恢复失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+    }
+    if (!QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen())
+        DataBase::Instance()->openDatabase();
+    m_window.reloadList();
+}
