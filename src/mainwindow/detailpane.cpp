@@ -108,32 +108,27 @@ void DetailPane::clear()
     m_w.results->setRowCount(0);
 }
 
-bool DetailPane::readCurrentRecord()
+bool DetailPane::readRecord(const QString& id)
 {
-    const int row = m_w.list->currentRow();
-    QTableWidgetItem* idCell = row < 0 ? nullptr : m_w.list->item(row, 0);
-    if (!idCell)
-        return false;
-    m_lastReadId = idCell->text();
+    m_lastReadId = id;
     QVector<PanelChkResult> found;
-    m_store.queryById(m_lastReadId, found);
+    m_store.queryById(id, found);
     if (found.isEmpty())
         return false;
     m_read = found.first();
     return true;
 }
 
+bool DetailPane::readCurrentRecord()
+{
+    const int row = m_w.list->currentRow();
+    QTableWidgetItem* idCell = row < 0 ? nullptr : m_w.list->item(row, 0);
+    return idCell && readRecord(idCell->text());
+}
+
 bool DetailPane::readShownRecord()
 {
-    if (m_shownId.isEmpty())
-        return false;
-    m_lastReadId = m_shownId;
-    QVector<PanelChkResult> found;
-    m_store.queryById(m_lastReadId, found);
-    if (found.isEmpty())
-        return false;
-    m_read = found.first();
-    return true;
+    return !m_shownId.isEmpty() && readRecord(m_shownId);
 }
 
 bool DetailPane::readRecordToSave()

@@ -109,6 +109,9 @@ public slots:
 private:
     void warnSpeciesChange();
     void warnSexChange();
+    // Reads a record into m_read, remembering its id as the last read;
+    // false when the store has no such record.
+    bool readRecord(const QString& id);
     // Reads the list's current record; false when no row is current or the
     // record is no longer listed.
     bool readCurrentRecord();
