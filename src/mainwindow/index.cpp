@@ -10,6 +10,7 @@
 #include "currentlanguage.h"
 #include "database.h"
 #include "dbresource.h"
+#include "detailpane.h"
 #include "deviceaccounts.h"
 #include "downloadpanel.h"
 #include "help.h"
@@ -24,7 +25,6 @@
 #include "printpreview.h"
 #include "printsettings.h"
 #include "rabbitmq.h"
-#include "recorddetail.h"
 #include "recordlisttexts.h"
 #include "recordoutputs.h"
 #include "referencevalue.h"
@@ -39,14 +39,12 @@
 #include "species.h"
 #include "storeactions.h"
 #include "threadstart.h"
-#include "translateword.h"
 #include "updateinfo.h"
 #include "upgrade.h"
 #include "user.h"
 #include "wallclock.h"
 
 #include <QAction>
-#include <QColor>
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
@@ -116,6 +114,7 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
     connect(patientfind, SIGNAL(sendresult(QueryFilter)), this, SLOT(receiveresult(QueryFilter)));
 
     makeDownloadPanel();
+    makeDetailPane();
 
     const QString selection = QStringLiteral("selection-background-color:lightblue;");
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -315,24 +314,9 @@ void Index::applyShortcuts()
 
 // ---- Record list and search ----
 
-// The pane shows no record: every editor is emptied (the dates as at start),
-// so nothing of the previous record is left to be read or saved.
 void Index::clearPatientEditors()
 {
-    m_shownId.clear();
-    m_shownMachineid.clear();
-    m_shownStore.clear();
-    for (QLineEdit* edit : {ui->patientinfoage, ui->patientinfoage1, ui->patientinfoname, ui->patientinfoid,
-             ui->patientinfonumber, ui->mastername, ui->speciesname})
-        edit->clear();
-    for (QComboBox* box : {ui->animalsexname1, ui->sampletypename, ui->sendinspectorname, ui->inspectorname,
-             ui->clinicalinformation, ui->remark})
-        box->setCurrentText(QString());
-    const QDateTime startOfToday = WallClock::at(QDate::currentDate(), QTime(0, 0));
-    ui->chkdatetime->setDateTime(startOfToday);
-    ui->sendinspectordate->setDateTime(startOfToday);
-    ui->tableWidget_2->clearSpans();
-    ui->tableWidget_2->setRowCount(0);
+    m_pane->clear();
 }
 
 namespace {
@@ -359,9 +343,9 @@ void Index::querysearchResult()
     // it, when the list still has it; else the pane empties.
     int shownRow = -1;
     if (showsListedRecord()) {
-        const int id = m_shownId.toInt();
+        const int id = m_pane->shownId().toInt();
         for (int row = 0; row < rows.size() && shownRow < 0; ++row)
-            if (rows.at(row).key.id == id && rows.at(row).machineid == m_shownMachineid)
+            if (rows.at(row).key.id == id && rows.at(row).machineid == m_pane->shownMachineid())
                 shownRow = row;
     }
     if (shownRow < 0) {
@@ -382,7 +366,7 @@ void Index::querysearchResult()
 
 bool Index::showsListedRecord() const
 {
-    return !m_shownId.isEmpty() && m_shownStore == storeName();
+    return m_pane->showsListedRecord();
 }
 
 void Index::selectShownRow(int row)
@@ -618,10 +602,10 @@ void Index::addStoredRecords()
     if (showsListedRecord()) {
         const QModelIndexList selected = table->selectionModel()->selectedRows();
         for (const QModelIndex& index : selected)
-            if (listedId(index.row()) == m_shownId)
+            if (listedId(index.row()) == m_pane->shownId())
                 shownRow = index.row();
         for (int row = 0; row < table->rowCount() && shownRow < 0; ++row)
-            if (listedId(row) == m_shownId)
+            if (listedId(row) == m_pane->shownId())
                 shownRow = row;
     }
     if (shownRow < 0) {
@@ -634,7 +618,7 @@ void Index::addStoredRecords()
         return;
     }
     for (int row = shownRow; row <= shownRow + added.size(); ++row) {
-        if (listedId(row) == m_shownId) {
+        if (listedId(row) == m_pane->shownId()) {
             selectShownRow(row);
             return;
         }
@@ -695,353 +679,51 @@ void Index::on_pushButton_11_clicked()
 
 // ---- Record detail and editing ----
 
-namespace {
-
-// Roles of the result table's cells: the stored item and what was shown.
-constexpr int kStoredIndexRole = Qt::UserRole;
-constexpr int kStoredNameRole = Qt::UserRole + 1;
-constexpr int kShownTextRole = Qt::UserRole + 2;
-
-const QColor kLowColour(QStringLiteral("#00afd6"));
-const QColor kHighColour(QStringLiteral("#eb1c30"));
-
-void refill(QComboBox* box, const QStringList& entries)
+void Index::makeDetailPane()
 {
-    box->clear();
-    box->addItem(QString());
-    box->addItems(entries);
-    box->setCurrentIndex(0);
-}
+    DetailPane::Widgets widgets;
+    widgets.window = this;
+    widgets.list = ui->tableWidget;
+    widgets.results = ui->tableWidget_2;
+    widgets.chkdatetime = ui->chkdatetime;
+    widgets.sendinspectordate = ui->sendinspectordate;
+    widgets.ageYears = ui->patientinfoage;
+    widgets.ageMonths = ui->patientinfoage1;
+    widgets.patientinfoid = ui->patientinfoid;
+    widgets.patientinfonumber = ui->patientinfonumber;
+    widgets.patientinfoname = ui->patientinfoname;
+    widgets.mastername = ui->mastername;
+    widgets.speciesname = ui->speciesname;
+    widgets.animalsexname = ui->animalsexname1;
+    widgets.sampletypename = ui->sampletypename;
+    widgets.sendinspectorname = ui->sendinspectorname;
+    widgets.inspectorname = ui->inspectorname;
+    widgets.clinicalinformation = ui->clinicalinformation;
+    widgets.remark = ui->remark;
+    widgets.savePatientButton = ui->pushButton_14;
+    widgets.saidStoreBusy = [this] { return saidStoreBusy(); };
+    m_pane = new DetailPane(indexdb, std::move(widgets), this);
 
-// Offers one field of every row of a dictionary table.
-template <typename Db, typename Vo>
-void refillFrom(QComboBox* box, Db& db, QString Vo::*field)
-{
-    QVector<Vo> rows;
-    db.find(rows);
-    QStringList texts;
-    for (const Vo& vo : qAsConst(rows))
-        texts << vo.*field;
-    refill(box, texts);
+    connect(m_pane, &DetailPane::reloadList, this, &Index::querysearchResult);
+    connect(ui->pushButton_14, &QPushButton::clicked, m_pane, &DetailPane::savePatient);
+    connect(ui->pushButton_6, &QPushButton::clicked, m_pane, &DetailPane::saveResults);
+    connect(ui->pushButton_7, &QPushButton::clicked, m_pane, &DetailPane::addResultRow);
+    connect(ui->pushButton_15, &QPushButton::clicked, m_pane, &DetailPane::removeResultRow);
 }
-
-// Offers the fixed words in the reference language.
-void refillTranslated(QComboBox* box, std::initializer_list<const char*> words)
-{
-    Translateword* dictionary = Translateword::instance();
-    QStringList texts;
-    for (const char* word : words)
-        texts << dictionary->trans(QString::fromUtf8(word));
-    refill(box, texts);
-}
-
-} // namespace
 
 void Index::comboxfind()
 {
-    refillTranslated(ui->animalsexname1, {"雄性", "雌性", "中性"});
-    refillTranslated(ui->sampletypename, {"血浆", "全血", "血清"});
-    refillFrom(ui->clinicalinformation, clinicaldiagnosisdb, &Clinicaldiagnosisvo::clinicalinformation);
-    refillFrom(ui->remark, inspectdb, &Inspectvo::remark);
-    refillFrom(ui->inspectorname, inspectordb, &Inspectorvo::inspectorname);
-    refillFrom(ui->sendinspectorname, sendinspectordb, &Sendinspectorvo::sendinspectorname);
-}
-
-bool Index::readCurrentRecord()
-{
-    const int row = ui->tableWidget->currentRow();
-    QTableWidgetItem* idCell = row < 0 ? nullptr : ui->tableWidget->item(row, 0);
-    if (!idCell)
-        return false;
-    m_filter = idCell->text();
-    resultVec.clear();
-    indexdb.queryById(m_filter, resultVec);
-    return !resultVec.isEmpty();
-}
-
-bool Index::readShownRecord()
-{
-    if (m_shownId.isEmpty())
-        return false;
-    m_filter = m_shownId;
-    resultVec.clear();
-    indexdb.queryById(m_filter, resultVec);
-    return !resultVec.isEmpty();
-}
-
-bool Index::readRecordToSave()
-{
-    // An empty pane has nothing to save.
-    if (m_shownId.isEmpty())
-        return false;
-    if (!readShownRecord()) {
-        if (!saidStoreBusy())
-            MyMessageBox::showMyMessageBox(
-                nullptr, tr("错误"), tr("请先选择需要保存的数据！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
-        return false;
-    }
-    // Whatever the editors hold, a results text that cannot be read is not
-    // written over.
-    if (!RecordDetail::resultsReadable(resultVec.first().testresults)) {
-        MyMessageBox::showMyMessageBox(
-            this, tr("错误"), tr("检测结果无法读取，未作修改。"), MESSAGE_WARNNING, BUTTON_OK, true);
-        return false;
-    }
-    return true;
+    m_pane->refillBoxes();
 }
 
 void Index::on_tableWidget_itemSelectionChanged()
 {
-    ui->pushButton_14->setEnabled(true);
-    // Without a record to show the pane keeps what it showed, the entries
-    // of its boxes included, so a later save writes none of them emptied.
-    if (!readCurrentRecord()) {
-        saidStoreBusy();
-        return;
-    }
-    comboxfind();
-    resultVec1.clear();
-    showRecord(resultVec.first());
+    m_pane->showCurrentRecord();
 }
 
 void Index::showRecordAgain()
 {
-    if (!readShownRecord())
-        return;
-    comboxfind();
-    showRecord(resultVec.first());
-}
-
-void Index::showRecord(const PanelChkResult& record)
-{
-    m_shownId = QString::number(record.id);
-    m_shownMachineid = record.machineid;
-    m_shownStore = storeName();
-    showResults(record, HospitalSettings::readUnitSystem());
-    showPatient(record);
-}
-
-void Index::showResults(const PanelChkResult& record, int unit)
-{
-    QTableWidget* table = ui->tableWidget_2;
-    table->clearContents();
-    table->clearSpans();
-    if (!RecordDetail::resultsReadable(record.testresults)) {
-        // One row across the table says why no value is shown.
-        table->setRowCount(1);
-        auto* note = new QTableWidgetItem(tr("检测结果无法读取，未作修改。"));
-        note->setFlags(Qt::ItemIsEnabled);
-        note->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        table->setItem(0, 0, note);
-        table->setSpan(0, 0, 1, table->columnCount());
-        return;
-    }
-    const QVector<RecordDetail::ResultRow> rows = RecordDetail::resultRows(record.testresults, unit);
-    table->setRowCount(rows.size());
-    for (int r = 0; r < rows.size(); ++r) {
-        const RecordDetail::ResultRow& row = rows.at(r);
-        const QString texts[] = {row.shownName, row.fullName, row.result, row.range, row.unit};
-        for (int column = 0; column < 5; ++column) {
-            auto* item = new QTableWidgetItem(texts[column]);
-            item->setData(kShownTextRole, texts[column]);
-            if (column == 0 || column == 1 || column == 4)
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            if (column != 1)
-                item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-            if (row.mark == RecordDetail::ResultRow::Low)
-                item->setForeground(kLowColour);
-            else if (row.mark == RecordDetail::ResultRow::High)
-                item->setForeground(kHighColour);
-            table->setItem(r, column, item);
-        }
-        table->item(r, 0)->setData(kStoredIndexRole, row.storedIndex);
-        table->item(r, 0)->setData(kStoredNameRole, row.name);
-    }
-}
-
-void Index::showPatient(const PanelChkResult& record)
-{
-    Translateword* words = Translateword::instance();
-    ui->chkdatetime->setDateTime(record.chkdatetime);
-    ui->patientinfoid->setText(record.patientinfoid);
-    ui->patientinfonumber->setText(record.patientinfonumber);
-    ui->patientinfoname->setText(record.patientinfoname);
-    ui->mastername->setText(record.mastername);
-    ui->animalsexname1->setCurrentText(words->trans(record.animalsexname));
-    ui->speciesname->setText(words->trans(record.speciesname));
-    int years = 0;
-    int months = 0;
-    splitAge(record.patientinfoage, years, months);
-    ui->patientinfoage->setText(QString::number(years));
-    ui->patientinfoage1->setText(QString::number(months));
-    ui->sampletypename->setCurrentText(words->trans(record.sampletypename));
-    ui->sendinspectorname->setCurrentText(record.sendinspectorname);
-    ui->sendinspectordate->setDateTime(
-        record.sendinspectordate.isNull() ? WallClock::at(QDate(2020, 1, 1), QTime(0, 0)) : record.sendinspectordate);
-    ui->inspectorname->setCurrentText(record.inspectorname);
-    ui->clinicalinformation->setCurrentText(record.clinicalinformation);
-    ui->remark->setCurrentText(record.remark);
-    m_shownChkdatetime = ui->chkdatetime->dateTime();
-    m_shownSendinspectordate = ui->sendinspectordate->dateTime();
-}
-
-void Index::on_pushButton_14_clicked()
-{
-    if (!readRecordToSave())
-        return;
-    RecordDetail::PatientEdits edits;
-    edits.chkdatetime = ui->chkdatetime->dateTime();
-    edits.chkdatetimeEdited = edits.chkdatetime != m_shownChkdatetime;
-    edits.sendinspectordate = ui->sendinspectordate->dateTime();
-    edits.sendinspectordateEdited = edits.sendinspectordate != m_shownSendinspectordate;
-    edits.years = ui->patientinfoage->text();
-    edits.months = ui->patientinfoage1->text();
-    edits.patientinfoid = ui->patientinfoid->text();
-    edits.patientinfonumber = ui->patientinfonumber->text();
-    edits.patientinfoname = ui->patientinfoname->text();
-    edits.mastername = ui->mastername->text();
-    edits.speciesname = ui->speciesname->text();
-    edits.animalsexname = ui->animalsexname1->currentText();
-    edits.sampletypename = ui->sampletypename->currentText();
-    edits.sendinspectorname = ui->sendinspectorname->currentText();
-    edits.inspectorname = ui->inspectorname->currentText();
-    edits.clinicalinformation = ui->clinicalinformation->currentText();
-    edits.remark = ui->remark->currentText();
-
-    PanelChkResult record;
-    if (!RecordDetail::savedPatient(resultVec.first(), edits, record)) {
-        MyMessageBox::showMyMessageBox(
-            this, tr("错误"), tr("动物年龄请填写整数年和月。"), MESSAGE_WARNNING, BUTTON_OK, true);
-        return;
-    }
-    if (!indexdb.update(record)) {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
-        return;
-    }
-    ui->pushButton_14->setEnabled(false);
-    speciesnamechanged = 0;
-    querysearchResult();
-    // The pane keeps the record, now as stored.
-    if (showsListedRecord())
-        showRecordAgain();
-}
-
-void Index::on_speciesname_selectionChanged() { }
-
-void Index::on_speciesname_inputRejected() { }
-
-void Index::on_speciesname_textEdited(const QString&)
-{
-    if (ui->tableWidget->currentRow() < 0 || speciesnamechanged != 0)
-        return;
-    const int answer = MyMessageBox::showMyMessageBox(nullptr, tr("警告"),
-        tr("若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？"), MESSAGE_INFORMATION,
-        BUTTON_OK_AND_CANCEL, true);
-    if (answer == ID_OK) {
-        speciesnamechanged = 1;
-        return;
-    }
-    // The list may have been reloaded while the box was open.
-    if (readShownRecord())
-        ui->speciesname->setText(Translateword::instance()->trans(resultVec.first().speciesname));
-    speciesnamechanged = 0;
-}
-
-void Index::on_speciesname_customContextMenuRequested(const QPoint&) { }
-
-void Index::on_speciesname_textChanged(const QString&) { }
-
-void Index::on_speciesname_editingFinished() { }
-
-void Index::on_animalsexname1_activated(const QString&)
-{
-    if (ui->tableWidget->currentRow() < 0)
-        return;
-    const int answer = MyMessageBox::showMyMessageBox(nullptr, tr("警告"),
-        tr("若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？"), MESSAGE_INFORMATION,
-        BUTTON_OK_AND_CANCEL, true);
-    if (answer == ID_OK)
-        return;
-    if (readShownRecord())
-        ui->animalsexname1->setCurrentText(Translateword::instance()->trans(resultVec.first().animalsexname));
-}
-
-// ---- Result editing ----
-
-void Index::on_pushButton_6_clicked()
-{
-    const int unit = HospitalSettings::readUnitSystem();
-    if (!readRecordToSave())
-        return;
-    const PanelChkResult stored = resultVec.first();
-
-    QTableWidget* table = ui->tableWidget_2;
-    QVector<RecordDetail::EditedRow> rows;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        auto text = [table, r](int column) {
-            QTableWidgetItem* item = table->item(r, column);
-            return item ? item->text() : QString();
-        };
-        // A cell that no longer shows what the pane put there was edited.
-        auto edited = [table, r](int column) {
-            QTableWidgetItem* item = table->item(r, column);
-            return !item || item->text() != item->data(kShownTextRole).toString();
-        };
-        RecordDetail::EditedRow row;
-        QTableWidgetItem* nameCell = table->item(r, 0);
-        const QVariant storedIndex = nameCell ? nameCell->data(kStoredIndexRole) : QVariant();
-        row.storedIndex = storedIndex.isValid() ? storedIndex.toInt() : -1;
-        row.name = row.storedIndex >= 0 ? nameCell->data(kStoredNameRole).toString() : text(0);
-        row.result = text(2);
-        row.range = text(3);
-        row.unit = text(4);
-        row.resultEdited = edited(2);
-        row.rangeEdited = edited(3);
-        rows.append(row);
-    }
-
-    QString results;
-    int badRow = 0;
-    int badColumn = 0;
-    if (!RecordDetail::savedResults(stored.testresults, rows, unit, results, &badRow, &badColumn)) {
-        const QString name = table->item(badRow, 0) ? table->item(badRow, 0)->text() : QString();
-        const QString text = badColumn == 2 ? tr("%1 的检测结果不是数字，未保存。").arg(name)
-                                            : tr("%1 的参考范围应写作“下限-上限”，未保存。").arg(name);
-        MyMessageBox::showMyMessageBox(this, tr("错误"), text, MESSAGE_WARNNING, BUTTON_OK, true);
-        return;
-    }
-
-    PanelChkResult record = stored;
-    record.testresults = results;
-    record.state = 1;
-    if (!indexdb.update(record)) {
-        MyMessageBox::showMyMessageBox(this, tr("错误"), tr("保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
-        return;
-    }
-    // The saved record again, whichever row of the list is current now.
-    ui->pushButton_14->setEnabled(true);
-    showRecordAgain();
-    MyMessageBox::showMyMessageBox(this, tr("成功"), tr("保存成功"), MESSAGE_WARNNING, BUTTON_OK, true);
-}
-
-void Index::on_pushButton_7_clicked()
-{
-    QTableWidget* table = ui->tableWidget_2;
-    const int row = table->rowCount();
-    table->insertRow(row);
-    table->scrollToBottom();
-    auto* fullName = new QTableWidgetItem;
-    fullName->setFlags(fullName->flags() & ~Qt::ItemIsEnabled);
-    table->setItem(row, 1, fullName);
-}
-
-void Index::on_pushButton_15_clicked()
-{
-    const int row = ui->tableWidget_2->currentRow();
-    if (row < 0)
-        return;
-    ui->tableWidget_2->removeRow(row);
-    qDebug() << "result row removed:" << row;
+    m_pane->showRecordAgain();
 }
 
 // ---- Results-text ordering ----
@@ -1189,7 +871,7 @@ void Index::connectOutputs()
     window.hasSelection = [this] { return !ui->tableWidget->selectedRanges().isEmpty(); };
     // The record the pane was last filled from or checked against, by id:
     // the outputs read it again after each of their boxes.
-    window.shownId = [this] { return m_filter; };
+    window.shownId = [this] { return m_pane->lastReadId(); };
     window.selectedIds = [this] { return selectedListIds(*ui->tableWidget); };
     window.ageYears = [this] { return ui->patientinfoage->text(); };
     window.ageMonths = [this] { return ui->patientinfoage1->text(); };
@@ -1281,8 +963,7 @@ void Index::slot_siunitUI()
     // The list and the detail pane show results in the unit system, which
     // the dialog may have changed.
     querysearchResult();
-    if (showsListedRecord() && readShownRecord())
-        showResults(resultVec.first(), HospitalSettings::readUnitSystem());
+    m_pane->showResultsAgain();
     delete siunit;
     siunit = nullptr;
 }

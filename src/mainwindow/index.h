@@ -39,6 +39,7 @@ class Animalsex;
 class Clinical;
 class ColumnFit;
 class Clinicaldiagnosis;
+class DetailPane;
 class DownloadPanel;
 class Help;
 class Hospitalname;
@@ -131,20 +132,6 @@ private slots:
     // ---- Record detail and editing ----
 private slots:
     void on_tableWidget_itemSelectionChanged();
-    void on_pushButton_14_clicked();
-    void on_speciesname_selectionChanged();
-    void on_speciesname_inputRejected();
-    void on_speciesname_textEdited(const QString& text);
-    void on_speciesname_customContextMenuRequested(const QPoint& pos);
-    void on_speciesname_textChanged(const QString& text);
-    void on_speciesname_editingFinished();
-    void on_animalsexname1_activated(const QString& text);
-
-    // ---- Result editing ----
-private slots:
-    void on_pushButton_6_clicked();
-    void on_pushButton_7_clicked();
-    void on_pushButton_15_clicked();
 
     // ---- Cloud fetch and update check ----
 private slots:
@@ -210,15 +197,10 @@ private:
     ColumnFit* m_resultColumns = nullptr;
 
     // ---- Record detail and editing ----
-    // Reads the list's current record into resultVec (and m_filter); false
-    // when no row is current or the record is no longer listed.
-    bool readCurrentRecord();
-    // Reads the record the pane shows into resultVec (and m_filter); false
-    // when the pane shows none or the record is no longer listed.
-    bool readShownRecord();
-    // Fills the whole pane with a record and remembers it as the one both
-    // saves write.
-    void showRecord(const PanelChkResult& record);
+    // Makes the detail pane on the form's editors and result table and
+    // connects its buttons.
+    void makeDetailPane();
+    DetailPane* m_pane = nullptr;
     // Shows the pane's record again as stored; the pane is left as it is
     // when the record is no longer listed.
     void showRecordAgain();
@@ -229,11 +211,6 @@ private:
     void selectShownRow(int row);
     // The id text of a list row; empty when the row has none.
     QString listedId(int row) const;
-    void showResults(const PanelChkResult& record, int unit);
-    void showPatient(const PanelChkResult& record);
-    // The saves' checks on the record the pane shows, read again now; false
-    // (after telling the user) when nothing may be written to it.
-    bool readRecordToSave();
 
     // ---- Analyzer download ----
     // Makes the download panel on the connect button, the port combo box
@@ -258,9 +235,6 @@ private:
     Indexdb indexdb;
     Ui::Index* ui;
     QList<PanelChkResult> list;
-    QString m_filter;
-    QVector<PanelChkResult> resultVec;
-    QVector<Referencevaluevo> resultVec1;
     QVector<UserVo> resultVecuser;
     QVector<DeviceVo> resultVecdevice;
     QVector<Projectnamevo> projectnameQvector;
@@ -270,14 +244,10 @@ private:
     dbresource* dbresourc = nullptr;
     SettingDialog* m_setdialog = nullptr;
     Animalsexdb animalsexdb;
-    Clinicaldiagnosisdb clinicaldiagnosisdb;
     Clinicaldb clinicaldb;
-    Inspectdb inspectdb;
-    Inspectordb inspectordb;
     Referencevaluedb referencevaluedb;
     Reviewerdb reviewerdb;
     Sampletypedb sampletypedb;
-    Sendinspectordb sendinspectordb;
     Speciesdb speciesdb;
     Projectnamedb projectnamedb;
     MysqlDatadb mysqldatadb;
@@ -299,7 +269,6 @@ private:
     User* user = nullptr;
     Help* help = nullptr;
     Login* login = nullptr;
-    int speciesnamechanged = 0;
     QNetworkAccessManager* manager = nullptr;
     QNetworkAccessManager* rabbitmanager = nullptr;
     QString CurVerison = QStringLiteral("1.5v");
@@ -310,18 +279,4 @@ private:
     QAction* restoresql = nullptr;
     QAction* historyr = nullptr;
     ReopenListener* m_reopenListener = nullptr;
-
-    // What the two date editors showed when the record was selected, so an
-    // untouched editor saves the stored time (a missing one included).
-    QDateTime m_shownChkdatetime;
-    QDateTime m_shownSendinspectordate;
-    // The id of the record the pane shows, empty when it shows none. The
-    // list's current row can move without a selection change, so the saves
-    // go by this, not by the current row.
-    QString m_shownId;
-    // Its device and the store it was read from: an id names the same
-    // record only in the same store, and a restore can put another record
-    // under it.
-    QString m_shownMachineid;
-    QString m_shownStore;
 };

@@ -347,7 +347,7 @@ void TestIndexDetail::sexWarningRevertsOnCancel()
     auto* sex = w->findChild<QComboBox*>("animalsexname1");
     sex->setCurrentText("雌性");
     MessageBoxAnswer cancel({"pButtonCancel"});
-    QVERIFY(QMetaObject::invokeMethod(sex, "activated", Q_ARG(QString, "雌性")));
+    QVERIFY(QMetaObject::invokeMethod(sex, "textActivated", Q_ARG(QString, "雌性")));
     QCOMPARE(cancel.count(), 1);
     QCOMPARE(sex->currentText(), QStringLiteral("雄性"));
 }

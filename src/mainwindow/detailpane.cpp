@@ -1,0 +1,408 @@
+#include "detailpane.h"
+
+#include "hospitalsettings.h"
+#include "mymessagebox.h"
+#include "recorddetail.h"
+#include "translateword.h"
+#include "wallclock.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QDebug>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+
+// The texts are translated in the main window's context: the pane is the
+// window's, and so are its words in every language file.
+
+namespace {
+
+// Roles of the result table's cells: the stored item and what was shown.
+constexpr int kStoredIndexRole = Qt::UserRole;
+constexpr int kStoredNameRole = Qt::UserRole + 1;
+constexpr int kShownTextRole = Qt::UserRole + 2;
+
+const QColor kLowColour(QStringLiteral("#00afd6"));
+const QColor kHighColour(QStringLiteral("#eb1c30"));
+
+// The file of the store open now.
+QString storeName()
+{
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName();
+}
+
+void refill(QComboBox* box, const QStringList& entries)
+{
+    box->clear();
+    box->addItem(QString());
+    box->addItems(entries);
+    box->setCurrentIndex(0);
+}
+
+// Offers one field of every row of a dictionary table.
+template <typename Db, typename Vo>
+void refillFrom(QComboBox* box, Db& db, QString Vo::*field)
+{
+    QVector<Vo> rows;
+    db.find(rows);
+    QStringList texts;
+    for (const Vo& vo : qAsConst(rows))
+        texts << vo.*field;
+    refill(box, texts);
+}
+
+// Offers the fixed words in the reference language.
+void refillTranslated(QComboBox* box, std::initializer_list<const char*> words)
+{
+    Translateword* dictionary = Translateword::instance();
+    QStringList texts;
+    for (const char* word : words)
+        texts << dictionary->trans(QString::fromUtf8(word));
+    refill(box, texts);
+}
+
+} // namespace
+
+DetailPane::DetailPane(Indexdb& store, Widgets widgets, QObject* parent)
+    : QObject(parent), m_store(store), m_w(std::move(widgets))
+{
+    connect(m_w.speciesname, &QLineEdit::textEdited, this, &DetailPane::warnSpeciesChange);
+    connect(m_w.animalsexname, &QComboBox::textActivated, this, &DetailPane::warnSexChange);
+}
+
+bool DetailPane::showsListedRecord() const
+{
+    return !m_shownId.isEmpty() && m_shownStore == storeName();
+}
+
+void DetailPane::refillBoxes()
+{
+    refillTranslated(m_w.animalsexname, {"雄性", "雌性", "中性"});
+    refillTranslated(m_w.sampletypename, {"血浆", "全血", "血清"});
+    refillFrom(m_w.clinicalinformation, m_clinicaldiagnosisdb, &Clinicaldiagnosisvo::clinicalinformation);
+    refillFrom(m_w.remark, m_inspectdb, &Inspectvo::remark);
+    refillFrom(m_w.inspectorname, m_inspectordb, &Inspectorvo::inspectorname);
+    refillFrom(m_w.sendinspectorname, m_sendinspectordb, &Sendinspectorvo::sendinspectorname);
+}
+
+void DetailPane::clear()
+{
+    m_shownId.clear();
+    m_shownMachineid.clear();
+    m_shownStore.clear();
+    for (QLineEdit* edit : {m_w.ageYears, m_w.ageMonths, m_w.patientinfoname, m_w.patientinfoid, m_w.patientinfonumber,
+             m_w.mastername, m_w.speciesname})
+        edit->clear();
+    for (QComboBox* box : {m_w.animalsexname, m_w.sampletypename, m_w.sendinspectorname, m_w.inspectorname,
+             m_w.clinicalinformation, m_w.remark})
+        box->setCurrentText(QString());
+    const QDateTime startOfToday = WallClock::at(QDate::currentDate(), QTime(0, 0));
+    m_w.chkdatetime->setDateTime(startOfToday);
+    m_w.sendinspectordate->setDateTime(startOfToday);
+    m_w.results->clearSpans();
+    m_w.results->setRowCount(0);
+}
+
+bool DetailPane::readRecord(const QString& id)
+{
+    m_lastReadId = id;
+    QVector<PanelChkResult> found;
+    m_store.queryById(id, found);
+    if (found.isEmpty())
+        return false;
+    m_read = found.first();
+    return true;
+}
+
+bool DetailPane::readCurrentRecord()
+{
+    const int row = m_w.list->currentRow();
+    QTableWidgetItem* idCell = row < 0 ? nullptr : m_w.list->item(row, 0);
+    return idCell && readRecord(idCell->text());
+}
+
+bool DetailPane::readShownRecord()
+{
+    return !m_shownId.isEmpty() && readRecord(m_shownId);
+}
+
+bool DetailPane::readRecordToSave()
+{
+    // An empty pane has nothing to save.
+    if (m_shownId.isEmpty())
+        return false;
+    if (!readShownRecord()) {
+        if (!m_w.saidStoreBusy())
+            MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("Index", "错误"),
+                QCoreApplication::translate("Index", "请先选择需要保存的数据！"), MESSAGE_INFORMATION, BUTTON_CLOSE,
+                true);
+        return false;
+    }
+    // Whatever the editors hold, a results text that cannot be read is not
+    // written over.
+    if (!RecordDetail::resultsReadable(m_read.testresults)) {
+        MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "错误"),
+            QCoreApplication::translate("Index", "检测结果无法读取，未作修改。"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return false;
+    }
+    return true;
+}
+
+void DetailPane::showCurrentRecord()
+{
+    m_w.savePatientButton->setEnabled(true);
+    // Without a record to show the pane keeps what it showed, the entries
+    // of its boxes included, so a later save writes none of them emptied.
+    if (!readCurrentRecord()) {
+        m_w.saidStoreBusy();
+        return;
+    }
+    refillBoxes();
+    showRecord(m_read);
+}
+
+void DetailPane::showRecordAgain()
+{
+    if (!readShownRecord())
+        return;
+    refillBoxes();
+    showRecord(m_read);
+}
+
+void DetailPane::showResultsAgain()
+{
+    if (showsListedRecord() && readShownRecord())
+        showResults(m_read, HospitalSettings::readUnitSystem());
+}
+
+void DetailPane::showRecord(const PanelChkResult& record)
+{
+    m_shownId = QString::number(record.id);
+    m_shownMachineid = record.machineid;
+    m_shownStore = storeName();
+    showResults(record, HospitalSettings::readUnitSystem());
+    showPatient(record);
+}
+
+void DetailPane::showResults(const PanelChkResult& record, int unit)
+{
+    QTableWidget* table = m_w.results;
+    table->clearContents();
+    table->clearSpans();
+    if (!RecordDetail::resultsReadable(record.testresults)) {
+        // One row across the table says why no value is shown.
+        table->setRowCount(1);
+        auto* note = new QTableWidgetItem(QCoreApplication::translate("Index", "检测结果无法读取，未作修改。"));
+        note->setFlags(Qt::ItemIsEnabled);
+        note->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        table->setItem(0, 0, note);
+        table->setSpan(0, 0, 1, table->columnCount());
+        return;
+    }
+    const QVector<RecordDetail::ResultRow> rows = RecordDetail::resultRows(record.testresults, unit);
+    table->setRowCount(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        const RecordDetail::ResultRow& row = rows.at(r);
+        const QString texts[] = {row.shownName, row.fullName, row.result, row.range, row.unit};
+        for (int column = 0; column < 5; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setData(kShownTextRole, texts[column]);
+            if (column == 0 || column == 1 || column == 4)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (column != 1)
+                item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            if (row.mark == RecordDetail::ResultRow::Low)
+                item->setForeground(kLowColour);
+            else if (row.mark == RecordDetail::ResultRow::High)
+                item->setForeground(kHighColour);
+            table->setItem(r, column, item);
+        }
+        table->item(r, 0)->setData(kStoredIndexRole, row.storedIndex);
+        table->item(r, 0)->setData(kStoredNameRole, row.name);
+    }
+}
+
+void DetailPane::showPatient(const PanelChkResult& record)
+{
+    Translateword* words = Translateword::instance();
+    m_w.chkdatetime->setDateTime(record.chkdatetime);
+    m_w.patientinfoid->setText(record.patientinfoid);
+    m_w.patientinfonumber->setText(record.patientinfonumber);
+    m_w.patientinfoname->setText(record.patientinfoname);
+    m_w.mastername->setText(record.mastername);
+    m_w.animalsexname->setCurrentText(words->trans(record.animalsexname));
+    m_w.speciesname->setText(words->trans(record.speciesname));
+    int years = 0;
+    int months = 0;
+    splitAge(record.patientinfoage, years, months);
+    m_w.ageYears->setText(QString::number(years));
+    m_w.ageMonths->setText(QString::number(months));
+    m_w.sampletypename->setCurrentText(words->trans(record.sampletypename));
+    m_w.sendinspectorname->setCurrentText(record.sendinspectorname);
+    m_w.sendinspectordate->setDateTime(
+        record.sendinspectordate.isNull() ? WallClock::at(QDate(2020, 1, 1), QTime(0, 0)) : record.sendinspectordate);
+    m_w.inspectorname->setCurrentText(record.inspectorname);
+    m_w.clinicalinformation->setCurrentText(record.clinicalinformation);
+    m_w.remark->setCurrentText(record.remark);
+    m_shownChkdatetime = m_w.chkdatetime->dateTime();
+    m_shownSendinspectordate = m_w.sendinspectordate->dateTime();
+}
+
+void DetailPane::savePatient()
+{
+    if (!readRecordToSave())
+        return;
+    RecordDetail::PatientEdits edits;
+    edits.chkdatetime = m_w.chkdatetime->dateTime();
+    edits.chkdatetimeEdited = edits.chkdatetime != m_shownChkdatetime;
+    edits.sendinspectordate = m_w.sendinspectordate->dateTime();
+    edits.sendinspectordateEdited = edits.sendinspectordate != m_shownSendinspectordate;
+    edits.years = m_w.ageYears->text();
+    edits.months = m_w.ageMonths->text();
+    edits.patientinfoid = m_w.patientinfoid->text();
+    edits.patientinfonumber = m_w.patientinfonumber->text();
+    edits.patientinfoname = m_w.patientinfoname->text();
+    edits.mastername = m_w.mastername->text();
+    edits.speciesname = m_w.speciesname->text();
+    edits.animalsexname = m_w.animalsexname->currentText();
+    edits.sampletypename = m_w.sampletypename->currentText();
+    edits.sendinspectorname = m_w.sendinspectorname->currentText();
+    edits.inspectorname = m_w.inspectorname->currentText();
+    edits.clinicalinformation = m_w.clinicalinformation->currentText();
+    edits.remark = m_w.remark->currentText();
+
+    PanelChkResult record;
+    if (!RecordDetail::savedPatient(m_read, edits, record)) {
+        MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "错误"),
+            QCoreApplication::translate("Index", "动物年龄请填写整数年和月。"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return;
+    }
+    if (!m_store.update(record)) {
+        MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "错误"),
+            QCoreApplication::translate("Index", "保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return;
+    }
+    m_w.savePatientButton->setEnabled(false);
+    m_speciesChangeAgreed = false;
+    emit reloadList();
+    // The pane keeps the record, now as stored.
+    if (showsListedRecord())
+        showRecordAgain();
+}
+
+void DetailPane::saveResults()
+{
+    const int unit = HospitalSettings::readUnitSystem();
+    if (!readRecordToSave())
+        return;
+    const PanelChkResult stored = m_read;
+
+    QTableWidget* table = m_w.results;
+    QVector<RecordDetail::EditedRow> rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        auto text = [table, r](int column) {
+            QTableWidgetItem* item = table->item(r, column);
+            return item ? item->text() : QString();
+        };
+        // A cell that no longer shows what the pane put there was edited.
+        auto edited = [table, r](int column) {
+            QTableWidgetItem* item = table->item(r, column);
+            return !item || item->text() != item->data(kShownTextRole).toString();
+        };
+        RecordDetail::EditedRow row;
+        QTableWidgetItem* nameCell = table->item(r, 0);
+        const QVariant storedIndex = nameCell ? nameCell->data(kStoredIndexRole) : QVariant();
+        row.storedIndex = storedIndex.isValid() ? storedIndex.toInt() : -1;
+        row.name = row.storedIndex >= 0 ? nameCell->data(kStoredNameRole).toString() : text(0);
+        row.result = text(2);
+        row.range = text(3);
+        row.unit = text(4);
+        row.resultEdited = edited(2);
+        row.rangeEdited = edited(3);
+        rows.append(row);
+    }
+
+    QString results;
+    int badRow = 0;
+    int badColumn = 0;
+    if (!RecordDetail::savedResults(stored.testresults, rows, unit, results, &badRow, &badColumn)) {
+        const QString name = table->item(badRow, 0) ? table->item(badRow, 0)->text() : QString();
+        const QString text = badColumn == 2
+            ? QCoreApplication::translate("Index", "%1 的检测结果不是数字，未保存。").arg(name)
+            : QCoreApplication::translate("Index", "%1 的参考范围应写作“下限-上限”，未保存。").arg(name);
+        MyMessageBox::showMyMessageBox(
+            m_w.window, QCoreApplication::translate("Index", "错误"), text, MESSAGE_WARNNING, BUTTON_OK, true);
+        return;
+    }
+
+    PanelChkResult record = stored;
+    record.testresults = results;
+    record.state = 1;
+    if (!m_store.update(record)) {
+        MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "错误"),
+            QCoreApplication::translate("Index", "保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+        return;
+    }
+    // The saved record again, whichever row of the list is current now.
+    m_w.savePatientButton->setEnabled(true);
+    showRecordAgain();
+    MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "成功"),
+        QCoreApplication::translate("Index", "保存成功"), MESSAGE_WARNNING, BUTTON_OK, true);
+}
+
+void DetailPane::addResultRow()
+{
+    QTableWidget* table = m_w.results;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->scrollToBottom();
+    auto* fullName = new QTableWidgetItem;
+    fullName->setFlags(fullName->flags() & ~Qt::ItemIsEnabled);
+    table->setItem(row, 1, fullName);
+}
+
+void DetailPane::removeResultRow()
+{
+    const int row = m_w.results->currentRow();
+    if (row < 0)
+        return;
+    m_w.results->removeRow(row);
+    qDebug() << "result row removed:" << row;
+}
+
+void DetailPane::warnSpeciesChange()
+{
+    if (m_w.list->currentRow() < 0 || m_speciesChangeAgreed)
+        return;
+    const int answer = MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("Index", "警告"),
+        QCoreApplication::translate(
+            "Index", "若更改动物种类，检测结果显示仍为原动物种类的参考范围区间，请确认是否更改？"),
+        MESSAGE_INFORMATION, BUTTON_OK_AND_CANCEL, true);
+    if (answer == ID_OK) {
+        m_speciesChangeAgreed = true;
+        return;
+    }
+    // The list may have been reloaded while the box was open.
+    if (readShownRecord())
+        m_w.speciesname->setText(Translateword::instance()->trans(m_read.speciesname));
+    m_speciesChangeAgreed = false;
+}
+
+void DetailPane::warnSexChange()
+{
+    if (m_w.list->currentRow() < 0)
+        return;
+    const int answer = MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("Index", "警告"),
+        QCoreApplication::translate(
+            "Index", "若更改动物畜别，检测结果显示仍为原动物畜别的参考范围区间，请确认是否更改？"),
+        MESSAGE_INFORMATION, BUTTON_OK_AND_CANCEL, true);
+    if (answer == ID_OK)
+        return;
+    if (readShownRecord())
+        m_w.animalsexname->setCurrentText(Translateword::instance()->trans(m_read.animalsexname));
+}

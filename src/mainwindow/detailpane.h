@@ -1,0 +1,154 @@
+#pragma once
+
+#include "clinicaldiagnosisdb.h"
+#include "indexdb.h"
+#include "inspectdb.h"
+#include "inspectordb.h"
+#include "sendinspectordb.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+// The main window's detail pane: the patient editors and the result table
+// filled from one record, their edits, and the two saves (patient, results)
+// that write that record back. The pane remembers which record it shows and
+// reads it again from the store whenever it uses it, since the list may be
+// reloaded while one of its boxes is open.
+//
+// The widgets stay the form's; the texts keep the main window's translation
+// context, where their translations live.
+class DetailPane : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The form's widgets the pane drives, and what it asks of the window.
+    struct Widgets
+    {
+        // Parent of the boxes that belong to the window.
+        QWidget* window = nullptr;
+        // The record list: its current row is the record a selection shows.
+        QTableWidget* list = nullptr;
+        QTableWidget* results = nullptr;
+        QDateTimeEdit* chkdatetime = nullptr;
+        QDateTimeEdit* sendinspectordate = nullptr;
+        QLineEdit* ageYears = nullptr;
+        QLineEdit* ageMonths = nullptr;
+        QLineEdit* patientinfoid = nullptr;
+        QLineEdit* patientinfonumber = nullptr;
+        QLineEdit* patientinfoname = nullptr;
+        QLineEdit* mastername = nullptr;
+        QLineEdit* speciesname = nullptr;
+        QComboBox* animalsexname = nullptr;
+        QComboBox* sampletypename = nullptr;
+        QComboBox* sendinspectorname = nullptr;
+        QComboBox* inspectorname = nullptr;
+        QComboBox* clinicalinformation = nullptr;
+        QComboBox* remark = nullptr;
+        // Enabled while the patient editors hold something to save.
+        QPushButton* savePatientButton = nullptr;
+        // Tells the user when the last read failed because another program
+        // holds the store; false (nothing shown) when it failed otherwise.
+        std::function<bool()> saidStoreBusy;
+    };
+
+    DetailPane(Indexdb& store, Widgets widgets, QObject* parent = nullptr);
+
+    // The id of the record the pane shows, empty when it shows none, and its
+    // device; the saves go by these, not by the list's current row.
+    QString shownId() const { return m_shownId; }
+    QString shownMachineid() const { return m_shownMachineid; }
+    // The id the pane last read from the store (its record, or the list's
+    // current one when that was selected), which the outputs write.
+    QString lastReadId() const { return m_lastReadId; }
+    // True when the pane shows a record of the store open now (a reload
+    // then keeps it if the list still has it).
+    bool showsListedRecord() const;
+
+    // Offers the dictionaries' entries in the boxes, none chosen.
+    void refillBoxes();
+    // The pane shows no record: every editor is emptied (the dates as at
+    // start), so nothing of the previous record is left to be read or saved.
+    void clear();
+    // Shows the list's current record; the pane is left as it is when no row
+    // is current or the record is no longer listed.
+    void showCurrentRecord();
+    // Shows the pane's record again as stored; the pane is left as it is
+    // when the record is no longer listed.
+    void showRecordAgain();
+    // Shows the results of the pane's record again, in the unit system set
+    // now, leaving the patient editors as they are.
+    void showResultsAgain();
+
+signals:
+    // The patient save has written the record: the list shows its new
+    // patient texts once read again.
+    void reloadList();
+
+public slots:
+    // Writes the patient editors into the pane's record.
+    void savePatient();
+    // Writes the result table into the pane's record.
+    void saveResults();
+    // Adds an empty row to the result table.
+    void addResultRow();
+    // Removes the result table's current row.
+    void removeResultRow();
+
+private:
+    void warnSpeciesChange();
+    void warnSexChange();
+    // Reads a record into m_read, remembering its id as the last read;
+    // false when the store has no such record.
+    bool readRecord(const QString& id);
+    // Reads the list's current record; false when no row is current or the
+    // record is no longer listed.
+    bool readCurrentRecord();
+    // Reads the record the pane shows; false when the pane shows none or the
+    // record is no longer listed.
+    bool readShownRecord();
+    // The saves' checks on the record the pane shows, read again now; false
+    // (after telling the user) when nothing may be written to it.
+    bool readRecordToSave();
+    // Fills the whole pane with a record and remembers it as the one both
+    // saves write.
+    void showRecord(const PanelChkResult& record);
+    void showResults(const PanelChkResult& record, int unit);
+    void showPatient(const PanelChkResult& record);
+
+    Indexdb& m_store;
+    Widgets m_w;
+    Clinicaldiagnosisdb m_clinicaldiagnosisdb;
+    Inspectdb m_inspectdb;
+    Inspectordb m_inspectordb;
+    Sendinspectordb m_sendinspectordb;
+
+    // The record last read, by id and as stored.
+    QString m_lastReadId;
+    PanelChkResult m_read;
+    // Whether the user has agreed to change the species (asked once until
+    // the next patient save).
+    bool m_speciesChangeAgreed = false;
+
+    // What the two date editors showed when the record was shown, so an
+    // untouched editor saves the stored time (a missing one included).
+    QDateTime m_shownChkdatetime;
+    QDateTime m_shownSendinspectordate;
+    QString m_shownId;
+    // Its device and the store it was read from: an id names the same
+    // record only in the same store, and a restore can put another record
+    // under it.
+    QString m_shownMachineid;
+    QString m_shownStore;
+};
