@@ -39,7 +39,6 @@
 #include "siunit.h"
 #include "species.h"
 #include "storebackup.h"
-#include "threadstart.h"
 #include "translateword.h"
 #include "updateinfo.h"
 #include "upgrade.h"
@@ -67,13 +66,8 @@
 #include <QSignalBlocker>
 #include <QSqlDatabase>
 #include <QTableWidgetItem>
-#include <QThread>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <thread>
-#include <vector>
 
 // ---- Shell ----
 

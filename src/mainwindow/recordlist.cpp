@@ -116,8 +116,7 @@ QString storeName()
 // The cells of one row of the list, in column order.
 struct RecordList::Texts
 {
-    explicit Texts(RecordList* list)
-        : m_texts(list->m_panels, list->m_panelScratch, RecordListTexts::PanelsTranslated)
+    explicit Texts(RecordList* list) : m_texts(list->m_panels, list->m_panelScratch, RecordListTexts::PanelsTranslated)
     { }
 
     void put(QTableWidget* table, int row, const RecordListRow& r)
@@ -194,8 +193,8 @@ private:
 
 } // namespace
 
-RecordList::RecordList(QTableWidget* table, Indexdb& store, std::unique_ptr<ListPrefetch> prefetch, Pane pane,
-    QObject* parent)
+RecordList::RecordList(
+    QTableWidget* table, Indexdb& store, std::unique_ptr<ListPrefetch> prefetch, Pane pane, QObject* parent)
     : QObject(parent), m_table(table), m_store(store), m_prefetch(std::move(prefetch)), m_pane(std::move(pane))
 {
     m_table->setColumnHidden(0, true);

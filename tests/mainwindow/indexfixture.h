@@ -140,10 +140,7 @@ public:
     }
 
     // Runs a search as the search dialog hands it to the window.
-    static void search(Index& w, const QueryFilter& filter)
-    {
-        emit w.findChild<Patientfind*>()->sendresult(filter);
-    }
+    static void search(Index& w, const QueryFilter& filter) { emit w.findChild<Patientfind*>()->sendresult(filter); }
 
     // The ids the list shows, top to bottom.
     static QList<int> listedIds(Index& w)
