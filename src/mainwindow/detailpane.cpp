@@ -1,6 +1,7 @@
 #include "detailpane.h"
 
 #include "hospitalsettings.h"
+#include "localtable.h"
 #include "mymessagebox.h"
 #include "recorddetail.h"
 #include "translateword.h"
@@ -29,12 +30,6 @@ constexpr int kShownTextRole = Qt::UserRole + 2;
 
 const QColor kLowColour(QStringLiteral("#00afd6"));
 const QColor kHighColour(QStringLiteral("#eb1c30"));
-
-// The file of the store open now.
-QString storeName()
-{
-    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName();
-}
 
 void refill(QComboBox* box, const QStringList& entries)
 {
@@ -77,7 +72,7 @@ DetailPane::DetailPane(Indexdb& store, Widgets widgets, QObject* parent)
 
 bool DetailPane::showsListedRecord() const
 {
-    return !m_shownId.isEmpty() && m_shownStore == storeName();
+    return !m_shownId.isEmpty() && m_shownStore == LocalTable::connection().databaseName();
 }
 
 void DetailPane::refillBoxes()
@@ -184,7 +179,7 @@ void DetailPane::showRecord(const PanelChkResult& record)
 {
     m_shownId = QString::number(record.id);
     m_shownMachineid = record.machineid;
-    m_shownStore = storeName();
+    m_shownStore = LocalTable::connection().databaseName();
     showResults(record, HospitalSettings::readUnitSystem());
     showPatient(record);
 }

@@ -25,7 +25,7 @@
 #include "printpreview.h"
 #include "printsettings.h"
 #include "rabbitmq.h"
-#include "recordlisttexts.h"
+#include "recordlist.h"
 #include "recordoutputs.h"
 #include "referencevalue.h"
 #include "registration.h"
@@ -38,7 +38,7 @@
 #include "siunit.h"
 #include "species.h"
 #include "storeactions.h"
-#include "threadstart.h"
+#include "translateword.h"
 #include "updateinfo.h"
 #include "upgrade.h"
 #include "user.h"
@@ -63,13 +63,8 @@
 #include <QSignalBlocker>
 #include <QSqlDatabase>
 #include <QTableWidgetItem>
-#include <QThread>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <thread>
-#include <vector>
 
 // ---- Shell ----
 
@@ -77,7 +72,7 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
 {
     // A large store's list takes as long to read as the window to build:
     // both at once.
-    m_listPrefetch.reset(new ListPrefetch);
+    auto listPrefetch = std::make_unique<ListPrefetch>();
     ui->setupUi(this);
 
     reopenCheck();
@@ -107,21 +102,17 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
         edit->setStyleSheet(QStringLiteral("alternate-background-color: rgb(19, 166, 149);"));
     }
 
-    ui->tableWidget->setColumnHidden(0, true);
-    makeColumnFits();
+    makeRecordList(std::move(listPrefetch));
+    makeResultColumnFit();
 
     patientfind = new Patientfind(this);
-    connect(patientfind, SIGNAL(sendresult(QueryFilter)), this, SLOT(receiveresult(QueryFilter)));
+    connect(patientfind, &Patientfind::sendresult, m_recordList, &RecordList::showSearchResult);
 
     makeDownloadPanel();
     makeDetailPane();
 
-    const QString selection = QStringLiteral("selection-background-color:lightblue;");
-    ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui->tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ui->tableWidget->setStyleSheet(selection);
     ui->tableWidget_2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ui->tableWidget_2->setStyleSheet(selection);
+    ui->tableWidget_2->setStyleSheet(QStringLiteral("selection-background-color:lightblue;"));
     ui->tableWidget_2->setCornerButtonEnabled(false);
 
     applyShortcuts();
@@ -192,14 +183,14 @@ void Index::changeEvent(QEvent* event)
     // announcements can reach the window in separate turns: the list is read
     // again only when its words are not yet the current language's, so a
     // record picked in between stays shown.
-    if (!m_listed.isWhole() || m_listed.language() != CurrentLanguage::getLanguage())
+    if (!m_recordList->isCurrentWholeList())
         querysearchResult();
     // The pane's words are the last language's, and the form has just
     // renamed the sex box's entries under its current text: the record is
     // shown again as stored.
     if (showsListedRecord())
         showRecordAgain();
-    fitRecordListColumns();
+    fitColumns();
 }
 
 // The headings take the style sheet's font only once the window is shown:
@@ -207,33 +198,17 @@ void Index::changeEvent(QEvent* event)
 void Index::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    m_listColumns->schedule();
+    m_recordList->scheduleFit();
     m_resultColumns->schedule();
 }
 
-// The columns take the width of their headings and contents rather than
-// Qt's resize-to-contents, which reads every row of a long list at each fill
-// and each change of the view. When the list is narrow, panel, species,
-// device ID and the owner's and the pet's names give way, sharing what is
-// short, none below its heading; pet ID, sample number and test time stay
-// whole, so that pet name to test time show without scrolling. Headings take
-// two lines before a common text is cut. In the result table the full name
-// gives way and takes the spare width. A cell shown elided shows its whole
-// text as a tool tip.
-void Index::makeColumnFits()
+// The record list fits its own columns. In the result table the full name
+// gives way and takes the spare width; a cell shown elided shows its whole
+// text as a tool tip. With a vertical scroll bar the pane is too narrow for
+// some languages' headings on one line ("Intervallo di riferimento"): they
+// take two rather than push the unit out of view.
+void Index::makeResultColumnFit()
 {
-    QVector<ColumnFit::Column> list(9);
-    for (ColumnFit::Column& column : list)
-        column.headingMayWrap = true;
-    for (int column : {1, 2, 3, 4, 8})
-        list[column].mayElide = true;
-    list[7].widest = QStringLiteral("0000-00-00 00:00:00");
-    m_listColumns = new ColumnFit(ui->tableWidget, list, 8);
-    ui->tableWidget->setItemDelegate(new ElidedTipDelegate(ui->tableWidget));
-
-    // With a vertical scroll bar the pane is too narrow for some languages'
-    // headings on one line ("Intervallo di riferimento"): they take two
-    // rather than push the unit out of view.
     QVector<ColumnFit::Column> results(5);
     for (ColumnFit::Column& column : results)
         column.headingMayWrap = true;
@@ -244,9 +219,9 @@ void Index::makeColumnFits()
 
 // Measured now rather than at the next turn of the event loop: the headings
 // of a new language would otherwise show clipped for a moment.
-void Index::fitRecordListColumns()
+void Index::fitColumns()
 {
-    m_listColumns->fit();
+    m_recordList->fitColumns();
     m_resultColumns->fit();
 }
 
@@ -319,49 +294,24 @@ void Index::clearPatientEditors()
     m_pane->clear();
 }
 
-namespace {
-
-// The file of the store the list reads.
-QString storeName()
-{
-    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName();
-}
-
-} // namespace
-
 void Index::querysearchResult()
 {
-    QVector<RecordListRow> rows;
-    bool read = m_listPrefetch && m_listPrefetch->take(rows);
-    m_listPrefetch.reset();
-    if (!read)
-        read = indexdb.queryListRows(rows);
-    // Another program holds the store: the list keeps what it shows.
-    if (!read && saidStoreBusy())
-        return;
-    // The record the pane shows stays, with whatever the user has typed into
-    // it, when the list still has it; else the pane empties.
-    int shownRow = -1;
-    if (showsListedRecord()) {
-        const int id = m_pane->shownId().toInt();
-        for (int row = 0; row < rows.size() && shownRow < 0; ++row)
-            if (rows.at(row).key.id == id && rows.at(row).machineid == m_pane->shownMachineid())
-                shownRow = row;
-    }
-    if (shownRow < 0) {
-        clearPatientEditors();
-        comboxfind();
-    }
-    fillRecordList(rows);
-    // Only a whole list that was read can take new records later.
-    if (read)
-        m_listed.setWhole(rows, storeName(), CurrentLanguage::getLanguage());
-    else
-        m_listed.clear();
-    if (shownRow < 0)
-        ui->tableWidget_2->setRowCount(0);
-    else
-        selectShownRow(shownRow);
+    m_recordList->reload();
+}
+
+void Index::makeRecordList(std::unique_ptr<ListPrefetch> prefetch)
+{
+    RecordList::Pane pane;
+    pane.shownRecord = [this](QString* id, QString* machineid) {
+        if (!showsListedRecord())
+            return false;
+        *id = m_pane->shownId();
+        *machineid = m_pane->shownMachineid();
+        return true;
+    };
+    pane.clear = [this] { clearPatientEditors(); };
+    pane.refillEntries = [this] { comboxfind(); };
+    m_recordList = new RecordList(ui->tableWidget, indexdb, std::move(prefetch), std::move(pane), this);
 }
 
 bool Index::showsListedRecord() const
@@ -369,302 +319,9 @@ bool Index::showsListedRecord() const
     return m_pane->showsListedRecord();
 }
 
-void Index::selectShownRow(int row)
-{
-    // Quietly: selecting would show the record afresh over the user's edits.
-    QTableWidget* table = ui->tableWidget;
-    const QSignalBlocker quiet(table);
-    table->selectionModel()->setCurrentIndex(
-        table->model()->index(row, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-void Index::receiveresult(QueryFilter m_qureyFilter)
-{
-    QVector<RecordListRow> rows;
-    if (!indexdb.conditionsfindRows(m_qureyFilter, rows) && saidStoreBusy())
-        return;
-    clearPatientEditors();
-    ui->tableWidget_2->setRowCount(0);
-    fillRecordList(rows);
-    m_listed.clear();
-}
-
 bool Index::saidStoreBusy()
 {
-    if (!DataBase::storeBusy())
-        return false;
-    MyMessageBox::showMyMessageBox(
-        this, tr("警告"), tr("数据库正被其他程序占用，请稍后再试。"), MESSAGE_WARNNING, BUTTON_OK, true);
-    return true;
-}
-
-namespace {
-
-// A cell of the list: its text and the centred alignment without a table
-// of values of its own. A plain item keeps both in a table allocated per
-// cell, and a long list has a million cells; the texts are the row read's
-// own (repeated ones shared). Whatever is set on a cell later is kept by the
-// item as usual and read before these.
-class ListItem : public QTableWidgetItem
-{
-public:
-    static constexpr int Type = QTableWidgetItem::UserType + 1;
-
-    explicit ListItem(QString text) : QTableWidgetItem(Type), m_text(std::move(text)) { }
-
-    QTableWidgetItem* clone() const override { return new ListItem(*this); }
-
-    QVariant data(int role) const override
-    {
-        QVariant value = QTableWidgetItem::data(role);
-        if (value.isValid())
-            return value;
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return m_text;
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignHCenter | Qt::AlignVCenter);
-        return value;
-    }
-
-    // The cell of a list being filled takes its new text quietly: the fill
-    // tells the view of all changed cells at its end. A cell whose text is
-    // unchanged keeps its own string and the read's copy goes with the read:
-    // taking it would move every text of the list into the heaps of the
-    // threads that read it at every reload, the old texts' memory left
-    // behind as holes the allocator keeps (a list's worth more per list).
-    void fillText(const QString& text)
-    {
-        if (QTableWidgetItem::data(Qt::DisplayRole).isValid())
-            setText(text);
-        else if (m_text != text)
-            m_text = text;
-    }
-
-private:
-    QString m_text;
-};
-
-// Makes the list's cells, or gives a listed cell its new text.
-class ListCells
-{
-public:
-    void put(QTableWidget* table, int row, int column, const QString& text)
-    {
-        if (QTableWidgetItem* item = table->item(row, column)) {
-            if (item->type() == ListItem::Type)
-                static_cast<ListItem*>(item)->fillText(text);
-            else
-                item->setText(text); // nothing changes when the text is the same
-            return;
-        }
-        table->setItem(row, column, new ListItem(text));
-    }
-};
-
-// Runs work(from, to) over first..end-1 in ranges on several threads when
-// there are enough to share, else on this one.
-void onAllCores(int first, int end, const std::function<void(int, int)>& work)
-{
-    const int count = end - first;
-    const int parts = std::max(1, std::min({QThread::idealThreadCount(), 8, count / 2048}));
-    std::vector<std::thread> threads;
-    std::vector<std::pair<int, int>> unshared;
-    for (int i = 1; i < parts; ++i) {
-        const int from = first + int(qint64(count) * i / parts);
-        const int to = first + int(qint64(count) * (i + 1) / parts);
-        if (!tryStartThread(threads, [&work, from, to] { work(from, to); }))
-            unshared.emplace_back(from, to);
-    }
-    work(first, first + count / parts);
-    for (const auto& range : unshared)
-        work(range.first, range.second);
-    for (std::thread& t : threads)
-        t.join();
-}
-
-} // namespace
-
-// The cells of one row of the list, in column order.
-struct Index::ListTexts
-{
-    explicit ListTexts(Index* window)
-        : m_texts(window->projectnamedb, window->projectnameQvector, RecordListTexts::PanelsTranslated)
-    { }
-
-    void put(QTableWidget* table, int row, const RecordListRow& r)
-    {
-        const RecordListTexts::Row texts = m_texts.texts(r);
-        for (int column = 0; column < RecordListTexts::kColumns; ++column)
-            m_cells.put(table, row, column, texts[column]);
-    }
-
-    // Rows first..end-1 of the table are new, without cells. A cell is two
-    // allocations of its own, a million for a large store: the cells are
-    // made on all cores and handed to the table here.
-    void putNew(QTableWidget* table, const QVector<RecordListRow>& rows, int first, int end)
-    {
-        constexpr int columns = RecordListTexts::kColumns;
-        m_texts.lookUp(rows, first, end);
-        std::vector<QTableWidgetItem*> cells(size_t(end - first) * columns);
-        onAllCores(first, end, [&](int from, int to) {
-            for (int row = from; row < to; ++row) {
-                RecordListTexts::Row texts = m_texts.knownTexts(rows.at(row));
-                QTableWidgetItem** cell = &cells[size_t(row - first) * columns];
-                for (int column = 0; column < columns; ++column)
-                    cell[column] = new ListItem(std::move(texts[column]));
-            }
-        });
-        for (int row = first; row < end; ++row)
-            for (int column = 0; column < columns; ++column)
-                table->setItem(row, column, cells[size_t(row - first) * columns + column]);
-    }
-
-    RecordListTexts m_texts;
-    ListCells m_cells;
-};
-
-namespace {
-
-// The list while it is filled: no repaint, no sorting, no selection signal,
-// and the view told of the changed cells once at the end instead of once per
-// cell.
-class ListFill
-{
-public:
-    explicit ListFill(QTableWidget* table) : m_table(table), m_quiet(table), m_sorting(table->isSortingEnabled())
-    {
-        m_table->setSortingEnabled(false);
-        m_table->setUpdatesEnabled(false);
-        // No row is current after the fill; a reload selects the row of the
-        // pane's record again.
-        m_table->selectionModel()->clear();
-    }
-    ~ListFill()
-    {
-        if (m_firstChanged >= 0) {
-            QAbstractItemModel* model = m_table->model();
-            emit model->dataChanged(
-                model->index(m_firstChanged, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
-        }
-        m_table->setSortingEnabled(m_sorting);
-        m_table->setUpdatesEnabled(true);
-    }
-    // Cells of the rows from `row` on are about to change.
-    void changing(int row)
-    {
-        if (row < m_table->rowCount() && (m_firstChanged < 0 || row < m_firstChanged))
-            m_firstChanged = row;
-    }
-
-private:
-    QTableWidget* m_table;
-    const QSignalBlocker m_quiet;
-    const bool m_sorting;
-    int m_firstChanged = -1;
-};
-
-} // namespace
-
-void Index::fillRecordList(const QVector<RecordListRow>& rows)
-{
-    QTableWidget* table = ui->tableWidget;
-    ListFill fill(table);
-    // Cells of the rows that stay are given their new texts in place:
-    // replacing every item of a long list costs more than reading it.
-    const int kept = std::min(table->rowCount(), rows.size());
-    table->setRowCount(rows.size());
-    fill.changing(0);
-    ListTexts texts(this);
-    const QSignalBlocker quietModel(table->model());
-    for (int row = 0; row < kept; ++row)
-        texts.put(table, row, rows.at(row));
-    texts.putNew(table, rows, kept, rows.size());
-}
-
-void Index::addStoredRecords()
-{
-    // Only a whole list of this store and language, whose records nothing
-    // has rewritten since, is completed in place; anything else is read
-    // again, as the reload would.
-    int storedMax = 0;
-    const bool usable = indexdb.maxId(storedMax)
-        && m_listed.canTakeNewer(ui->tableWidget->rowCount(), storeName(), CurrentLanguage::getLanguage(), storedMax);
-    QVector<RecordListRow> added;
-    if (!usable || !indexdb.queryListRows(added, m_listed.maxId())) {
-        querysearchResult();
-        return;
-    }
-
-    // The pane's record is listed, if at all, at or below the row it had:
-    // rows are only added.
-    QTableWidget* table = ui->tableWidget;
-    int shownRow = -1;
-    if (showsListedRecord()) {
-        const QModelIndexList selected = table->selectionModel()->selectedRows();
-        for (const QModelIndex& index : selected)
-            if (listedId(index.row()) == m_pane->shownId())
-                shownRow = index.row();
-        for (int row = 0; row < table->rowCount() && shownRow < 0; ++row)
-            if (listedId(row) == m_pane->shownId())
-                shownRow = row;
-    }
-    if (shownRow < 0) {
-        clearPatientEditors();
-        comboxfind();
-    }
-    insertListRows(added);
-    if (shownRow < 0) {
-        ui->tableWidget_2->setRowCount(0);
-        return;
-    }
-    for (int row = shownRow; row <= shownRow + added.size(); ++row) {
-        if (listedId(row) == m_pane->shownId()) {
-            selectShownRow(row);
-            return;
-        }
-    }
-    clearPatientEditors();
-    comboxfind();
-}
-
-QString Index::listedId(int row) const
-{
-    const QTableWidgetItem* idCell = ui->tableWidget->item(row, 0);
-    return idCell ? idCell->text() : QString();
-}
-
-void Index::insertListRows(const QVector<RecordListRow>& added)
-{
-    QTableWidget* table = ui->tableWidget;
-    ListFill fill(table);
-    if (added.isEmpty())
-        return;
-
-    // Each new row goes where the whole list would have it. Rows landing at
-    // the same place are inserted together, from the end up, so positions
-    // found stay right.
-    const QVector<int> places = m_listed.places(added);
-
-    ListTexts texts(this);
-    int i = added.size();
-    while (i > 0) {
-        int first = i - 1;
-        while (first > 0 && places.at(first - 1) == places.at(i - 1))
-            --first;
-        // The new rows before this group are not in yet: the group's place
-        // counts listed rows only.
-        const int at = places.at(first);
-        table->model()->insertRows(at, i - first);
-        {
-            const QSignalBlocker quietModel(table->model());
-            for (int k = first; k < i; ++k)
-                texts.put(table, at + k - first, added.at(k));
-        }
-        fill.changing(at);
-        i = first;
-    }
-
-    m_listed.add(added, places);
+    return m_recordList->saidStoreBusy();
 }
 
 void Index::on_pushButton_clicked()
@@ -747,7 +404,7 @@ void Index::makeDownloadPanel()
 {
     m_downloadPanel = new DownloadPanel(ui->okButton, ui->cmbPortName, ui->modelabel, PcComData::Instance(), this);
     connect(m_downloadPanel, &DownloadPanel::reloadList, this, &Index::querysearchResult);
-    connect(m_downloadPanel, &DownloadPanel::listGrew, this, &Index::addStoredRecords);
+    connect(m_downloadPanel, &DownloadPanel::listGrew, m_recordList, &RecordList::addStoredRecords);
 }
 
 // ---- Cloud fetch and update check ----

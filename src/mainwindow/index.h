@@ -14,7 +14,6 @@
 #include "clinicaldiagnosisdb.h"
 #include "devicevo.h"
 #include "indexdb.h"
-#include "listedrecords.h"
 #include "inspectdb.h"
 #include "inspectordb.h"
 #include "mysqldatadb.h"
@@ -51,6 +50,7 @@ class Patientfind;
 class PrintPreview;
 class Referencevalue;
 class ReopenListener;
+class RecordList;
 class RecordOutputs;
 class Reviewer;
 class Sampletype;
@@ -88,11 +88,9 @@ public:
     void reopenCheck();
 
     // ---- Record list and search ----
-    // The one reload of the record list; empties the detail pane.
+    // The one reload of the record list; the pane keeps its record while the
+    // list still has it, else it empties.
     void querysearchResult();
-    // What the reload does, reading only the records stored since the list
-    // was last read (the list ends up as the reload would make it).
-    void addStoredRecords();
 
     // ---- Record detail and editing ----
     void comboxfind();
@@ -125,7 +123,6 @@ private slots:
 
     // ---- Record list and search ----
 private slots:
-    void receiveresult(QueryFilter m_qureyFilter);
     void on_pushButton_clicked();
     void on_pushButton_11_clicked();
 
@@ -181,19 +178,14 @@ private:
     // Tells the user when the last read failed because another program holds
     // the store; false (nothing shown) when it failed otherwise.
     bool saidStoreBusy();
-    void fillRecordList(const QVector<RecordListRow>& rows);
-    void insertListRows(const QVector<RecordListRow>& added);
-    struct ListTexts;
-    // What a whole list was read from, and the order keys of its rows.
-    // What the record list shows, and whether later records can be added in place.
-    ListedRecords m_listed;
-    // The first list, read while the window is built.
-    std::unique_ptr<ListPrefetch> m_listPrefetch;
-    // Column widths of the record list and the result table (construction
-    // step 14); fitted again after each fill and each language change.
-    void makeColumnFits();
-    void fitRecordListColumns();
-    ColumnFit* m_listColumns = nullptr;
+    // Makes the list on the table widget, its first reload taking the rows
+    // of prefetch (read while the window is built).
+    void makeRecordList(std::unique_ptr<ListPrefetch> prefetch);
+    RecordList* m_recordList = nullptr;
+    // Column widths of the result table (construction step 14); both tables
+    // are fitted again after each language change.
+    void makeResultColumnFit();
+    void fitColumns();
     ColumnFit* m_resultColumns = nullptr;
 
     // ---- Record detail and editing ----
@@ -207,10 +199,6 @@ private:
     // True when the pane shows a record of the store open now (a reload
     // then keeps it if the list still has it).
     bool showsListedRecord() const;
-    // Selects a list row without showing its record afresh.
-    void selectShownRow(int row);
-    // The id text of a list row; empty when the row has none.
-    QString listedId(int row) const;
 
     // ---- Analyzer download ----
     // Makes the download panel on the connect button, the port combo box
@@ -237,7 +225,6 @@ private:
     QList<PanelChkResult> list;
     QVector<UserVo> resultVecuser;
     QVector<DeviceVo> resultVecdevice;
-    QVector<Projectnamevo> projectnameQvector;
     QDate m_date;
     Patientfind* patientfind = nullptr;
     Language* language = nullptr;
@@ -249,7 +236,6 @@ private:
     Reviewerdb reviewerdb;
     Sampletypedb sampletypedb;
     Speciesdb speciesdb;
-    Projectnamedb projectnamedb;
     MysqlDatadb mysqldatadb;
     Userdb userdb;
     Referencevalue* referencevalue = nullptr;

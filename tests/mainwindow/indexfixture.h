@@ -18,6 +18,7 @@
 #include "database.h"
 #include "index.h"
 #include "indexdb.h"
+#include "patientfind.h"
 #include "testdir.h"
 
 #include <QApplication>
@@ -137,6 +138,9 @@ public:
         }
         return false;
     }
+
+    // Runs a search as the search dialog hands it to the window.
+    static void search(Index& w, const QueryFilter& filter) { emit w.findChild<Patientfind*>()->sendresult(filter); }
 
     // The ids the list shows, top to bottom.
     static QList<int> listedIds(Index& w)

@@ -2,6 +2,7 @@
 // a full reload makes it, whatever happened to the store since it was read.
 #include "indexfixture.h"
 #include "downloadexchange.h"
+#include "downloadpanel.h"
 #include "indexdb.h"
 #include "nonewthreads.h"
 
@@ -87,7 +88,7 @@ void TestIndexList::batchEndListEqualsReload()
     case AfterSearch: {
         QueryFilter filter;
         filter.machineid = QStringLiteral("VCD-0002");
-        QVERIFY(QMetaObject::invokeMethod(w.get(), "receiveresult", Q_ARG(QueryFilter, filter)));
+        IndexFixture::search(*w, filter);
         QVERIFY(cells(*w).size() < 29);
         break;
     }
@@ -118,7 +119,7 @@ void TestIndexList::batchEndListEqualsReload()
             r.panelid = 2;
             QVERIFY(fx.addRecord(r) > 0);
         }
-        w->addStoredRecords();
+        emit w->findChild<DownloadPanel*>()->listGrew();
         const QStringList grown = cells(*w);
         w->querysearchResult();
         QCOMPARE(grown, cells(*w));
@@ -157,7 +158,7 @@ void TestIndexList::reloadKeepsThePaneAndItsEdits()
     if (reload == "search then batch end") {
         QueryFilter filter;
         filter.mastername = QStringLiteral("Owner 12");
-        QVERIFY(QMetaObject::invokeMethod(w.get(), "receiveresult", Q_ARG(QueryFilter, filter)));
+        IndexFixture::search(*w, filter);
         QCOMPARE(list->rowCount(), 1);
     }
     QVERIFY(IndexFixture::selectRecord(*w, shown));
@@ -240,7 +241,7 @@ void TestIndexList::largeListCellsAsReload()
     // other rows' cells anew.
     QueryFilter filter;
     filter.machineid = QStringLiteral("VCD-0002");
-    QVERIFY(QMetaObject::invokeMethod(w.get(), "receiveresult", Q_ARG(QueryFilter, filter)));
+    IndexFixture::search(*w, filter);
     QCOMPARE(cells(*w).size(), 1500);
     w->querysearchResult();
     const QStringList grown = cells(*w);
@@ -249,7 +250,7 @@ void TestIndexList::largeListCellsAsReload()
     QCOMPARE(grown, atStart);
 
     // With no thread to be had, the window's thread makes every cell.
-    QVERIFY(QMetaObject::invokeMethod(w.get(), "receiveresult", Q_ARG(QueryFilter, filter)));
+    IndexFixture::search(*w, filter);
     {
         const NoNewThreads noThreads;
         QVERIFY(noThreads.holds());

@@ -252,7 +252,7 @@ void TestIndexRecords::storeLockedByAnotherProgram()
         } else if (action == "search") {
             QueryFilter filter;
             filter.mastername = QStringLiteral("Owner 3");
-            QVERIFY(QMetaObject::invokeMethod(w.get(), "receiveresult", Q_ARG(QueryFilter, filter)));
+            IndexFixture::search(*w, filter);
         } else {
             QVERIFY(IndexFixture::selectRecord(*w, ids.at(pass == 0 ? 0 : 2)));
         }

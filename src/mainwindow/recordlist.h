@@ -1,0 +1,93 @@
+#pragma once
+
+#include "indexdb.h"
+#include "listedrecords.h"
+#include "projectnamedb.h"
+#include "projectnamevo.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class ColumnFit;
+class QTableWidget;
+
+// The main window's record list: its fill, newest first, from the store or
+// a search, the records of a batch added in place, the widths of its
+// columns, and the row of the detail pane's record selected again after a
+// reload. The table stays the form's; what the list needs of the pane comes
+// through the Pane callbacks.
+//
+// The texts keep the main window's translation context.
+class RecordList : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the list asks of the detail pane beside it.
+    struct Pane
+    {
+        // The id and device of the record the pane shows when it is one of
+        // the store open now; false when it shows none.
+        std::function<bool(QString* id, QString* machineid)> shownRecord;
+        // Empties the pane: the list no longer has its record.
+        std::function<void()> clear;
+        // Reads the entries of the pane's boxes again; a reload does after
+        // emptying the pane, a search leaves them.
+        std::function<void()> refillEntries;
+    };
+
+    // Drives table from store; the first reload takes prefetch's rows when
+    // it still holds the store's list (may be null).
+    RecordList(QTableWidget* table, Indexdb& store, std::unique_ptr<ListPrefetch> prefetch, Pane pane,
+        QObject* parent = nullptr);
+    ~RecordList() override;
+
+    // Tells the user when the last read failed because another program holds
+    // the store; false (nothing shown) when it failed otherwise.
+    bool saidStoreBusy();
+
+    // The id text of a row; empty when the row has none.
+    QString listedId(int row) const;
+
+    // Fits the columns now rather than at the next turn of the event loop
+    // (the headings of a new language would otherwise show clipped for a
+    // moment); schedule() fits them at the next turn.
+    void fitColumns();
+    void scheduleFit();
+
+    // Whether the list shows every listed record in the current language.
+    bool isCurrentWholeList() const;
+
+public slots:
+    // The one reload of the list; the pane keeps its record (and the user's
+    // edits) while the list still has it, else it is emptied.
+    void reload();
+    // What reload() does, reading only the records stored since the list
+    // was last read (the list ends up as the reload would make it).
+    void addStoredRecords();
+    // Shows the records the search dialog's filter finds; the pane empties.
+    void showSearchResult(const QueryFilter& filter);
+
+private:
+    struct Texts;
+    void fill(const QVector<RecordListRow>& rows);
+    void insertRows(const QVector<RecordListRow>& added);
+    // The reload's emptying of the pane, its boxes' entries read again.
+    void emptyPane();
+    // Selects a row without showing its record afresh.
+    void selectShownRow(int row);
+
+    QTableWidget* m_table;
+    Indexdb& m_store;
+    std::unique_ptr<ListPrefetch> m_prefetch;
+    Pane m_pane;
+    // What the list shows, and whether later records can be added in place.
+    ListedRecords m_listed;
+    ColumnFit* m_columns = nullptr;
+    Projectnamedb m_panels;
+    QVector<Projectnamevo> m_panelScratch;
+};
