@@ -4,7 +4,7 @@
 #include "animalsex.h"
 #include "clinical.h"
 #include "clinicaldiagnosis.h"
-#include "cloudfetch.h"
+#include "cloudpanel.h"
 #include "columnfit.h"
 #include "commonfunc.h"
 #include "currentlanguage.h"
@@ -28,7 +28,6 @@
 #include "recordlist.h"
 #include "recordoutputs.h"
 #include "referencevalue.h"
-#include "registration.h"
 #include "resultsorder.h"
 #include "reviewer.h"
 #include "sampletype.h"
@@ -81,8 +80,6 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
     commonFunc::replaceFile(QStringLiteral(":/images/logo_board.png"), QDir::currentPath() + "/print_logo.png");
     commonFunc::replaceFile(QStringLiteral(":/images/logo_zb.png"), QDir::currentPath() + "/print_logo_zb.png");
 
-    connect(Rabbitmq::Instance(), SIGNAL(reciveRabbit()), this, SLOT(reciveReport_slot()));
-
     setDateLocale();
     window()->setWindowState(Qt::WindowMaximized);
     setWindowTitle(tr("禾岚生化管理平台"));
@@ -109,6 +106,7 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
     connect(patientfind, &Patientfind::sendresult, m_recordList, &RecordList::showSearchResult);
 
     makeDownloadPanel();
+    makeCloudPanel();
     makeDetailPane();
 
     ui->tableWidget_2->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -417,76 +415,14 @@ void Index::sendUpdateRequest()
         manager->get(request);
 }
 
-void Index::on_dataButton_clicked()
+void Index::makeCloudPanel()
 {
-    if (m_downloadPanel->exchange()->isComOpen()) {
-        qDebug() << "com request data";
-        m_downloadPanel->exchange()->requestMachineId();
-        return;
-    }
-
-    DataBase::Instance()->selectMode(3);
-    querysearchResult();
-    m_downloadPanel->showDataMode(QT_TR_NOOP("当前获取数据模式为 网络模式..."));
-
-    CloudFetch fetch;
-    fetch.registerDevice = [this](const QString& serial) { registerDevice(serial); };
-    const CloudFetch::Result result = fetch.fetch();
-
-    switch (result.outcome) {
-    case CloudFetch::NoAccounts:
-        MyMessageBox::showMyMessageBox(
-            this, tr("失败"), tr("请先在账号管理页面录入账号信息！"), MESSAGE_WARNNING, BUTTON_CLOSE, true);
-        return;
-    case CloudFetch::AccountChanged:
-        MyMessageBox::showMyMessageBox(this, tr("数据获取失败"),
-            tr("设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！").arg(result.device), MESSAGE_INFORMATION,
-            BUTTON_CLOSE, true);
-        break;
-    case CloudFetch::NetworkFailure:
-        MyMessageBox::showMyMessageBox(
-            this, tr("获取失败"), tr("未连接到网络，请检查网络状态!"), MESSAGE_WARNNING, BUTTON_OK, true);
-        break;
-    case CloudFetch::StoreClosed:
-    case CloudFetch::StoreFailure:
-        MyMessageBox::showMyMessageBox(
-            this, tr("获取失败"), tr("本地数据保存失败，请重试。"), MESSAGE_WARNNING, BUTTON_OK, true);
-        break;
-    case CloudFetch::Completed:
-        MyMessageBox::showMyMessageBox(this, tr("成功"),
-            result.received > 0 ? tr("数据已获取完毕！") : tr("暂无数据！"), MESSAGE_INFORMATION, BUTTON_CLOSE, true);
-        break;
-    }
-    querysearchResult();
-}
-
-void Index::registerDevice(const QString& serial)
-{
-    // One manager carries every registration; its replies are handled one by one.
-    if (!rabbitmanager) {
-        rabbitmanager = new QNetworkAccessManager(this);
-        connect(rabbitmanager, &QNetworkAccessManager::finished, this, &Index::rabbitsycFinished);
-    }
-    Registration::post(rabbitmanager, serial);
-}
-
-void Index::rabbitsycFinished(QNetworkReply* reply)
-{
-    if (!reply)
-        return;
-    reply->deleteLater();
-    QString prefix;
-    if (!Registration::queuePrefix(reply, &prefix))
-        return;
-    qDebug().noquote() << "registration answered with status 200, creating the queue" << prefix;
-    Rabbitmq::Instance()->createQueue(prefix);
-}
-
-void Index::reciveReport_slot()
-{
-    CloudFetch fetch;
-    fetch.stored = [this] { querysearchResult(); };
-    fetch.fetchQuietly();
+    CloudPanel::Window window;
+    window.widget = this;
+    window.reloadList = [this] { querysearchResult(); };
+    auto* cloud = new CloudPanel(m_downloadPanel, std::move(window), this);
+    connect(ui->dataButton, &QPushButton::clicked, cloud, &CloudPanel::fetch);
+    connect(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit, cloud, &CloudPanel::fetchNotified);
 }
 
 void Index::replyFinished(QNetworkReply* reply)

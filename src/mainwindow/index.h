@@ -39,6 +39,7 @@ class Clinical;
 class ColumnFit;
 class Clinicaldiagnosis;
 class DetailPane;
+class CloudPanel;
 class DownloadPanel;
 class Help;
 class Hospitalname;
@@ -130,16 +131,11 @@ private slots:
 private slots:
     void on_tableWidget_itemSelectionChanged();
 
-    // ---- Cloud fetch and update check ----
+    // ---- Update check ----
 private slots:
-    void on_dataButton_clicked();
-    void rabbitsycFinished(QNetworkReply* reply);
-    void reciveReport_slot();
     void replyFinished(QNetworkReply* reply);
     // Construction step: asks the update server for its description.
     void sendUpdateRequest();
-    // Posts the client's registration for one fetched device.
-    void registerDevice(const QString& serial);
 
     // ---- Launchers ----
 private slots:
@@ -206,6 +202,10 @@ private:
     void makeDownloadPanel();
     DownloadPanel* m_downloadPanel = nullptr;
 
+    // ---- Cloud fetch ----
+    // Makes the cloud fetch on the data button and the notifications.
+    void makeCloudPanel();
+
     // ---- Report outputs ----
     // Makes the outputs on the window's record and selection and connects
     // their buttons.
@@ -256,7 +256,6 @@ private:
     Help* help = nullptr;
     Login* login = nullptr;
     QNetworkAccessManager* manager = nullptr;
-    QNetworkAccessManager* rabbitmanager = nullptr;
     QString CurVerison = QStringLiteral("1.5v");
 
     // The data menu of pushButton_10; built once, its texts follow the language.

@@ -4,6 +4,7 @@
 #include "../link/downloadrig.h"
 
 #include "cloudini.h"
+#include "cloudpanel.h"
 #include "httpstub.h"
 #include "logcapture.h"
 #include "messageboxanswer.h"
@@ -274,7 +275,7 @@ private slots:
         }
         if (kind == "refuse") {
             // The quiet pass meets the same store and says nothing.
-            QVERIFY(QMetaObject::invokeMethod(w.get(), "reciveReport_slot"));
+            w->findChild<CloudPanel*>()->fetchNotified();
             QVERIFY(!answer.waitForCount(2, 500));
             QVERIFY(lots(fx, a).isEmpty());
         }

@@ -1,0 +1,94 @@
+#include "cloudpanel.h"
+
+#include "cloudfetch.h"
+#include "database.h"
+#include "downloadexchange.h"
+#include "downloadpanel.h"
+#include "mymessagebox.h"
+#include "rabbitmq.h"
+#include "registration.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+CloudPanel::CloudPanel(DownloadPanel* download, Window window, QObject* parent)
+    : QObject(parent), m_download(download), m_window(std::move(window))
+{ }
+
+void CloudPanel::fetch()
+{
+    if (m_download->exchange()->isComOpen()) {
+        qDebug() << "com request data";
+        m_download->exchange()->requestMachineId();
+        return;
+    }
+
+    DataBase::Instance()->selectMode(3);
+    m_window.reloadList();
+    m_download->showDataMode(QT_TRANSLATE_NOOP("Index", "当前获取数据模式为 网络模式..."));
+
+    CloudFetch fetch;
+    fetch.registerDevice = [this](const QString& serial) { registerDevice(serial); };
+    const CloudFetch::Result result = fetch.fetch();
+
+    QWidget* parent = m_window.widget;
+    switch (result.outcome) {
+    case CloudFetch::NoAccounts:
+        MyMessageBox::showMyMessageBox(parent, QCoreApplication::translate("Index", "失败"),
+            QCoreApplication::translate("Index", "请先在账号管理页面录入账号信息！"), MESSAGE_WARNNING, BUTTON_CLOSE,
+            true);
+        return;
+    case CloudFetch::AccountChanged:
+        MyMessageBox::showMyMessageBox(parent, QCoreApplication::translate("Index", "数据获取失败"),
+            QCoreApplication::translate("Index", "设备：%1，账号或密码已更改，请重新录入正确的设备账号信息！")
+                .arg(result.device),
+            MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+        break;
+    case CloudFetch::NetworkFailure:
+        MyMessageBox::showMyMessageBox(parent, QCoreApplication::translate("Index", "获取失败"),
+            QCoreApplication::translate("Index", "未连接到网络，请检查网络状态!"), MESSAGE_WARNNING, BUTTON_OK, true);
+        break;
+    case CloudFetch::StoreClosed:
+    case CloudFetch::StoreFailure:
+        MyMessageBox::showMyMessageBox(parent, QCoreApplication::translate("Index", "获取失败"),
+            QCoreApplication::translate("Index", "本地数据保存失败，请重试。"), MESSAGE_WARNNING, BUTTON_OK, true);
+        break;
+    case CloudFetch::Completed:
+        MyMessageBox::showMyMessageBox(parent, QCoreApplication::translate("Index", "成功"),
+            result.received > 0 ? QCoreApplication::translate("Index", "数据已获取完毕！")
+                                : QCoreApplication::translate("Index", "暂无数据！"),
+            MESSAGE_INFORMATION, BUTTON_CLOSE, true);
+        break;
+    }
+    m_window.reloadList();
+}
+
+void CloudPanel::fetchNotified()
+{
+    CloudFetch fetch;
+    fetch.stored = m_window.reloadList;
+    fetch.fetchQuietly();
+}
+
+void CloudPanel::registerDevice(const QString& serial)
+{
+    if (!m_registrations) {
+        m_registrations = new QNetworkAccessManager(this);
+        connect(m_registrations, &QNetworkAccessManager::finished, this, &CloudPanel::registrationAnswered);
+    }
+    Registration::post(m_registrations, serial);
+}
+
+void CloudPanel::registrationAnswered(QNetworkReply* reply)
+{
+    if (!reply)
+        return;
+    reply->deleteLater();
+    QString prefix;
+    if (!Registration::queuePrefix(reply, &prefix))
+        return;
+    qDebug().noquote() << "registration answered with status 200, creating the queue" << prefix;
+    Rabbitmq::Instance()->createQueue(prefix);
+}

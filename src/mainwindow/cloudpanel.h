@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class DownloadPanel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QWidget;
+
+// The main window's cloud fetch: the press of "获取网络数据" (while the
+// analyzer's port is open, the analyzer is asked for its records instead),
+// the registration of every fetched device for new-record notifications, and
+// the quiet fetch each notification starts. The fetch itself is CloudFetch's;
+// here it is started and its outcome told.
+class CloudPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the fetch asks of the window that holds it.
+    struct Window
+    {
+        // Parent of the boxes.
+        QWidget* widget = nullptr;
+        // Reads the record list again.
+        std::function<void()> reloadList;
+    };
+
+    CloudPanel(DownloadPanel* download, Window window, QObject* parent = nullptr);
+
+public slots:
+    // The button: a fetch of every registered device, in the window's thread.
+    void fetch();
+    // A notification arrived: the new records are fetched without a word.
+    void fetchNotified();
+
+private:
+    void registerDevice(const QString& serial);
+    void registrationAnswered(QNetworkReply* reply);
+
+    DownloadPanel* m_download;
+    Window m_window;
+    // One manager carries every registration; its replies are handled one by one.
+    QNetworkAccessManager* m_registrations = nullptr;
+};
