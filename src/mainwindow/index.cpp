@@ -86,7 +86,7 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.ico")));
 
     manager = new QNetworkAccessManager(this);
-    connect(manager, SIGNAL(finished(QNetworkReply*)), this, SLOT(replyFinished(QNetworkReply*)));
+    connect(manager, &QNetworkAccessManager::finished, this, &Index::replyFinished);
     sendUpdateRequest();
 
     for (QDateTimeEdit* edit : {ui->sendinspectordate, ui->chkdatetime}) {
@@ -510,27 +510,26 @@ void Index::on_pushButton_12_clicked()
 {
     qDebug() << "系统设置";
     // Each click makes a new hub; earlier ones stay, hidden once closed, as
-    // children of the window. The connections are by name so that a window
-    // whose launcher is added later is reached without touching this list.
+    // children of the window.
     m_setdialog = new SettingDialog(this);
-    connect(m_setdialog, SIGNAL(language()), this, SLOT(slot_languageUI()));
-    connect(m_setdialog, SIGNAL(dbresource()), this, SLOT(slot_dbresourceUI()));
-    connect(m_setdialog, SIGNAL(printpreview()), this, SLOT(slot_printpreviewUI()));
-    connect(m_setdialog, SIGNAL(hospitalname()), this, SLOT(slot_hospitalnameUI()));
-    connect(m_setdialog, SIGNAL(siunit()), this, SLOT(slot_siunitUI()));
-    connect(m_setdialog, SIGNAL(referencevalue()), this, SLOT(slot_referencevalueUI()));
-    connect(m_setdialog, SIGNAL(clinical()), this, SLOT(slot_clinicalUI()));
-    connect(m_setdialog, SIGNAL(user()), this, SLOT(slot_userUI()));
-    connect(m_setdialog, SIGNAL(help()), this, SLOT(slot_helpUI()));
-    connect(m_setdialog, SIGNAL(animalsex()), this, SLOT(slot_animalsexUI()));
-    connect(m_setdialog, SIGNAL(clinicaldiagnosis()), this, SLOT(slot_clinicaldiagnosisUI()));
-    connect(m_setdialog, SIGNAL(inspect()), this, SLOT(slot_inspectUI()));
-    connect(m_setdialog, SIGNAL(inspector()), this, SLOT(slot_inspectorUI()));
-    connect(m_setdialog, SIGNAL(reviewer()), this, SLOT(slot_reviewerUI()));
-    connect(m_setdialog, SIGNAL(sampletype()), this, SLOT(slot_sampletypeUI()));
-    connect(m_setdialog, SIGNAL(sendinspector()), this, SLOT(slot_sendinspectorUI()));
-    connect(m_setdialog, SIGNAL(species()), this, SLOT(slot_speciesUI()));
-    connect(m_setdialog, SIGNAL(upgrade()), this, SLOT(slot_upgradeUI()));
+    connect(m_setdialog, &SettingDialog::language, this, &Index::slot_languageUI);
+    connect(m_setdialog, &SettingDialog::dbresource, this, &Index::slot_dbresourceUI);
+    connect(m_setdialog, &SettingDialog::printpreview, this, &Index::slot_printpreviewUI);
+    connect(m_setdialog, &SettingDialog::hospitalname, this, &Index::slot_hospitalnameUI);
+    connect(m_setdialog, &SettingDialog::siunit, this, &Index::slot_siunitUI);
+    connect(m_setdialog, &SettingDialog::referencevalue, this, &Index::slot_referencevalueUI);
+    connect(m_setdialog, &SettingDialog::clinical, this, &Index::slot_clinicalUI);
+    connect(m_setdialog, &SettingDialog::user, this, &Index::slot_userUI);
+    connect(m_setdialog, &SettingDialog::help, this, &Index::slot_helpUI);
+    connect(m_setdialog, &SettingDialog::animalsex, this, &Index::slot_animalsexUI);
+    connect(m_setdialog, &SettingDialog::clinicaldiagnosis, this, &Index::slot_clinicaldiagnosisUI);
+    connect(m_setdialog, &SettingDialog::inspect, this, &Index::slot_inspectUI);
+    connect(m_setdialog, &SettingDialog::inspector, this, &Index::slot_inspectorUI);
+    connect(m_setdialog, &SettingDialog::reviewer, this, &Index::slot_reviewerUI);
+    connect(m_setdialog, &SettingDialog::sampletype, this, &Index::slot_sampletypeUI);
+    connect(m_setdialog, &SettingDialog::sendinspector, this, &Index::slot_sendinspectorUI);
+    connect(m_setdialog, &SettingDialog::species, this, &Index::slot_speciesUI);
+    connect(m_setdialog, &SettingDialog::upgrade, this, &Index::slot_upgradeUI);
     connect(m_setdialog, &SettingDialog::delandref, m_storeActions, &StoreActions::reportCleared);
     m_setdialog->show();
 }
