@@ -3,6 +3,7 @@
 
 #include "columnfit.h"
 #include "mymessagebox.h"
+#include "recordlist.h"
 #include "recordlisttexts.h"
 
 #include <QEvent>
@@ -22,14 +23,7 @@ Historyrecord::Historyrecord(QWidget* parent) : QDialog(parent), ui(new Ui::Hist
     // below their headings) and show elided texts whole in a tool tip; the
     // device ID takes the spare width. Where the headings alone are wider
     // than the table they take two lines.
-    QVector<ColumnFit::Column> columns(RecordListTexts::kColumns);
-    for (ColumnFit::Column& column : columns)
-        column.headingMayWrap = true;
-    for (int column : {1, 2, 3, 4, 8})
-        columns[column].mayElide = true;
-    columns[7].widest = QStringLiteral("0000-00-00 00:00:00");
-    m_columns = new ColumnFit(ui->tableWidget, columns, 8);
-    ui->tableWidget->setItemDelegate(new ElidedTipDelegate(ui->tableWidget));
+    m_columns = RecordList::fitRecordColumns(ui->tableWidget);
     ui->tableWidget->verticalHeader()->hide();
 
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -202,14 +202,7 @@ RecordList::RecordList(
     // and test time stay whole, so that pet name to test time show without
     // scrolling. Headings take two lines before a common text is cut. A cell
     // shown elided shows its whole text as a tool tip.
-    QVector<ColumnFit::Column> columns(RecordListTexts::kColumns);
-    for (ColumnFit::Column& column : columns)
-        column.headingMayWrap = true;
-    for (int column : {1, 2, 3, 4, 8})
-        columns[column].mayElide = true;
-    columns[7].widest = QStringLiteral("0000-00-00 00:00:00");
-    m_columns = new ColumnFit(m_table, columns, 8);
-    m_table->setItemDelegate(new ElidedTipDelegate(m_table));
+    m_columns = fitRecordColumns(m_table);
 
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -395,4 +388,17 @@ void RecordList::insertRows(const QVector<RecordListRow>& added)
     }
 
     m_listed.add(added, places);
+}
+
+ColumnFit* RecordList::fitRecordColumns(QTableView* view)
+{
+    QVector<ColumnFit::Column> columns(RecordListTexts::kColumns);
+    for (ColumnFit::Column& column : columns)
+        column.headingMayWrap = true;
+    for (int column : {1, 2, 3, 4, 8})
+        columns[column].mayElide = true;
+    columns[7].widest = QStringLiteral("0000-00-00 00:00:00");
+    auto* fit = new ColumnFit(view, columns, 8);
+    view->setItemDelegate(new ElidedTipDelegate(view));
+    return fit;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class ColumnFit;
+class QTableView;
 class QTableWidget;
 
 // The main window's record list: its fill, newest first, from the store or
@@ -45,6 +46,12 @@ public:
     RecordList(QTableWidget* table, Indexdb& store, std::unique_ptr<ListPrefetch> prefetch, Pane pane,
         QObject* parent = nullptr);
     ~RecordList() override;
+
+    // The fit of a record list's nine columns, as this list and the recycle
+    // bin show them: panel, species, device ID, owner and pet name may elide
+    // (shown whole in a tool tip), every heading may wrap, the test time
+    // stays whole and the device ID takes the spare width.
+    static ColumnFit* fitRecordColumns(QTableView* view);
 
     // Tells the user when the last read failed because another program holds
     // the store; false (nothing shown) when it failed otherwise.
