@@ -147,6 +147,23 @@ inline double cpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// While it lives, the port scan also tries these devices, after those the
+// test's environment already names.
+class ScannedPorts
+{
+public:
+    explicit ScannedPorts(const QStringList& ports) : m_saved(qgetenv("VETCHEMDESK_EXTRA_PORTS"))
+    {
+        qputenv("VETCHEMDESK_EXTRA_PORTS", m_saved + ":" + ports.join(':').toLocal8Bit());
+    }
+    ~ScannedPorts() { qputenv("VETCHEMDESK_EXTRA_PORTS", m_saved); }
+    ScannedPorts(const ScannedPorts&) = delete;
+    ScannedPorts& operator=(const ScannedPorts&) = delete;
+
+private:
+    QByteArray m_saved;
+};
+
 // A serial line of its own (socat pty pair) that a test may take away.
 class OwnLine
 {

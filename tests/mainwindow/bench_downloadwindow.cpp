@@ -9,6 +9,7 @@
 // Usage: QT_QPA_PLATFORM=offscreen bench_downloadwindow [records, 250] [stored, 100000]
 #include "../database/storefiles.h"
 #include "../link/downloadrig.h"
+#include "loopgaps.h"
 #include "database.h"
 #include "downloadexchange.h"
 #include "index.h"
@@ -34,38 +35,6 @@ int storedCount()
     q.exec("SELECT COUNT(*) FROM PanelChkResult WHERE machineid = 'SIM-0001'");
     return q.next() ? q.value(0).toInt() : -1;
 }
-
-// The longest time between two turns of the event loop, seen by a timer
-// that asks for a turn every 5 ms: everything the window does in its thread
-// (a batch end included) delays the next tick by as long as it runs.
-class LoopGaps : public QObject
-{
-public:
-    LoopGaps()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            if (m_last >= 0)
-                m_longest = qMax(m_longest, now - m_last);
-            m_last = now;
-        });
-        m_clock.start();
-        m_timer.start(5);
-    }
-    double takeLongestMs()
-    {
-        const double ms = m_longest / 1e6;
-        m_longest = 0;
-        return ms;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = -1;
-    qint64 m_longest = 0;
-};
 
 } // namespace
 

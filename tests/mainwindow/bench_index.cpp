@@ -42,6 +42,7 @@
 #include "../database/benchtools.h"
 #include "../database/storefiles.h"
 #include "../link/downloadrig.h"
+#include "loopgaps.h"
 #include "ptylines.h"
 #include "database.h"
 #include "freedmemory.h"
@@ -94,32 +95,6 @@ long statusKb(const char* key)
             return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong();
     return -1;
 }
-
-// The longest time between two turns of the event loop, seen by a timer
-// that asks for a turn every 5 ms.
-class LoopGaps : public QObject
-{
-public:
-    LoopGaps()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            if (m_last >= 0)
-                m_longest = qMax(m_longest, now - m_last);
-            m_last = now;
-        });
-        m_clock.start();
-        m_timer.start(5);
-    }
-    double longestMs() const { return m_longest / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = -1;
-    qint64 m_longest = 0;
-};
 
 // Presses the connect button with the simulated analyzer on the line the
 // parent made and started it on (VCD_PTY_NEAR_1; the analyzer holds no

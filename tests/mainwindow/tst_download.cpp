@@ -241,9 +241,7 @@ void TestDownload::lineGoneMidDownload()
     IndexFixture fx;
     OwnLine line(fx.dir().path());
     QVERIFY(line.start());
-    const QByteArray savedExtra = qgetenv("VETCHEMDESK_EXTRA_PORTS");
-    qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra + ":" + line.near.toLocal8Bit());
-    auto restore = qScopeGuard([&] { qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra); });
+    const ScannedPorts scanned({line.near});
     Simulator sim;
     QVERIFY(sim.start(line.far, {"--count", "30"}));
     auto w = fx.window();
@@ -276,9 +274,7 @@ void TestDownload::lineGoneAtRest()
     OwnLine first(fx.dir().filePath("first"));
     OwnLine second(fx.dir().filePath("second"));
     QVERIFY(first.start());
-    const QByteArray savedExtra = qgetenv("VETCHEMDESK_EXTRA_PORTS");
-    qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra + ":" + first.near.toLocal8Bit() + ":" + second.near.toLocal8Bit());
-    auto restore = qScopeGuard([&] { qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra); });
+    const ScannedPorts scanned({first.near, second.near});
     Simulator sim;
     QVERIFY(sim.start(first.far, {"--count", "5"}));
     auto w = fx.window();

@@ -212,9 +212,7 @@ void TestDownloadPanel::portLostAtRest()
     IndexFixture fx;
     OwnLine line(fx.dir().path());
     QVERIFY(line.start());
-    const QByteArray savedExtra = qgetenv("VETCHEMDESK_EXTRA_PORTS");
-    qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra + ":" + line.near.toLocal8Bit());
-    auto restore = qScopeGuard([&] { qputenv("VETCHEMDESK_EXTRA_PORTS", savedExtra); });
+    const ScannedPorts scanned({line.near});
     Simulator sim;
     QVERIFY(sim.start(line.far, {"--count", "5"}));
     Panel p;
