@@ -156,6 +156,24 @@ bool DataBase::storeBusy()
     return g_storeBusy;
 }
 
+namespace {
+quint64 g_storeReplacements = 0;
+} // namespace
+
+QString DataBase::storeIdentity()
+{
+    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (!db.isValid())
+        return QString();
+    return QDir::current().absoluteFilePath(db.databaseName()) + QLatin1Char('#')
+        + QString::number(g_storeReplacements);
+}
+
+void DataBase::noteStoreReplaced()
+{
+    ++g_storeReplacements;
+}
+
 void DataBase::closeDatabase()
 {
     m_DataBase.close();

@@ -23,6 +23,14 @@ public:
     // others fail at once.
     static bool storeBusy();
 
+    // Which store the default connection is on: its file and which copy of
+    // that file (a restore puts another file under the same name). Two reads
+    // of the same identity read the same records.
+    static QString storeIdentity();
+    // A restore has replaced (or may have replaced) the store file: records
+    // read before are not this store's.
+    static void noteStoreReplaced();
+
     // Upgrades both stores in place on the "init" connection. A missing store
     // is skipped, never created empty.
     bool initTable();

@@ -382,6 +382,10 @@ bool StoreBackup::restore(const QString& source, QString* error)
 
 bool StoreBackup::restore(const QString& source, const std::function<bool()>& reopen, QString* error)
 {
+    // Whatever comes of it, records read before are not to be taken for the
+    // store's afterwards: a file of the same name may hold others under the
+    // same ids.
+    DataBase::noteStoreReplaced();
     const QString store = storePath();
     const QString from = QFileInfo(source).absoluteFilePath();
     const QString storeFile = QFileInfo(store).fileName();

@@ -26,8 +26,11 @@ void CloudPanel::fetch()
     }
 
     DataBase::Instance()->selectMode(3);
-    m_window.reloadList();
     m_download->showDataMode(QT_TRANSLATE_NOOP("Index", "当前获取数据模式为 网络模式..."));
+    // A store another program holds is not fetched into: the list has said
+    // so once, and every step of the fetch would wait for the lock again.
+    if (!m_window.reloadList())
+        return;
 
     CloudFetch fetch;
     fetch.registerDevice = [this](const QString& serial) { registerDevice(serial); };
@@ -52,6 +55,8 @@ void CloudPanel::fetch()
         break;
     case CloudFetch::StoreClosed:
     case CloudFetch::StoreFailure:
+        if (m_window.saidStoreBusy())
+            return;
         MyMessageBox::showMyMessageBox(parent, QCoreApplication::translate("Index", "获取失败"),
             QCoreApplication::translate("Index", "本地数据保存失败，请重试。"), MESSAGE_WARNNING, BUTTON_OK, true);
         break;
@@ -68,7 +73,7 @@ void CloudPanel::fetch()
 void CloudPanel::fetchNotified()
 {
     CloudFetch fetch;
-    fetch.stored = m_window.reloadList;
+    fetch.stored = [this] { m_window.reloadList(); };
     fetch.fetchQuietly();
 }
 

@@ -25,8 +25,13 @@ public:
     {
         // Parent of the boxes.
         QWidget* widget = nullptr;
-        // Reads the record list again.
-        std::function<void()> reloadList;
+        // Reads the record list again; false when another program holds the
+        // store (the user has been told).
+        std::function<bool()> reloadList;
+        // Tells the user when the last read or write failed because another
+        // program holds the store; false (nothing shown) when it failed
+        // otherwise.
+        std::function<bool()> saidStoreBusy;
     };
 
     CloudPanel(DownloadPanel* download, Window window, QObject* parent = nullptr);

@@ -1,7 +1,6 @@
 #include "detailpane.h"
 
 #include "hospitalsettings.h"
-#include "localtable.h"
 #include "mymessagebox.h"
 #include "recorddetail.h"
 #include "translateword.h"
@@ -14,7 +13,6 @@
 #include <QDebug>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
@@ -27,6 +25,10 @@ namespace {
 constexpr int kStoredIndexRole = Qt::UserRole;
 constexpr int kStoredNameRole = Qt::UserRole + 1;
 constexpr int kShownTextRole = Qt::UserRole + 2;
+
+// What the test-time editor holds for a record without a test time: its
+// lowest value, which it shows as its blank special text.
+const QDateTime kNoTestTime = WallClock::at(QDate(1752, 9, 14), QTime(0, 0));
 
 const QColor kLowColour(QStringLiteral("#00afd6"));
 const QColor kHighColour(QStringLiteral("#eb1c30"));
@@ -51,6 +53,21 @@ void refillFrom(QComboBox* box, Db& db, QString Vo::*field)
     refill(box, texts);
 }
 
+// A long text shows from its start, as it reads, rather than its end where
+// setting it leaves the cursor.
+void setTextFromStart(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
+void setCurrentTextFromStart(QComboBox* box, const QString& text)
+{
+    box->setCurrentText(text);
+    if (QLineEdit* edit = box->lineEdit())
+        edit->setCursorPosition(0);
+}
+
 // Offers the fixed words in the reference language.
 void refillTranslated(QComboBox* box, std::initializer_list<const char*> words)
 {
@@ -68,11 +85,10 @@ DetailPane::DetailPane(Indexdb& store, Widgets widgets, QObject* parent)
 {
     connect(m_w.speciesname, &QLineEdit::textEdited, this, &DetailPane::warnSpeciesChange);
     connect(m_w.animalsexname, &QComboBox::textActivated, this, &DetailPane::warnSexChange);
-}
-
-bool DetailPane::showsListedRecord() const
-{
-    return !m_shownId.isEmpty() && m_shownStore == LocalTable::connection().databaseName();
+    // A record without a test time shows none, rather than whatever the
+    // editor held before.
+    m_w.chkdatetime->setMinimumDateTime(kNoTestTime);
+    m_w.chkdatetime->setSpecialValueText(QStringLiteral(" "));
 }
 
 void DetailPane::refillBoxes()
@@ -87,9 +103,7 @@ void DetailPane::refillBoxes()
 
 void DetailPane::clear()
 {
-    m_shownId.clear();
-    m_shownMachineid.clear();
-    m_shownStore.clear();
+    m_shown = RecordIdentity();
     for (QLineEdit* edit : {m_w.ageYears, m_w.ageMonths, m_w.patientinfoname, m_w.patientinfoid, m_w.patientinfonumber,
              m_w.mastername, m_w.speciesname})
         edit->clear();
@@ -103,34 +117,37 @@ void DetailPane::clear()
     m_w.results->setRowCount(0);
 }
 
-bool DetailPane::readRecord(const QString& id)
+bool DetailPane::readCurrentRecord()
 {
-    m_lastReadId = id;
+    const int row = m_w.list->currentRow();
+    QTableWidgetItem* idCell = row < 0 ? nullptr : m_w.list->item(row, 0);
+    if (!idCell)
+        return false;
     QVector<PanelChkResult> found;
-    m_store.queryById(id, found);
+    m_store.queryById(idCell->text(), found);
     if (found.isEmpty())
         return false;
     m_read = found.first();
     return true;
 }
 
-bool DetailPane::readCurrentRecord()
+bool DetailPane::readShown(PanelChkResult* record)
 {
-    const int row = m_w.list->currentRow();
-    QTableWidgetItem* idCell = row < 0 ? nullptr : m_w.list->item(row, 0);
-    return idCell && readRecord(idCell->text());
+    return m_shown.read(m_store, record);
 }
 
 bool DetailPane::readShownRecord()
 {
-    return !m_shownId.isEmpty() && readRecord(m_shownId);
+    return readShown(&m_read);
 }
 
 bool DetailPane::readRecordToSave()
 {
     // An empty pane has nothing to save.
-    if (m_shownId.isEmpty())
+    if (m_shown.isNull())
         return false;
+    // Written only into the record it was read from: the same store (not
+    // another mode's, nor a restored file of the same name), id and device.
     if (!readShownRecord()) {
         if (!m_w.saidStoreBusy())
             MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("Index", "错误"),
@@ -153,8 +170,12 @@ void DetailPane::showCurrentRecord()
     m_w.savePatientButton->setEnabled(true);
     // Without a record to show the pane keeps what it showed, the entries
     // of its boxes included, so a later save writes none of them emptied.
+    // A row the busy store could not show is not left highlighted: the
+    // selection goes back to the pane's record, which the saves, the outputs
+    // and delete act on.
     if (!readCurrentRecord()) {
-        m_w.saidStoreBusy();
+        if (m_w.saidStoreBusy() && m_w.selectShownRow)
+            m_w.selectShownRow();
         return;
     }
     refillBoxes();
@@ -171,15 +192,13 @@ void DetailPane::showRecordAgain()
 
 void DetailPane::showResultsAgain()
 {
-    if (showsListedRecord() && readShownRecord())
+    if (readShownRecord())
         showResults(m_read, HospitalSettings::readUnitSystem());
 }
 
 void DetailPane::showRecord(const PanelChkResult& record)
 {
-    m_shownId = QString::number(record.id);
-    m_shownMachineid = record.machineid;
-    m_shownStore = LocalTable::connection().databaseName();
+    m_shown = RecordIdentity::of(record);
     showResults(record, HospitalSettings::readUnitSystem());
     showPatient(record);
 }
@@ -225,25 +244,25 @@ void DetailPane::showResults(const PanelChkResult& record, int unit)
 void DetailPane::showPatient(const PanelChkResult& record)
 {
     Translateword* words = Translateword::instance();
-    m_w.chkdatetime->setDateTime(record.chkdatetime);
-    m_w.patientinfoid->setText(record.patientinfoid);
-    m_w.patientinfonumber->setText(record.patientinfonumber);
-    m_w.patientinfoname->setText(record.patientinfoname);
-    m_w.mastername->setText(record.mastername);
+    m_w.chkdatetime->setDateTime(record.chkdatetime.isValid() ? record.chkdatetime : kNoTestTime);
+    setTextFromStart(m_w.patientinfoid, record.patientinfoid);
+    setTextFromStart(m_w.patientinfonumber, record.patientinfonumber);
+    setTextFromStart(m_w.patientinfoname, record.patientinfoname);
+    setTextFromStart(m_w.mastername, record.mastername);
     m_w.animalsexname->setCurrentText(words->trans(record.animalsexname));
-    m_w.speciesname->setText(words->trans(record.speciesname));
+    setTextFromStart(m_w.speciesname, words->trans(record.speciesname));
     int years = 0;
     int months = 0;
     splitAge(record.patientinfoage, years, months);
     m_w.ageYears->setText(QString::number(years));
     m_w.ageMonths->setText(QString::number(months));
     m_w.sampletypename->setCurrentText(words->trans(record.sampletypename));
-    m_w.sendinspectorname->setCurrentText(record.sendinspectorname);
+    setCurrentTextFromStart(m_w.sendinspectorname, record.sendinspectorname);
     m_w.sendinspectordate->setDateTime(
         record.sendinspectordate.isNull() ? WallClock::at(QDate(2020, 1, 1), QTime(0, 0)) : record.sendinspectordate);
-    m_w.inspectorname->setCurrentText(record.inspectorname);
-    m_w.clinicalinformation->setCurrentText(record.clinicalinformation);
-    m_w.remark->setCurrentText(record.remark);
+    setCurrentTextFromStart(m_w.inspectorname, record.inspectorname);
+    setCurrentTextFromStart(m_w.clinicalinformation, record.clinicalinformation);
+    setCurrentTextFromStart(m_w.remark, record.remark);
     m_shownChkdatetime = m_w.chkdatetime->dateTime();
     m_shownSendinspectordate = m_w.sendinspectordate->dateTime();
 }
@@ -278,8 +297,9 @@ void DetailPane::savePatient()
         return;
     }
     if (!m_store.update(record)) {
-        MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "错误"),
-            QCoreApplication::translate("Index", "保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+        if (!m_w.saidStoreBusy())
+            MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "错误"),
+                QCoreApplication::translate("Index", "保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     m_w.savePatientButton->setEnabled(false);
@@ -339,8 +359,9 @@ void DetailPane::saveResults()
     record.testresults = results;
     record.state = 1;
     if (!m_store.update(record)) {
-        MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "错误"),
-            QCoreApplication::translate("Index", "保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+        if (!m_w.saidStoreBusy())
+            MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "错误"),
+                QCoreApplication::translate("Index", "保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     // The saved record again, whichever row of the list is current now.

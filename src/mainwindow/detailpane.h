@@ -4,6 +4,7 @@
 #include "indexdb.h"
 #include "inspectdb.h"
 #include "inspectordb.h"
+#include "recordidentity.h"
 #include "sendinspectordb.h"
 
 #include <QDateTime>
@@ -22,9 +23,10 @@ class QWidget;
 
 // The main window's detail pane: the patient editors and the result table
 // filled from one record, their edits, and the two saves (patient, results)
-// that write that record back. The pane remembers which record it shows and
-// reads it again from the store whenever it uses it, since the list may be
-// reloaded while one of its boxes is open.
+// that write that record back. The pane remembers which record of which
+// store it shows and reads it again from the store whenever it uses it,
+// since the list may be reloaded, and the store switched or restored, while
+// one of its boxes is open.
 //
 // The widgets stay the form's; the texts keep the main window's translation
 // context, where their translations live.
@@ -58,6 +60,9 @@ public:
         QComboBox* remark = nullptr;
         // Enabled while the patient editors hold something to save.
         QPushButton* savePatientButton = nullptr;
+        // Puts the list's selection back on the pane's record (none selected
+        // when the list does not show it), without showing it afresh.
+        std::function<void()> selectShownRow;
         // Tells the user when the last read failed because another program
         // holds the store; false (nothing shown) when it failed otherwise.
         std::function<bool()> saidStoreBusy;
@@ -65,16 +70,16 @@ public:
 
     DetailPane(Indexdb& store, Widgets widgets, QObject* parent = nullptr);
 
-    // The id of the record the pane shows, empty when it shows none, and its
-    // device; the saves go by these, not by the list's current row.
-    QString shownId() const { return m_shownId; }
-    QString shownMachineid() const { return m_shownMachineid; }
-    // The id the pane last read from the store (its record, or the list's
-    // current one when that was selected), which the outputs write.
-    QString lastReadId() const { return m_lastReadId; }
+    // The record the pane shows (null when it shows none); the saves and
+    // the outputs go by it, not by the list's current row.
+    const RecordIdentity& shown() const { return m_shown; }
     // True when the pane shows a record of the store open now (a reload
     // then keeps it if the list still has it).
-    bool showsListedRecord() const;
+    bool showsListedRecord() const { return m_shown.isInOpenStore(); }
+    // Reads the pane's record again from the store open now; false when the
+    // pane shows none, or none of this store, or the store no longer lists
+    // it.
+    bool readShown(PanelChkResult* record);
 
     // Offers the dictionaries' entries in the boxes, none chosen.
     void refillBoxes();
@@ -109,11 +114,8 @@ public slots:
 private:
     void warnSpeciesChange();
     void warnSexChange();
-    // Reads a record into m_read, remembering its id as the last read;
-    // false when the store has no such record.
-    bool readRecord(const QString& id);
-    // Reads the list's current record; false when no row is current or the
-    // record is no longer listed.
+    // Reads the list's current record into m_read; false when no row is
+    // current or the record is no longer listed.
     bool readCurrentRecord();
     // Reads the record the pane shows; false when the pane shows none or the
     // record is no longer listed.
@@ -134,8 +136,7 @@ private:
     Inspectordb m_inspectordb;
     Sendinspectordb m_sendinspectordb;
 
-    // The record last read, by id and as stored.
-    QString m_lastReadId;
+    // The record last read, as stored.
     PanelChkResult m_read;
     // Whether the user has agreed to change the species (asked once until
     // the next patient save).
@@ -145,10 +146,5 @@ private:
     // untouched editor saves the stored time (a missing one included).
     QDateTime m_shownChkdatetime;
     QDateTime m_shownSendinspectordate;
-    QString m_shownId;
-    // Its device and the store it was read from: an id names the same
-    // record only in the same store, and a restore can put another record
-    // under it.
-    QString m_shownMachineid;
-    QString m_shownStore;
+    RecordIdentity m_shown;
 };

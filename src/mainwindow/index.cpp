@@ -185,9 +185,12 @@ void Index::changeEvent(QEvent* event)
         querysearchResult();
     // The pane's words are the last language's, and the form has just
     // renamed the sex box's entries under its current text: the record is
-    // shown again as stored.
+    // shown again as stored, an empty pane's boxes offered afresh with none
+    // chosen.
     if (showsListedRecord())
         showRecordAgain();
+    else
+        comboxfind();
     fitColumns();
 }
 
@@ -300,13 +303,7 @@ void Index::querysearchResult()
 void Index::makeRecordList(std::unique_ptr<ListPrefetch> prefetch)
 {
     RecordList::Pane pane;
-    pane.shownRecord = [this](QString* id, QString* machineid) {
-        if (!showsListedRecord())
-            return false;
-        *id = m_pane->shownId();
-        *machineid = m_pane->shownMachineid();
-        return true;
-    };
+    pane.shown = [this] { return m_pane->shown(); };
     pane.clear = [this] { clearPatientEditors(); };
     pane.refillEntries = [this] { comboxfind(); };
     m_recordList = new RecordList(ui->tableWidget, indexdb, std::move(prefetch), std::move(pane), this);
@@ -357,6 +354,7 @@ void Index::makeDetailPane()
     widgets.remark = ui->remark;
     widgets.savePatientButton = ui->pushButton_14;
     widgets.saidStoreBusy = [this] { return saidStoreBusy(); };
+    widgets.selectShownRow = [this] { m_recordList->selectShownRecord(); };
     m_pane = new DetailPane(indexdb, std::move(widgets), this);
 
     connect(m_pane, &DetailPane::reloadList, this, &Index::querysearchResult);
@@ -419,7 +417,8 @@ void Index::makeCloudPanel()
 {
     CloudPanel::Window window;
     window.widget = this;
-    window.reloadList = [this] { querysearchResult(); };
+    window.reloadList = [this] { return m_recordList->reload(); };
+    window.saidStoreBusy = [this] { return saidStoreBusy(); };
     auto* cloud = new CloudPanel(m_downloadPanel, std::move(window), this);
     connect(ui->dataButton, &QPushButton::clicked, cloud, &CloudPanel::fetch);
     connect(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit, cloud, &CloudPanel::fetchNotified);
@@ -462,9 +461,9 @@ void Index::connectOutputs()
     RecordOutputs::Window window;
     window.widget = this;
     window.hasSelection = [this] { return !ui->tableWidget->selectedRanges().isEmpty(); };
-    // The record the pane was last filled from or checked against, by id:
-    // the outputs read it again after each of their boxes.
-    window.shownId = [this] { return m_pane->lastReadId(); };
+    // The record the pane shows: the outputs read it again after each of
+    // their boxes.
+    window.readShownRecord = [this](PanelChkResult* record) { return m_pane->readShown(record); };
     window.selectedIds = [this] { return selectedListIds(*ui->tableWidget); };
     window.ageYears = [this] { return ui->patientinfoage->text(); };
     window.ageMonths = [this] { return ui->patientinfoage1->text(); };

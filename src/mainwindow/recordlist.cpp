@@ -3,7 +3,6 @@
 #include "columnfit.h"
 #include "currentlanguage.h"
 #include "database.h"
-#include "localtable.h"
 #include "mymessagebox.h"
 #include "recordlisttexts.h"
 #include "threadstart.h"
@@ -12,7 +11,6 @@
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
-#include <QSqlDatabase>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QThread>
@@ -23,6 +21,9 @@
 #include <vector>
 
 namespace {
+
+// The column of the device ID.
+constexpr int kDeviceColumn = 8;
 
 // A cell of the list: its text and the centred alignment without a table
 // of values of its own. A plain item keeps both in a table allocated per
@@ -226,37 +227,76 @@ bool RecordList::isCurrentWholeList() const
     return m_listed.isWhole() && m_listed.language() == CurrentLanguage::getLanguage();
 }
 
-void RecordList::reload()
+bool RecordList::reload()
 {
     QVector<RecordListRow> rows;
     bool read = m_prefetch && m_prefetch->take(rows);
     m_prefetch.reset();
     if (!read)
         read = m_store.queryListRows(rows);
-    // Another program holds the store: the list keeps what it shows.
-    if (!read && saidStoreBusy())
-        return;
+    const QString store = DataBase::storeIdentity();
+    // Another program holds the store: the list keeps what it shows, as long
+    // as that is this store's. Rows of another store (the mode was switched,
+    // the store restored) would be read by their ids from this one.
+    // Emptied before the user is told: once the box has closed, the next
+    // read would wait for the lock again (the boxes' entries are left as
+    // they are for that reason).
+    if (!read && DataBase::storeBusy()) {
+        if (m_listStore != store) {
+            m_pane.clear();
+            fill({});
+            m_listed.clear();
+            m_listStore = store;
+        }
+        saidStoreBusy();
+        return false;
+    }
     // The record the pane shows stays, with whatever the user has typed into
-    // it, when the list still has it; else the pane empties.
+    // it, when the list of its store still has it; else the pane empties.
     int shownRow = -1;
-    QString shownId;
-    QString shownMachineid;
-    if (m_pane.shownRecord(&shownId, &shownMachineid)) {
-        const int id = shownId.toInt();
+    const RecordIdentity shown = m_pane.shown();
+    if (shown.isInOpenStore()) {
         for (int row = 0; row < rows.size() && shownRow < 0; ++row)
-            if (rows.at(row).key.id == id && rows.at(row).machineid == shownMachineid)
+            if (rows.at(row).key.id == shown.id() && rows.at(row).machineid == shown.machineid())
                 shownRow = row;
     }
     if (shownRow < 0)
         emptyPane();
     fill(rows);
+    m_listStore = store;
     // Only a whole list that was read can take new records later.
     if (read)
-        m_listed.setWhole(rows, LocalTable::connection().databaseName(), CurrentLanguage::getLanguage());
+        m_listed.setWhole(rows, store, CurrentLanguage::getLanguage());
     else
         m_listed.clear();
     if (shownRow >= 0)
         selectShownRow(shownRow);
+    return true;
+}
+
+int RecordList::shownRow() const
+{
+    const RecordIdentity shown = m_pane.shown();
+    if (!shown.isInOpenStore() || m_listStore != DataBase::storeIdentity())
+        return -1;
+    const QString id = shown.idText();
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QTableWidgetItem* device = m_table->item(row, kDeviceColumn);
+        if (listedId(row) == id && device && device->text() == shown.machineid())
+            return row;
+    }
+    return -1;
+}
+
+void RecordList::selectShownRecord()
+{
+    const int row = shownRow();
+    if (row >= 0) {
+        selectShownRow(row);
+        return;
+    }
+    const QSignalBlocker quiet(m_table);
+    m_table->selectionModel()->clear();
 }
 
 void RecordList::selectShownRow(int row)
@@ -274,6 +314,7 @@ void RecordList::showSearchResult(const QueryFilter& filter)
         return;
     m_pane.clear();
     fill(rows);
+    m_listStore = DataBase::storeIdentity();
     m_listed.clear();
 }
 
@@ -310,7 +351,7 @@ void RecordList::addStoredRecords()
     int storedMax = 0;
     const bool usable = m_store.maxId(storedMax)
         && m_listed.canTakeNewer(
-            m_table->rowCount(), LocalTable::connection().databaseName(), CurrentLanguage::getLanguage(), storedMax);
+            m_table->rowCount(), DataBase::storeIdentity(), CurrentLanguage::getLanguage(), storedMax);
     QVector<RecordListRow> added;
     if (!usable || !m_store.queryListRows(added, m_listed.maxId())) {
         reload();
@@ -320,9 +361,9 @@ void RecordList::addStoredRecords()
     // The pane's record is listed, if at all, at or below the row it had:
     // rows are only added.
     int shownRow = -1;
-    QString shownId;
-    QString shownMachineid;
-    if (m_pane.shownRecord(&shownId, &shownMachineid)) {
+    const RecordIdentity shown = m_pane.shown();
+    const QString shownId = shown.idText();
+    if (shown.isInOpenStore()) {
         const QModelIndexList selected = m_table->selectionModel()->selectedRows();
         for (const QModelIndex& index : selected)
             if (listedId(index.row()) == shownId)

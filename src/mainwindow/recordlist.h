@@ -4,6 +4,7 @@
 #include "listedrecords.h"
 #include "projectnamedb.h"
 #include "projectnamevo.h"
+#include "recordidentity.h"
 
 #include <QObject>
 #include <QString>
@@ -31,9 +32,8 @@ public:
     // What the list asks of the detail pane beside it.
     struct Pane
     {
-        // The id and device of the record the pane shows when it is one of
-        // the store open now; false when it shows none.
-        std::function<bool(QString* id, QString* machineid)> shownRecord;
+        // The record the pane shows (null when none).
+        std::function<RecordIdentity()> shown;
         // Empties the pane: the list no longer has its record.
         std::function<void()> clear;
         // Reads the entries of the pane's boxes again; a reload does after
@@ -60,6 +60,10 @@ public:
     // The id text of a row; empty when the row has none.
     QString listedId(int row) const;
 
+    // Puts the selection back on the pane's record without showing it
+    // afresh; none is selected when the list does not show it.
+    void selectShownRecord();
+
     // Fits the columns now rather than at the next turn of the event loop
     // (the headings of a new language would otherwise show clipped for a
     // moment); schedule() fits them at the next turn.
@@ -71,8 +75,10 @@ public:
 
 public slots:
     // The one reload of the list; the pane keeps its record (and the user's
-    // edits) while the list still has it, else it is emptied.
-    void reload();
+    // edits) while the list of the same store still has it, else it is
+    // emptied. False when another program holds the store (the user has
+    // been told): a list of another store is emptied then, the pane too.
+    bool reload();
     // What reload() does, reading only the records stored since the list
     // was last read (the list ends up as the reload would make it).
     void addStoredRecords();
@@ -87,6 +93,8 @@ private:
     void emptyPane();
     // Selects a row without showing its record afresh.
     void selectShownRow(int row);
+    // The row of the pane's record, -1 when the list does not show it.
+    int shownRow() const;
 
     QTableWidget* m_table;
     Indexdb& m_store;
@@ -94,6 +102,8 @@ private:
     Pane m_pane;
     // What the list shows, and whether later records can be added in place.
     ListedRecords m_listed;
+    // The store the listed rows were read from (DataBase::storeIdentity()).
+    QString m_listStore;
     ColumnFit* m_columns = nullptr;
     Projectnamedb m_panels;
     QVector<Projectnamevo> m_panelScratch;

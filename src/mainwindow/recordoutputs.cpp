@@ -37,14 +37,12 @@ bool RecordOutputs::fillReport(printReport<elementBase>& report, const QString& 
     reportFill::applySettings(report, printSettings::read(), CurrentLanguage::getLanguage());
     const int unit = m_window.unitSystem();
 
-    QVector<PanelChkResult> found;
-    m_store.queryById(m_window.shownId(), found);
-    if (found.isEmpty()) {
+    PanelChkResult record;
+    if (!m_window.readShownRecord(&record)) {
         if (!selectFirst.isEmpty())
             askForSelection(selectFirst);
         return false;
     }
-    const PanelChkResult record = found.first();
 
     // A report without the results would read as a test with nothing found.
     QVector<printResult> rows;

@@ -8,6 +8,7 @@
 
 class Indexdb;
 class QWidget;
+struct PanelChkResult;
 class elementBase;
 template <typename T>
 class printReport;
@@ -30,9 +31,9 @@ public:
         QWidget* widget = nullptr;
         // Whether the record list has any row selected.
         std::function<bool()> hasSelection;
-        // The id of the record the single outputs write; asked again after
-        // every box.
-        std::function<QString()> shownId;
+        // Reads the record the single outputs write from the store open now;
+        // false when there is none. Asked again after every box.
+        std::function<bool(PanelChkResult*)> readShownRecord;
         // The ids of the selected rows, for the combine.
         std::function<QStringList()> selectedIds;
         // The age as the editors show it now (years, months), an unsaved

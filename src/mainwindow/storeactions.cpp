@@ -36,13 +36,16 @@ void StoreActions::deleteSelected()
     const QStringList ids = m_window.selectedIds();
     if (ids.isEmpty())
         return;
+    // The ids are the listed store's: in another store (switched or
+    // restored meanwhile) they name other records.
+    const QString store = DataBase::storeIdentity();
     if (MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("Index", "删除"),
             QCoreApplication::translate("Index", "确认删除吗？"), MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
         != ID_OK)
         return;
 
     int moved = 0;
-    if (!m_store.moveToBin(ids, &moved)) {
+    if (store == DataBase::storeIdentity() && !m_store.moveToBin(ids, &moved)) {
         m_window.reloadList();
         MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "错误"),
             QCoreApplication::translate("Index", "删除失败"), MESSAGE_WARNNING, BUTTON_OK, true);

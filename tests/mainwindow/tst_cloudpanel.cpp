@@ -34,7 +34,13 @@ struct Panels
     QLabel* mode = new QLabel(&host);
     DownloadPanel download {button, ports, mode, PcComData::Instance()};
     int reloads = 0;
-    CloudPanel cloud {&download, CloudPanel::Window {&host, [this] { ++reloads; }}};
+    CloudPanel cloud {&download,
+        CloudPanel::Window {&host,
+            [this] {
+                ++reloads;
+                return true;
+            },
+            [] { return false; }}};
 };
 
 QString storeMode()

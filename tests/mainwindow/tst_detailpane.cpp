@@ -128,13 +128,13 @@ void tst_detailpane::fillsFromTheCurrentRowAndClears()
     // No current row: nothing is shown, and the pane has no record.
     form.listIds({id});
     pane->showCurrentRecord();
-    QVERIFY(pane->shownId().isEmpty());
+    QVERIFY(pane->shown().isNull());
     QCOMPARE(form.results.rowCount(), 0);
 
     form.list.setCurrentCell(0, 0);
     pane->showCurrentRecord();
-    QCOMPARE(pane->shownId(), QString::number(id));
-    QCOMPARE(pane->shownMachineid(), QStringLiteral("VCD-0001"));
+    QCOMPARE(pane->shown().idText(), QString::number(id));
+    QCOMPARE(pane->shown().machineid(), QStringLiteral("VCD-0001"));
     QVERIFY(pane->showsListedRecord());
     QCOMPARE(form.mastername().text(), QStringLiteral("王五"));
     QCOMPARE(form.chkdatetime.dateTime(), record.chkdatetime);
@@ -145,7 +145,7 @@ void tst_detailpane::fillsFromTheCurrentRowAndClears()
 
     // Emptied, nothing of the record is left to be saved.
     pane->clear();
-    QVERIFY(pane->shownId().isEmpty());
+    QVERIFY(pane->shown().isNull());
     QVERIFY(!pane->showsListedRecord());
     QVERIFY(form.mastername().text().isEmpty());
     QCOMPARE(form.results.rowCount(), 0);

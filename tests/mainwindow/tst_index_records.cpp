@@ -254,7 +254,9 @@ void TestIndexRecords::storeLockedByAnotherProgram()
             filter.mastername = QStringLiteral("Owner 3");
             IndexFixture::search(*w, filter);
         } else {
-            QVERIFY(IndexFixture::selectRecord(*w, ids.at(pass == 0 ? 0 : 2)));
+            // One pick, as a click makes it.
+            auto* list = w->findChild<QTableWidget*>("tableWidget");
+            list->setCurrentCell(IndexFixture::listedIds(*w).indexOf(ids.at(pass == 0 ? 0 : 2)), 1);
         }
     };
 

@@ -21,12 +21,13 @@ struct PaneStub
     RecordList::Pane pane()
     {
         RecordList::Pane pane;
-        pane.shownRecord = [this](QString* shownId, QString* shownMachineid) {
+        pane.shown = [this] {
             if (id.isEmpty())
-                return false;
-            *shownId = id;
-            *shownMachineid = machineid;
-            return true;
+                return RecordIdentity();
+            PanelChkResult shown;
+            shown.id = id.toInt();
+            shown.machineid = machineid;
+            return RecordIdentity::of(shown);
         };
         pane.clear = [this] {
             ++cleared;
@@ -159,7 +160,12 @@ void TestRecordList::paneRecordKeptByIdAcrossReloads()
     rig.stub.id = QString::number(shown);
     rig.stub.machineid = QStringLiteral("VCD-0001");
 
-    auto reload = [&] { batchEnd ? rig.list.addStoredRecords() : rig.list.reload(); };
+    auto reload = [&] {
+        if (batchEnd)
+            rig.list.addStoredRecords();
+        else
+            rig.list.reload();
+    };
     for (int i = 0; i < 3; ++i)
         QVERIFY(fx.addRecord(IndexFixture::record(base.addDays(1).addSecs(i), QStringLiteral("Later %1").arg(i))));
     reload();

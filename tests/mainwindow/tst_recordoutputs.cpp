@@ -38,7 +38,14 @@ struct FakeWindow
         RecordOutputs::Window window;
         window.widget = &widget;
         window.hasSelection = [this] { return selected; };
-        window.shownId = [this] { return shownId; };
+        window.readShownRecord = [this](PanelChkResult* record) {
+            QVector<PanelChkResult> found;
+            store.queryById(shownId, found);
+            if (found.isEmpty())
+                return false;
+            *record = found.first();
+            return true;
+        };
         window.selectedIds = [this] { return selectedIds; };
         window.ageYears = [] { return QStringLiteral("2"); };
         window.ageMonths = [] { return QStringLiteral("6"); };

@@ -1,0 +1,335 @@
+// Which record the main window writes, prints and highlights when the store
+// under the pane changes: another mode's store that is locked, a restored
+// file of the same name, a click the busy store cannot answer. A save must
+// only ever land in the record the pane was filled from.
+
+#include "../database/storefiles.h"
+#include "currentlanguage.h"
+#include "fileanswer.h"
+#include "indexfixture.h"
+#include "messageboxanswer.h"
+#include "storebackup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+namespace {
+
+const QString kBusy = QStringLiteral("数据库正被其他程序占用，请稍后再试。");
+
+QDateTime day(int d)
+{
+    return QDateTime(QDate(2026, 3, d), QTime(9, 30), Qt::UTC);
+}
+
+PanelChkResult patient(const QDateTime& when, const QString& owner, const QString& pet, const QString& petId)
+{
+    PanelChkResult r = IndexFixture::record(when, owner);
+    r.patientinfo
+        = QStringLiteral(R"({"age":"400","id":"%1","division":"狗","sex":"雄性","name":"%2","number":"S-12"})")
+              .arg(petId, pet);
+    return r;
+}
+
+QLineEdit* owner(Index& w)
+{
+    return w.findChild<QLineEdit*>(QStringLiteral("mastername"));
+}
+
+void click(Index& w, const char* button)
+{
+    w.findChild<QPushButton*>(QLatin1String(button))->click();
+}
+
+// Both saves, as the user presses them with nothing edited.
+void pressBothSaves(Index& w)
+{
+    click(w, "pushButton_14");
+    click(w, "pushButton_6");
+    QCoreApplication::processEvents();
+}
+
+// The rows the list highlights.
+QList<int> selectedRows(Index& w)
+{
+    QList<int> rows;
+    auto* list = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    for (const QModelIndex& index : list->selectionModel()->selectedRows())
+        rows << index.row();
+    return rows;
+}
+
+int rowOf(Index& w, int id)
+{
+    return IndexFixture::listedIds(w).indexOf(id);
+}
+
+// One click on a record's row, as the user picks it.
+void clickRecord(Index& w, int id)
+{
+    auto* list = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    const QRect cell = list->visualItemRect(list->item(rowOf(w, id), 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+// Another program's connection to a store file, holding a lock until it ends.
+class Lock
+{
+public:
+    Lock(const QString& file, const char* begin) : m_db(StoreFiles::open(file)), m_query(m_db)
+    {
+        m_held = m_query.exec(QLatin1String(begin));
+    }
+    ~Lock() { release(); }
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (m_held)
+            m_query.exec(QStringLiteral("COMMIT"));
+        m_held = false;
+        m_query = QSqlQuery();
+        if (m_db.isValid()) {
+            StoreFiles::close(m_db);
+            m_db = QSqlDatabase();
+        }
+    }
+
+private:
+    QSqlDatabase m_db;
+    QSqlQuery m_query;
+    bool m_held = false;
+};
+
+} // namespace
+
+class TestIndexIdentity : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dataButtonOnALockedNetworkStore();
+    void restoreEmptiesThePane();
+    void busyClickKeepsTheShownRowSelected();
+    void writeLockedStoreSaysBusy_data();
+    void writeLockedStoreSaysBusy();
+    void recordWithoutTestTimeAndLongTexts();
+    void emptyPaneAfterLanguageChange();
+};
+
+// The data button switches to the network store, which another program
+// holds: one wait, one box, and the serial store's record shown before is
+// never written into the network store's record of the same id.
+void TestIndexIdentity::dataButtonOnALockedNetworkStore()
+{
+    IndexFixture fx("2");
+    const int annaId = fx.addRecord(IndexFixture::record(day(2), QStringLiteral("Anna")));
+    // The network store's record under the same id is another patient's.
+    QVERIFY(DataBase::Instance()->selectMode(3));
+    PanelChkResult zed = IndexFixture::record(day(1), QStringLiteral("Zed"));
+    zed.testresults = QStringLiteral(R"([{"N":"TP","I":[60,52,82,20,120,"g/L"]}])");
+    const int zedId = fx.addRecord(zed);
+    QVERIFY(QSqlQuery(QSqlDatabase::database())
+                .exec(QStringLiteral("UPDATE PanelChkResult SET id = %1 WHERE id = %2").arg(annaId).arg(zedId)));
+    QVERIFY(DataBase::Instance()->selectMode(2));
+    const QString networkStore = fx.dir().filePath("database.db3");
+    const QStringList before = StoreFiles::dump(networkStore);
+
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, annaId));
+    QCOMPARE(owner(*w)->text(), QStringLiteral("Anna"));
+
+    MessageBoxAnswer answer;
+    QElapsedTimer waited;
+    {
+        Lock lock(networkStore, "BEGIN EXCLUSIVE");
+        QVERIFY(lock.held());
+        waited.start();
+        click(*w, "dataButton");
+        QVERIFY(answer.waitForCount(1, 20000));
+        const qint64 ms = waited.elapsed();
+        QTest::qWait(200);
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(answer.last().text, kBusy);
+        // A wait for the lock lasts 5 s: one, not one per step of the fetch.
+        QVERIFY2(ms < 9000, qPrintable(QString::number(ms)));
+    }
+    // Nothing of the serial store is left to be saved into this one.
+    QVERIFY(owner(*w)->text().isEmpty());
+    QVERIFY(IndexFixture::listedIds(*w).isEmpty());
+    pressBothSaves(*w);
+    QCOMPARE(answer.count(), 1);
+    QCOMPARE(StoreFiles::dump(networkStore), before);
+}
+
+// A restored file has the store's name but other records: the pane empties,
+// and a save without any edit writes nothing over the restored record.
+void TestIndexIdentity::restoreEmptiesThePane()
+{
+    IndexFixture fx("2");
+    fx.addRecord(patient(day(1), "Alice", "咪咪", "PET-1"));
+    const int id = fx.addRecord(patient(day(2), "Carol", "Fluffy", "PET-9"));
+    const QString backup = fx.dir().filePath("copies/saved.db2");
+    QVERIFY(QDir().mkpath(fx.dir().filePath("copies")));
+    QVERIFY(StoreBackup::backup(backup));
+    {
+        QSqlQuery rewrite(QSqlDatabase::database());
+        QVERIFY(rewrite.exec(QStringLiteral("UPDATE PanelChkResult SET mastername = 'Bob', patientinfo = "
+                                            "'{\"age\":\"400\",\"id\":\"PET-7\",\"division\":\"狗\",\"sex\":\"雄性\","
+                                            "\"name\":\"旺财\",\"number\":\"S-12\"}' WHERE id = %1")
+                                 .arg(id)));
+    }
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    QCOMPARE(owner(*w)->text(), QStringLiteral("Bob"));
+
+    FileDialogAnswer files(backup);
+    MessageBoxAnswer boxes;
+    QMenu* menu = w->findChild<QPushButton*>(QStringLiteral("pushButton_10"))->menu();
+    menu->actions().value(1)->trigger();
+    QTRY_COMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("恢复成功"));
+    QVERIFY(owner(*w)->text().isEmpty());
+    const QStringList restored = StoreFiles::dump(fx.storePath());
+    pressBothSaves(*w);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(StoreFiles::dump(fx.storePath()), restored);
+    QCOMPARE(fx.storeRows(QStringLiteral("SELECT mastername FROM PanelChkResult WHERE id = %1").arg(id)),
+        QStringList {"Carol"});
+}
+
+// A click the busy store cannot answer leaves the highlight on the record
+// the pane shows, which the saves and outputs act on; once the store is free
+// the same click shows the clicked record.
+void TestIndexIdentity::busyClickKeepsTheShownRowSelected()
+{
+    IndexFixture fx("2");
+    const int gap = fx.addRecord(IndexFixture::record(day(1), QStringLiteral("CloudGap")));
+    const int cafe = fx.addRecord(IndexFixture::record(day(2), QStringLiteral("Café")));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, gap));
+    QCOMPARE(owner(*w)->text(), QStringLiteral("CloudGap"));
+
+    MessageBoxAnswer answer;
+    {
+        Lock lock(fx.storePath(), "BEGIN EXCLUSIVE");
+        QVERIFY(lock.held());
+        clickRecord(*w, cafe);
+        QVERIFY(answer.waitForCount(1, 20000));
+        QCOMPARE(answer.last().text, kBusy);
+    }
+    QCOMPARE(owner(*w)->text(), QStringLiteral("CloudGap"));
+    QCOMPARE(selectedRows(*w), QList<int> {rowOf(*w, gap)});
+    QCOMPARE(w->findChild<QTableWidget*>(QStringLiteral("tableWidget"))->currentRow(), rowOf(*w, gap));
+
+    QCoreApplication::processEvents();
+    clickRecord(*w, cafe);
+    QCOMPARE(owner(*w)->text(), QStringLiteral("Café"));
+    QCOMPARE(selectedRows(*w), QList<int> {rowOf(*w, cafe)});
+    QCOMPARE(answer.count(), 1);
+}
+
+void TestIndexIdentity::writeLockedStoreSaysBusy_data()
+{
+    QTest::addColumn<QString>("save");
+    QTest::newRow("patient") << "pushButton_14";
+    QTest::newRow("results") << "pushButton_6";
+}
+
+// Another program writing (reads still allowed): the save is refused with
+// the busy message, not a bare failure.
+void TestIndexIdentity::writeLockedStoreSaysBusy()
+{
+    QFETCH(QString, save);
+    IndexFixture fx("2");
+    const int id = fx.addRecord(IndexFixture::record(day(1), QStringLiteral("Anna")));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    owner(*w)->setText(QStringLiteral("Anna Maria"));
+    const QStringList before = fx.storeRows(QStringLiteral("SELECT mastername, testresults FROM PanelChkResult"));
+
+    MessageBoxAnswer answer;
+    Lock lock(fx.storePath(), "BEGIN IMMEDIATE");
+    QVERIFY(lock.held());
+    click(*w, qPrintable(save));
+    QVERIFY(answer.waitForCount(1, 20000));
+    QTest::qWait(100);
+    QCOMPARE(answer.count(), 1);
+    QCOMPARE(answer.last().text, kBusy);
+    lock.release();
+    QCOMPARE(fx.storeRows(QStringLiteral("SELECT mastername, testresults FROM PanelChkResult")), before);
+}
+
+// A record without a test time shows none (not the time of the record shown
+// before), and a save keeps it without one. Long texts show from their start.
+void TestIndexIdentity::recordWithoutTestTimeAndLongTexts()
+{
+    IndexFixture fx("2");
+    const QString longOwner = QStringLiteral("María José García-Villanueva de la Torre y Fernández de Córdoba");
+    PanelChkResult timed = patient(day(3), longOwner, "Luna", "PID-20240315-0087");
+    timed.sendinspectorname = QStringLiteral("Jean-Baptiste Moreau de la Fontaine-Saint-Hilaire");
+    timed.inspectorname = QStringLiteral("Anna Kowalczyk-Wiśniewska-Zielińska-Dąbrowska");
+    const int timedId = fx.addRecord(timed);
+    const int untimedId = fx.addRecord(IndexFixture::record(QDateTime(), QStringLiteral("NoTime")));
+    QCOMPARE(
+        fx.storeRows(QStringLiteral("SELECT chkdatetime IS NULL FROM PanelChkResult WHERE id = %1").arg(untimedId)),
+        QStringList {"1"});
+    auto w = fx.window();
+    auto* when = w->findChild<QDateTimeEdit*>(QStringLiteral("chkdatetime"));
+
+    QVERIFY(IndexFixture::selectRecord(*w, timedId));
+    QCOMPARE(when->dateTime(), day(3));
+    // The start of each long text is what shows.
+    for (const char* name : {"mastername", "patientinfoid"})
+        QCOMPARE(w->findChild<QLineEdit*>(QLatin1String(name))->cursorPosition(), 0);
+    for (const char* name : {"sendinspectorname", "inspectorname"}) {
+        QComboBox* box = w->findChild<QComboBox*>(QLatin1String(name));
+        QVERIFY(box->lineEdit());
+        QVERIFY(!box->currentText().isEmpty());
+        QCOMPARE(box->lineEdit()->cursorPosition(), 0);
+    }
+
+    QVERIFY(IndexFixture::selectRecord(*w, untimedId));
+    QCOMPARE(owner(*w)->text(), QStringLiteral("NoTime"));
+    QVERIFY2(when->text().trimmed().isEmpty(), qPrintable(when->text()));
+    MessageBoxAnswer answer;
+    owner(*w)->setText(QStringLiteral("NoTime Again"));
+    click(*w, "pushButton_14");
+    QCoreApplication::processEvents();
+    QCOMPARE(
+        fx.storeRows(
+            QStringLiteral("SELECT mastername, chkdatetime IS NULL FROM PanelChkResult WHERE id = %1").arg(untimedId)),
+        QStringList {"NoTime Again|1"});
+    QCOMPARE(answer.count(), 0);
+}
+
+// The form renames the sex box's entries at a language change: an empty pane
+// still shows no sex chosen.
+void TestIndexIdentity::emptyPaneAfterLanguageChange()
+{
+    IndexFixture fx("2");
+    fx.addRecord(IndexFixture::record(day(1), QStringLiteral("Anna")));
+    auto w = fx.window();
+    auto* sex = w->findChild<QComboBox*>(QStringLiteral("animalsexname1"));
+    QCOMPARE(sex->currentText(), QString());
+    for (const char* language : {"English", "Chinese"}) {
+        CurrentLanguage::setLanguage(QLatin1String(language));
+        QCoreApplication::processEvents();
+        // Qt's translator and the program's each announce the change; the
+        // later one finds the list already in the new language.
+        QEvent again(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(w.get(), &again);
+        QCOMPARE(sex->currentText(), QString());
+        QVERIFY(owner(*w)->text().isEmpty());
+    }
+}
+
+QTEST_MAIN(TestIndexIdentity)
+#include "tst_index_identity.moc"
