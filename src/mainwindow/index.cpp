@@ -150,16 +150,24 @@ void Index::reopenCheck()
 void Index::slot_reopenApp()
 {
     qDebug("reopen requested by a second start");
-    const Qt::WindowStates state = windowState();
-    if (state & Qt::WindowMinimized) {
-        showMaximized();
-    } else if (state & Qt::WindowMaximized) {
-        showMinimized();
-        showMaximized();
-    } else {
-        showMinimized();
-        showNormal();
-    }
+    // Staff start the program again when it seems slow, often while a
+    // question or dialog waits for them: the window comes forward as it
+    // stands. Minimising it on the way, even for a moment, lets the window
+    // manager take the dialog with it and the window is not mapped again.
+    auto bringForward = [](QWidget* w) {
+        // A minimised window keeps its maximised or normal state beside the
+        // minimised one, and returns to it.
+        if (w->windowState() & Qt::WindowMinimized)
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    bringForward(this);
+    // The dialog waiting for an answer goes above the window, so the answer
+    // is not hidden behind it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+        bringForward(modal);
 }
 
 void Index::translateglobal() { }

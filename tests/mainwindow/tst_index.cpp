@@ -24,7 +24,10 @@ void TestIndex::reopenByWindowState_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("after");
-    QTest::newRow("minimised") << int(Qt::WindowMinimized) << int(Qt::WindowMaximized);
+    // A minimised window goes back to the state it was minimised from.
+    QTest::newRow("minimised from maximised")
+        << int(Qt::WindowMinimized | Qt::WindowMaximized) << int(Qt::WindowMaximized);
+    QTest::newRow("minimised from normal") << int(Qt::WindowMinimized) << int(Qt::WindowNoState);
     QTest::newRow("maximised") << int(Qt::WindowMaximized) << int(Qt::WindowMaximized);
     QTest::newRow("normal") << int(Qt::WindowNoState) << int(Qt::WindowNoState);
 }
