@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cmath>
 #include <initializer_list>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -307,6 +308,39 @@ QString commonFunc::getOrgansByName(const QString& _name)
     return QStringLiteral("全身");
 }
 
+bool commonFunc::storedNumber(const QJsonValue& _value, double& _number)
+{
+    if (_value.isUndefined()) {
+        _number = kMissing;
+        return true;
+    }
+    if (_value.isDouble()) {
+        _number = _value.toDouble();
+        return true;
+    }
+    if (!_value.isString())
+        return false;
+    bool ok = false;
+    // QString reads "nan" and "inf" too; neither is a result.
+    const double number = _value.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    _number = number;
+    return true;
+}
+
+QString commonFunc::storedText(const QJsonValue& _value)
+{
+    switch (_value.type()) {
+    case QJsonValue::String:
+        return _value.toString();
+    case QJsonValue::Bool:
+        return _value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return QString();
+    }
+}
+
 void commonFunc::replaceFile(const QString& _oldPath, const QString& _newPath)
 {
     if (QFile::exists(_newPath)) {
@@ -331,12 +365,15 @@ bool commonFunc::isFileLocked(const QString& filePath)
         return false;
     }
 
-    // Append mode never changes the contents.
+    // Locks are probed through a descriptor for reading: on Linux no lock
+    // keeps a file from being opened, so a file that cannot be opened for
+    // writing is read-only, not in use.
     QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return true;
-    const bool locked = writeLockHeld(file.handle());
-    file.close();
+    bool locked = false;
+    if (file.open(QIODevice::ReadOnly)) {
+        locked = writeLockHeld(file.handle());
+        file.close();
+    }
     return locked || officeLockFileBeside(info);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -42,12 +43,22 @@ public:
     static void calcLimit(QString _name, int _unit, double& _downlimit, double& _uplimit);
     static QString getOrgansByName(const QString& _name);
 
+    // A stored result value ("I"[0]) as a number: a JSON number, or a text
+    // that reads as a finite number once trimmed (" 12.5 ", "1e3"); an absent
+    // value is the missing value. False for any other value (">500", "-", "",
+    // null, "NaN"): it is no number, not even 0, and is shown as received.
+    static bool storedNumber(const QJsonValue& _value, double& _number);
+    // A stored result value that is no number as it was received; null
+    // gives the empty text.
+    static QString storedText(const QJsonValue& _value);
+
     static void replaceFile(const QString& _oldPath, const QString& _newPath);
 
-    // True when an existing file is in use by another program: it cannot be
-    // opened for writing, another process holds a write lock on it
-    // (fcntl or flock), or an office suite keeps its lock file beside it
-    // (".~lock.<name>#" or "~$<name>"). A missing file is not locked.
+    // True when an existing file is in use by another program: another
+    // process holds a write lock on it (fcntl or flock), or an office suite
+    // keeps its lock file beside it (".~lock.<name>#" or "~$<name>"). A
+    // missing file is not locked, nor is one that only cannot be written
+    // (a read-only folder or disk): its writer says so itself.
     static bool isFileLocked(const QString& filePath);
 
     // Test-item abbreviation -> display rank (0..58). Unlisted items rank 0.

@@ -72,11 +72,25 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
         row.shownName = row.name == QLatin1String("Ca2+") ? QStringLiteral("Ca") : row.name;
         row.fullName = words->getProjectFullName(row.name);
 
-        const double storedResult = values.at(0).toDouble();
+        double storedResult = kMissing;
+        const bool number = commonFunc::storedNumber(values.at(0), storedResult);
         const double storedLow = values.at(1).toDouble();
         const double storedHigh = values.at(2).toDouble();
         const double storedLowLimit = values.at(3).toDouble();
         const double storedHighLimit = values.at(4).toDouble();
+        const bool noRange = storedLow == 0 && storedHigh == 0;
+
+        if (!number) {
+            // Shown as received: no mark, and the whole row in the stored
+            // units, since the value cannot be converted.
+            double low = storedLow;
+            double high = storedHigh;
+            row.result = commonFunc::storedText(values.at(0));
+            row.range = noRange ? QString() : commonFunc::calcRange(row.name, low, high, 0);
+            row.unit = values.at(5).toString();
+            rows.append(row);
+            continue;
+        }
 
         double low = storedLow;
         double high = storedHigh;
@@ -103,7 +117,6 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
         else
             row.result = result;
 
-        const bool noRange = storedLow == 0 && storedHigh == 0;
         row.range = noRange ? QString() : range;
         if (!missing && !noRange) {
             if (storedLow != kMissing && value < low)
@@ -158,16 +171,22 @@ bool savedResults(
         QJsonObject item = matched ? stored.at(row.storedIndex).toObject() : QJsonObject();
         const QJsonArray values = item.value(kI).toArray();
 
+        // A stored result that is no number was shown, with its range and
+        // unit, in the stored units: what is typed over it is in them too.
+        double storedNumber = 0;
+        const int rowUnit = matched && !commonFunc::storedNumber(values.at(0), storedNumber) ? 0 : unit;
+
         QJsonValue result;
         const bool marked = row.result.contains(QStringLiteral("≥")) || row.result.contains(QStringLiteral("---"))
             || row.result.contains(QStringLiteral("≤"));
         if (matched && (!row.resultEdited || marked)) {
-            result = storedValue(values, 0);
+            // Kept as stored, whatever it holds; an absent one was shown missing.
+            result = values.at(0).isUndefined() ? QJsonValue(kMissing) : values.at(0);
         } else {
             double value = 0;
             if (!readNumber(row.result, value))
                 return fail(r, 2);
-            result = restored(row.name, value, unit);
+            result = restored(row.name, value, rowUnit);
         }
 
         QJsonValue low;
@@ -182,8 +201,8 @@ bool savedResults(
             const QRegularExpressionMatch match = rangePattern.match(row.range);
             if (!match.hasMatch())
                 return fail(r, 3);
-            low = restored(row.name, match.captured(1).toDouble(), unit);
-            high = restored(row.name, match.captured(2).toDouble(), unit);
+            low = restored(row.name, match.captured(1).toDouble(), rowUnit);
+            high = restored(row.name, match.captured(2).toDouble(), rowUnit);
         }
 
         const QJsonValue lowLimit = matched ? storedValue(values, 3) : QJsonValue(0);

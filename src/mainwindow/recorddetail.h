@@ -18,8 +18,10 @@ struct ResultRow
     QString name;         // "N" as stored
     QString shownName;    // "Ca2+" is shown as "Ca"
     QString fullName;
-    QString result; // "---", "≥limit", "≤limit" or the converted value
-    QString range;  // empty when both stored bounds are 0
+    // "---", "≥limit", "≤limit" or the converted value; a stored value that
+    // is no number as received, unmarked, its range and unit as stored.
+    QString result;
+    QString range; // empty when both stored bounds are 0
     QString unit;
     Mark mark = Normal;
 };

@@ -35,6 +35,22 @@ constexpr int kDownRole = Qt::UserRole + 3;
 constexpr int kUpRole = Qt::UserRole + 4;
 constexpr int kRangeTextRole = Qt::UserRole + 5;
 
+// A record without a test time shows none: the editor's lowest value stands
+// for it, shown blank, until a time is picked.
+void showNoTime(QDateTimeEdit* _edit)
+{
+    _edit->setSpecialValueText(QStringLiteral(" "));
+    _edit->setDateTime(_edit->minimumDateTime());
+}
+
+// The time an editor shows, as the report prints it; empty for none.
+QString shownTime(const QDateTimeEdit* _edit)
+{
+    if (!_edit->specialValueText().isEmpty() && _edit->dateTime() == _edit->minimumDateTime())
+        return QString();
+    return _edit->text();
+}
+
 template <typename Db, typename Vo>
 void fillCombo(Db* _db, QComboBox* _box, QString Vo::*_text)
 {
@@ -103,6 +119,8 @@ ConsolidatedReport::ConsolidatedReport(const PanelChkResult& filter, QWidget* pa
         ui->sendinspectordate->setDateTime(panelChkResult.sendinspectordate);
     if (panelChkResult.chkdatetime.isValid())
         ui->chkdatetime->setDateTime(panelChkResult.chkdatetime);
+    else
+        showNoTime(ui->chkdatetime);
     ui->label_23->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     ui->lineEdit_8->setEditText(panelChkResult.clinicalinformation);
     ui->lineEdit_9->setEditText(panelChkResult.sendinspectorname);
@@ -150,7 +168,7 @@ ConsolidatedReport::~ConsolidatedReport()
 
 void ConsolidatedReport::fillResults()
 {
-    const QVector<TestResultItem> items = readTestResults(panelChkResult.testresults);
+    const QVector<reportFill::storedItem> items = reportFill::readItems(panelChkResult.testresults);
     const int unit = HospitalSettings::readUnitSystem();
     QTableWidget* table = ui->tableWidget;
     table->setRowCount(items.size());
@@ -214,7 +232,7 @@ void ConsolidatedReport::updatePrintReportData(printReport<elementBase>& _printr
         if (result && row.m_result == result->data(kShownRole).toString())
             row.m_dbresult = result->data(kValueRole).toDouble();
         else
-            row.m_dbresult = row.m_result.toDouble();
+            row.m_dbresult = reportFill::resultValue(row.m_result);
 
         // An untouched range keeps the bounds as converted; an edited one is
         // read from what the user typed.
@@ -245,7 +263,7 @@ void ConsolidatedReport::updatePrintReportData(printReport<elementBase>& _printr
     header.m_inspectorName = ui->lineEdit_10->currentText();
     header.m_reviewerName = ui->lineEdit_11->currentText();
     header.m_sendInspectorDate = ui->sendinspectordate->text();
-    header.m_chkDateTime = ui->chkdatetime->text();
+    header.m_chkDateTime = shownTime(ui->chkdatetime);
     header.m_clinicalInformation = ui->lineEdit_8->currentText();
     header.m_machineid = m_machineid;
     header.m_masterName = ui->lineEdit_4->text();

@@ -5,6 +5,7 @@
 #include "currentlanguage.h"
 #include "mymessagebox.h"
 #include "printsettings.h"
+#include "reportfill.h"
 #include "reporterror.h"
 #include "translateword.h"
 
@@ -55,7 +56,7 @@ bool readSample(QVector<printResult>& _results)
         const QString down = item.value(QStringLiteral("down")).toString();
         const QString up = item.value(QStringLiteral("up")).toString();
         printResult r;
-        r.m_dbresult = result.toDouble();
+        r.m_dbresult = reportFill::resultValue(result);
         r.m_down = down.toDouble();
         r.m_up = up.toDouble();
         r.m_upHide = 2 * r.m_up;

@@ -9,6 +9,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -82,6 +83,9 @@ QString resultText(const printResult& _result)
 {
     if (_result.m_dbresult == -1000 || _result.m_result == QLatin1String("---"))
         return QStringLiteral("---");
+    // An empty value that is no number gets no unit of its own either.
+    if (_result.m_result.isEmpty())
+        return QString();
     return _result.m_result + _result.m_unit;
 }
 
@@ -341,8 +345,9 @@ QString printReport<T>::getResultStyleAsChart(
     double _result, double _down, double _up, QString& _image, QString& _arrow)
 {
     QString color;
-    // No range, or no value (-1000): no mark at all.
-    if ((_up == 0 && _down == 0) || _result == -1000) {
+    // No range, no value (-1000) or a value that is no number (NaN): no
+    // mark at all.
+    if ((_up == 0 && _down == 0) || _result == -1000 || std::isnan(_result)) {
         _image.clear();
         _arrow.clear();
         return color;
@@ -386,7 +391,7 @@ template <typename T>
 QString printReport<T>::getResultStyleAsChartEx(
     double _result, double _down, double _up, double _upEx, QString& _image, QString& _arrow)
 {
-    if ((_up == 0 && _down == 0) || _result == -1000 || _result <= _up)
+    if ((_up == 0 && _down == 0) || _result == -1000 || std::isnan(_result) || _result <= _up)
         return getResultStyleAsChart(_result, _down, _up, _image, _arrow);
 
     _arrow = QStringLiteral("↑");

@@ -6,6 +6,8 @@
 
 #include <QMap>
 
+#include <cmath>
+
 namespace {
 bool isRatioItem(const QString& _name)
 {
@@ -54,9 +56,10 @@ bool findHighLow(const QString& _name, Clinicalvo& _high, Clinicalvo& _low)
 }
 
 // The missing value is never high or low.
+// No value to judge: the missing value, or a result that is no number (NaN).
 bool isMissing(double _value)
 {
-    return _value == -1000;
+    return _value == -1000 || std::isnan(_value);
 }
 } // namespace
 

@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace {
 const double kMissing = -1000;
 
@@ -51,35 +53,62 @@ QString markedResult(const QString& _resultText, double _value, double _lowLimit
     return _resultText;
 }
 
-printResult resultRow(const TestResultItem& _item, int _unit, bool _keepAddType)
+QVector<storedItem> readItems(const QString& _testresults, bool* _ok)
 {
-    const QString& name = _item.name;
+    const QVector<TestResultItem> items = readTestResults(_testresults, _ok);
+    const QJsonArray stored = QJsonDocument::fromJson(_testresults.toUtf8()).array();
+    QVector<storedItem> read;
+    read.reserve(items.size());
+    for (int i = 0; i < items.size(); ++i)
+        read.append({items.at(i), stored.at(i).toObject().value(QLatin1String("I")).toArray().at(0)});
+    return read;
+}
+
+double resultValue(const QString& _text)
+{
+    double value = 0;
+    return commonFunc::storedNumber(QJsonValue(_text), value) ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+printResult resultRow(const storedItem& _stored, int _unit, bool _keepAddType)
+{
+    TestResultItem item = _stored.item;
+    const bool number = commonFunc::storedNumber(_stored.result, item.result);
+    // A value that is no number cannot be converted: its row stays in the
+    // stored units.
+    const int unit = number ? _unit : 0;
+    const QString& name = item.name;
     printResult row;
     row.m_projectName = name;
     row.m_projectFullName = Translateword::instance()->getProjectFullName(name);
     row.m_organ = commonFunc::getOrgansByName(name);
     if (_keepAddType)
         row.m_target = QString();
-    row.m_addType = _keepAddType ? _item.addType : 0;
+    row.m_addType = _keepAddType ? item.addType : 0;
 
-    double down = _item.down;
-    double up = _item.up;
+    double down = item.down;
+    double up = item.up;
     // Bounds both 0 (none set) or both missing are an item without a range:
     // an empty range cell, as the result table on screen shows it.
     const bool noRange = (down == 0 && up == 0) || (down == kMissing && up == kMissing);
     if (!noRange)
-        row.m_range = commonFunc::calcRange(name, down, up, _unit);
+        row.m_range = commonFunc::calcRange(name, down, up, unit);
     else
         down = up = 0;
     row.m_down = down;
     row.m_up = up;
 
-    const QString resultText = commonFunc::calcResult(name, _item.result, _unit, down);
+    row.m_unit = commonFunc::getUnit(name, item.unit, unit);
+    if (!number) {
+        row.m_result = commonFunc::storedText(_stored.result);
+        row.m_dbresult = std::numeric_limits<double>::quiet_NaN();
+        return row;
+    }
+    const QString resultText = commonFunc::calcResult(name, item.result, unit, down);
     row.m_dbresult = resultText.toDouble();
-    row.m_unit = commonFunc::getUnit(name, _item.unit, _unit);
 
-    double lowLimit = _item.downLimit;
-    double highLimit = _item.upLimit;
+    double lowLimit = item.downLimit;
+    double highLimit = item.upLimit;
     row.m_upHide = highLimit;
     row.m_result = resultText;
     if (row.m_addType != 0)
@@ -88,22 +117,22 @@ printResult resultRow(const TestResultItem& _item, int _unit, bool _keepAddType)
         row.m_result = QStringLiteral("---");
         return row;
     }
-    commonFunc::calcLimit(name, _unit, lowLimit, highLimit);
+    commonFunc::calcLimit(name, unit, lowLimit, highLimit);
     row.m_upHide = highLimit;
     // The no-limit mark, zeroed by calcLimit, is no lower limit either.
     row.m_result
-        = markedResult(resultText, row.m_dbresult, _item.downLimit == kNoLimit ? kMissing : lowLimit, highLimit);
+        = markedResult(resultText, row.m_dbresult, item.downLimit == kNoLimit ? kMissing : lowLimit, highLimit);
     return row;
 }
 
 bool recordRows(const QString& _testresults, int _unit, QVector<printResult>& _rows)
 {
     bool ok = false;
-    const QVector<TestResultItem> items = readTestResults(_testresults, &ok);
+    const QVector<storedItem> items = readItems(_testresults, &ok);
     if (!ok)
         return false;
     _rows.reserve(_rows.size() + items.size());
-    for (const TestResultItem& item : items)
+    for (const storedItem& item : items)
         _rows.append(resultRow(item, _unit, true));
     return true;
 }

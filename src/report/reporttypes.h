@@ -70,7 +70,7 @@ enum headType {
 // One test item of a report, already in the units and texts to print.
 struct printResult
 {
-    double m_dbresult = 0;
+    double m_dbresult = 0; // NaN for a result that is no number (never marked)
     double m_down = 0;
     double m_up = 0;
     double m_upHide = 0;

@@ -1,4 +1,5 @@
 #include "commonfunc.h"
+#include "readonlyfolder.h"
 #include "testdir.h"
 
 #include <QFile>
@@ -92,6 +93,8 @@ private slots:
     void unitTables();
     void projectOrder();
     void fileLocked();
+    void readOnlyFileIsNotLocked_data();
+    void readOnlyFileIsNotLocked();
     void replaceFile();
 };
 
@@ -390,6 +393,28 @@ void TestCommonFunc::fileLocked()
     }
     QVERIFY(!commonFunc::isFileLocked(path));
     QCOMPARE(contentsOf(path), contents);
+}
+
+void TestCommonFunc::readOnlyFileIsNotLocked_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("alone") << QStringList {"report.xlsx"} << false;
+    QTest::newRow("open in an office suite") << QStringList {"report.xlsx", ".~lock.report.xlsx#"} << true;
+}
+
+// A file that cannot be written (its folder is read-only) is no file in use:
+// saying so would send the user looking for a program that does not exist.
+void TestCommonFunc::readOnlyFileIsNotLocked()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, locked);
+    QMap<QString, QByteArray> contents;
+    for (const QString& name : files)
+        contents.insert(name, "kept");
+    const ReadOnlyFolder folder(contents);
+    QVERIFY(folder.isValid());
+    QCOMPARE(commonFunc::isFileLocked(folder.filePath("report.xlsx")), locked);
 }
 
 void TestCommonFunc::replaceFile()

@@ -110,6 +110,8 @@ private slots:
     void editedRange();
     void notANumberIsRefused_data();
     void notANumberIsRefused();
+    void storedValueThatIsNoNumber_data();
+    void storedValueThatIsNoNumber();
 
     void untouchedPatientIsKeptAsStored();
     void savedAge_data();
@@ -262,6 +264,73 @@ void TestRecordDetail::notANumberIsRefused()
     QCOMPARE(badRow, row);
     QCOMPARE(badColumn, column);
     QCOMPARE(saved, QStringLiteral("untouched"));
+}
+
+void TestRecordDetail::storedValueThatIsNoNumber_data()
+{
+    // GLU in unit system 2: g/L, 0.18 times the stored mmol/L.
+    QTest::addColumn<QString>("stored"); // the result as the results text holds it
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<double>("typed12"); // what typing 12 over it saves
+    const int normal = RecordDetail::ResultRow::Normal;
+    const int high = RecordDetail::ResultRow::High;
+    const int low = RecordDetail::ResultRow::Low;
+    auto asReceived = [&](const char* tag, const char* stored, const char* shown) {
+        QTest::newRow(tag) << stored << shown << normal << "mmol/L"
+                           << "3.89-7.95" << 12.0;
+    };
+    asReceived("above the range", R"(">500")", ">500");
+    asReceived("below the range", R"("<0.1")", "<0.1");
+    asReceived("dash", R"("-")", "-");
+    asReceived("empty", R"("")", "");
+    asReceived("null", "null", "");
+    asReceived("NaN", R"("NaN")", "NaN");
+    asReceived("out of range", R"("1e309")", "1e309");
+    // Texts that read as numbers are numbers, converted and marked.
+    QTest::newRow("number in blanks") << R"(" 12.5 ")"
+                                      << "2.25" << high << "g/L"
+                                      << "0.70-1.43" << 66.67;
+    QTest::newRow("exponent") << R"("1e3")"
+                              << "≥5.4" << high << "g/L"
+                              << "0.70-1.43" << 66.67;
+    QTest::newRow("missing as text") << R"("-1000")"
+                                     << "---" << normal << "g/L"
+                                     << "0.70-1.43" << 66.67;
+    QTest::newRow("number") << "0.2"
+                            << "≤0.09" << low << "g/L"
+                            << "0.70-1.43" << 66.67;
+}
+
+// A stored result that is no number is shown as received, unmarked, in the
+// stored units; an untouched save keeps it exactly as stored.
+void TestRecordDetail::storedValueThatIsNoNumber()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(int, mark);
+    QFETCH(QString, unit);
+    QFETCH(QString, range);
+    QFETCH(double, typed12);
+    const QString results = QStringLiteral(R"([{"N":"GLU","I":[%1,3.89,7.95,0.5,30,"mmol/L"]}])").arg(stored);
+    const QVector<RecordDetail::ResultRow> rows = RecordDetail::resultRows(results, 2);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).result, shown);
+    QCOMPARE(int(rows.at(0).mark), mark);
+    QCOMPARE(rows.at(0).unit, unit);
+    QCOMPARE(rows.at(0).range, range);
+
+    QString saved;
+    QVERIFY(RecordDetail::savedResults(results, shownRows(results, 2), 2, saved));
+    QCOMPARE(itemNamed(saved, "GLU"), itemNamed(results, "GLU"));
+
+    QVector<EditedRow> typed = shownRows(results, 2);
+    typed[0].result = QStringLiteral("12");
+    typed[0].resultEdited = true;
+    QVERIFY(RecordDetail::savedResults(results, typed, 2, saved));
+    QCOMPARE(itemNamed(saved, "GLU").value("I").toArray().at(0).toDouble(), typed12);
 }
 
 void TestRecordDetail::untouchedPatientIsKeptAsStored()

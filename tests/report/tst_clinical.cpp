@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -181,6 +182,14 @@ void tst_clinical::missingValueIsNotLow()
 {
     ReportFixture::Env env;
     QVERIFY(build(nAbNormal, {item("TC", -1000, 2.84, 8.27)}).rows.isEmpty());
+    // Nor is a result that is no number (">500" as received), in the single
+    // document's texts item by item either.
+    const double noNumber = std::numeric_limits<double>::quiet_NaN();
+    QVERIFY(build(nAbNormal, {item("GLU", noNumber, 3.89, 7.95)}).rows.isEmpty());
+    printReportEx<elementBase> report;
+    for (const double value : {-1000.0, noNumber})
+        QVERIFY(!std::unique_ptr<elementBase>(report.getClinical("GLU", QString(), value, 7.95, 3.89)));
+    QVERIFY(std::unique_ptr<elementBase>(report.getClinical("GLU", QString(), 2, 7.95, 3.89)));
 }
 
 void tst_clinical::missingStoredSide()

@@ -4,6 +4,8 @@
 #include "commonfunc.h"
 #include "consolidatedreport.h"
 #include "messageboxanswer.h"
+#include "printreportex.h"
+#include "readonlyfolder.h"
 #include "reportdialogs.h"
 #include "reportfill.h"
 #include "reportfixture.h"
@@ -135,6 +137,11 @@ private slots:
     void dataWordsInInterfaceLanguage();
     void textsShowWhole_data();
     void textsShowWhole();
+    void storedValueThatIsNoNumber_data();
+    void storedValueThatIsNoNumber();
+    void noNumberInOutputFiles();
+    void noTestTime();
+    void spreadsheetIntoReadOnlyFolder();
 };
 
 void tst_consolidatedreport::parseRange_data()
@@ -689,6 +696,207 @@ void tst_consolidatedreport::textsShowWhole()
         qPrintable(QStringLiteral("%1 > %2").arg(list->sizeHintForColumn(0)).arg(list->viewport()->width())));
     samples->hidePopup();
     translate::setLanguage(QStringLiteral("Chinese"));
+}
+
+void tst_consolidatedreport::storedValueThatIsNoNumber_data()
+{
+    // GLU in unit system 2: g/L, 0.18 times the stored mmol/L.
+    QTest::addColumn<QString>("stored"); // the result as the results text holds it
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<double>("value"); // NaN: no number
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    auto asReceived = [&](const char* tag, const char* stored, const char* shown) {
+        QTest::newRow(tag) << stored << shown << "mmol/L"
+                           << "3.89-7.95" << none;
+    };
+    asReceived("above the range", R"(">500")", ">500");
+    asReceived("below the range", R"("<0.1")", "<0.1");
+    asReceived("dash", R"("-")", "-");
+    asReceived("empty", R"("")", "");
+    asReceived("null", "null", "");
+    asReceived("NaN", R"("NaN")", "NaN");
+    asReceived("out of range", R"("1e309")", "1e309");
+    QTest::newRow("number in blanks") << R"(" 12.5 ")"
+                                      << "2.25"
+                                      << "g/L"
+                                      << "0.70-1.43" << 2.25;
+    QTest::newRow("exponent") << R"("1e3")"
+                              << "≥5.4"
+                              << "g/L"
+                              << "0.70-1.43" << 180.0;
+    QTest::newRow("number") << "0.2"
+                            << "≤0.09"
+                            << "g/L"
+                            << "0.70-1.43" << 0.04;
+}
+
+// A stored result that is no number reaches the main window's report rows
+// and the combine window (its table and its report) as received: no limit
+// sign, no conversion, nothing to mark it by.
+void tst_consolidatedreport::storedValueThatIsNoNumber()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, unit);
+    QFETCH(QString, range);
+    QFETCH(double, value);
+    ReportFixture::Env env;
+    QSettings("./saveFile/hospital.ini", QSettings::IniFormat).setValue("systemCfg/getModeSelect", 2);
+    PanelChkResult record = sampleRecord();
+    record.testresults = QStringLiteral(R"([{"N":"GLU","I":[%1,3.89,7.95,0.5,30,"mmol/L"]}])").arg(stored);
+
+    auto check = [&](const printResult& row) {
+        QCOMPARE(row.m_result, shown);
+        QCOMPARE(row.m_unit, unit);
+        QCOMPARE(row.m_range, range);
+        if (std::isnan(value))
+            QVERIFY2(std::isnan(row.m_dbresult), qPrintable(QString::number(row.m_dbresult)));
+        else
+            QCOMPARE(row.m_dbresult, value);
+    };
+    QVector<printResult> rows;
+    QVERIFY(reportFill::recordRows(record.testresults, 2, rows));
+    QCOMPARE(rows.size(), 1);
+    check(rows.at(0));
+    if (QTest::currentTestFailed())
+        return;
+
+    ConsolidatedReport window(record);
+    auto* table = window.findChild<QTableWidget*>("tableWidget");
+    QCOMPARE(table->item(0, 2)->text(), shown);
+    QCOMPARE(table->item(0, 3)->text(), range);
+    QCOMPARE(table->item(0, 4)->text(), unit);
+    ProbeReport report;
+    window.updatePrintReportData(report);
+    check(report.row("GLU"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // Printed without arrow, bar or colour.
+    printReportEx<elementBase> printed;
+    printed.setEnable(0);
+    printed.setLang("Chinese");
+    printed.setChart(false);
+    printed.setPrintResult(rows);
+    const QString body = printed.getHtmlResult(printed.printResults());
+    const bool marked
+        = body.contains("↓") || body.contains("↑") || body.contains("#0db9ef") || body.contains("#ff0000");
+    QCOMPARE(marked, !std::isnan(value));
+}
+
+// The PDF and the spreadsheet of a record holding results that are no
+// number: each as received with its stored unit, with no limit sign and no
+// arrow.
+void tst_consolidatedreport::noNumberInOutputFiles()
+{
+    ReportFixture::Env env;
+    writePrintSettings(2, 1); // A4, arrows
+    PanelChkResult record = sampleRecord();
+    const QJsonArray items {
+        item("ALB", {"<0.1", 22, 39, 10, 60, "g/L"}),
+        item("GLU", {">500", 3.89, 7.95, 0.5, 30, "mmol/L"}),
+        item("TP", {QJsonValue::Null, 52, 82, 10, 700, "g/L"}),
+        item("K+", {"NaN", 3.5, 5.8, 1, 10, "mmol/L"}),
+    };
+    record.testresults = QString::fromUtf8(QJsonDocument(items).toJson());
+    ConsolidatedReport window(record);
+
+    const QString pdf = env.dir().filePath("odd.pdf");
+    {
+        FileDialogAnswer answer(pdf);
+        window.findChild<QPushButton*>("pushButton_4")->click();
+    }
+    const QString text = ReportFixture::pdfPages(pdf).join('\n');
+    for (const char* shown : {"<0.1g/L", ">500mmol/L", "NaNmmol/L"})
+        QVERIFY2(text.contains(QString::fromUtf8(shown)), qPrintable(shown + ("\n" + text)));
+    QVERIFY2(!text.contains("≤") && !text.contains("↓") && !text.contains("↑"), qPrintable(text));
+
+    const QString xlsx = env.dir().filePath("odd.xlsx");
+    {
+        FileDialogAnswer answer(xlsx);
+        window.findChild<QPushButton*>("pushButton_5")->click();
+    }
+    const QString sheet = ReportFixture::xlsxPart(xlsx, "xl/sharedStrings.xml");
+    for (const char* shown : {"&lt;0.1g/L", "&gt;500mmol/L", "NaNmmol/L"})
+        QVERIFY2(sheet.contains(QString::fromUtf8(shown)), qPrintable(shown + ("\n" + sheet)));
+    QVERIFY2(!sheet.contains("≤") && !sheet.contains("↓") && !sheet.contains("↑"), qPrintable(sheet));
+}
+
+// A record without a test time (the analyzer's date could not be read) has
+// none in the combine window, in its outputs and in the main window's: no
+// form default, no epoch.
+void tst_consolidatedreport::noTestTime()
+{
+    ReportFixture::Env env;
+    PanelChkResult record = sampleRecord();
+    record.chkdatetime = QDateTime();
+
+    ConsolidatedReport window(record);
+    auto* edit = window.findChild<QDateTimeEdit*>("chkdatetime");
+    QCOMPARE(edit->text().trimmed(), QString());
+    ProbeReport report;
+    window.updatePrintReportData(report);
+    QCOMPARE(report.info().m_chkDateTime, QString());
+    QCOMPARE(reportFill::recordHeader(record).m_chkDateTime, QString());
+
+    const QString pdf = env.dir().filePath("notime.pdf");
+    const QString xlsx = env.dir().filePath("notime.xlsx");
+    {
+        FileDialogAnswer answer(pdf);
+        window.findChild<QPushButton*>("pushButton_4")->click();
+    }
+    {
+        FileDialogAnswer answer(xlsx);
+        window.findChild<QPushButton*>("pushButton_5")->click();
+    }
+    // The main window's outputs, from the stored record.
+    printReportEx<elementBase> stored;
+    ReportFixture::fill(stored, "Chinese", true, 2, nNone);
+    stored.setReportMainInfo(reportFill::recordHeader(record));
+    QVector<printResult> rows;
+    QVERIFY(reportFill::recordRows(record.testresults, 0, rows));
+    stored.setPrintResult(rows);
+    const QString storedPdf = env.dir().filePath("stored.pdf");
+    const QString storedXlsx = env.dir().filePath("stored.xlsx");
+    QVERIFY(stored.pdf(storedPdf));
+    QVERIFY(stored.excel(storedXlsx));
+
+    for (const QString& path : {pdf, storedPdf}) {
+        const QString text = ReportFixture::pdfPages(path).join('\n');
+        QVERIFY2(text.contains("检验时间:"), qPrintable(text)); // read back in compatibility form
+        QVERIFY2(!text.contains(QRegularExpression("检验时间:\\s*\\d")), qPrintable(text));
+        QVERIFY2(!text.contains("2020/01/01") && !text.contains("1970/01/01"), qPrintable(text));
+    }
+    for (const QString& path : {xlsx, storedXlsx}) {
+        const QString sheet = ReportFixture::xlsxPart(path, "xl/sharedStrings.xml");
+        QVERIFY2(sheet.contains("<t>检验时间:</t>"), qPrintable(sheet));
+    }
+
+    // A time picked for it reaches the report.
+    edit->setDateTime(QDateTime(QDate(2026, 12, 15), QTime(8, 0), Qt::UTC));
+    window.updatePrintReportData(report);
+    QCOMPARE(report.info().m_chkDateTime, QString("2026/12/15 08:00:00"));
+}
+
+// Over a file in a folder nothing can be written into: the write's own
+// error, not a claim that another program holds the file.
+void tst_consolidatedreport::spreadsheetIntoReadOnlyFolder()
+{
+    ReportFixture::Env env;
+    const ReadOnlyFolder folder({{"merged.xlsx", "an earlier sheet"}});
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("merged.xlsx");
+    ConsolidatedReport window(sampleRecord());
+    MessageBoxAnswer boxes({"pButtonOk"});
+    FileDialogAnswer answer(path);
+    window.findChild<QPushButton*>("pushButton_5")->click();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, "无法写入文件：" + QDir::toNativeSeparators(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("an earlier sheet"));
 }
 
 QTEST_MAIN(tst_consolidatedreport)

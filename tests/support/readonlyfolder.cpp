@@ -1,0 +1,46 @@
+#include "readonlyfolder.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/mount.h>
+#include <unistd.h>
+
+ReadOnlyFolder::ReadOnlyFolder(const QMap<QString, QByteArray>& files)
+{
+    if (!m_dir.isValid())
+        return;
+    const QByteArray point = QFile::encodeName(m_dir.path());
+    const unsigned long flags = MS_NOSUID | MS_NODEV;
+    m_mounted = ::geteuid() == 0 && ::mount("tmpfs", point.constData(), "tmpfs", flags, "size=1m,mode=0755") == 0;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QFile file(m_dir.filePath(it.key()));
+        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+            return;
+    }
+    if (m_mounted) {
+        if (::mount("tmpfs", point.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | flags, nullptr) != 0) {
+            qWarning() << "the folder cannot be made read-only:" << qt_error_string(errno);
+            return;
+        }
+    } else {
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QFile::setPermissions(m_dir.filePath(it.key()), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(m_dir.path(),
+            QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                | QFile::ExeOther);
+    }
+    QFile probe(m_dir.filePath(QStringLiteral("probe")));
+    m_valid = !probe.open(QIODevice::WriteOnly);
+    if (!m_valid)
+        qWarning() << "a file could be written into the read-only folder" << m_dir.path();
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    else
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
