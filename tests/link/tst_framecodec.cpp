@@ -247,8 +247,8 @@ void TestFrameCodec::refusedNumbersQuoted_data()
                                      << QByteArray(R"({"I":["NaN",3.9,"mmol/L"]})");
     QTest::newRow("infinities") << QByteArray(R"({"a":Infinity,"b":-Infinity})")
                                 << QByteArray(R"({"a":"Infinity","b":"-Infinity"})");
-    QTest::newRow("out of range") << QByteArray(R"([1e309,-1e309,2E+400])")
-                                  << QByteArray(R"(["1e309","-1e309","2E+400"])");
+    QTest::newRow("out of range") << QByteArray(R"([1e309,-1e309,2E+400,1e-400])")
+                                  << QByteArray(R"(["1e309","-1e309","2E+400","1e-400"])");
     QTest::newRow("as C writes them, with spaces") << QByteArray("[ nan , -nan ,\ninf ]")
                                                    << QByteArray("[ \"nan\" , \"-nan\" ,\n\"inf\" ]");
     QTest::newRow("nested arrays and objects")
