@@ -852,6 +852,10 @@
         <translation>串口已断开，请检查连接。</translation>
     </message>
     <message>
+        <source>第%1条记录无法读取，已跳过。</source>
+        <translation>第%1条记录无法读取，已跳过。</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>文件保存</translation>
     </message>

@@ -852,6 +852,10 @@
         <translation>The serial port has been disconnected. Please check the connection.</translation>
     </message>
     <message>
+        <source>第%1条记录无法读取，已跳过。</source>
+        <translation>Record %1 could not be read and was skipped.</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Save file</translation>
     </message>

@@ -852,6 +852,10 @@
         <translation>Le port série a été déconnecté. Veuillez vérifier la connexion.</translation>
     </message>
     <message>
+        <source>第%1条记录无法读取，已跳过。</source>
+        <translation>L&apos;enregistrement %1 n&apos;a pas pu être lu et a été ignoré.</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Enregistrer le fichier</translation>
     </message>

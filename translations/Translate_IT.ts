@@ -852,6 +852,10 @@
         <translation>La porta seriale è stata disconnessa. Controllare il collegamento.</translation>
     </message>
     <message>
+        <source>第%1条记录无法读取，已跳过。</source>
+        <translation>Impossibile leggere il record %1; è stato saltato.</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Salva file</translation>
     </message>

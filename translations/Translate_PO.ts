@@ -852,6 +852,10 @@
         <translation>A porta serial foi desconectada. Verifique a conexão.</translation>
     </message>
     <message>
+        <source>第%1条记录无法读取，已跳过。</source>
+        <translation>Não foi possível ler o registro %1; ele foi ignorado.</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Salvar arquivo</translation>
     </message>

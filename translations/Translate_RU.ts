@@ -852,6 +852,10 @@
         <translation>Последовательный порт отключён. Проверьте подключение.</translation>
     </message>
     <message>
+        <source>第%1条记录无法读取，已跳过。</source>
+        <translation>Не удалось прочитать запись %1; она пропущена.</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Сохранить файл</translation>
     </message>

@@ -852,6 +852,10 @@
         <translation>El puerto serie se ha desconectado. Compruebe la conexión.</translation>
     </message>
     <message>
+        <source>第%1条记录无法读取，已跳过。</source>
+        <translation>No se pudo leer el registro %1; se ha omitido.</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Guardar archivo</translation>
     </message>

@@ -852,6 +852,10 @@
         <translation>Послідовний порт відключено. Перевірте підключення.</translation>
     </message>
     <message>
+        <source>第%1条记录无法读取，已跳过。</source>
+        <translation>Не вдалося прочитати запис %1; його пропущено.</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Зберегти файл</translation>
     </message>

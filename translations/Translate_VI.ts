@@ -852,6 +852,10 @@
         <translation>Cổng nối tiếp đã bị ngắt. Vui lòng kiểm tra kết nối.</translation>
     </message>
     <message>
+        <source>第%1条记录无法读取，已跳过。</source>
+        <translation>Không đọc được bản ghi %1; đã bỏ qua.</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Lưu tệp</translation>
     </message>

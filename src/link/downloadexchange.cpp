@@ -10,8 +10,11 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,44 @@ QString jsonEscaped(const QString& text)
     const QByteArray array = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
     // ["..."]
     return QString::fromUtf8(array.mid(2, array.size() - 4));
+}
+
+// The analyzer rows passed over, per machine ID, kept beside the stores: the
+// download counts the stored records to find the next row, and a count that
+// forgot a row passed over would take a later record for it after a restart.
+QString passedOverFile()
+{
+    return QStringLiteral("./saveFile/download.ini");
+}
+
+QString passedOverKey(const QString& machineid)
+{
+    // Any text may be a machine ID; a key must hold no slash or backslash.
+    return QStringLiteral("passedOver/") + QString::fromLatin1(machineid.toUtf8().toHex());
+}
+
+QVector<int> readPassedOver(const QString& machineid)
+{
+    QVector<int> rows;
+    const QSettings file(passedOverFile(), QSettings::IniFormat);
+    for (const QString& row : file.value(passedOverKey(machineid)).toString().split(',', Qt::SkipEmptyParts))
+        if (row.toInt() > 0)
+            rows.append(row.toInt());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void writePassedOver(const QString& machineid, const QVector<int>& rows)
+{
+    QStringList list;
+    for (int row : rows)
+        list << QString::number(row);
+    QSettings file(passedOverFile(), QSettings::IniFormat);
+    file.setValue(passedOverKey(machineid), list.join(','));
+    file.sync();
+    if (file.status() != QSettings::NoError)
+        qDebug() << "跳过的记录未能保存:" << machineid << list;
 }
 
 } // namespace
@@ -141,6 +182,52 @@ bool DownloadExchange::countStored(const QString& machineid, int& count)
     return m_indexdb.countByMachineidAll(filter, count);
 }
 
+int DownloadExchange::nextRow(const QString& machineid, int stored) const
+{
+    int row = stored + 1;
+    for (int passed : readPassedOver(machineid)) {
+        if (passed > row)
+            break;
+        ++row;
+    }
+    return row;
+}
+
+bool DownloadExchange::passOverUnreadable()
+{
+    const int row = m_awaitedRow;
+    m_awaitedRow = 0;
+    if (row <= 0 || !acceptsReplies())
+        return false;
+    if (row != m_failingRow) {
+        m_failingRow = row;
+        m_failedTries = 0;
+    }
+    ++m_failedTries;
+    QVector<int> passed = readPassedOver(deviceId());
+    const bool known = std::binary_search(passed.cbegin(), passed.cend(), row);
+    // Each try after the first follows a reopen whose machine-ID and count
+    // replies came: the line works, this record itself cannot be read. A
+    // silent line never gets that far and ends as before. A row passed over
+    // before is not tried again.
+    if (m_failedTries < MaxRecordTries && !known)
+        return false;
+
+    qDebug() << "记录无法读取，已跳过:" << row;
+    m_failingRow = 0;
+    m_failedTries = 0;
+    if (!known) {
+        passed.insert(std::lower_bound(passed.begin(), passed.end(), row), row);
+        writePassedOver(deviceId(), passed);
+        QMetaObject::invokeMethod(
+            this, [this, row] { emit recordSkipped(row); }, Qt::QueuedConnection);
+    }
+    // Bytes of the unreadable reply belong to no later one.
+    m_link->ClearLeaveData();
+    receiveresultSize(analyzerRows());
+    return true;
+}
+
 void DownloadExchange::stopOnStoreFailure()
 {
     // Asking again would fail again and download the same rows for ever: stop
@@ -203,6 +290,9 @@ void DownloadExchange::toggleConnection()
     // belong to the last one.
     set(m_own.countDisconnect, 0);
     m_storeFailed = false;
+    m_awaitedRow = 0;
+    m_failingRow = 0;
+    m_failedTries = 0;
     showButton(ButtonDisconnect);
     startReader();
     qDebug() << "串口在关闭状态，现在打开了" << port;
@@ -217,6 +307,7 @@ void DownloadExchange::receivemachineid(const QString& id)
     if (!acceptsReplies())
         return;
     set(m_own.countDisconnect, 0);
+    m_awaitedRow = 0;
 
     const HospitalSettings::Clinic clinic = HospitalSettings::readClinic();
     const QString& hospital = clinic.hospital;
@@ -237,6 +328,7 @@ void DownloadExchange::ResultSizeHandleTimeout()
 {
     m_countTimer->stop();
     m_replyTimer->start(m_replyMs);
+    m_awaitedRow = 0;
     send(countRequest(deviceId()));
     qDebug() << "超时！发送指令获取设备数据总数";
 }
@@ -244,6 +336,7 @@ void DownloadExchange::ResultSizeHandleTimeout()
 void DownloadExchange::receiveresultSize(int size)
 {
     m_replyTimer->stop();
+    m_awaitedRow = 0;
     if (!acceptsReplies())
         return;
 
@@ -254,13 +347,15 @@ void DownloadExchange::receiveresultSize(int size)
     }
     set(m_own.idStart, stored);
     set(m_own.idEnd, size);
-    if (stored >= size)
+    const int first = nextRow(deviceId(), stored);
+    if (first > size)
         return;
 
-    set(m_own.idTemp, size - stored >= BatchRows ? stored + BatchRows : size);
+    set(m_own.idTemp, qMin(first + BatchRows - 1, size));
     m_countTimer->stop();
     m_replyTimer->start(m_replyMs);
-    const QByteArray request = batchRequest(deviceId(), stored + 1, batchEnd());
+    m_awaitedRow = first;
+    const QByteArray request = batchRequest(deviceId(), first, batchEnd());
     send(request);
     qDebug() << "发送第3条命令：" << request;
 }
@@ -272,8 +367,13 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data)
         return;
 
     const int row = data.value(QStringLiteral("rowid")).toInt();
+    if (row == m_failingRow) {
+        m_failingRow = 0;
+        m_failedTries = 0;
+    }
     if (row < batchEnd()) {
         m_replyTimer->start(m_replyMs);
+        m_awaitedRow = row + 1;
         qDebug() << "定时器启动" << row;
         send(acknowledgement());
     } else if (row == batchEnd()) {
@@ -295,7 +395,7 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data)
         return;
     }
     qDebug() << row << "******" << stored + 1 << "***" << machineid;
-    if (row != stored + 1)
+    if (row != nextRow(machineid, stored))
         return;
     if (!m_indexdb.insert(recordFromReply(data)))
         stopOnStoreFailure();
@@ -304,6 +404,8 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data)
 void DownloadExchange::CmdHandleTimeout()
 {
     qDebug() << "指令超时:Enter timeout processing function\n";
+    if (passOverUnreadable())
+        return;
     m_replyTimer->stop();
     m_countTimer->stop();
     set(m_own.isComOpen, false);
@@ -358,6 +460,7 @@ void DownloadExchange::portLost()
 void DownloadExchange::stop()
 {
     m_replyTimer->stop();
+    m_awaitedRow = 0;
     m_countTimer->stop();
     set(m_own.isComOpen, false);
     m_link->stopCom();

@@ -23,6 +23,12 @@ class QTimer;
 // 100 rows, each row but the batch's last acknowledged, each row stored when
 // it is the device's next one. A batch end is counted before its last row is
 // stored, so every later batch starts with the previous batch's last row.
+//
+// A record whose reply never comes readable is asked for MaxRecordTries
+// times (each try after a reopen) and then passed over: the user is told its
+// row, the download goes on after it, and the row is remembered (in the
+// working directory's saveFile folder) so that the stored count still finds
+// the right next row later.
 class DownloadExchange : public QObject
 {
     Q_OBJECT
@@ -45,6 +51,9 @@ public:
     static constexpr int BatchRows = 100;
     // Reopens after reply time-outs before the exchange gives up.
     static constexpr int MaxReopens = 3;
+    // Requests for one record whose reply never came readable; after the
+    // last of them the record is passed over.
+    static constexpr int MaxRecordTries = 3;
 
     explicit DownloadExchange(PcComData* link, QObject* parent = nullptr);
 
@@ -123,6 +132,10 @@ signals:
     void warning(DownloadExchange::Warning warning);
     // One of the state values above changed.
     void stateChanged();
+    // The analyzer's record `row` stayed unreadable and was passed over; the
+    // records after it download. Queued: the exchange goes on before
+    // anything shown for it is answered.
+    void recordSkipped(int row);
 
 private:
     // Replies count only while connected and while the store is open (a
@@ -144,6 +157,12 @@ private:
         emit stateChanged();
     }
     bool countStored(const QString& machineid, int& count);
+    // The analyzer's row that holds the device's next record to store, when
+    // `stored` of its records are in the store: rows passed over hold none.
+    int nextRow(const QString& machineid, int stored) const;
+    // The awaited record timed out once more; true when it was passed over
+    // and the next one asked for.
+    bool passOverUnreadable();
     void stopOnStoreFailure();
     void startReader();
     void send(const QByteArray& payload);
@@ -157,6 +176,13 @@ private:
     Indexdb m_indexdb;
 
     bool m_storeFailed = false;
+    // The record the running reply timer waits for (0: it waits for
+    // something else), and the one whose requests timed out lately with
+    // their number. The machine-ID reply after a reopen leaves the latter
+    // alone: only a reply holding that record, or a new connection, does.
+    int m_awaitedRow = 0;
+    int m_failingRow = 0;
+    int m_failedTries = 0;
     Button m_button = ButtonConnect;
     int m_firstReplyMs = FirstReplyTimeout;
     int m_replyMs = ReplyTimeout;

@@ -3,12 +3,41 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRegularExpression>
+#include <QtMath>
 
 #include <cstring>
 
 namespace {
 const char Header[4] = {char(FrameCodec::HEAD_CODE0), char(FrameCodec::HEAD_CODE1), char(FrameCodec::HEAD_CODE2),
     char(FrameCodec::HEAD_CODE3)};
+
+bool isBareValueChar(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' || c == '-'
+        || c == '.';
+}
+
+// A JSON number in form, whatever its size.
+bool hasNumberForm(const QByteArray& token)
+{
+    static const QRegularExpression form(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
+    return form.match(QLatin1String(token)).hasMatch();
+}
+
+bool isRefusedNumber(const QByteArray& token)
+{
+    QByteArray word = token.toLower();
+    if (word.startsWith('-') || word.startsWith('+'))
+        word.remove(0, 1);
+    if (word == "nan" || word == "inf" || word == "infinity")
+        return true;
+    if (!hasNumberForm(token))
+        return false;
+    bool ok = false;
+    const double value = token.toDouble(&ok);
+    return !ok || !qIsFinite(value);
+}
 
 quint32 readLength(const char* p)
 {
@@ -92,14 +121,63 @@ void FrameCodec::unpack(const QByteArray& data, QVector<QString>& completed)
         qDebug() << "重新运行读取";
 }
 
+QByteArray ComReply::quoteRefusedNumbers(const QByteArray& json)
+{
+    QByteArray out;
+    out.reserve(json.size() + 16);
+    const int size = json.size();
+    int pos = 0;
+    while (pos < size) {
+        const char c = json.at(pos);
+        if (c == '"') {
+            // A string, escapes included, goes over as it stands (to the end
+            // of the text when it never closes).
+            int end = pos + 1;
+            while (end < size) {
+                if (json.at(end) == '\\') {
+                    end += 2;
+                } else if (json.at(end++) == '"') {
+                    break;
+                }
+            }
+            end = qMin(end, size);
+            out.append(json.constData() + pos, end - pos);
+            pos = end;
+        } else if (isBareValueChar(c)) {
+            int end = pos + 1;
+            while (end < size && isBareValueChar(json.at(end)))
+                ++end;
+            const QByteArray token = json.mid(pos, end - pos);
+            if (isRefusedNumber(token))
+                out.append('"').append(token).append('"');
+            else
+                out.append(token);
+            pos = end;
+        } else {
+            out.append(c);
+            ++pos;
+        }
+    }
+    return out;
+}
+
 ComReply ComReply::decode(const QString& json)
 {
     ComReply reply;
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
+    const QByteArray text = json.toUtf8();
+    QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
-        qDebug() << "JSON格式错误" << error.errorString();
-        return reply;
+        // Valid JSON never gets here, so it is read exactly as sent.
+        const QByteArray tolerant = quoteRefusedNumbers(text);
+        QJsonParseError second;
+        if (tolerant != text)
+            doc = QJsonDocument::fromJson(tolerant, &second);
+        if (tolerant == text || second.error != QJsonParseError::NoError) {
+            qDebug() << "JSON格式错误" << error.errorString();
+            return reply;
+        }
+        qDebug() << "数值按文本读取";
     }
     const QJsonObject obj = doc.object();
     const QJsonValue cmd = obj.value(QStringLiteral("CMD"));

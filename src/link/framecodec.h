@@ -55,5 +55,14 @@ struct ComReply
 
     // Decodes one payload text. A text that is no JSON logs "JSON格式错误";
     // a "CMD" that is not a string or not one of the three replies gives None.
+    // Numbers that JSON refuses are read as their text (quoteRefusedNumbers).
     static ComReply decode(const QString& json);
+
+    // The payload with every bare value that JSON refuses but that is meant as
+    // a number (NaN, Infinity, -Infinity, nan, inf, a number out of the range
+    // of a double) turned into a string holding it as sent. Some analyzer
+    // firmware writes such values; without this the whole record is lost.
+    // Text inside strings is never touched; a payload without such a value
+    // comes back unchanged.
+    static QByteArray quoteRefusedNumbers(const QByteArray& json);
 };

@@ -35,6 +35,7 @@ DownloadPanel::DownloadPanel(QPushButton* button, QComboBox* ports, QLabel* mode
     connect(m_exchange, &DownloadExchange::listGrew, this, &DownloadPanel::listGrew);
     connect(m_exchange, &DownloadExchange::buttonChanged, this, &DownloadPanel::showDownloadButton);
     connect(m_exchange, &DownloadExchange::warning, this, &DownloadPanel::showDownloadWarning);
+    connect(m_exchange, &DownloadExchange::recordSkipped, this, &DownloadPanel::showRecordSkipped);
     connect(m_link, &PcComData::slgnalUpdateComItem, this, &DownloadPanel::slotUpdateComItem);
     connect(m_button, &QPushButton::clicked, this, &DownloadPanel::on_okButton_clicked);
     // The style sheet reaches the drop-down's entries only through a styled delegate.
@@ -152,6 +153,13 @@ void DownloadPanel::showDownloadWarning(DownloadExchange::Warning warning)
     }
     MyMessageBox::showMyMessageBox(
         m_button->window(), QCoreApplication::translate("Index", "警告"), text, MESSAGE_WARNNING, BUTTON_OK, true);
+}
+
+void DownloadPanel::showRecordSkipped(int row)
+{
+    MyMessageBox::showMyMessageBox(m_button->window(), QCoreApplication::translate("Index", "警告"),
+        QCoreApplication::translate("Index", "第%1条记录无法读取，已跳过。").arg(row), MESSAGE_WARNNING, BUTTON_OK,
+        true);
 }
 
 void DownloadPanel::slotUpdateComItem(const QStringList& ports)

@@ -78,6 +78,7 @@ private:
     void showDownloadButton(DownloadExchange::Button button);
     void showDownloadButtonText(DownloadExchange::Button button);
     void showDownloadWarning(DownloadExchange::Warning warning);
+    void showRecordSkipped(int row);
     QStringList getComPort();
 
     QPushButton* m_button;

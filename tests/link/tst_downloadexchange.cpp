@@ -90,6 +90,42 @@ QJsonObject reply(int row, const QString& machineid = "SIM-0001")
         {"testresults", QJsonArray {}}};
 }
 
+// A record as the analyzer's own frame text, with its first result value
+// written as `value` stands (not necessarily JSON).
+QString replyText(int row, const QString& value)
+{
+    QJsonObject record = reply(row);
+    record.insert("CMD", "ReResultQuery");
+    record.insert("MachineID", "SIM-0001");
+    record.insert("testresults",
+        QJsonArray {QJsonObject {{"N", "GLU"}, {"I", QJsonArray {"@", 3.9, 6.1, 0, 30, "mmol/L"}}}});
+    return QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)).replace(R"("@")", value);
+}
+
+// The simulated analyzer's records file: rows 1..n, those named in `sent`
+// going out as the given text.
+QByteArray recordsFile(int n, const QMap<int, QString>& sent)
+{
+    QJsonArray records;
+    for (int row = 1; row <= n; ++row)
+        records.append(sent.contains(row) ? QJsonValue(sent.value(row)) : QJsonValue(reply(row)));
+    return QJsonDocument(QJsonObject {{"MachineID", "SIM-0001"}, {"records", records}}).toJson();
+}
+
+// The first result value of each stored record of the device, as stored.
+QStringList firstValues()
+{
+    QStringList values;
+    QSqlQuery q(QSqlDatabase::database());
+    q.exec("SELECT testresults FROM PanelChkResult WHERE machineid = 'SIM-0001' ORDER BY id");
+    while (q.next()) {
+        const QJsonArray results = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).array();
+        const QJsonValue value = results.at(0).toObject().value("I").toArray().at(0);
+        values << (value.isString() ? "text " + value.toString() : value.isDouble() ? "number" : "none");
+    }
+    return values;
+}
+
 } // namespace
 
 class TestDownloadExchange : public QObject
@@ -116,6 +152,8 @@ private slots:
     void lineGoneAtRest();
     void disconnectAndLateReplies();
     void storeRefusesInsert();
+    void refusedNumbersStoredAsText();
+    void unreadableRecordPassedOver();
     void clinicDataWrittenOnlyWhenSet();
 
 private:
@@ -567,6 +605,76 @@ void TestDownloadExchange::storeRefusesInsert()
     QVERIFY(rig.link.isPortOpen());
     QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2}));
     QCOMPARE(DataBase::storeMode(), QString("2"));
+}
+
+// Values that JSON refuses, as some firmware writes them, cost no record:
+// each is stored with the value kept as the analyzer's text, in one pass.
+void TestDownloadExchange::refusedNumbersStoredAsText()
+{
+    QVERIFY(m_dir->writeFile("records.json",
+        recordsFile(5, {{1, replyText(1, "1e309")}, {3, replyText(3, "NaN")}, {4, replyText(4, "-Infinity")}})));
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
+    Rig rig(m_near);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordSkipped);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 5, 10000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+
+    QCOMPARE(storedRows("SIM-0001"), oneTo(5));
+    QCOMPARE(firstValues(), (QStringList {"text 1e309", "none", "text NaN", "text -Infinity", "none"}));
+    QCOMPARE(sim.commands(),
+        (QStringList {machineIdRequest(), firstCount("SIM-0001"), batch("SIM-0001", 1, 5), batch("SIM-0001", 5, 5)}));
+    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(skipped.isEmpty());
+}
+
+// A record that stays unreadable is passed over after three requests for it,
+// named once; the records after it download, and the connection stays. A
+// later start remembers the row passed over: the count of stored records
+// does not take a later record for it.
+void TestDownloadExchange::unreadableRecordPassedOver()
+{
+    QVERIFY(m_dir->writeFile("records.json", recordsFile(6, {{3, "garbage ]] not a record"}})));
+    {
+        Simulator sim;
+        QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
+        Rig rig(m_near);
+        rig.exchange.setReplyTimeouts(600, 600);
+        QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordSkipped);
+        rig.exchange.toggleConnection();
+        QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 5, 20000);
+        QVERIFY(waitForRest(rig.exchange, 8000));
+
+        QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 4, 5, 6}));
+        QCOMPARE(skipped.size(), 1);
+        QCOMPARE(skipped.at(0).at(0).toInt(), 3);
+        // Row 3 is asked for three times: after row 2, then by the batch
+        // after each reopen; then the rows after it.
+        const QString id = "SIM-0001";
+        QCOMPARE(sim.commands(),
+            (QStringList {machineIdRequest(), firstCount(id), batch(id, 1, 6), machineIdRequest(), firstCount(id),
+                batch(id, 3, 6), machineIdRequest(), firstCount(id), batch(id, 3, 6), batch(id, 4, 6),
+                batch(id, 6, 6)}));
+        QVERIFY(rig.warnings.isEmpty());
+        QVERIFY(rig.exchange.isComOpen());
+        QCOMPARE(rig.lastButton(), DownloadExchange::ButtonDisconnect);
+    }
+
+    // The analyzer has tested once more since.
+    QVERIFY(m_dir->writeFile("records.json", recordsFile(7, {{3, "garbage ]] not a record"}})));
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
+    Rig rig(m_near);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordSkipped);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 6, 10000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 4, 5, 6, 7}));
+    QCOMPARE(sim.commands().mid(0, 3),
+        (QStringList {machineIdRequest(), firstCount("SIM-0001"), batch("SIM-0001", 7, 7)}));
+    QVERIFY(skipped.isEmpty());
+    QVERIFY(rig.warnings.isEmpty());
 }
 
 void TestDownloadExchange::clinicDataWrittenOnlyWhenSet()

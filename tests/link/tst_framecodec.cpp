@@ -57,6 +57,9 @@ private slots:
     void decode_data();
     void decode();
     void resultQueryMembers();
+    void refusedNumbersQuoted_data();
+    void refusedNumbersQuoted();
+    void refusedNumbersKeptAsText();
     void parseJsonEmits();
 };
 
@@ -233,6 +236,72 @@ void TestFrameCodec::resultQueryMembers()
     decoded = ComReply::decode(QJsonDocument(noZip).toJson());
     QVERIFY(!decoded.record.contains("zipname"));
     QCOMPARE(decoded.record.size(), expected.size() - 1);
+}
+
+void TestFrameCodec::refusedNumbersQuoted_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QByteArray>("read");
+
+    QTest::newRow("NaN in an array") << QByteArray(R"({"I":[NaN,3.9,"mmol/L"]})")
+                                     << QByteArray(R"({"I":["NaN",3.9,"mmol/L"]})");
+    QTest::newRow("infinities") << QByteArray(R"({"a":Infinity,"b":-Infinity})")
+                                << QByteArray(R"({"a":"Infinity","b":"-Infinity"})");
+    QTest::newRow("out of range") << QByteArray(R"([1e309,-1e309,2E+400,1e-400])")
+                                  << QByteArray(R"(["1e309","-1e309","2E+400","1e-400"])");
+    QTest::newRow("as C writes them, with spaces") << QByteArray("[ nan , -nan ,\ninf ]")
+                                                   << QByteArray("[ \"nan\" , \"-nan\" ,\n\"inf\" ]");
+    QTest::newRow("nested arrays and objects")
+        << QByteArray(R"([[1,[NaN,[1e400]]],{"a":[-Infinity,{"b":NaN}]}])")
+        << QByteArray(R"([[1,["NaN",["1e400"]]],{"a":["-Infinity",{"b":"NaN"}]}])");
+    QTest::newRow("inside strings untouched") << QByteArray(R"({"NaN":"NaN 1e309","v":NaN})")
+                                              << QByteArray(R"({"NaN":"NaN 1e309","v":"NaN"})");
+    QTest::newRow("escaped quotes and backslashes")
+        << QByteArray(R"({"s":"a\"NaN\\","t":"\\\" Infinity","v":1e309})")
+        << QByteArray(R"({"s":"a\"NaN\\","t":"\\\" Infinity","v":"1e309"})");
+    QTest::newRow("valid JSON unchanged")
+        << QByteArray(R"({"n":[0,-1.5e3,1e308,-0.0,12345678901234567890,true,false,null],"s":"x"})")
+        << QByteArray(R"({"n":[0,-1.5e3,1e308,-0.0,12345678901234567890,true,false,null],"s":"x"})");
+    QTest::newRow("other bare words left to fail") << QByteArray(R"({"v":abc,"w":01})")
+                                                   << QByteArray(R"({"v":abc,"w":01})");
+    QTest::newRow("string never closed") << QByteArray(R"({"s":"NaN)") << QByteArray(R"({"s":"NaN)");
+}
+
+// Values that JSON refuses become strings holding them as sent; everything
+// else, in strings or not, goes over byte for byte.
+void TestFrameCodec::refusedNumbersQuoted()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(QByteArray, read);
+    QCOMPARE(ComReply::quoteRefusedNumbers(sent), read);
+    const bool fixed = sent != read;
+    QJsonParseError error;
+    QJsonDocument::fromJson(read, &error);
+    if (fixed)
+        QCOMPARE(error.error, QJsonParseError::NoError);
+}
+
+// A record with such values is decoded, the values kept as the analyzer's
+// text; the rest of the record is read as usual.
+void TestFrameCodec::refusedNumbersKeptAsText()
+{
+    const QString sent = QStringLiteral(
+        R"({"CMD":"ReResultQuery","rowid":3,"MachineID":"M1","patientinfo":{"name":"NaN"},)"
+        R"("testresults":[{"N":"GLU","I":[NaN,3.9,6.1,0,30,"mmol/L"]},{"N":"ALB","I":[1e309,25,40,0,60,"g/L"]}]})");
+    const ComReply reply = ComReply::decode(sent);
+    QCOMPARE(int(reply.kind), int(ComReply::ResultQuery));
+    QCOMPARE(reply.record.value("rowid").toInt(), 3);
+    QCOMPARE(reply.record.value("machineid").toString(), QString("M1"));
+    QCOMPARE(reply.record.value("patientinfo").toObject().value("name").toString(), QString("NaN"));
+    const QJsonArray results = reply.record.value("testresults").toArray();
+    QCOMPARE(results.at(0).toObject().value("I").toArray(),
+        (QJsonArray {"NaN", 3.9, 6.1, 0, 30, "mmol/L"}));
+    QCOMPARE(results.at(1).toObject().value("I").toArray(), (QJsonArray {"1e309", 25, 40, 0, 60, "g/L"}));
+    QVERIFY(!logged("JSON格式错误"));
+
+    // Not JSON even so: nothing decoded, the error logged.
+    QCOMPARE(int(ComReply::decode(R"({"CMD":"ReResultQuery","rowid":NaN,})").kind), int(ComReply::None));
+    QVERIFY(logged("JSON格式错误"));
 }
 
 void TestFrameCodec::parseJsonEmits()

@@ -12,6 +12,9 @@
 #include "ptylines.h"
 
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -71,6 +74,7 @@ private slots:
     void retranslationShowsTheExchangeState();
     void stopForRestore();
     void portLostAtRest();
+    void unreadableRecordNamed();
     void comboKeepsTheCurrentPort_data();
     void comboKeepsTheCurrentPort();
 
@@ -233,6 +237,34 @@ void TestDownloadPanel::portLostAtRest()
     QVERIFY(!p.exchange()->isComOpen());
     QTRY_COMPARE_WITH_TIMEOUT(p.ports->findText(line.near), -1, 5000);
     QCOMPARE(answer.count(), 1);
+}
+
+// A record the link cannot read is named to the user by its number, once;
+// the records after it download and the connection stays.
+void TestDownloadPanel::unreadableRecordNamed()
+{
+    IndexFixture fx;
+    QJsonArray records;
+    for (int row = 1; row <= 4; ++row)
+        records.append(row == 2 ? QJsonValue("{not a record")
+                                : QJsonValue(QJsonObject {{"chkdatetime", "20240102-030405"}, {"panelindex", row},
+                                      {"patientinfo", QJsonObject {{"name", "Rex"}}}}));
+    QVERIFY(fx.dir().writeFile("records.json", QJsonDocument(QJsonObject {{"records", records}}).toJson()));
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--records", fx.dir().filePath("records.json")}));
+    Panel p;
+    p.exchange()->setReplyTimeouts(600, 600);
+    p.ports->addItem(m_near);
+    MessageBoxAnswer answer;
+    p.button->click();
+    QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 5000);
+    QCOMPARE(answer.last().title, QString("警告"));
+    QCOMPARE(answer.last().text, QString("第2条记录无法读取，已跳过。"));
+    QTest::qWait(1500);
+    QCOMPARE(answer.count(), 1);
+    QCOMPARE(p.button->text(), QString("断开连接"));
+    QVERIFY(p.exchange()->isComOpen());
 }
 
 void TestDownloadPanel::comboKeepsTheCurrentPort_data()

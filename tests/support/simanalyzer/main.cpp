@@ -10,7 +10,9 @@
 //
 // Options:
 //   --port PATH          the line to open (required)
-//   --records FILE       JSON {"MachineID": "...", "records": [ {...}, ... ]}
+//   --records FILE       JSON {"MachineID": "...", "records": [ {...}, ... ]};
+//                        a record given as a string is sent as that very
+//                        payload, for replies that are no valid JSON
 //   --count N            N generated records instead of a file
 //   --items N            test items per generated record (default 2, at most 40)
 //   --offset K           generated records are rows K+1..K+N of K+N (rows up
@@ -47,6 +49,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
 #include <QSerialPort>
 #include <QSet>
 #include <QThread>
@@ -118,6 +121,7 @@ public:
     QSerialPort port;
     QString machineId = QStringLiteral("SIM-0001");
     QVector<QJsonObject> records;
+    QHash<int, QByteArray> rawRows; // row -> payload sent as it stands
     QSet<QString> faults;
     int pauseMs = 300;
     int offset = 0;
@@ -204,6 +208,11 @@ private:
             reply(stray);
             return;
         }
+        if (rawRows.contains(row)) {
+            ++m_next;
+            send(rawRows.value(row));
+            return;
+        }
         QJsonObject rec = recordOf(row);
         rec.insert("CMD", "ReResultQuery");
         if (!rec.contains("rowid"))
@@ -222,9 +231,10 @@ private:
         port.waitForBytesWritten(1000);
     }
 
-    void reply(const QJsonObject& obj)
+    void reply(const QJsonObject& obj) { send(QJsonDocument(obj).toJson(QJsonDocument::Compact)); }
+
+    void send(const QByteArray& payload)
     {
-        const QByteArray payload = QJsonDocument(obj).toJson(QJsonDocument::Compact);
         const QByteArray frame = frameOf(payload);
         if (faults.contains("silent"))
             return;
@@ -300,8 +310,11 @@ int main(int argc, char* argv[])
         const QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
         if (doc.contains("MachineID"))
             sim.machineId = doc.value("MachineID").toString();
-        for (const QJsonValue& v : doc.value("records").toArray())
+        for (const QJsonValue& v : doc.value("records").toArray()) {
+            if (v.isString())
+                sim.rawRows.insert(sim.records.size() + 1, v.toString().toUtf8());
             sim.records.append(v.toObject());
+        }
     } else {
         if (cli.isSet("items"))
             itemCount = qBound(1, cli.value("items").toInt(), int(sizeof(ItemNames) / sizeof(*ItemNames)));
