@@ -85,13 +85,58 @@ struct CellText
     QFont font;
 };
 
+using Different = std::vector<std::pair<QString, QFontMetrics>>;
+
+// For a cut that keeps one end of the texts (the start, or the end when
+// keepsEnd): a room that shows each text's shortest end that no other text
+// shares, a text that is all such end whole. Neighbours in the order of
+// their kept ends share the longest ends, so only they are compared.
+int keptEndRoom(const Different& different, bool keepsEnd)
+{
+    std::vector<QString> keys;
+    keys.reserve(different.size());
+    for (const auto& text : different) {
+        QString key = text.first;
+        if (keepsEnd)
+            std::reverse(key.begin(), key.end());
+        keys.push_back(key);
+    }
+    std::vector<int> order(different.size());
+    for (int i = 0; i < int(order.size()); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    const auto shared = [&](int a, int b) {
+        const QString& one = keys[a];
+        const QString& other = keys[b];
+        int length = 0;
+        while (length < one.size() && length < other.size() && one.at(length) == other.at(length))
+            ++length;
+        return length;
+    };
+    int room = 0;
+    for (int i = 0; i < int(order.size()); ++i) {
+        int length = 1;
+        if (i > 0)
+            length = std::max(length, shared(order[i - 1], order[i]) + 1);
+        if (i + 1 < int(order.size()))
+            length = std::max(length, shared(order[i], order[i + 1]) + 1);
+        const QString& text = different[order[i]].first;
+        const QFontMetrics& metrics = different[order[i]].second;
+        room = std::max(room,
+            length >= text.size() ? metrics.horizontalAdvance(text)
+                                  : metrics.horizontalAdvance(QChar(0x2026))
+                    + metrics.horizontalAdvance(keepsEnd ? text.right(length) : text.left(length)));
+    }
+    return room;
+}
+
 // The least room (the cell's width less its margins) at which the style,
 // cutting texts as mode says, draws each of the different texts differently;
 // the room of the widest when no room does.
 int apartRoom(const QVector<CellText>& texts, Qt::TextElideMode mode, int widest)
 {
     QSet<QString> shown;
-    std::vector<std::pair<QString, QFontMetrics>> different;
+    Different different;
     for (const CellText& cell : texts) {
         if (!shown.contains(cell.text)) {
             shown.insert(cell.text);
@@ -110,8 +155,13 @@ int apartRoom(const QVector<CellText>& texts, Qt::TextElideMode mode, int widest
         }
         return true;
     };
-    // Texts cut further look alike sooner: the first room that keeps them
-    // apart is looked for by halving.
+    // A cut at one end is worked out from the texts' ends (eliding hundreds
+    // of IDs at every refill would take the list tens of milliseconds); the
+    // pixel added covers the rounding of the advances summed.
+    if (mode == Qt::ElideLeft || mode == Qt::ElideRight)
+        return std::min(widest, keptEndRoom(different, mode == Qt::ElideLeft) + 1);
+    // Else, texts cut further look alike sooner: the first room that keeps
+    // them apart is looked for by halving.
     int low = 0;
     int high = widest;
     if (!apartAt(high))
