@@ -36,8 +36,8 @@ const char* const kPets[] = {"Bella", "Maximilian", "Пушистик", "旺财"
 
 PanelChkResult clinicRecord(int i, const QDateTime& when, int state)
 {
-    PanelChkResult record = IndexFixture::record(when.addSecs(-60 * i), QString::fromUtf8(kOwners[i % 5]),
-        QString::fromLatin1(kDevices[i % 4]));
+    PanelChkResult record = IndexFixture::record(
+        when.addSecs(-60 * i), QString::fromUtf8(kOwners[i % 5]), QString::fromLatin1(kDevices[i % 4]));
     record.panelid = i % kPanels;
     record.state = state;
     const bool cat = i % 3 == 1;

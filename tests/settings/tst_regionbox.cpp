@@ -30,7 +30,10 @@ QString entryProblem(QComboBox* box)
     for (int i = 0; i < box->count(); ++i) {
         const QString text = box->itemText(i);
         if (metrics.horizontalAdvance(text) > room)
-            return QStringLiteral("\"%1\" needs %2 of %3 pixels").arg(text).arg(metrics.horizontalAdvance(text)).arg(room);
+            return QStringLiteral("\"%1\" needs %2 of %3 pixels")
+                .arg(text)
+                .arg(metrics.horizontalAdvance(text))
+                .arg(room);
     }
     return QString();
 }
