@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,7 +44,7 @@ constexpr int kCommonPercent = 90;
 // Takes up to excess pixels from the columns wider than their target, the
 // widest first: each is cut to one level (never below its own target), the
 // lowest that takes no more than excess. Lowers excess by what was taken.
-// Long texts lose their ends while the short ones beside them stay whole.
+// Long texts are cut while the short ones beside them stay whole.
 void giveWay(QVector<int>& width, const QVector<int>& target, int& excess)
 {
     if (excess <= 0 || width.isEmpty())
@@ -73,6 +76,101 @@ void giveWay(QVector<int>& width, const QVector<int>& target, int& excess)
             --excess;
         }
     }
+}
+
+// A text as a cell shows it, in the font it is drawn in.
+struct CellText
+{
+    QString text;
+    QFont font;
+};
+
+using Different = std::vector<std::pair<QString, QFontMetrics>>;
+
+// For a cut that keeps one end of the texts (the start, or the end when
+// keepsEnd): a room that shows each text's shortest end that no other text
+// shares, a text that is all such end whole. Neighbours in the order of
+// their kept ends share the longest ends, so only they are compared.
+int keptEndRoom(const Different& different, bool keepsEnd)
+{
+    std::vector<QString> keys;
+    keys.reserve(different.size());
+    for (const auto& text : different) {
+        QString key = text.first;
+        if (keepsEnd)
+            std::reverse(key.begin(), key.end());
+        keys.push_back(key);
+    }
+    std::vector<int> order(different.size());
+    for (int i = 0; i < int(order.size()); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    const auto shared = [&](int a, int b) {
+        const QString& one = keys[a];
+        const QString& other = keys[b];
+        int length = 0;
+        while (length < one.size() && length < other.size() && one.at(length) == other.at(length))
+            ++length;
+        return length;
+    };
+    int room = 0;
+    for (int i = 0; i < int(order.size()); ++i) {
+        int length = 1;
+        if (i > 0)
+            length = std::max(length, shared(order[i - 1], order[i]) + 1);
+        if (i + 1 < int(order.size()))
+            length = std::max(length, shared(order[i], order[i + 1]) + 1);
+        const QString& text = different[order[i]].first;
+        const QFontMetrics& metrics = different[order[i]].second;
+        room = std::max(room,
+            length >= text.size() ? metrics.horizontalAdvance(text)
+                                  : metrics.horizontalAdvance(QChar(0x2026))
+                    + metrics.horizontalAdvance(keepsEnd ? text.right(length) : text.left(length)));
+    }
+    return room;
+}
+
+// The least room (the cell's width less its margins) at which the style,
+// cutting texts as mode says, draws each of the different texts differently;
+// the room of the widest when no room does.
+int apartRoom(const QVector<CellText>& texts, Qt::TextElideMode mode, int widest)
+{
+    QSet<QString> shown;
+    Different different;
+    for (const CellText& cell : texts) {
+        if (!shown.contains(cell.text)) {
+            shown.insert(cell.text);
+            different.push_back({cell.text, QFontMetrics(cell.font)});
+        }
+    }
+    if (different.size() < 2)
+        return 0;
+    const auto apartAt = [&](int room) {
+        shown.clear();
+        for (const auto& text : different) {
+            const int before = shown.size();
+            shown.insert(text.second.elidedText(text.first, mode, room));
+            if (shown.size() == before)
+                return false;
+        }
+        return true;
+    };
+    // A cut at one end is worked out from the texts' ends (eliding hundreds
+    // of IDs at every refill would take the list tens of milliseconds); the
+    // pixel added covers the rounding of the advances summed.
+    if (mode == Qt::ElideLeft || mode == Qt::ElideRight)
+        return std::min(widest, keptEndRoom(different, mode == Qt::ElideLeft) + 1);
+    // Else, texts cut further look alike sooner: the first room that keeps
+    // them apart is looked for by halving.
+    int low = 0;
+    int high = widest;
+    if (!apartAt(high))
+        return widest;
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (apartAt(middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 } // namespace
@@ -148,6 +246,14 @@ int ColumnFit::usualWidth(int column) const
     return column >= 0 && column < m_usual.size() ? m_usual.at(column) : 0;
 }
 
+QVector<Qt::TextElideMode> ColumnFit::elideModes() const
+{
+    QVector<Qt::TextElideMode> modes;
+    for (const Column& column : m_columns)
+        modes << column.elide;
+    return modes;
+}
+
 int ColumnFit::usualViewWidth() const
 {
     int total = 0;
@@ -171,13 +277,17 @@ void ColumnFit::measure()
     m_common = QVector<int>(columns, 0);
     m_usual = QVector<int>(columns, 0);
     m_close = QVector<int>(columns, 0);
+    m_apart = QVector<int>(columns, 0);
     m_floor = QVector<int>(columns, 0);
     QVector<int> texts;
+    QVector<CellText> cells;
     for (int column = 0; column < columns; ++column) {
         if (m_view->isColumnHidden(column))
             continue;
         const Column& kind = m_columns.at(column);
+        const bool apart = kind.mayElide && kind.keepsApart && kind.widest.isEmpty();
         texts.clear();
+        cells.clear();
         if (!kind.widest.isEmpty()) {
             texts.append(paintedWidth(viewMetrics, kind.widest));
         } else {
@@ -189,6 +299,8 @@ void ColumnFit::measure()
                 const QVariant font = index.data(Qt::FontRole);
                 texts.append(font.isValid() ? paintedWidth(QFontMetricsF(font.value<QFont>()), text)
                                             : paintedWidth(viewMetrics, text));
+                if (apart)
+                    cells.append({text, font.isValid() ? font.value<QFont>() : m_view->font()});
             }
         }
         std::sort(texts.begin(), texts.end());
@@ -207,6 +319,9 @@ void ColumnFit::measure()
         m_usual[column] = std::max(twoLines, aired(common));
         m_close[column] = std::max(twoLines, close(common));
         m_floor[column] = kind.mayElide ? twoLines : m_close.at(column);
+        m_apart[column] = apart
+            ? std::min(m_close.at(column), std::max(m_floor.at(column), close(apartRoom(cells, kind.elide, widest))))
+            : m_floor.at(column);
     }
 }
 
@@ -244,7 +359,7 @@ void ColumnFit::shareOut(int room)
             width[m_filler] += room - total;
     } else {
         int excess = total - room;
-        for (const QVector<int>* target : {&m_common, &m_usual, &m_close, &m_floor})
+        for (const QVector<int>* target : {&m_common, &m_usual, &m_close, &m_apart, &m_floor})
             giveWay(width, *target, excess);
     }
 
@@ -283,6 +398,22 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Resize && watched == m_viewport)
         layout();
     return QObject::eventFilter(watched, event);
+}
+
+ElidedTipDelegate::ElidedTipDelegate(const QVector<Qt::TextElideMode>& elide, QObject* parent)
+    : QStyledItemDelegate(parent), m_elide(elide)
+{ }
+
+void ElidedTipDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.column() < 0 || index.column() >= m_elide.size() || m_elide.at(index.column()) == Qt::ElideNone)
+        return;
+    option->textElideMode = m_elide.at(index.column());
+    // A wrapping view lays a long text out over lines and, the cell being
+    // one line high, cuts it after its first line's words whatever the
+    // mode: "Панель …" for every panel of that word. Cut on one line.
+    option->features &= ~QStyleOptionViewItem::WrapText;
 }
 
 bool ElidedTipDelegate::helpEvent(

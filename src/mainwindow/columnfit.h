@@ -10,17 +10,20 @@ class QTableView;
 
 // Gives the columns of a table the width of their heading and contents, and
 // shares the view's width among them: the spare width goes to one column.
-// When the view is too narrow, the columns give way in four steps, each
+// When the view is too narrow, the columns give way in five steps, each
 // taken only as far as the width is short; within a step the widest columns
-// give way first, down to the width of the next, so that long texts lose
-// their ends while short ones (a species, a device ID) stay whole:
+// give way first, down to the width of the next, so that long texts are cut
+// while short ones (a species, a device ID) stay whole:
 //   1. the columns that may elide give up the width of their rare long texts
 //      (the texts nine sampled rows in ten fit stay whole);
 //   2. headings that may wrap go onto two lines, each column keeping its
 //      whole cells (the common ones, where it may elide);
 //   3. the room left beside the texts, so that neighbouring texts do not
 //      touch, goes;
-//   4. the columns that may elide give way down to their headings' width.
+//   4. the columns that may elide give way down to their headings' width,
+//      those that tell records apart only as far as their different sampled
+//      texts, cut as they are drawn, still look different;
+//   5. those give way down to their headings' width too.
 //
 // Contents are measured on a bounded sample of rows (the top of the list, or
 // a text no cell can exceed, such as a date pattern), never on every row: a
@@ -38,6 +41,13 @@ public:
     struct Column
     {
         bool mayElide = false;
+        // Which part of a text too long for its cell goes: a name keeps its
+        // start, an ID its end (where serials and sequential numbers differ).
+        Qt::TextElideMode elide = Qt::ElideRight;
+        // The column tells records apart (an ID, a panel): where it may
+        // elide, it is cut no further than its texts stay told apart while
+        // the others can still give way.
+        bool keepsApart = false;
         // A text as wide as any cell of the column can be; empty: the
         // sampled rows are measured.
         QString widest;
@@ -66,6 +76,8 @@ public:
     // bar included) at which every column shows its common texts whole; as
     // last measured.
     int usualViewWidth() const;
+    // The columns' elide modes, for the delegate that draws their cells.
+    QVector<Qt::TextElideMode> elideModes() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,13 +97,15 @@ private:
     QVector<int> m_common;  // after step 1
     QVector<int> m_usual;   // after step 2
     QVector<int> m_close;   // after step 3
-    QVector<int> m_floor;   // after step 4
+    QVector<int> m_apart;   // after step 4
+    QVector<int> m_floor;   // after step 5
     bool m_pending = false;
     bool m_laying = false;
 };
 
 // Shows a cell's whole text as its tool tip when the cell is too narrow for
-// it; a cell that shows its text whole gets no tip. Editing and painting are
+// it; a cell that shows its text whole gets no tip. A column with an elide
+// mode of its own cuts its texts so; editing and painting are otherwise
 // those of the standard delegate.
 class ElidedTipDelegate : public QStyledItemDelegate
 {
@@ -99,7 +113,15 @@ class ElidedTipDelegate : public QStyledItemDelegate
 
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // elide: the mode of each column; columns beyond it keep the view's.
+    ElidedTipDelegate(const QVector<Qt::TextElideMode>& elide, QObject* parent);
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    QVector<Qt::TextElideMode> m_elide;
 };

@@ -19,10 +19,11 @@ Historyrecord::Historyrecord(QWidget* parent) : QDialog(parent), ui(new Ui::Hist
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
 
     // The table shows its nine columns without scrolling, as the record list
-    // does: panel, species, device ID, owner and pet name give way (never
-    // below their headings) and show elided texts whole in a tool tip; the
-    // device ID takes the spare width. Where the headings alone are wider
-    // than the table they take two lines.
+    // does: every column but the number and the test time gives way (never
+    // below its heading; IDs and panels no further than records stay told
+    // apart) and shows cut texts whole in a tool tip; the device ID takes the
+    // spare width. Where the headings alone are wider than the table they
+    // take two lines.
     m_columns = RecordList::fitRecordColumns(ui->tableWidget);
     ui->tableWidget->verticalHeader()->hide();
 

@@ -436,10 +436,19 @@ ColumnFit* RecordList::fitRecordColumns(QTableView* view)
     QVector<ColumnFit::Column> columns(RecordListTexts::kColumns);
     for (ColumnFit::Column& column : columns)
         column.headingMayWrap = true;
-    for (int column : {1, 2, 3, 4, 8})
+    // Species, pet and owner names keep their start.
+    for (int column : {1, 3, 4})
         columns[column].mayElide = true;
+    // Pet ID, sample number and device ID keep their end, where serials and
+    // sequential numbers differ ("VC2A07001583", "VC2A02000377"); the panel
+    // both ends, its kind and its number of tests. These tell records apart.
+    for (int column : {2, 5, 6, 8}) {
+        columns[column].mayElide = true;
+        columns[column].keepsApart = true;
+        columns[column].elide = column == 2 ? Qt::ElideMiddle : Qt::ElideLeft;
+    }
     columns[7].widest = QStringLiteral("0000-00-00 00:00:00");
     auto* fit = new ColumnFit(view, columns, 8);
-    view->setItemDelegate(new ElidedTipDelegate(view));
+    view->setItemDelegate(new ElidedTipDelegate(fit->elideModes(), view));
     return fit;
 }

@@ -23,5 +23,7 @@ private slots:
     void changeEvent(QEvent* event) override;
 
 private:
+    void fitRegionBox();
+
     Ui::dbresource* ui;
 };
