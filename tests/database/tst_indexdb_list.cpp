@@ -89,7 +89,7 @@ private slots:
     void rowsShowWhatWholeRecordsShow();
     void patientFieldsAsThePaneReadsThem_data();
     void patientFieldsAsThePaneReadsThem();
-    void listAndPaneAgreeOnGeneratedTexts();
+    void listPaneAndSearchAgreeOnGeneratedTexts();
     void newerRowsOnly();
     void searchRowsMatchSearch_data();
     void searchRowsMatchSearch();
@@ -239,10 +239,11 @@ void TestIndexdbList::patientFieldsAsThePaneReadsThem()
     compareRows(shown, rows);
 }
 
-// List against pane for many generated patient texts: the usual ones, and
-// every odd kind the analyzer, the cloud or an older version may have stored,
-// mixed. The seed is fixed, so a failure repeats.
-void TestIndexdbList::listAndPaneAgreeOnGeneratedTexts()
+// List against pane, and the search against the list, for many generated
+// patient texts: the usual ones, and every odd kind the analyzer, the cloud
+// or an older version may have stored, mixed. The seed is fixed, so a
+// failure repeats.
+void TestIndexdbList::listPaneAndSearchAgreeOnGeneratedTexts()
 {
     QRandomGenerator random(20251215);
     auto pick = [&random](const std::initializer_list<const char*>& choices) {
@@ -315,6 +316,44 @@ void TestIndexdbList::listAndPaneAgreeOnGeneratedTexts()
         QVERIFY2(row.patientinfodivision == r.patientinfodivision, qPrintable(where));
         QVERIFY2(row.patientinfoid == r.patientinfoid, qPrintable(where));
         QVERIFY2(row.patientinfonumber == r.patientinfonumber, qPrintable(where));
+    }
+
+    // A pet name or pet ID is found where the list shows it (literally, ASCII
+    // letters in either case); a species typed as stored (no language here)
+    // where the list shows that species.
+    auto fold = [](QString text) {
+        for (QChar& c : text)
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                c = c.toLower();
+        return text;
+    };
+    const QStringList typed = {"Rex", "rEX", "犬", "\"", "\\", "/", "é", "😀", "P-12", "007", "A7", QString(QChar(0)),
+        "\t", "'", "a b", "x", "\n", "1", "tr"};
+    for (const QString& text : typed) {
+        for (const char* field : {"name", "id", "species"}) {
+            QueryFilter filter;
+            const QString f = QLatin1String(field);
+            (f == QLatin1String("name")        ? filter.patientinfoname
+                    : f == QLatin1String("id") ? filter.patientinfoid
+                                               : filter.speciesname)
+                = text;
+            QList<int> expected;
+            for (const RecordListRow& row : qAsConst(rows)) {
+                const bool shown = f == QLatin1String("name") ? fold(row.patientinfoname).contains(fold(text))
+                    : f == QLatin1String("id")                ? fold(row.patientinfoid).contains(fold(text))
+                                                              : row.patientinfodivision == text;
+                if (shown)
+                    expected << row.key.id;
+            }
+            QVector<RecordListRow> found;
+            QVERIFY(db.conditionsfindRows(filter, found));
+            QList<int> ids;
+            for (const RecordListRow& row : qAsConst(found))
+                ids << row.key.id;
+            QVERIFY2(ids == expected,
+                qPrintable(
+                    QStringLiteral("%1 \"%2\": %3 found, %4 shown").arg(f, text).arg(ids.size()).arg(expected.size())));
+        }
     }
 }
 
