@@ -38,6 +38,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -505,30 +507,45 @@ void listedPatientContains(sqlite3_context* context, int, sqlite3_value** argv)
     sqlite3_result_int(context, foldAscii(patient.text(PatientFields::Field(f))).contains(wanted) ? 1 : 0);
 }
 
+// The connections the search functions were added to. A connection drops
+// its functions when it closes, calling forgetConnection, so a handle that
+// a later connection gets at the same address is not taken for this one.
+std::mutex searchConnectionsMutex;
+std::set<sqlite3*> searchConnections;
+
+void forgetConnection(void* db)
+{
+    const std::lock_guard<std::mutex> lock(searchConnectionsMutex);
+    searchConnections.erase(static_cast<sqlite3*>(db));
+}
+
 } // namespace
 
 bool addSearchFunctions(sqlite3* db)
 {
     if (!db)
         return false;
-    // Defining them again would expire every statement the connection has
-    // prepared.
-    sqlite3_stmt* probe = nullptr;
-    const bool known
-        = sqlite3_prepare_v2(db, "SELECT list_patient_contains(NULL, 'name', NULL)", -1, &probe, nullptr) == SQLITE_OK;
-    sqlite3_finalize(probe);
-    if (known)
-        return true;
+    {
+        // Defining them again would expire every statement the connection
+        // has prepared.
+        const std::lock_guard<std::mutex> lock(searchConnectionsMutex);
+        if (searchConnections.count(db))
+            return true;
+    }
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     const bool added = sqlite3_create_function_v2(
                            db, "list_patient_field", 2, flags, nullptr, listedPatientField, nullptr, nullptr, nullptr)
             == SQLITE_OK
         && sqlite3_create_function_v2(
-               db, "list_patient_contains", 3, flags, nullptr, listedPatientContains, nullptr, nullptr, nullptr)
+               db, "list_patient_contains", 3, flags, db, listedPatientContains, nullptr, nullptr, forgetConnection)
             == SQLITE_OK;
-    if (!added)
+    if (!added) {
         qWarning().noquote() << "the search's patient functions were refused:" << sqlite3_errmsg(db);
-    return added;
+        return false;
+    }
+    const std::lock_guard<std::mutex> lock(searchConnectionsMutex);
+    searchConnections.insert(db);
+    return true;
 }
 
 QString listedPatientField(const char* key)
