@@ -21,6 +21,7 @@
 #include "localtable.h"
 #include "recordlistread.h"
 #include "storetransaction.h"
+#include "translateword.h"
 #include "wallclock.h"
 
 #include <sqlite3.h>
@@ -313,54 +314,81 @@ QString likeValue(const QString& text)
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
-// The pet name or pet ID of the patient text; NULL when the text is not a
-// JSON object holding that key as a string, so other keys never match.
-QString patientField(const char* key)
-{
-    return QStringLiteral("(CASE WHEN json_valid(patientinfo) AND json_type(patientinfo, '$.%1') = 'text' "
-                          "THEN json_extract(patientinfo, '$.%1') END)")
-        .arg(QLatin1String(key));
-}
-
 // Every rewrite of a stored record through any Indexdb: lists built before
 // it may show a record that is no longer what they show.
 quint64 rewriteCount = 0;
 
+// The stored words a species typed as the list shows it stands for: every
+// word the list shows as that text in the interface language, and the typed
+// text itself.
+QStringList speciesWords(const QString& typed)
+{
+    QStringList words = Translateword::instance()->textsShownAs(typed);
+    if (!words.contains(typed))
+        words.append(typed);
+    return words;
+}
+
 // The conditions of a search, each only when its filter field is set, in the
-// order the statement lists them; their values appended to values.
+// order the statement lists them; their values appended to values. The
+// statement needs the search functions on its connection (searchableStore).
 QString searchWhere(const QueryFilter& filter, QVariantList& values)
 {
     QStringList conditions {QStringLiteral("status = 1"), QStringLiteral("state = 1")};
-    auto add = [&](bool set, const char* condition, const QVariant& value) {
+    auto add = [&](bool set, const QString& condition, const QVariant& value) {
         if (!set)
             return;
-        conditions.append(QLatin1String(condition));
+        conditions.append(condition);
         values.append(value);
     };
-    add(!filter.machineid.isEmpty(), "machineid = ?", filter.machineid);
-    add(!filter.mastername.isEmpty(), "mastername = ?", filter.mastername);
+    add(!filter.machineid.isEmpty(), QStringLiteral("machineid = ?"), filter.machineid);
+    add(!filter.mastername.isEmpty(), QStringLiteral("mastername = ?"), filter.mastername);
     // Texts match literally, each in its own field only: a pet name must not
     // match the other keys of the patient text, a test item only the item
-    // names, never the numbers or units of the results.
-    static const QByteArray byName = (patientField("name") + QLatin1String(" LIKE ? ESCAPE '\\'")).toUtf8();
-    static const QByteArray byId = (patientField("id") + QLatin1String(" LIKE ? ESCAPE '\\'")).toUtf8();
-    static const char byItem[]
-        = "EXISTS (SELECT 1 FROM json_each(CASE WHEN json_valid(testresults) AND json_type(testresults) = 'array' "
-          "THEN testresults ELSE '[]' END) AS item "
-          "WHERE json_type(item.value, '$.N') = 'text' AND json_extract(item.value, '$.N') LIKE ? ESCAPE '\\')";
-    add(!filter.patientinfoname.isEmpty(), byName.constData(), likeValue(filter.patientinfoname));
-    add(!filter.speciesname.isEmpty(), "speciesname = ?", filter.speciesname);
-    add(!filter.patientinfoid.isEmpty(), byId.constData(), likeValue(filter.patientinfoid));
+    // names, never the numbers or units of the results. Pet name and pet ID
+    // are read as the list and the pane read them, whatever the stored text.
+    static const QString byName = listedPatientContains("name");
+    static const QString byId = listedPatientContains("id");
+    static const QString byItem = QStringLiteral(
+        "EXISTS (SELECT 1 FROM json_each(CASE WHEN json_valid(testresults) AND json_type(testresults) = 'array' "
+        "THEN testresults ELSE '[]' END) AS item "
+        "WHERE json_type(item.value, '$.N') = 'text' AND json_extract(item.value, '$.N') LIKE ? ESCAPE '\\')");
+    add(!filter.patientinfoname.isEmpty(), byName, filter.patientinfoname);
+    // A species is typed as the list shows it, in the interface language; the
+    // record holds the stored word twice (its species and the patient text's,
+    // which the list shows), either of which may be the one shown.
+    if (!filter.speciesname.isEmpty()) {
+        const QStringList words = speciesWords(filter.speciesname);
+        const QString marks = QStringLiteral("?,").repeated(words.size()).chopped(1);
+        conditions.append(
+            QStringLiteral("(speciesname IN (%1) OR %2 IN (%1))").arg(marks, listedPatientField("division")));
+        for (int i = 0; i < 2; ++i)
+            for (const QString& word : words)
+                values.append(word);
+    }
+    add(!filter.patientinfoid.isEmpty(), byId, filter.patientinfoid);
     add(!filter.projectname.isEmpty(), byItem, likeValue(filter.projectname));
     // The stored test time is ISO text with milliseconds; the bounds compare
     // as text, as the wall-clock readings they are. The end bound's time
     // 24:59:59 sorts after every time of its day, so the whole end day is
     // included.
-    add(!filter.startchkdate.isNull(), "chkdatetime >= ?",
+    add(!filter.startchkdate.isNull(), QStringLiteral("chkdatetime >= ?"),
         WallClock::storedText(WallClock::of(filter.startchkdate)).left(19) + QLatin1String(".000"));
-    add(!filter.endchkdate.isNull(), "chkdatetime <= ?",
+    add(!filter.endchkdate.isNull(), QStringLiteral("chkdatetime <= ?"),
         filter.endchkdate.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String("T24:59:59.000"));
     return conditions.join(QLatin1String(" AND "));
+}
+
+// Makes the store's connection able to run a search statement; false
+// (logged) when the store is not open or refuses the search functions.
+bool searchableStore(const char* context)
+{
+    sqlite3* db = storeHandle();
+    if (!db) {
+        qWarning().noquote() << context << "failed: the store is not open";
+        return false;
+    }
+    return addSearchFunctions(db);
 }
 
 } // namespace
@@ -407,6 +435,8 @@ bool Indexdb::queryByIds(const QStringList& ids, QVector<PanelChkResult>& result
 
 bool Indexdb::conditionsfind(const QueryFilter& filter, QVector<PanelChkResult>& resultVec)
 {
+    if (!searchableStore("Indexdb::conditionsfind"))
+        return false;
     QVariantList values;
     const QString sql = selectRecords(searchWhere(filter, values));
     qDebug().noquote() << sql << "ORDER BY chkdatetime DESC" << values;
@@ -432,6 +462,8 @@ bool Indexdb::queryListRows(QVector<RecordListRow>& rows, int afterId)
 
 bool Indexdb::conditionsfindRows(const QueryFilter& filter, QVector<RecordListRow>& rows)
 {
+    if (!searchableStore("Indexdb::conditionsfind"))
+        return false;
     QVariantList values;
     const QString where = searchWhere(filter, values);
     qDebug().noquote() << selectListRows(where) << "ORDER BY chkdatetime DESC" << values;

@@ -51,7 +51,9 @@ struct PanelChkResult
 Q_DECLARE_METATYPE(PanelChkResult)
 
 // Search criteria of the record list. Empty texts and null date-times set no
-// criterion; state is carried only.
+// criterion; state is carried only. A species is taken as the list shows it
+// in the interface language (or as stored); pet name and pet ID are searched
+// in the fields as the list reads them from the patient text.
 struct QueryFilter
 {
     QDateTime startchkdate;

@@ -6,15 +6,18 @@
 // each of them there (tests/database/tst_indexdb_list.cpp unless named):
 // - the patient fields read in one pass (PatientFields) give what the pane's
 //   own unpacking gives, patientObject in indexdb.cpp, for every text:
-//   patientFieldsAsThePaneReadsThem, listAndPaneAgreeOnGeneratedTexts;
+//   patientFieldsAsThePaneReadsThem, listPaneAndSearchAgreeOnGeneratedTexts;
 // - a list row gives what the whole record gives (list time text cut out of
 //   the stored text, device, panel, owner): rowsShowWhatWholeRecordsShow;
 // - the order (listKey, listsBefore, the packed time) is SQLite's
 //   ORDER BY chkdatetime DESC with ties by id:
 //   tst_indexdb.cpp listOrderIsTheStoreOrderByTestTime;
+// - the search reads the patient fields as the list does (the same class):
+//   listPaneAndSearchAgreeOnGeneratedTexts;
 // - the split read gives the one-connection read, ranges' boundary records
 //   included, and never another program's uncommitted rows:
-//   largeListsReadInRangesAsInOne;
+//   largeListsReadInRangesAsInOne; a range it cannot read never leaves a
+//   part of the list: aRangeThatCannotBeReadGivesNoPartList;
 // - a read-ahead list is taken only while nothing was written meanwhile:
 //   prefetchedListOnlyWhileNothingWasWritten.
 #include "recordlistread.h"
@@ -35,6 +38,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -178,20 +183,69 @@ namespace {
 // do (other value types, escapes in a listed field or in a key, a listed key
 // twice, text that is not JSON or not well-formed UTF-8, a value that is not
 // text) goes through the unpacking itself, from the text the Qt driver gives.
+//
+// The search reads the fields through the same class (a function of its
+// statement, see addSearchFunctions), so it finds what the list shows.
 class PatientFields
 {
 public:
     enum Field { Name, Division, Id, Number, Count };
 
-    // Reads the patient text of the column.
-    void read(sqlite3_stmt* stmt, int column)
+    // The patient text as a result column or as a function's argument.
+    struct Column
+    {
+        sqlite3_stmt* stmt;
+        int column;
+        int type() const { return sqlite3_column_type(stmt, column); }
+        const char* utf8() const { return reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)); }
+        int bytes() const { return sqlite3_column_bytes(stmt, column); }
+        const void* utf16() const { return sqlite3_column_text16(stmt, column); }
+        int bytes16() const { return sqlite3_column_bytes16(stmt, column); }
+        const void* blob() const { return sqlite3_column_blob(stmt, column); }
+        qlonglong integer() const { return sqlite3_column_int64(stmt, column); }
+        double real() const { return sqlite3_column_double(stmt, column); }
+    };
+    struct Argument
+    {
+        sqlite3_value* value;
+        int type() const { return sqlite3_value_type(value); }
+        const char* utf8() const { return reinterpret_cast<const char*>(sqlite3_value_text(value)); }
+        int bytes() const { return sqlite3_value_bytes(value); }
+        const void* utf16() const { return sqlite3_value_text16(value); }
+        int bytes16() const { return sqlite3_value_bytes16(value); }
+        const void* blob() const { return sqlite3_value_blob(value); }
+        qlonglong integer() const { return sqlite3_value_int64(value); }
+        double real() const { return sqlite3_value_double(value); }
+    };
+
+    // Reads the patient text.
+    template <class Source>
+    void read(const Source& source)
     {
         m_slowRead = false;
-        if (sqlite3_column_type(stmt, column) == SQLITE_TEXT
-            && quick(
-                reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)), sqlite3_column_bytes(stmt, column)))
-            return;
-        slow(stmt, column);
+        if (source.type() == SQLITE_TEXT) {
+            const char* text = source.utf8();
+            if (quick(text, source.bytes()))
+                return;
+        }
+        slow(source);
+    }
+
+    // The field of a key text ("name", "division", "id", "number"), or -1.
+    static int field(const char* key, int size)
+    {
+        switch (size) {
+        case 2:
+            return memcmp(key, "id", 2) == 0 ? Id : -1;
+        case 4:
+            return memcmp(key, "name", 4) == 0 ? Name : -1;
+        case 6:
+            return memcmp(key, "number", 6) == 0 ? Number : -1;
+        case 8:
+            return memcmp(key, "division", 8) == 0 ? Division : -1;
+        default:
+            return -1;
+        }
     }
 
     // The field's text; null when the field is missing or not a string.
@@ -292,22 +346,6 @@ private:
         return false;
     }
 
-    static int field(const char* key, int size)
-    {
-        switch (size) {
-        case 2:
-            return memcmp(key, "id", 2) == 0 ? Id : -1;
-        case 4:
-            return memcmp(key, "name", 4) == 0 ? Name : -1;
-        case 6:
-            return memcmp(key, "number", 6) == 0 ? Number : -1;
-        case 8:
-            return memcmp(key, "division", 8) == 0 ? Division : -1;
-        default:
-            return -1;
-        }
-    }
-
     bool quick(const char* p, int size)
     {
         std::fill(std::begin(m_begin), std::end(m_begin), nullptr);
@@ -369,27 +407,28 @@ private:
 
     // The column as the Qt driver gives it (a text through SQLite's UTF-16),
     // as QVariant::toString() makes it, taken apart by the unpacking.
-    void slow(sqlite3_stmt* stmt, int column)
+    template <class Source>
+    void slow(const Source& source)
     {
         m_slowRead = true;
         QString patientinfo;
-        switch (sqlite3_column_type(stmt, column)) {
+        switch (source.type()) {
         case SQLITE_NULL:
             break;
         case SQLITE_INTEGER:
-            patientinfo = QVariant(qlonglong(sqlite3_column_int64(stmt, column))).toString();
+            patientinfo = QVariant(source.integer()).toString();
             break;
         case SQLITE_FLOAT:
-            patientinfo = QVariant(sqlite3_column_double(stmt, column)).toString();
+            patientinfo = QVariant(source.real()).toString();
             break;
-        case SQLITE_BLOB:
-            patientinfo = QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
-                                       sqlite3_column_bytes(stmt, column)))
-                              .toString();
+        case SQLITE_BLOB: {
+            const char* blob = static_cast<const char*>(source.blob());
+            patientinfo = QVariant(QByteArray(blob, source.bytes())).toString();
             break;
+        }
         default:
-            if (const void* text = sqlite3_column_text16(stmt, column))
-                patientinfo = QString(static_cast<const QChar*>(text), sqlite3_column_bytes16(stmt, column) / 2);
+            if (const void* text = source.utf16())
+                patientinfo = QString(static_cast<const QChar*>(text), source.bytes16() / 2);
             break;
         }
         bool parsed = false;
@@ -405,6 +444,121 @@ private:
     int m_size[Count] = {};
     QString m_slowText[Count];
 };
+
+// The patient field a key argument of the search functions names, or -1.
+int keyField(sqlite3_value* key)
+{
+    if (sqlite3_value_type(key) != SQLITE_TEXT)
+        return -1;
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(key));
+    return PatientFields::field(text, sqlite3_value_bytes(key));
+}
+
+// Upper-case ASCII letters made lower-case, as SQLite's LIKE compares them;
+// every other character stays itself.
+QString foldAscii(QString text)
+{
+    for (QChar& c : text)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return text;
+}
+
+// list_patient_field(patientinfo, key): the field's text as the list shows
+// it, empty when the record has none.
+void listedPatientField(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    const int f = keyField(argv[1]);
+    if (f < 0) {
+        sqlite3_result_error(context, "list_patient_field: no listed patient field of that name", -1);
+        return;
+    }
+    PatientFields patient;
+    patient.read(PatientFields::Argument {argv[0]});
+    const QString text = patient.text(PatientFields::Field(f));
+    sqlite3_result_text16(context, text.utf16(), text.size() * int(sizeof(QChar)), SQLITE_TRANSIENT);
+}
+
+// list_patient_contains(patientinfo, key, text): 1 when the field as the list
+// shows it holds the text anywhere, taken literally, ASCII letters in either
+// case; NULL for a NULL text.
+void listedPatientContains(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    const int f = keyField(argv[1]);
+    if (f < 0) {
+        sqlite3_result_error(context, "list_patient_contains: no listed patient field of that name", -1);
+        return;
+    }
+    if (sqlite3_value_type(argv[2]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    // The searched text is bound once per statement: folded once.
+    QString wanted;
+    if (const QString* kept = static_cast<const QString*>(sqlite3_get_auxdata(context, 2))) {
+        wanted = *kept;
+    } else {
+        const char* typed = reinterpret_cast<const char*>(sqlite3_value_text(argv[2]));
+        wanted = foldAscii(QString::fromUtf8(typed, sqlite3_value_bytes(argv[2])));
+        sqlite3_set_auxdata(context, 2, new QString(wanted), [](void* kept) { delete static_cast<QString*>(kept); });
+    }
+    PatientFields patient;
+    patient.read(PatientFields::Argument {argv[0]});
+    sqlite3_result_int(context, foldAscii(patient.text(PatientFields::Field(f))).contains(wanted) ? 1 : 0);
+}
+
+// The connections the search functions were added to. A connection drops
+// its functions when it closes, calling forgetConnection, so a handle that
+// a later connection gets at the same address is not taken for this one.
+std::mutex searchConnectionsMutex;
+std::set<sqlite3*> searchConnections;
+
+void forgetConnection(void* db)
+{
+    const std::lock_guard<std::mutex> lock(searchConnectionsMutex);
+    searchConnections.erase(static_cast<sqlite3*>(db));
+}
+
+} // namespace
+
+bool addSearchFunctions(sqlite3* db)
+{
+    if (!db)
+        return false;
+    {
+        // Defining them again would expire every statement the connection
+        // has prepared.
+        const std::lock_guard<std::mutex> lock(searchConnectionsMutex);
+        if (searchConnections.count(db))
+            return true;
+    }
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    const bool added = sqlite3_create_function_v2(
+                           db, "list_patient_field", 2, flags, nullptr, listedPatientField, nullptr, nullptr, nullptr)
+            == SQLITE_OK
+        && sqlite3_create_function_v2(
+               db, "list_patient_contains", 3, flags, db, listedPatientContains, nullptr, nullptr, forgetConnection)
+            == SQLITE_OK;
+    if (!added) {
+        qWarning().noquote() << "the search's patient functions were refused:" << sqlite3_errmsg(db);
+        return false;
+    }
+    const std::lock_guard<std::mutex> lock(searchConnectionsMutex);
+    searchConnections.insert(db);
+    return true;
+}
+
+QString listedPatientField(const char* key)
+{
+    return QStringLiteral("list_patient_field(patientinfo, '%1')").arg(QLatin1String(key));
+}
+
+QString listedPatientContains(const char* key)
+{
+    return QStringLiteral("list_patient_contains(patientinfo, '%1', ?)").arg(QLatin1String(key));
+}
+
+namespace {
 
 // The list's time text of a stored test time, "yyyy-MM-dd hh:mm:ss": the
 // store's own form is cut out of the text directly, every other form read.
@@ -544,7 +698,7 @@ bool readListPart(
         row.machineid = repeated(columnText(s, 2));
         row.panelid = sqlite3_column_int(s, 3);
         row.mastername = repeated(columnText(s, 4));
-        patient.read(s, 5);
+        patient.read(PatientFields::Column {s, 5});
         row.patientinfoname = patient.text(PatientFields::Name);
         row.patientinfodivision = repeated(patient.text(PatientFields::Division));
         row.patientinfoid = patient.text(PatientFields::Id);
@@ -672,7 +826,7 @@ private:
             // Another program's pending write may hold new readers off; the
             // read then falls back to the store's connection.
             sqlite3_busy_timeout(own, 100);
-            part.ok = readListPart(own, sql, part.values, part.rows, part.error);
+            part.ok = addSearchFunctions(own) && readListPart(own, sql, part.values, part.rows, part.error);
         }
         sqlite3_close(own);
     }

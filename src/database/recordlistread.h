@@ -39,6 +39,18 @@ QString selectListRows(const QString& where);
 // The SQLite handle of the default connection, or null.
 sqlite3* storeHandle();
 
+// Makes the search's patient functions known to a connection (once; later
+// calls find them): list_patient_field(patientinfo, key) is the field "name",
+// "division", "id" or "number" as the list shows it (PatientFields), and
+// list_patient_contains(patientinfo, key, text) is 1 when that field holds
+// the text literally, ASCII letters in either case (as SQLite's LIKE).
+// False when the connection refuses them (logged) or db is null.
+bool addSearchFunctions(sqlite3* db);
+// The SQL of the record's patient field as the list shows it; of the search
+// for a text (one bound value) inside it.
+QString listedPatientField(const char* key);
+QString listedPatientContains(const char* key);
+
 // Runs a list read of the rows meeting `where` and appends them in list
 // order; false (nothing appended) when the statement fails. `split` allows
 // several connections.

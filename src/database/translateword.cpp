@@ -165,6 +165,21 @@ QString Translateword::trans(QString str)
     return text ? *text : str;
 }
 
+QStringList Translateword::textsShownAs(const QString& shown)
+{
+    QStringList texts;
+    if (shown.isEmpty())
+        return texts;
+    // trans() of every text of the table, the language read once.
+    const QString language = CurrentLanguage::getLanguage();
+    for (auto row = m_mapTrans.cbegin(); row != m_mapTrans.cend(); ++row) {
+        const QString* text = cellFor(*row, language);
+        if ((text ? *text : row.key()) == shown)
+            texts.append(row.key());
+    }
+    return texts;
+}
+
 QString Translateword::trans(int _key)
 {
     if (_key < 0)

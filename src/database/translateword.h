@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // Translates data texts (species, sexes, sample types, departments, panel and
 // test names) through the table `langs` of the reference database: a text
@@ -36,6 +37,10 @@ public:
     // The text in the current language; an empty cell gives the English text;
     // a text not in the table, or no stored language, gives the text unchanged.
     QString trans(QString str);
+    // Every text of the table that trans() gives as `shown` in the current
+    // language: the stored words a list shows as that text (shown itself
+    // only when trans() keeps it).
+    QStringList textsShownAs(const QString& shown);
     // The current-language text of the row with this id, with the same English
     // fallback; with no (known) language the Chinese text. Empty for no row.
     QString trans(int _key);

@@ -181,6 +181,25 @@ int main(int argc, char** argv)
                            "chkdatetime <= '2023-12-31T24:59:59.000' ORDER BY chkdatetime DESC")
                 .arg(columns)));
 
+    // The list's search by pet name and species; the sqlite3 tool reads the
+    // name with SQLite's JSON functions instead.
+    QueryFilter patient;
+    patient.patientinfoname = QStringLiteral("pet 42");
+    patient.speciesname = QStringLiteral("犬");
+    const double byPatient = best(3, [&] {
+        QVector<RecordListRow> out;
+        QElapsedTimer q;
+        q.start();
+        db.conditionsfindRows(patient, out);
+        found = out.size();
+        return msSince(q);
+    });
+    row(qPrintable(QStringLiteral("conditionsfindRows pet name + species (%1)").arg(found)), byPatient,
+        sqliteTool(file,
+            QStringLiteral("SELECT id, chkdatetime, machineid, panelid, mastername, patientinfo FROM PanelChkResult "
+                           "WHERE status = 1 AND state = 1 AND json_extract(patientinfo, '$.name') LIKE '%pet 42%' "
+                           "AND speciesname = '犬' ORDER BY chkdatetime DESC")));
+
     QueryFilter device;
     device.machineid = QStringLiteral("SN0003");
     int n = 0;

@@ -81,6 +81,8 @@ private slots:
     void searchByEachCriterion();
     void searchTextsMatchLiterallyInTheirOwnField_data();
     void searchTextsMatchLiterallyInTheirOwnField();
+    void searchFindsWhatTheListShows_data();
+    void searchFindsWhatTheListShows();
     void emptyFilterListsWhatQueryAllLists();
     void listOrderIsTheStoreOrderByTestTime();
     void recycleAndRestore();
@@ -429,6 +431,113 @@ void TestIndexdb::searchTextsMatchLiterallyInTheirOwnField()
     QList<int> found;
     for (const auto& r : out)
         found << numberOfId.value(r.id, -r.id);
+    QCOMPARE(found, expected);
+}
+
+void TestIndexdb::searchFindsWhatTheListShows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("field"); // species, name or id
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("expected"); // record numbers below, newest first
+
+    // Records (number: species stored, patient text):
+    // 1: 犬   division 犬, name Rex, id P-1
+    // 2: 狗   division 狗, name Buddy, id P-2
+    // 3: 猫   division 猫, name Rex then name Max (the list shows Max), id P-3
+    // 4: 犬   division 犬, name Bella, id "\u0000PET-7"
+    // 5: 猫   division 猫, name O"Hara, id Q\9 (escaped)
+    // 6: 兔   division 兔, name "Émile 小白", id Ж-5
+    // 7: Dog  division Dog (saved from the English pane), name Lucky, id P-7
+    // 8: 猫   division 犬 (the list shows the dog, the pane the cat), id P-8
+    const struct
+    {
+        const char *language, *field, *text;
+        QList<int> expected;
+    } cases[] = {
+        {"English", "species", "Dog", {1, 2, 4, 7, 8}},
+        {"English", "species", "Cat", {3, 5, 8}},
+        {"English", "species", "Rabbit", {6}},
+        {"English", "species", "犬", {1, 4, 8}},
+        {"English", "species", "Do", {}},
+        {"Russian", "species", "Собака", {1, 2, 4, 7, 8}},
+        {"Russian", "species", "Кролик", {6}},
+        {"Russian", "species", "Dog", {7}},
+        {"Italian", "species", "Gatto", {3, 5, 8}},
+        {"Chinese", "species", "狗", {2}},
+        {"Chinese", "species", "犬", {1, 4, 7, 8}}, // "Dog" is the row of 犬 too
+        {"English", "name", "Max", {3}},
+        {"English", "name", "Rex", {1}},
+        {"English", "name", "o\"hara", {5}},
+        {"English", "name", "小白", {6}},
+        {"English", "name", "ÉMILE", {6}},
+        {"English", "name", "émile", {}},
+        {"English", "name", "%", {}},
+        {"English", "id", "PET-7", {4}},
+        {"English", "id", "pet", {4}},
+        {"English", "id", "Q\\9", {5}},
+        {"English", "id", "Ж-5", {6}},
+        {"English", "id", "ж", {}},
+        {"English", "id", "P-", {1, 2, 3, 7, 8}},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(
+            qPrintable(QStringLiteral("%1 %2 %3")
+                           .arg(QLatin1String(c.language), QLatin1String(c.field), QString::fromUtf8(c.text))))
+            << QString::fromLatin1(c.language) << QString::fromLatin1(c.field) << QString::fromUtf8(c.text)
+            << c.expected;
+}
+
+// A species typed as the list shows it in the interface language finds the
+// records stored with the stored word; pet name and pet ID are compared as
+// the list reads them from whatever patient text is stored.
+void TestIndexdb::searchFindsWhatTheListShows()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, expected);
+
+    const struct
+    {
+        const char *species, *patient;
+    } records[] = {
+        {"犬", R"({"division":"犬","name":"Rex","id":"P-1"})"},
+        {"狗", R"({"division":"狗","name":"Buddy","id":"P-2"})"},
+        {"猫", R"({"division":"猫","name":"Rex","id":"P-3","name":"Max"})"},
+        {"犬", R"({"division":"犬","name":"Bella","id":"\u0000PET-7"})"},
+        {"猫", R"({"division":"猫","name":"O\"Hara","id":"Q\\9"})"},
+        {"兔", R"({"division":"兔","name":"Émile 小白","id":"Ж-5"})"},
+        {"Dog", R"({"division":"Dog","name":"Lucky","id":"P-7"})"},
+        {"猫", R"({"division":"犬","name":"Mix","id":"P-8"})"},
+    };
+    QMap<int, int> numberOfId;
+    int number = 0;
+    for (const auto& record : records) {
+        PanelChkResult r = makeRecord(QStringLiteral("M1"), QStringLiteral("Ann"), at(20 - number, 9, 0, 0));
+        r.speciesname = QString::fromUtf8(record.species);
+        r.patientinfo = QString::fromUtf8(record.patient);
+        QVERIFY(m_db.insert(r));
+        numberOfId[lastId()] = ++number;
+    }
+    Fx::setLanguage(language);
+
+    QueryFilter filter;
+    (field == QLatin1String("species")       ? filter.speciesname
+            : field == QLatin1String("name") ? filter.patientinfoname
+                                             : filter.patientinfoid)
+        = text;
+    QVector<PanelChkResult> out;
+    QVERIFY(m_db.conditionsfind(filter, out));
+    QList<int> found;
+    for (const auto& r : out)
+        found << numberOfId.value(r.id, -r.id);
+    QCOMPARE(found, expected);
+    QVector<RecordListRow> rows;
+    QVERIFY(m_db.conditionsfindRows(filter, rows));
+    found.clear();
+    for (const auto& row : rows)
+        found << numberOfId.value(row.key.id, -row.key.id);
     QCOMPARE(found, expected);
 }
 

@@ -89,12 +89,13 @@ private slots:
     void rowsShowWhatWholeRecordsShow();
     void patientFieldsAsThePaneReadsThem_data();
     void patientFieldsAsThePaneReadsThem();
-    void listAndPaneAgreeOnGeneratedTexts();
+    void listPaneAndSearchAgreeOnGeneratedTexts();
     void newerRowsOnly();
     void searchRowsMatchSearch_data();
     void searchRowsMatchSearch();
     void rewritesAreCounted();
     void largeListsReadInRangesAsInOne();
+    void aRangeThatCannotBeReadGivesNoPartList();
     void prefetchedListOnlyWhileNothingWasWritten();
 
 private:
@@ -238,10 +239,11 @@ void TestIndexdbList::patientFieldsAsThePaneReadsThem()
     compareRows(shown, rows);
 }
 
-// List against pane for many generated patient texts: the usual ones, and
-// every odd kind the analyzer, the cloud or an older version may have stored,
-// mixed. The seed is fixed, so a failure repeats.
-void TestIndexdbList::listAndPaneAgreeOnGeneratedTexts()
+// List against pane, and the search against the list, for many generated
+// patient texts: the usual ones, and every odd kind the analyzer, the cloud
+// or an older version may have stored, mixed. The seed is fixed, so a
+// failure repeats.
+void TestIndexdbList::listPaneAndSearchAgreeOnGeneratedTexts()
 {
     QRandomGenerator random(20251215);
     auto pick = [&random](const std::initializer_list<const char*>& choices) {
@@ -314,6 +316,44 @@ void TestIndexdbList::listAndPaneAgreeOnGeneratedTexts()
         QVERIFY2(row.patientinfodivision == r.patientinfodivision, qPrintable(where));
         QVERIFY2(row.patientinfoid == r.patientinfoid, qPrintable(where));
         QVERIFY2(row.patientinfonumber == r.patientinfonumber, qPrintable(where));
+    }
+
+    // A pet name or pet ID is found where the list shows it (literally, ASCII
+    // letters in either case); a species typed as stored (no language here)
+    // where the list shows that species.
+    auto fold = [](QString text) {
+        for (QChar& c : text)
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                c = c.toLower();
+        return text;
+    };
+    const QStringList typed = {"Rex", "rEX", "犬", "\"", "\\", "/", "é", "😀", "P-12", "007", "A7", QString(QChar(0)),
+        "\t", "'", "a b", "x", "\n", "1", "tr"};
+    for (const QString& text : typed) {
+        for (const char* field : {"name", "id", "species"}) {
+            QueryFilter filter;
+            const QString f = QLatin1String(field);
+            (f == QLatin1String("name")        ? filter.patientinfoname
+                    : f == QLatin1String("id") ? filter.patientinfoid
+                                               : filter.speciesname)
+                = text;
+            QList<int> expected;
+            for (const RecordListRow& row : qAsConst(rows)) {
+                const bool shown = f == QLatin1String("name") ? fold(row.patientinfoname).contains(fold(text))
+                    : f == QLatin1String("id")                ? fold(row.patientinfoid).contains(fold(text))
+                                                              : row.patientinfodivision == text;
+                if (shown)
+                    expected << row.key.id;
+            }
+            QVector<RecordListRow> found;
+            QVERIFY(db.conditionsfindRows(filter, found));
+            QList<int> ids;
+            for (const RecordListRow& row : qAsConst(found))
+                ids << row.key.id;
+            QVERIFY2(ids == expected,
+                qPrintable(
+                    QStringLiteral("%1 \"%2\": %3 found, %4 shown").arg(f, text).arg(ids.size()).arg(expected.size())));
+        }
     }
 }
 
@@ -494,6 +534,73 @@ void TestIndexdbList::largeListsReadInRangesAsInOne()
     QVERIFY(std::any_of(rows.cbegin(), rows.cend(),
         [](const RecordListRow& r) { return r.chkdatetime == QLatin1String("2030-01-01 00:00:00"); }));
     QVERIFY(store.rollback());
+}
+
+// A list split into id ranges is whole or not given: a range that another
+// connection cannot read is read again on the store's own, and a range that
+// nothing can read fails the read, with no rows of the other ranges kept.
+void TestIndexdbList::aRangeThatCannotBeReadGivesNoPartList()
+{
+    // Ids spread far enough for every split, a page or more per record, so
+    // that each range has pages of its own.
+    const QString big = QStringLiteral(R"({"name":"Rex","id":"P-1","division":"犬","pad":"%1"})")
+                            .arg(QString(3000, QLatin1Char('x')));
+    QVERIFY(QSqlDatabase::database().transaction());
+    for (int i = 0; i < 48; ++i)
+        QVERIFY(Fx::exec(QStringLiteral("INSERT INTO PanelChkResult (id, chkdatetime, machineid, panelid, "
+                                        "patientinfo, testresults, mastername, state, status) "
+                                        "VALUES (?, ?, 'SN1', 4, ?, '[]', 'Owner', 1, 1)"),
+            {1 + i * 4000, QStringLiteral("2024-03-%1T10:00:00.000").arg(1 + i % 28, 2, 10, QLatin1Char('0')), big}));
+    QVERIFY(QSqlDatabase::database().commit());
+    Indexdb db;
+    QVector<PanelChkResult> whole;
+    QVERIFY(db.queryAll(whole));
+    QCOMPARE(whole.size(), 48);
+
+    {
+        // Another program has written and waits to commit: it holds new
+        // readers off, while the program's own connection, already reading,
+        // still reads. The ranges of the other connections fail.
+        QSqlQuery reading(QSqlDatabase::database());
+        QVERIFY(reading.exec(QStringLiteral("SELECT id FROM PanelChkResult")));
+        QVERIFY(reading.next());
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(QSqlDatabase::database().databaseName());
+        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        QVERIFY(other.open());
+        {
+            QSqlQuery write(other);
+            QVERIFY(write.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(write.exec(QStringLiteral("UPDATE PanelChkResult SET mastername = 'new'")));
+            QVERIFY(!write.exec(QStringLiteral("COMMIT")));
+            QVector<RecordListRow> rows;
+            QVERIFY(db.queryListRows(rows));
+            compareRows(whole, rows);
+            QVERIFY(write.exec(QStringLiteral("ROLLBACK")));
+        }
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+    // A page in the middle of the table damaged on disk: one range cannot be
+    // read by any connection.
+    const QVariantList leaves = Fx::column(QStringLiteral(
+        "SELECT pageno FROM dbstat WHERE name = 'PanelChkResult' AND pagetype = 'leaf' ORDER BY path"));
+    QVERIFY2(leaves.size() > 8, qPrintable(QString::number(leaves.size())));
+    const qint64 pageSize = Fx::column(QStringLiteral("PRAGMA page_size")).value(0).toLongLong();
+    const QString file = QSqlDatabase::database().databaseName();
+    Fx::close();
+    {
+        QFile store(file);
+        QVERIFY(store.open(QIODevice::ReadWrite));
+        QVERIFY(store.seek((leaves.at(leaves.size() / 2).toLongLong() - 1) * pageSize));
+        QCOMPARE(store.write(QByteArray(8, '\xff')), qint64(8));
+    }
+    QVERIFY(Fx::open(file, false));
+    QVector<RecordListRow> rows;
+    rows.append(RecordListRow());
+    QVERIFY(!db.queryListRows(rows));
+    QCOMPARE(rows.size(), 1);
 }
 
 // A list read ahead is given only when it is what a read now would give.
