@@ -247,14 +247,14 @@ QFont textFont()
 void MyMessageBox::placeText()
 {
     // The form's box: the text, right of the icon, is centred on y = 80 above
-    // the band at 150 and holds up to this height. A taller text (a long file
+    // the band at 150 and holds up to this height, clear of the band. A taller text (a long file
     // path, a long sentence) gets a wider box that grows downwards from a top
     // margin, as far as the screen allows; the band and the buttons keep
     // their look below it.
     constexpr int kLeft = 80;
     constexpr int kFormTextWidth = 310;
     constexpr int kFormCentre = 80;
-    constexpr int kFormTextRoom = 140;
+    constexpr int kFormTextRoom = 120;
     constexpr int kWideTextWidth = 480;
     constexpr int kRight = 10;
     constexpr int kTop = 20;
