@@ -246,11 +246,11 @@ QFont textFont()
 
 void MyMessageBox::placeText()
 {
-    // The form's box: the text, right of the icon, is centred on y = 80 above
-    // the band at 150 and holds up to this height, clear of the band. A taller text (a long file
-    // path, a long sentence) gets a wider box that grows downwards from a top
-    // margin, as far as the screen allows; the band and the buttons keep
-    // their look below it.
+    // The form's box: the text, right of the icon, is centred on y = 80 and
+    // holds up to kFormTextRoom, clear of the band at 150. A taller text (a
+    // long file path, a long sentence) gets a wider box that grows downwards
+    // from a top margin as far as the screen allows, below which the text
+    // scrolls; the band and the buttons keep their look under it.
     constexpr int kLeft = 80;
     constexpr int kFormTextWidth = 310;
     constexpr int kFormCentre = 80;

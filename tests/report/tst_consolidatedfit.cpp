@@ -132,7 +132,8 @@ void tst_consolidatedfit::wholeFieldsAndRows()
     QCoreApplication::processEvents();
     window.fitTo(kScreen);
     QCoreApplication::processEvents();
-    QVERIFY2(kScreen.contains(window.frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
+    QVERIFY2(kScreen.contains(window.frameGeometry()),
+        qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
 
     int fields = 0;
     for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
@@ -140,7 +141,8 @@ void tst_consolidatedfit::wholeFieldsAndRows()
             continue;
         ++fields;
         const QString cut = cutField(edit);
-        QVERIFY2(cut.isEmpty(), qPrintable(edit->objectName() + ": " + cut + QStringLiteral(" min %1 width %2 window %3 min %4").arg(edit->minimumWidth()).arg(edit->width()).arg(window.width()).arg(window.minimumWidth())));
+        QVERIFY2(cut.isEmpty(),
+            qPrintable(QStringLiteral("%1: %2; window %3 wide").arg(edit->objectName(), cut).arg(window.width())));
     }
     // Species, pet ID, name, owner, sex, both age fields, sample number and
     // type, submitter, operator.

@@ -61,24 +61,31 @@ void TestMessageBoxFit::everyLineShows_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("formSize");
+    QTest::addColumn<bool>("scrolls");
 
     const QString cannotWriteRu = QStringLiteral("Не удаётся записать файл: ");
-    QTest::newRow("Chinese short") << "Chinese" << QStringLiteral("串口已断开连接,请重新连接！") << true;
-    QTest::newRow("Chinese path 140") << "Chinese" << QStringLiteral("无法写入文件：") + pathOf(140) << false;
-    QTest::newRow("Russian path 75") << "Russian" << cannotWriteRu + pathOf(75) << false;
-    QTest::newRow("Russian path 140") << "Russian" << cannotWriteRu + pathOf(140) << false;
+    QTest::newRow("Chinese short") << "Chinese" << QStringLiteral("串口已断开连接,请重新连接！") << true << false;
+    QTest::newRow("Chinese path 140") << "Chinese" << QStringLiteral("无法写入文件：") + pathOf(140) << false << false;
+    QTest::newRow("Russian path 75") << "Russian" << cannotWriteRu + pathOf(75) << false << false;
+    QTest::newRow("Russian path 140") << "Russian" << cannotWriteRu + pathOf(140) << false << false;
     QTest::newRow("Ukrainian path 140") << "Ukrainian" << QStringLiteral("Не вдається записати файл: ") + pathOf(140)
-                                        << false;
+                                        << false << false;
     QTest::newRow("English sentence")
         << "English"
         << QStringLiteral("The report could not be saved because the selected folder is on a network drive that "
                           "is no longer connected. Connect the drive again or choose another folder, then save "
                           "the report once more.")
-        << false;
+        << false << false;
     // No separator at all: breaks anywhere.
-    QTest::newRow("Italian unbroken name") << "Italian" << QStringLiteral("Impossibile scrivere il file: ")
-            + QString(120, QLatin1Char('x'))
-                                           << false;
+    QTest::newRow("Italian unbroken name")
+        << "Italian" << QStringLiteral("Impossibile scrivere il file: ") + QString(120, QLatin1Char('x')) << false
+        << false;
+    // Taller than the screen: the box stops at its edge and the text scrolls,
+    // from its first line.
+    QStringList paths;
+    for (int i = 0; i < 40; ++i)
+        paths << pathOf(75 + i);
+    QTest::newRow("forty paths") << "English" << paths.join('\n') << false << true;
 }
 
 // Checked on the box as shown, in the language's style sheet, with both
@@ -90,6 +97,7 @@ void TestMessageBoxFit::everyLineShows()
     QFETCH(QString, language);
     QFETCH(QString, text);
     QFETCH(bool, formSize);
+    QFETCH(bool, scrolls);
 
     translate::setLanguage(language);
     MyMessageBox box;
@@ -122,7 +130,8 @@ void TestMessageBoxFit::everyLineShows()
         QTextLayout* layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const QRectF inDocument(origin + QPointF(line.x(), line.y()), QSizeF(line.naturalTextWidth(), line.height()));
+            const QRectF inDocument(
+                origin + QPointF(line.x(), line.y()), QSizeF(line.naturalTextWidth(), line.height()));
             const QRect onBox = inDocument.translated(view.topLeft() - scrolled).toAlignedRect();
             const QString what = QStringLiteral("line %1 at %2,%3 %4x%5; %6")
                                      .arg(++lines)
@@ -131,12 +140,19 @@ void TestMessageBoxFit::everyLineShows()
                                      .arg(onBox.width())
                                      .arg(onBox.height())
                                      .arg(where);
+            // Past the first line, what the view does not show whole is
+            // reached by scrolling.
+            if (scrolls && lines > 1 && !view.contains(onBox))
+                continue;
             QVERIFY2(view.contains(onBox), qPrintable(what));
             QVERIFY2(box.rect().contains(onBox), qPrintable(what));
             QVERIFY2(onBox.bottom() < band, qPrintable(what));
         }
     }
     QVERIFY(lines > 0);
+    QCOMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
+    QVERIFY2(box.rect().contains(view) && view.bottom() < band, qPrintable(where));
+    QCOMPARE(scrolled.y(), 0);
 
     for (const char* name : {"pButtonOk", "pButtonCancel"}) {
         const auto* button = box.findChild<QPushButton*>(name);
