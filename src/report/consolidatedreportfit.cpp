@@ -98,6 +98,7 @@ void ConsolidatedReport::fitTo(const QRect& available)
 {
     // The style sheet's fonts are measured, not the form's.
     ensurePolished();
+    const QRect before = geometry();
     struct Field
     {
         QWidget* widget;
@@ -126,7 +127,7 @@ void ConsolidatedReport::fitTo(const QRect& available)
         return layout()->totalMinimumSize().width();
     };
 
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : ScreenFit::frameAllowance(this);
+    const QSize frame = ScreenFit::frameAllowance(this);
     const int room = available.isEmpty() ? QWIDGETSIZE_MAX : available.width() - frame.width();
     // The greatest width every field may take with the window still inside.
     int low = 0;
@@ -149,7 +150,10 @@ void ConsolidatedReport::fitTo(const QRect& available)
         if (inside != size())
             resize(inside.expandedTo(minimumSize()));
         if (isVisible()) {
+            // Grown or shrunk about its centre, as the dialog was placed.
             QRect outer = frameGeometry();
+            if (size() != before.size())
+                outer.moveCenter(before.center() + (outer.center() - geometry().center()));
             outer.moveRight(std::min(outer.right(), available.right()));
             outer.moveBottom(std::min(outer.bottom(), available.bottom()));
             outer.moveLeft(std::max(outer.left(), available.left()));
