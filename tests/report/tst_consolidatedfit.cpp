@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -127,9 +128,10 @@ void tst_consolidatedfit::wholeFieldsAndRows()
     ConsolidatedReport window(clinicRecord());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // The offscreen screen is 800 pixels wide: the window is fitted to a
-    // 1366 pixel one once the language's pending events have run.
     QCoreApplication::processEvents();
+    // On the offscreen platform's 800 x 600 screen the fields give way so
+    // that the window stays on it.
+    QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
     window.fitTo(kScreen);
     QCoreApplication::processEvents();
     QVERIFY2(kScreen.contains(window.frameGeometry()),
