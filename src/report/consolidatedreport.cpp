@@ -9,6 +9,7 @@
 #include "reporterror.h"
 #include "reportdialogs.h"
 #include "reportfill.h"
+#include "screenfit.h"
 #include "translateword.h"
 #include "wallclock.h"
 
@@ -154,6 +155,7 @@ ConsolidatedReport::ConsolidatedReport(const PanelChkResult& filter, QWidget* pa
 void ConsolidatedReport::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    fitTo(ScreenFit::availableFor(this));
     for (QComboBox* box : findChildren<QComboBox*>()) {
         QAbstractItemView* list = box->view();
         list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
@@ -331,4 +333,7 @@ void ConsolidatedReport::changeEvent(QEvent* event)
     setWindowTitle(tr("合并报告预览"));
     ui->label_23->setText(printDate);
     qDebug() << "翻译执行";
+    // Other labels and another style sheet's fonts: the fields fit afresh.
+    if (isVisible())
+        fitTo(ScreenFit::availableFor(this));
 }

@@ -33,9 +33,14 @@ public:
 
     void comboxfind();
 
+    // Widens the fields to their texts and keeps the window inside
+    // `available`; the result table shows whole rows. Run at every show.
+    void fitTo(const QRect& available);
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void on_pushButton_clicked();
@@ -46,6 +51,7 @@ private slots:
 
 private:
     void fillResults();
+    void fitTableRows();
 
     Ui::ConsolidatedReport* ui;
     PanelChkResult panelChkResult;

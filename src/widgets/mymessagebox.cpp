@@ -16,6 +16,10 @@ MyMessageBox::MyMessageBox(QWidget* parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
+    m_formSize = size();
+    m_formMinimumSize = minimumSize();
+    m_formMaximumSize = maximumSize();
+    m_formIconGeometry = ui->MessageIcon->geometry();
 
     QFile css(QStringLiteral(":/MessageBox/images/MyMessageBox.css"));
     if (css.open(QIODevice::ReadOnly)) {
@@ -188,8 +192,7 @@ void MyMessageBox::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.fillRect(rect(), QColor(255, 255, 255));
     // The grey band sits behind the buttons, below the text.
-    const int band = m_longText ? ui->frame->geometry().bottom() - 9 : 150;
-    painter.fillRect(QRect(0, band, width(), height() - band), QColor(247, 247, 247));
+    painter.fillRect(QRect(0, m_bandTop, width(), height() - m_bandTop), QColor(247, 247, 247));
     painter.setPen(QColor(204, 204, 204));
     painter.drawRect(0, 0, width() - 1, height() - 1);
     painter.end();
@@ -224,26 +227,99 @@ void MyMessageBox::onCancelClicked()
 
 void MyMessageBox::textAreaChanged()
 {
-    if (m_longText) {
+    if (m_longText)
         placeLongText();
-        return;
-    }
-    QTextBrowser* area = ui->textBrowser;
-    QTextDocument* document = area->document();
-    document->adjustSize();
-    document->setTextWidth(area->width());
+    else
+        placeText();
+}
 
+namespace {
+// The text's font, named here as the box's sheet would otherwise give it
+// Microsoft YaHei.
+QFont textFont()
+{
     QFont font(QStringLiteral("SimSun"));
     font.setPixelSize(18);
-    area->setFont(font);
+    return font;
+}
+} // namespace
 
+void MyMessageBox::placeText()
+{
+    // The form's box: the text, right of the icon, is centred on y = 80 and
+    // holds up to kFormTextRoom, clear of the band at 150. A taller text (a
+    // long file path, a long sentence) gets a wider box that grows downwards
+    // from a top margin as far as the screen allows, below which the text
+    // scrolls; the band and the buttons keep their look under it.
+    constexpr int kLeft = 80;
+    constexpr int kFormTextWidth = 310;
+    constexpr int kFormCentre = 80;
+    constexpr int kFormTextRoom = 120;
+    constexpr int kWideTextWidth = 480;
+    constexpr int kRight = 10;
+    constexpr int kTop = 20;
+    constexpr int kTextToBand = 15;
+    constexpr int kBandToButtons = 40;
+
+    QTextBrowser* area = ui->textBrowser;
+    area->setFont(textFont());
+    QTextDocument* document = area->document();
+    document->setTextWidth(kFormTextWidth);
     const int height = int(document->size().height());
-    if (height != area->height()) {
-        area->setFixedHeight(height);
-        // The text area keeps its minimum width of 310; it is centred
-        // vertically on y = 80 of the frame.
-        area->setGeometry(80, (160 - height) / 2, 230, height);
+    if (height <= kFormTextRoom) {
+        useFormSize();
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setFixedSize(kFormTextWidth, height);
+        area->move(kLeft, (2 * kFormCentre - height) / 2);
+        return;
     }
+
+    const int buttons = ui->horizontalLayout_2->sizeHint().height();
+    const int shown = fitTextHeight(kWideTextWidth, kTop + kTextToBand + kBandToButtons + buttons);
+    area->setGeometry(kLeft, kTop, kWideTextWidth, shown);
+    ui->MessageIcon->setGeometry(0, kTop, m_formIconGeometry.width(), 80);
+    m_bandTop = kTop + shown + kTextToBand;
+    useFixedSize(QSize(kLeft + kWideTextWidth + kRight, m_bandTop + kBandToButtons + buttons));
+    area->verticalScrollBar()->setValue(0);
+}
+
+int MyMessageBox::fitTextHeight(int textWidth, int besideText)
+{
+    // As tall as the text, or as the screen allows beside the rest of the
+    // box, below which the text scrolls.
+    QTextBrowser* area = ui->textBrowser;
+    QTextDocument* document = area->document();
+    document->setTextWidth(textWidth);
+    int textHeight = int(document->size().height()) + 2 * area->frameWidth();
+    const QRect available = ScreenFit::availableFor(this);
+    const int allowance = ScreenFit::frameAllowance(this).height();
+    const int maxTextHeight
+        = available.isEmpty() ? textHeight : std::max(60, available.height() - allowance - besideText);
+    const bool scrolls = textHeight > maxTextHeight;
+    if (scrolls) {
+        document->setTextWidth(textWidth - area->verticalScrollBar()->sizeHint().width());
+        textHeight = int(document->size().height()) + 2 * area->frameWidth();
+    }
+    area->setMinimumSize(0, 0);
+    area->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    area->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    return std::min(textHeight, maxTextHeight);
+}
+
+void MyMessageBox::useFormSize()
+{
+    m_bandTop = 150;
+    ui->MessageIcon->setGeometry(m_formIconGeometry);
+    setMinimumSize(m_formMinimumSize);
+    setMaximumSize(m_formMaximumSize);
+    resize(m_formSize);
+}
+
+void MyMessageBox::useFixedSize(const QSize& size)
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(size);
 }
 
 void MyMessageBox::placeLongText()
@@ -257,9 +333,7 @@ void MyMessageBox::placeLongText()
     constexpr int kBelowText = 20;
 
     QTextBrowser* area = ui->textBrowser;
-    QFont font(QStringLiteral("SimSun"));
-    font.setPixelSize(18);
-    area->setFont(font);
+    area->setFont(textFont());
     QTextDocument* document = area->document();
     QTextOption option = document->defaultTextOption();
     if (option.alignment() != Qt::AlignLeft) {
@@ -269,26 +343,13 @@ void MyMessageBox::placeLongText()
         QSignalBlocker quiet(area);
         document->setPlainText(document->toPlainText());
     }
-    const int scrollWidth = area->verticalScrollBar()->sizeHint().width();
-    document->setTextWidth(kTextWidth - scrollWidth);
-    const int textHeight = int(document->size().height()) + 2 * area->frameWidth();
-
     const int buttons = ui->horizontalLayout_2->sizeHint().height();
-    const QRect available = ScreenFit::availableFor(this);
-    const int allowance = ScreenFit::frameAllowance(this).height();
-    const int maxTextHeight
-        = available.isEmpty() ? textHeight : std::max(60, available.height() - allowance - buttons - kTop - kBelowText);
-    const int shown = std::min(textHeight, maxTextHeight);
-
-    area->setMinimumSize(0, 0);
-    area->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    area->setVerticalScrollBarPolicy(shown < textHeight ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const int shown = fitTextHeight(kTextWidth, kTop + kBelowText + buttons);
     area->setGeometry(kLeft, kTop, kTextWidth, shown);
     ui->MessageIcon->setGeometry(0, kTop, 100, 80);
 
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setFixedSize(kLeft + kTextWidth + kRight, kTop + shown + kBelowText + buttons);
+    m_bandTop = kTop + shown + kBelowText - 10;
+    useFixedSize(QSize(kLeft + kTextWidth + kRight, kTop + shown + kBelowText + buttons));
     // Read from the first line, where the version offered is.
     area->moveCursor(QTextCursor::Start);
     area->verticalScrollBar()->setValue(0);

@@ -70,10 +70,21 @@ private slots:
 private:
     static int runModal(MyMessageBox* box);
     void endWait();
+    void placeText();
     void placeLongText();
+    void useFormSize();
+    void useFixedSize(const QSize& size);
+    int fitTextHeight(int textWidth, int besideText);
 
     Ui::MyMessageBox* ui;
     ChosseResult m_chooseResult;
     QEventLoop* m_eventLoop;
     bool m_longText = false;
+    // Where the grey band behind the buttons starts.
+    int m_bandTop = 150;
+    // The form's sizes, given back when a long text is followed by a short one.
+    QSize m_formSize;
+    QSize m_formMinimumSize;
+    QSize m_formMaximumSize;
+    QRect m_formIconGeometry;
 };

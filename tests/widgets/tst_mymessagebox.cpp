@@ -226,15 +226,16 @@ void TestMyMessageBox::textPlacement()
     QCOMPARE(
         area->document()->firstBlock().layout()->textOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 
-    // Taller than 160 pixels: starts above the frame's top edge.
+    // Taller than the form's room above the band: the box grows, the text
+    // starts at its top margin, whole and still centred.
     QStringList lines;
     for (int i = 0; i < 12; ++i)
         lines << QStringLiteral("第%1行").arg(i + 1);
     box.setContentText(lines.join('\n'));
     const int tallHeight = int(area->document()->size().height());
     QVERIFY(tallHeight > 160);
-    QCOMPARE(area->geometry(), QRect(80, (160 - tallHeight) / 2, 310, tallHeight));
-    QVERIFY(area->y() < 0);
+    QCOMPARE(area->geometry(), QRect(80, 20, 480, tallHeight));
+    QVERIFY(box.height() > area->geometry().bottom());
     QCOMPARE(
         area->document()->lastBlock().layout()->textOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
