@@ -1,10 +1,12 @@
 // Starts the real program to check the single-instance hand-over.
-#include "testdir.h"
+#include "programruns.h"
 
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
+
+#include <memory>
 
 #include <signal.h>
 #include <unistd.h>
@@ -30,47 +32,28 @@ private slots:
 
 private:
     QProcess* start();
-    QString serverPath() const { return m_runtime->path() + QStringLiteral("/QuibTeskD%1").arg(getuid()); }
-    QString lockPath() const { return m_runtime->path() + QStringLiteral("/vetchemdesk-%1.lock").arg(getuid()); }
+    QString serverPath() const { return m_runs->runtimePath() + QStringLiteral("/QuibTeskD%1").arg(getuid()); }
+    QString lockPath() const { return m_runs->runtimePath() + QStringLiteral("/vetchemdesk-%1.lock").arg(getuid()); }
     bool waitForListener(QProcess* p);
 
-    std::unique_ptr<TestDir> m_work;
-    std::unique_ptr<QTemporaryDir> m_runtime;
-    QList<QProcess*> m_procs;
+    std::unique_ptr<ProgramRuns> m_runs;
 };
 
 void TestStartup::init()
 {
-    m_work = std::make_unique<TestDir>();
-    m_runtime = std::make_unique<QTemporaryDir>();
-    QFile::setPermissions(m_runtime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_runs = std::make_unique<ProgramRuns>();
 }
 
 void TestStartup::cleanup()
 {
-    for (QProcess* p : m_procs) {
-        if (p->state() != QProcess::NotRunning) {
-            p->kill();
-            p->waitForFinished(5000);
-        }
-        delete p;
-    }
-    m_procs.clear();
-    m_runtime.reset();
-    m_work.reset();
+    m_runs.reset();
 }
 
 QProcess* TestStartup::start()
 {
-    auto* p = new QProcess;
-    m_procs << p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", m_runtime->path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    p->setProcessEnvironment(env);
-    p->setWorkingDirectory(m_work->path());
-    p->start(qEnvironmentVariable("VCD_BIN_DIR") + "/vetchemdesk", {});
-    return p;
+    return m_runs->start(env);
 }
 
 bool TestStartup::waitForListener(QProcess* p)
@@ -93,7 +76,7 @@ void TestStartup::secondStartHandsOver()
     // The first start in an empty folder made both stores, owner-only.
     QMap<QString, QByteArray> stores;
     for (const QString name : {"database.db2", "database.db3"}) {
-        const QString path = m_work->filePath(name);
+        const QString path = m_runs->work().filePath(name);
         QVERIFY2(QFile::exists(path), qPrintable(name));
         QCOMPARE(QFile::permissions(path) & 0x7777,
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
@@ -113,7 +96,7 @@ void TestStartup::secondStartHandsOver()
 
     // The second start ran the upgrade too, which leaves upgraded stores as they are.
     for (auto it = stores.cbegin(); it != stores.cend(); ++it)
-        QVERIFY2(contentsOf(m_work->filePath(it.key())) == it.value(), qPrintable(it.key()));
+        QVERIFY2(contentsOf(m_runs->work().filePath(it.key())) == it.value(), qPrintable(it.key()));
 }
 
 void TestStartup::storedLanguageIsWrittenBack_data()
@@ -131,11 +114,11 @@ void TestStartup::storedLanguageIsWrittenBack()
     QFETCH(QString, stored);
     QFETCH(QString, expected);
     if (!stored.isNull())
-        QVERIFY(m_work->writeFile(
+        QVERIFY(m_runs->work().writeFile(
             "saveFile/systemsetting.ini", QStringLiteral("[ChangeLanguage]\nLanguage=%1\n").arg(stored).toUtf8()));
     QProcess* p = start();
     QVERIFY(waitForListener(p));
-    QSettings settings(m_work->filePath("saveFile/systemsetting.ini"), QSettings::IniFormat);
+    QSettings settings(m_runs->work().filePath("saveFile/systemsetting.ini"), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     QCOMPARE(settings.value("ChangeLanguage/Language").toString(), expected);
 }
@@ -177,26 +160,26 @@ void TestStartup::restoreLeftoversGoAtStart()
         "database.db2.restore.part-Ab12Cd-wal", "database.db3.restore.part-Ij56Kl", "database.db3.bak.part-Mn78Op"};
     const QByteArray piece(1 << 20, 'x');
     for (const QString& name : leftovers)
-        QVERIFY(m_work->writeFile(name, piece));
-    QVERIFY(m_work->writeFile("database.db2.bak", "the kept store"));
-    QVERIFY(m_work->writeFile("chosen.db2", "a chosen file"));
+        QVERIFY(m_runs->work().writeFile(name, piece));
+    QVERIFY(m_runs->work().writeFile("database.db2.bak", "the kept store"));
+    QVERIFY(m_runs->work().writeFile("chosen.db2", "a chosen file"));
 
     // A second start, handing over to the running copy, leaves them.
     QProcess* second = start();
     QVERIFY(second->waitForFinished(30000));
     QCOMPARE(second->exitCode(), 0);
     for (const QString& name : leftovers)
-        QVERIFY2(QFile::exists(m_work->filePath(name)), qPrintable(name));
+        QVERIFY2(QFile::exists(m_runs->work().filePath(name)), qPrintable(name));
 
     ::kill(pid_t(first->processId()), SIGKILL);
     QVERIFY(first->waitForFinished(5000));
     QProcess* next = start();
     QVERIFY(waitForListener(next));
     for (const QString& name : leftovers)
-        QTRY_VERIFY2_WITH_TIMEOUT(!QFile::exists(m_work->filePath(name)), qPrintable(name), 10000);
-    QCOMPARE(contentsOf(m_work->filePath("database.db2.bak")), QByteArray("the kept store"));
-    QCOMPARE(contentsOf(m_work->filePath("chosen.db2")), QByteArray("a chosen file"));
-    QVERIFY(QFileInfo(m_work->filePath("database.db2")).size() > 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(!QFile::exists(m_runs->work().filePath(name)), qPrintable(name), 10000);
+    QCOMPARE(contentsOf(m_runs->work().filePath("database.db2.bak")), QByteArray("the kept store"));
+    QCOMPARE(contentsOf(m_runs->work().filePath("chosen.db2")), QByteArray("a chosen file"));
+    QVERIFY(QFileInfo(m_runs->work().filePath("database.db2")).size() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

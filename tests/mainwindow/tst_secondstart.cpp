@@ -3,7 +3,7 @@
 // start while a dialog waits for an answer brings the running window forward
 // as it stands, with the dialog above it.
 #include "index.h"
-#include "testdir.h"
+#include "programruns.h"
 #include "waitfor.h"
 
 #include <QProcess>
@@ -71,9 +71,7 @@ private:
     QProcess m_xvfb;
     QProcess m_wm;
     QString m_display;
-    std::unique_ptr<TestDir> m_work;
-    std::unique_ptr<QTemporaryDir> m_runtime;
-    QList<QProcess*> m_procs;
+    std::unique_ptr<ProgramRuns> m_runs;
 };
 
 QProcessEnvironment TestSecondStart::displayEnv() const
@@ -140,23 +138,12 @@ void TestSecondStart::cleanupTestCase()
 
 void TestSecondStart::init()
 {
-    m_work = std::make_unique<TestDir>();
-    m_runtime = std::make_unique<QTemporaryDir>();
-    QFile::setPermissions(m_runtime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_runs = std::make_unique<ProgramRuns>();
 }
 
 void TestSecondStart::cleanup()
 {
-    for (QProcess* p : m_procs) {
-        if (p->state() != QProcess::NotRunning) {
-            p->kill();
-            p->waitForFinished(5000);
-        }
-        delete p;
-    }
-    m_procs.clear();
-    m_runtime.reset();
-    m_work.reset();
+    m_runs.reset();
 }
 
 QList<Client> TestSecondStart::clients() const
@@ -196,15 +183,9 @@ int TestSecondStart::viewableWindowsOf(qint64 pid) const
 
 QProcess* TestSecondStart::startProgram()
 {
-    auto* p = new QProcess;
-    m_procs << p;
     QProcessEnvironment env = displayEnv();
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("XDG_RUNTIME_DIR", m_runtime->path());
-    p->setProcessEnvironment(env);
-    p->setWorkingDirectory(m_work->path());
-    p->start(qEnvironmentVariable("VCD_BIN_DIR") + "/vetchemdesk", {});
-    return p;
+    return m_runs->start(env);
 }
 
 // The data menu's button is found in a window of the same size built here,
@@ -294,7 +275,7 @@ void TestSecondStart::bringsForwardAsItStands()
         QVERIFY(waitFor([&] { return mainWindow().wmState == "Iconic"; }, 10000));
     } else if (before == "covered") {
         auto* cover = new QProcess;
-        m_procs << cover;
+        m_runs->adopt(cover);
         cover->setProcessEnvironment(displayEnv());
         cover->start("xmessage", {"-geometry", "1200x900+20+40", "another program"});
         QVERIFY(waitFor(
