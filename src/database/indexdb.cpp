@@ -105,6 +105,7 @@ QVector<TestResultItem> readTestResults(const QString& testresults, bool* ok)
         // result or bound read as 0 would be shown and marked as a value.
         const auto number = [&values](int i) { return i < values.size() ? values.at(i).toDouble() : -1000.0; };
         item.result = number(0);
+        item.storedResult = values.at(0);
         item.down = number(1);
         item.up = number(2);
         item.downLimit = number(3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJsonValue>
 #include <QMetaType>
 #include <QObject>
 #include <QSqlDatabase>
@@ -128,6 +129,9 @@ struct TestResultItem
     double upLimit = -1000;   // "I"[4]
     QString unit;             // "I"[5]
     int addType = 0;          // "addType", 0 when absent
+    // "I"[0] as stored (undefined when absent), as read: a text that is no
+    // number reads as 0 in `result`. Not written.
+    QJsonValue storedResult;
 };
 
 // Reads a results text. A text that is not a JSON array gives no items and

@@ -466,7 +466,7 @@ QString foldAscii(QString text)
 
 // list_patient_field(patientinfo, key): the field's text as the list shows
 // it, empty when the record has none.
-void listedPatientField(sqlite3_context* context, int, sqlite3_value** argv)
+void sqlListedPatientField(sqlite3_context* context, int, sqlite3_value** argv)
 {
     const int f = keyField(argv[1]);
     if (f < 0) {
@@ -482,7 +482,7 @@ void listedPatientField(sqlite3_context* context, int, sqlite3_value** argv)
 // list_patient_contains(patientinfo, key, text): 1 when the field as the list
 // shows it holds the text anywhere, taken literally, ASCII letters in either
 // case; NULL for a NULL text.
-void listedPatientContains(sqlite3_context* context, int, sqlite3_value** argv)
+void sqlListedPatientContains(sqlite3_context* context, int, sqlite3_value** argv)
 {
     const int f = keyField(argv[1]);
     if (f < 0) {
@@ -533,11 +533,11 @@ bool addSearchFunctions(sqlite3* db)
             return true;
     }
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    const bool added = sqlite3_create_function_v2(
-                           db, "list_patient_field", 2, flags, nullptr, listedPatientField, nullptr, nullptr, nullptr)
+    const bool added = sqlite3_create_function_v2(db, "list_patient_field", 2, flags, nullptr, sqlListedPatientField,
+                           nullptr, nullptr, nullptr)
             == SQLITE_OK
         && sqlite3_create_function_v2(
-               db, "list_patient_contains", 3, flags, db, listedPatientContains, nullptr, nullptr, forgetConnection)
+               db, "list_patient_contains", 3, flags, db, sqlListedPatientContains, nullptr, nullptr, forgetConnection)
             == SQLITE_OK;
     if (!added) {
         qWarning().noquote() << "the search's patient functions were refused:" << sqlite3_errmsg(db);

@@ -182,10 +182,20 @@ bool DownloadExchange::countStored(const QString& machineid, int& count)
     return m_indexdb.countByMachineidAll(filter, count);
 }
 
-int DownloadExchange::nextRow(const QString& machineid, int stored) const
+const QVector<int>& DownloadExchange::passedOver(const QString& machineid)
+{
+    if (!m_passedOverRead || m_passedOverDevice != machineid) {
+        m_passedOver = readPassedOver(machineid);
+        m_passedOverDevice = machineid;
+        m_passedOverRead = true;
+    }
+    return m_passedOver;
+}
+
+int DownloadExchange::nextRow(const QString& machineid, int stored)
 {
     int row = stored + 1;
-    for (int passed : readPassedOver(machineid)) {
+    for (int passed : passedOver(machineid)) {
         if (passed > row)
             break;
         ++row;
@@ -204,7 +214,7 @@ bool DownloadExchange::passOverUnreadable()
         m_failedTries = 0;
     }
     ++m_failedTries;
-    QVector<int> passed = readPassedOver(deviceId());
+    QVector<int> passed = passedOver(deviceId());
     const bool known = std::binary_search(passed.cbegin(), passed.cend(), row);
     // Each try after the first follows a reopen whose machine-ID and count
     // replies came: the line works, this record itself cannot be read. A
@@ -219,6 +229,7 @@ bool DownloadExchange::passOverUnreadable()
     if (!known) {
         passed.insert(std::lower_bound(passed.begin(), passed.end(), row), row);
         writePassedOver(deviceId(), passed);
+        m_passedOver = passed;
         QMetaObject::invokeMethod(
             this, [this, row] { emit recordSkipped(row); }, Qt::QueuedConnection);
     }
@@ -293,6 +304,7 @@ void DownloadExchange::toggleConnection()
     m_awaitedRow = 0;
     m_failingRow = 0;
     m_failedTries = 0;
+    m_passedOverRead = false;
     showButton(ButtonDisconnect);
     startReader();
     qDebug() << "串口在关闭状态，现在打开了" << port;

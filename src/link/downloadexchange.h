@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -159,7 +160,10 @@ private:
     bool countStored(const QString& machineid, int& count);
     // The analyzer's row that holds the device's next record to store, when
     // `stored` of its records are in the store: rows passed over hold none.
-    int nextRow(const QString& machineid, int stored) const;
+    int nextRow(const QString& machineid, int stored);
+    // The rows of a device passed over so far, read from their file once per
+    // connection (the next row is looked up for every reply).
+    const QVector<int>& passedOver(const QString& machineid);
     // The awaited record timed out once more; true when it was passed over
     // and the next one asked for.
     bool passOverUnreadable();
@@ -183,6 +187,9 @@ private:
     int m_awaitedRow = 0;
     int m_failingRow = 0;
     int m_failedTries = 0;
+    QString m_passedOverDevice;
+    QVector<int> m_passedOver;
+    bool m_passedOverRead = false;
     Button m_button = ButtonConnect;
     int m_firstReplyMs = FirstReplyTimeout;
     int m_replyMs = ReplyTimeout;

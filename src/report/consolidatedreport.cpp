@@ -170,7 +170,7 @@ ConsolidatedReport::~ConsolidatedReport()
 
 void ConsolidatedReport::fillResults()
 {
-    const QVector<reportFill::storedItem> items = reportFill::readItems(panelChkResult.testresults);
+    const QVector<TestResultItem> items = readTestResults(panelChkResult.testresults);
     const int unit = HospitalSettings::readUnitSystem();
     QTableWidget* table = ui->tableWidget;
     table->setRowCount(items.size());

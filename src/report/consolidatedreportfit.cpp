@@ -154,12 +154,7 @@ void ConsolidatedReport::fitTo(const QRect& available)
             QRect outer = frameGeometry();
             if (size() != before.size())
                 outer.moveCenter(before.center() + (outer.center() - geometry().center()));
-            outer.moveRight(std::min(outer.right(), available.right()));
-            outer.moveBottom(std::min(outer.bottom(), available.bottom()));
-            outer.moveLeft(std::max(outer.left(), available.left()));
-            outer.moveTop(std::max(outer.top(), available.top()));
-            if (outer.topLeft() != frameGeometry().topLeft())
-                move(outer.topLeft());
+            ScreenFit::moveInside(this, outer, available);
         }
     }
     fitTableRows();

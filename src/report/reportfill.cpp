@@ -53,27 +53,16 @@ QString markedResult(const QString& _resultText, double _value, double _lowLimit
     return _resultText;
 }
 
-QVector<storedItem> readItems(const QString& _testresults, bool* _ok)
-{
-    const QVector<TestResultItem> items = readTestResults(_testresults, _ok);
-    const QJsonArray stored = QJsonDocument::fromJson(_testresults.toUtf8()).array();
-    QVector<storedItem> read;
-    read.reserve(items.size());
-    for (int i = 0; i < items.size(); ++i)
-        read.append({items.at(i), stored.at(i).toObject().value(QLatin1String("I")).toArray().at(0)});
-    return read;
-}
-
 double resultValue(const QString& _text)
 {
     double value = 0;
     return commonFunc::storedNumber(QJsonValue(_text), value) ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
-printResult resultRow(const storedItem& _stored, int _unit, bool _keepAddType)
+printResult resultRow(const TestResultItem& _item, int _unit, bool _keepAddType)
 {
-    TestResultItem item = _stored.item;
-    const bool number = commonFunc::storedNumber(_stored.result, item.result);
+    TestResultItem item = _item;
+    const bool number = commonFunc::storedNumber(item.storedResult, item.result);
     // A value that is no number cannot be converted: its row stays in the
     // stored units.
     const int unit = number ? _unit : 0;
@@ -100,7 +89,7 @@ printResult resultRow(const storedItem& _stored, int _unit, bool _keepAddType)
 
     row.m_unit = commonFunc::getUnit(name, item.unit, unit);
     if (!number) {
-        row.m_result = commonFunc::storedText(_stored.result);
+        row.m_result = commonFunc::storedText(item.storedResult);
         row.m_dbresult = std::numeric_limits<double>::quiet_NaN();
         return row;
     }
@@ -128,11 +117,11 @@ printResult resultRow(const storedItem& _stored, int _unit, bool _keepAddType)
 bool recordRows(const QString& _testresults, int _unit, QVector<printResult>& _rows)
 {
     bool ok = false;
-    const QVector<storedItem> items = readItems(_testresults, &ok);
+    const QVector<TestResultItem> items = readTestResults(_testresults, &ok);
     if (!ok)
         return false;
     _rows.reserve(_rows.size() + items.size());
-    for (const storedItem& item : items)
+    for (const TestResultItem& item : items)
         _rows.append(resultRow(item, _unit, true));
     return true;
 }

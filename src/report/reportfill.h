@@ -21,24 +21,12 @@ namespace reportFill {
 // reaches the next one.
 void applySettings(printReport<elementBase>& _report, const printSettings& _settings, const QString& _lang);
 
-// One stored result item, with its result value as received ("I"[0];
-// undefined when absent): item.result cannot tell a text from 0.
-struct storedItem
-{
-    TestResultItem item;
-    QJsonValue result;
-};
-
-// The items of a results text as readTestResults reads them, each with its
-// stored result value.
-QVector<storedItem> readItems(const QString& _testresults, bool* _ok = nullptr);
-
 // One report row from one stored result item in unit system _unit. With
 // _keepAddType false the item is treated as measured (addType 0), as the
 // combine window does. A result that is no number (commonFunc::storedNumber)
 // is printed as received, unmarked (m_dbresult NaN), with its range and unit
 // as stored.
-printResult resultRow(const storedItem& _item, int _unit, bool _keepAddType);
+printResult resultRow(const TestResultItem& _item, int _unit, bool _keepAddType);
 
 // The number a result cell's text reads as; NaN for a text that is none.
 double resultValue(const QString& _text);

@@ -279,7 +279,7 @@ void MyMessageBox::placeText()
     area->setGeometry(kLeft, kTop, kWideTextWidth, shown);
     ui->MessageIcon->setGeometry(0, kTop, m_formIconGeometry.width(), 80);
     m_bandTop = kTop + shown + kTextToBand;
-    useFixedSize(QSize(kLeft + kWideTextWidth + kRight, m_bandTop + kBandToButtons + buttons));
+    setFixedSize(QSize(kLeft + kWideTextWidth + kRight, m_bandTop + kBandToButtons + buttons));
     area->verticalScrollBar()->setValue(0);
 }
 
@@ -315,13 +315,6 @@ void MyMessageBox::useFormSize()
     resize(m_formSize);
 }
 
-void MyMessageBox::useFixedSize(const QSize& size)
-{
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setFixedSize(size);
-}
-
 void MyMessageBox::placeLongText()
 {
     // Wide enough for a release note's lines; as tall as the text, or as the
@@ -349,7 +342,7 @@ void MyMessageBox::placeLongText()
     ui->MessageIcon->setGeometry(0, kTop, 100, 80);
 
     m_bandTop = kTop + shown + kBelowText - 10;
-    useFixedSize(QSize(kLeft + kTextWidth + kRight, kTop + shown + kBelowText + buttons));
+    setFixedSize(QSize(kLeft + kTextWidth + kRight, kTop + shown + kBelowText + buttons));
     // Read from the first line, where the version offered is.
     area->moveCursor(QTextCursor::Start);
     area->verticalScrollBar()->setValue(0);

@@ -73,7 +73,6 @@ private:
     void placeText();
     void placeLongText();
     void useFormSize();
-    void useFixedSize(const QSize& size);
     int fitTextHeight(int textWidth, int besideText);
 
     Ui::MyMessageBox* ui;

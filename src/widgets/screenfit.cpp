@@ -38,9 +38,12 @@ void shrinkToScreen(QWidget* window)
     const QSize size(std::min(window->width(), room.width()), std::min(window->height(), room.height()));
     if (size != window->size())
         window->resize(size);
-    if (!window->isVisible())
-        return;
-    QRect outer = window->frameGeometry();
+    if (window->isVisible())
+        moveInside(window, window->frameGeometry(), available);
+}
+
+void moveInside(QWidget* window, QRect outer, const QRect& available)
+{
     outer.moveRight(std::min(outer.right(), available.right()));
     outer.moveBottom(std::min(outer.bottom(), available.bottom()));
     outer.moveLeft(std::max(outer.left(), available.left()));

@@ -21,4 +21,7 @@ QSize frameAllowance(const QWidget* window);
 // area, keeping its size otherwise; once shown it is moved inside as well.
 void shrinkToScreen(QWidget* window);
 
+// Moves a shown window to outer (a frame geometry) pushed inside available.
+void moveInside(QWidget* window, QRect outer, const QRect& available);
+
 } // namespace ScreenFit
