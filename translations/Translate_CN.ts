@@ -863,6 +863,14 @@
         <source>文件打开</source>
         <translation>文件打开</translation>
     </message>
+    <message>
+        <source>%1 的参考范围下限大于上限，未保存。</source>
+        <translation>%1 的参考范围下限大于上限，未保存。</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取。</source>
+        <translation>检测结果无法读取。</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

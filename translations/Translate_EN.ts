@@ -863,6 +863,14 @@
         <source>文件打开</source>
         <translation>Open file</translation>
     </message>
+    <message>
+        <source>%1 的参考范围下限大于上限，未保存。</source>
+        <translation>The lower bound of the reference range of %1 is above its upper bound. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取。</source>
+        <translation>The test results cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -863,6 +863,14 @@
         <source>文件打开</source>
         <translation>Ouvrir un fichier</translation>
     </message>
+    <message>
+        <source>%1 的参考范围下限大于上限，未保存。</source>
+        <translation>La borne inférieure de l&apos;intervalle de %1 dépasse sa borne supérieure. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取。</source>
+        <translation>Les résultats du test sont illisibles.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -863,6 +863,14 @@
         <source>文件打开</source>
         <translation>Apri file</translation>
     </message>
+    <message>
+        <source>%1 的参考范围下限大于上限，未保存。</source>
+        <translation>Il limite inferiore dell&apos;intervallo di %1 supera quello superiore. Nulla è stato salvato.</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取。</source>
+        <translation>Impossibile leggere i risultati del test.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

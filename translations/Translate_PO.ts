@@ -863,6 +863,14 @@
         <source>文件打开</source>
         <translation>Abrir arquivo</translation>
     </message>
+    <message>
+        <source>%1 的参考范围下限大于上限，未保存。</source>
+        <translation>O limite inferior do intervalo de %1 é maior que o superior. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取。</source>
+        <translation>Não é possível ler os resultados do teste.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -863,6 +863,14 @@
         <source>文件打开</source>
         <translation>Открыть файл</translation>
     </message>
+    <message>
+        <source>%1 的参考范围下限大于上限，未保存。</source>
+        <translation>Нижняя граница интервала %1 больше верхней. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取。</source>
+        <translation>Не удалось прочитать результаты анализа.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

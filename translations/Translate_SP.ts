@@ -863,6 +863,14 @@
         <source>文件打开</source>
         <translation>Abrir archivo</translation>
     </message>
+    <message>
+        <source>%1 的参考范围下限大于上限，未保存。</source>
+        <translation>El límite inferior del rango de %1 es mayor que el superior. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取。</source>
+        <translation>No se pueden leer los resultados de la prueba.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

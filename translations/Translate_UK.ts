@@ -863,6 +863,14 @@
         <source>文件打开</source>
         <translation>Відкрити файл</translation>
     </message>
+    <message>
+        <source>%1 的参考范围下限大于上限，未保存。</source>
+        <translation>Нижня межа інтервалу %1 більша за верхню. Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取。</source>
+        <translation>Не вдалося прочитати результати аналізу.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

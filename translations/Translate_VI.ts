@@ -863,6 +863,14 @@
         <source>文件打开</source>
         <translation>Mở tệp</translation>
     </message>
+    <message>
+        <source>%1 的参考范围下限大于上限，未保存。</source>
+        <translation>Giới hạn dưới của khoảng tham chiếu của %1 lớn hơn giới hạn trên. Chưa lưu.</translation>
+    </message>
+    <message>
+        <source>检测结果无法读取。</source>
+        <translation>Không thể đọc kết quả xét nghiệm.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

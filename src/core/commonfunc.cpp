@@ -310,7 +310,7 @@ QString commonFunc::getOrgansByName(const QString& _name)
 
 bool commonFunc::storedNumber(const QJsonValue& _value, double& _number)
 {
-    if (_value.isUndefined()) {
+    if (_value.isUndefined() || _value.isNull()) {
         _number = kMissing;
         return true;
     }

@@ -45,11 +45,10 @@ public:
 
     // A stored result value ("I"[0]) as a number: a JSON number, or a text
     // that reads as a finite number once trimmed (" 12.5 ", "1e3"); an absent
-    // value is the missing value. False for any other value (">500", "-", "",
-    // null, "NaN"): it is no number, not even 0, and is shown as received.
+    // or null value is the missing value. False for any other value (">500",
+    // "-", "", "NaN"): it is no number, not even 0, and is shown as received.
     static bool storedNumber(const QJsonValue& _value, double& _number);
-    // A stored result value that is no number as it was received; null
-    // gives the empty text.
+    // A stored result value that is no number as it was received.
     static QString storedText(const QJsonValue& _value);
 
     static void replaceFile(const QString& _oldPath, const QString& _newPath);

@@ -319,17 +319,6 @@ QString likeValue(const QString& text)
 // it may show a record that is no longer what they show.
 quint64 rewriteCount = 0;
 
-// The stored words a species typed as the list shows it stands for: every
-// word the list shows as that text in the interface language, and the typed
-// text itself.
-QStringList speciesWords(const QString& typed)
-{
-    QStringList words = Translateword::instance()->textsShownAs(typed);
-    if (!words.contains(typed))
-        words.append(typed);
-    return words;
-}
-
 // The conditions of a search, each only when its filter field is set, in the
 // order the statement lists them; their values appended to values. The
 // statement needs the search functions on its connection (searchableStore).
@@ -357,15 +346,25 @@ QString searchWhere(const QueryFilter& filter, QVariantList& values)
     add(!filter.patientinfoname.isEmpty(), byName, filter.patientinfoname);
     // A species is typed as the list shows it, in the interface language; the
     // record holds the stored word twice (its species and the patient text's,
-    // which the list shows), either of which may be the one shown.
+    // which the list shows), either of which may be the one shown. ASCII
+    // letters match in either case, as in the other fields: the words of the
+    // reference table by the text the list shows for them, and the stored
+    // word typed as stored (NOCASE folds ASCII letters only, as LIKE does).
+    // The table's words are compared exactly: "Dog" and "dog" are two.
     if (!filter.speciesname.isEmpty()) {
-        const QStringList words = speciesWords(filter.speciesname);
-        const QString marks = QStringLiteral("?,").repeated(words.size()).chopped(1);
-        conditions.append(
-            QStringLiteral("(speciesname IN (%1) OR %2 IN (%1))").arg(marks, listedPatientField("division")));
-        for (int i = 0; i < 2; ++i)
+        const QStringList words
+            = Translateword::instance()->textsShownAs(filter.speciesname, Translateword::AsciiCaseInsensitive);
+        QString marks = QStringLiteral("?,").repeated(words.size());
+        marks.chop(1);
+        const QString typedAs = QStringLiteral("(%1 IN (%2) OR %1 = ? COLLATE NOCASE)");
+        conditions.append(QStringLiteral("(%1 OR %2)")
+                              .arg(typedAs.arg(QStringLiteral("speciesname"), marks),
+                                  typedAs.arg(listedPatientField("division"), marks)));
+        for (int i = 0; i < 2; ++i) {
             for (const QString& word : words)
                 values.append(word);
+            values.append(filter.speciesname);
+        }
     }
     add(!filter.patientinfoid.isEmpty(), byId, filter.patientinfoid);
     add(!filter.projectname.isEmpty(), byItem, likeValue(filter.projectname));

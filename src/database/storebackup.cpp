@@ -106,6 +106,18 @@ class Staging
 {
 public:
     explicit Staging(const QString& target) : m_target(target), m_file(target + QStringLiteral(".part-XXXXXX")) { }
+    // A staging file that never became the target goes with the logs SQLite
+    // kept beside it (a copy cut short by a full disk leaves its journal).
+    // The connections on it are closed by now.
+    ~Staging()
+    {
+        if (!m_file.autoRemove() || path().isEmpty())
+            return;
+        for (const char* log : {"-journal", "-wal", "-shm"})
+            QFile::remove(path() + QLatin1String(log));
+    }
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
     bool create(QString* error)
     {
         if (!m_file.open())

@@ -165,7 +165,21 @@ QString Translateword::trans(QString str)
     return text ? *text : str;
 }
 
-QStringList Translateword::textsShownAs(const QString& shown)
+namespace {
+bool sameAsciiFolded(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    auto fold
+        = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + ('a' - 'A')) : c; };
+    for (int i = 0; i < a.size(); ++i)
+        if (fold(a.at(i)) != fold(b.at(i)))
+            return false;
+    return true;
+}
+} // namespace
+
+QStringList Translateword::textsShownAs(const QString& shown, Comparison comparison)
 {
     QStringList texts;
     if (shown.isEmpty())
@@ -174,7 +188,8 @@ QStringList Translateword::textsShownAs(const QString& shown)
     const QString language = CurrentLanguage::getLanguage();
     for (auto row = m_mapTrans.cbegin(); row != m_mapTrans.cend(); ++row) {
         const QString* text = cellFor(*row, language);
-        if ((text ? *text : row.key()) == shown)
+        const QString& rowShown = text ? *text : row.key();
+        if (comparison == Exact ? rowShown == shown : sameAsciiFolded(rowShown, shown))
             texts.append(row.key());
     }
     return texts;

@@ -39,8 +39,10 @@ public:
     QString trans(QString str);
     // Every text of the table that trans() gives as `shown` in the current
     // language: the stored words a list shows as that text (shown itself
-    // only when trans() keeps it).
-    QStringList textsShownAs(const QString& shown);
+    // only when trans() keeps it). AsciiCaseInsensitive compares as SQLite's
+    // LIKE does: ASCII letters in either case, every other character exactly.
+    enum Comparison { Exact, AsciiCaseInsensitive };
+    QStringList textsShownAs(const QString& shown, Comparison comparison = Exact);
     // The current-language text of the row with this id, with the same English
     // fallback; with no (known) language the Chinese text. Empty for no row.
     QString trans(int _key);

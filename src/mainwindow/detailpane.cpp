@@ -345,11 +345,13 @@ void DetailPane::saveResults()
     QString results;
     int badRow = 0;
     int badColumn = 0;
-    if (!RecordDetail::savedResults(stored.testresults, rows, unit, results, &badRow, &badColumn)) {
+    bool inverted = false;
+    if (!RecordDetail::savedResults(stored.testresults, rows, unit, results, &badRow, &badColumn, &inverted)) {
         const QString name = table->item(badRow, 0) ? table->item(badRow, 0)->text() : QString();
         const QString text = badColumn == 2
             ? QCoreApplication::translate("Index", "%1 的检测结果不是数字，未保存。").arg(name)
-            : QCoreApplication::translate("Index", "%1 的参考范围应写作“下限-上限”，未保存。").arg(name);
+            : inverted ? QCoreApplication::translate("Index", "%1 的参考范围下限大于上限，未保存。").arg(name)
+                       : QCoreApplication::translate("Index", "%1 的参考范围应写作“下限-上限”，未保存。").arg(name);
         MyMessageBox::showMyMessageBox(
             m_w.window, QCoreApplication::translate("Index", "错误"), text, MESSAGE_WARNNING, BUTTON_OK, true);
         return;

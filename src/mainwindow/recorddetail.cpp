@@ -1,6 +1,7 @@
 #include "recorddetail.h"
 
 #include "commonfunc.h"
+#include "rangemark.h"
 #include "translateword.h"
 
 #include <QJsonArray>
@@ -47,7 +48,11 @@ bool resultsReadable(const QString& testresults)
     const QJsonArray items = document.array();
     return std::all_of(items.begin(), items.end(), [](const QJsonValue& item) {
         const QJsonObject object = item.toObject();
-        return item.isObject() && object.value(kN).isString() && object.value(kI).isArray();
+        const QJsonValue values = object.value(kI);
+        // An item without its values is an item with no value, not a reason
+        // to hide the record's other results.
+        return item.isObject() && object.value(kN).isString()
+            && (values.isArray() || values.isUndefined() || values.isNull());
     });
 }
 
@@ -118,11 +123,16 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
             row.result = result;
 
         row.range = noRange ? QString() : range;
-        if (!missing && !noRange) {
-            if (storedLow != kMissing && value < low)
-                row.mark = ResultRow::Low;
-            else if (storedHigh != kMissing && value > high)
-                row.mark = ResultRow::High;
+        switch (rangeMark(value, low, high)) {
+        case RangeMark::Low:
+            row.mark = ResultRow::Low;
+            break;
+        case RangeMark::High:
+            row.mark = ResultRow::High;
+            break;
+        case RangeMark::None:
+        case RangeMark::Within:
+            break;
         }
         rows.append(row);
     }
@@ -148,16 +158,18 @@ double restored(const QString& name, double value, int unit)
 
 } // namespace
 
-bool savedResults(
-    const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out, int* badRow, int* badColumn)
+bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out, int* badRow,
+    int* badColumn, bool* inverted)
 {
     static const QRegularExpression rangePattern(
         QStringLiteral(R"(^\s*(-?(?:\d+(?:\.\d*)?|\.\d+))\s*-\s*(-?(?:\d+(?:\.\d*)?|\.\d+))\s*$)"));
-    auto fail = [&](int row, int column) {
+    auto fail = [&](int row, int column, bool rangeInverted = false) {
         if (badRow)
             *badRow = row;
         if (badColumn)
             *badColumn = column;
+        if (inverted)
+            *inverted = rangeInverted;
         return false;
     };
 
@@ -169,6 +181,12 @@ bool savedResults(
         const bool matched
             = row.storedIndex >= 0 && row.storedIndex < stored.size() && stored.at(row.storedIndex).isObject();
         QJsonObject item = matched ? stored.at(row.storedIndex).toObject() : QJsonObject();
+        // An item stored without its values, left as it was shown, is
+        // written back as it was: no values are made up for it.
+        if (matched && !item.value(kI).isArray() && !row.resultEdited && !row.rangeEdited) {
+            (isRatio(item) ? ratios : plain).append(item);
+            continue;
+        }
         const QJsonArray values = item.value(kI).toArray();
 
         // A stored result that is no number was shown, with its range and
@@ -201,6 +219,8 @@ bool savedResults(
             const QRegularExpressionMatch match = rangePattern.match(row.range);
             if (!match.hasMatch())
                 return fail(r, 3);
+            if (match.captured(1).toDouble() > match.captured(2).toDouble())
+                return fail(r, 3, true);
             low = restored(row.name, match.captured(1).toDouble(), rowUnit);
             high = restored(row.name, match.captured(2).toDouble(), rowUnit);
         }

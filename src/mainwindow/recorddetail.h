@@ -28,7 +28,8 @@ struct ResultRow
 
 // Whether a stored results text can be shown and saved back: empty (no
 // results) or a JSON array whose every item is an object with a text "N" and
-// an array "I". Anything else is never shown as values nor rewritten.
+// an array "I", or no "I" at all (null or absent: an item with no value).
+// Anything else is never shown as values nor rewritten.
 bool resultsReadable(const QString& testresults);
 
 // The rows of a results text in display order (rank of the test item; equal
@@ -50,10 +51,11 @@ struct EditedRow
 // The results text that saving the table writes: untouched values stay
 // exactly as stored, edited ones are converted back from the display unit
 // system once, ratio items ("/" in the name) go last. On input that is not a
-// number, returns false with the row (0-based) and the column (2 result,
-// 3 range) in badRow / badColumn.
+// number, or a range typed with its lower bound above its upper one, returns
+// false with the row (0-based) and the column (2 result, 3 range) in
+// badRow / badColumn, and in *inverted whether it was such a range.
 bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out,
-    int* badRow = nullptr, int* badColumn = nullptr);
+    int* badRow = nullptr, int* badColumn = nullptr, bool* inverted = nullptr);
 
 // The values of the patient editors.
 struct PatientEdits

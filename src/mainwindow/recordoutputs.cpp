@@ -50,8 +50,7 @@ bool RecordOutputs::fillReport(printReport<elementBase>& report, const QString& 
         qWarning() << "数据解析有误" << record.id;
         if (!selectFirst.isEmpty())
             MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "错误"),
-                QCoreApplication::translate("Index", "检测结果无法读取，未作修改。"), MESSAGE_WARNNING, BUTTON_OK,
-                true);
+                QCoreApplication::translate("Index", "检测结果无法读取。"), MESSAGE_WARNNING, BUTTON_OK, true);
         return false;
     }
     report.setErrcode(record.Errcode);
@@ -144,8 +143,7 @@ bool RecordOutputs::combine()
     for (const PanelChkResult& record : qAsConst(records)) {
         if (!RecordDetail::resultsReadable(record.testresults)) {
             MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "错误"),
-                QCoreApplication::translate("Index", "检测结果无法读取，未作修改。"), MESSAGE_WARNNING, BUTTON_OK,
-                true);
+                QCoreApplication::translate("Index", "检测结果无法读取。"), MESSAGE_WARNNING, BUTTON_OK, true);
             return false;
         }
     }

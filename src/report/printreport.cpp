@@ -3,6 +3,7 @@
 #include "commonfunc.h"
 #include "hospitalsettings.h"
 #include "printtool.h"
+#include "rangemark.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -345,15 +346,16 @@ QString printReport<T>::getResultStyleAsChart(
     double _result, double _down, double _up, QString& _image, QString& _arrow)
 {
     QString color;
-    // No range, no value (-1000) or a value that is no number (NaN): no
-    // mark at all.
-    if ((_up == 0 && _down == 0) || _result == -1000 || std::isnan(_result)) {
+    // Nothing to judge (no range, an inverted one, no value, a value that is
+    // no number): no mark at all.
+    const RangeMark mark = rangeMark(_result, _down, _up);
+    if (mark == RangeMark::None) {
         _image.clear();
         _arrow.clear();
         return color;
     }
     int ipos = 0;
-    if (_result > _up) {
+    if (mark == RangeMark::High) {
         _arrow = QStringLiteral("↑");
         color = QStringLiteral("#ff0000");
         ipos = 29;
@@ -363,7 +365,7 @@ QString printReport<T>::getResultStyleAsChart(
                 break;
             }
         }
-    } else if (_result < _down) {
+    } else if (mark == RangeMark::Low) {
         _arrow = QStringLiteral("↓");
         color = QStringLiteral("#0db9ef");
         ipos = 0;
@@ -391,7 +393,7 @@ template <typename T>
 QString printReport<T>::getResultStyleAsChartEx(
     double _result, double _down, double _up, double _upEx, QString& _image, QString& _arrow)
 {
-    if ((_up == 0 && _down == 0) || _result == -1000 || std::isnan(_result) || _result <= _up)
+    if (rangeMark(_result, _down, _up) != RangeMark::High)
         return getResultStyleAsChart(_result, _down, _up, _image, _arrow);
 
     _arrow = QStringLiteral("↑");

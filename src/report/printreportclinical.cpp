@@ -3,10 +3,9 @@
 
 #include "clinicaldb.h"
 #include "printsettings.h"
+#include "rangemark.h"
 
 #include <QMap>
-
-#include <cmath>
 
 namespace {
 bool isRatioItem(const QString& _name)
@@ -54,13 +53,6 @@ bool findHighLow(const QString& _name, Clinicalvo& _high, Clinicalvo& _low)
     return findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "高")), _high)
         && findClinical(_name, reportTr(QT_TRANSLATE_NOOP("T", "低")), _low);
 }
-
-// The missing value is never high or low.
-// No value to judge: the missing value, or a result that is no number (NaN).
-bool isMissing(double _value)
-{
-    return _value == -1000 || std::isnan(_value);
-}
 } // namespace
 
 template <typename T>
@@ -83,23 +75,17 @@ elementBase* printReport<T>::getClinicals(const QVector<printResult>& _results)
             QString fullName = r.m_projectFullName;
             const bool wantHigh = !m_setHighProject.contains(n);
             const bool wantLow = !m_setLowProject.contains(n);
-            const bool missing = isMissing(r.m_dbresult);
+            const RangeMark mark = rangeMark(r.m_dbresult, r.m_down, r.m_up);
+            const bool high = wantHigh && mark == RangeMark::High;
+            const bool low = wantLow && mark == RangeMark::Low;
             if ((!wantHigh && !wantLow) || isRatioItem(n)) {
                 mapDuplicate[n] = HighLow(fullName, wantHigh, wantLow);
             } else if (!mapDuplicate.contains(n)) {
-                if (r.m_up <= 0 && r.m_down <= 0) {
-                    mapDuplicate[n] = HighLow(fullName, false, false);
-                } else {
-                    const bool high = wantHigh && !missing && r.m_dbresult > r.m_up;
-                    const bool low = wantLow && !missing && r.m_dbresult < r.m_down;
-                    mapDuplicate[n] = HighLow(fullName, high, low);
-                }
-            } else if ((r.m_up > 0 || r.m_down > 0) && !missing) {
+                mapDuplicate[n] = HighLow(fullName, high, low);
+            } else {
                 HighLow& record = mapDuplicate[n];
-                if (!record.m_blHigh && wantHigh && r.m_dbresult > r.m_up)
-                    record.m_blHigh = true;
-                if (!record.m_blLow && wantLow && r.m_dbresult < r.m_down)
-                    record.m_blLow = true;
+                record.m_blHigh = record.m_blHigh || high;
+                record.m_blLow = record.m_blLow || low;
             }
         }
         for (const printResult& r : _results) {
@@ -177,13 +163,14 @@ template <typename T>
 elementBase* printReport<T>::getClinical(
     const QString& _name, const QString& _fullName, double _result, double _up, double _down)
 {
-    if ((_down <= _result && _result <= _up) || isMissing(_result))
+    const RangeMark mark = rangeMark(_result, _down, _up);
+    if (mark != RangeMark::High && mark != RangeMark::Low)
         return nullptr;
     // A ratio item out of range shows both of its texts, any other item the
     // text of the side its result is on.
     const bool ratio = isRatioItem(_name);
-    bool high = ratio || _result > _up;
-    bool low = ratio || !(_result > _up);
+    bool high = ratio || mark == RangeMark::High;
+    bool low = ratio || mark == RangeMark::Low;
     return getClinical(_name, _fullName, high, low);
 }
 

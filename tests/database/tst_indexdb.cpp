@@ -466,6 +466,13 @@ void TestIndexdb::searchFindsWhatTheListShows_data()
         {"Italian", "species", "Gatto", {3, 5, 8}},
         {"Chinese", "species", "狗", {2}},
         {"Chinese", "species", "犬", {1, 4, 7, 8}}, // "Dog" is the row of 犬 too
+        // ASCII letters in either case, as in the other fields; other
+        // letters as typed.
+        {"English", "species", "dog", {1, 2, 4, 7, 8}},
+        {"English", "species", "CAT", {3, 5, 8}},
+        {"Russian", "species", "dog", {7}},
+        {"Chinese", "species", "DOG", {7}},
+        {"Russian", "species", "собака", {}},
         {"English", "name", "Max", {3}},
         {"English", "name", "Rex", {1}},
         {"English", "name", "o\"hara", {5}},

@@ -319,8 +319,8 @@ void TestIndexdbList::listPaneAndSearchAgreeOnGeneratedTexts()
     }
 
     // A pet name or pet ID is found where the list shows it (literally, ASCII
-    // letters in either case); a species typed as stored (no language here)
-    // where the list shows that species.
+    // letters in either case); a species typed as stored (no language here,
+    // ASCII letters in either case too) where the list shows that species.
     auto fold = [](QString text) {
         for (QChar& c : text)
             if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
@@ -341,7 +341,7 @@ void TestIndexdbList::listPaneAndSearchAgreeOnGeneratedTexts()
             for (const RecordListRow& row : qAsConst(rows)) {
                 const bool shown = f == QLatin1String("name") ? fold(row.patientinfoname).contains(fold(text))
                     : f == QLatin1String("id")                ? fold(row.patientinfoid).contains(fold(text))
-                                                              : row.patientinfodivision == text;
+                                                              : fold(row.patientinfodivision) == fold(text);
                 if (shown)
                     expected << row.key.id;
             }

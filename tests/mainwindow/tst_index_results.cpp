@@ -2,7 +2,10 @@
 
 #include "indexfixture.h"
 #include "messageboxanswer.h"
+#include "printreportex.h"
 #include "recorddetail.h"
+#include "recordoutputs.h"
+#include "reportdoubles.h"
 #include "resultsfixture.h"
 
 #include <QJsonArray>
@@ -78,6 +81,7 @@ private slots:
     void resultsReadable();
     void unreadableResultsAreNeverRewritten_data();
     void unreadableResultsAreNeverRewritten();
+    void itemWithoutValueHidesNothing();
 };
 
 void TestIndexResults::untouchedRowsKeepTheirStoredValues_data()
@@ -165,23 +169,29 @@ void TestIndexResults::notANumberIsRefused_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
     // Which input is refused is checked in tst_recorddetail; this is the
-    // window's box for each column.
-    QTest::newRow("result abc") << 2 << "abc";
-    QTest::newRow("range words") << 3 << "low-high";
+    // window's box for each fault.
+    QTest::newRow("result abc") << 2 << "abc"
+                                << "GLU 的检测结果不是数字，未保存。";
+    QTest::newRow("range words") << 3 << "low-high"
+                                 << "GLU 的参考范围应写作“下限-上限”，未保存。";
+    QTest::newRow("range inverted") << 3 << "6.1-3.9"
+                                    << "GLU 的参考范围下限大于上限，未保存。";
 }
 
 void TestIndexResults::notANumberIsRefused()
 {
     QFETCH(int, column);
     QFETCH(QString, typed);
+    QFETCH(QString, text);
     Edited e(0);
     e.table->item(rowOf(e.table, "GLU"), column)->setText(typed);
     const QStringList before = e.fx.storeRows("SELECT * FROM PanelChkResult");
     const auto boxes = e.save();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("错误"));
-    QVERIFY(boxes[0].text.contains("GLU"));
+    QCOMPARE(boxes[0].text, text);
     QCOMPARE(e.fx.storeRows("SELECT * FROM PanelChkResult"), before);
 }
 
@@ -243,7 +253,10 @@ void TestIndexResults::resultsReadable_data()
     QTest::newRow("an object") << R"({"N":"ALB","I":[30,25,40,10,60,"g/L"]})" << false;
     QTest::newRow("null") << "null" << false;
     QTest::newRow("item not an object") << R"([{"N":"ALB","I":[30]},42])" << false;
-    QTest::newRow("item without values") << R"([{"N":"ALB"}])" << false;
+    // An item without values is an item with no value, beside readable ones.
+    QTest::newRow("item without values") << R"([{"N":"ALB"}])" << true;
+    QTest::newRow("item with null values") << R"([{"N":"ALB","I":null}])" << true;
+    QTest::newRow("item with values that are no list") << R"([{"N":"ALB","I":30}])" << false;
     QTest::newRow("item without name") << R"([{"I":[30,25,40,10,60,"g/L"]}])" << false;
 }
 
@@ -259,7 +272,8 @@ void TestIndexResults::unreadableResultsAreNeverRewritten_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("not JSON") << "ALB=30.5;TP=80";
     QTest::newRow("an object") << R"({"N":"ALB","I":[30,25,40,10,60,"g/L"]})";
-    QTest::newRow("item without values") << R"([{"N":"ALB"},{"N":"TP","I":[80,52,82,20,120,"g/L"]}])";
+    QTest::newRow("item with values that are no list")
+        << R"([{"N":"ALB","I":"30"},{"N":"TP","I":[80,52,82,20,120,"g/L"]}])";
 }
 
 // The pane says so, and neither save writes the record (patient edits
@@ -293,6 +307,40 @@ void TestIndexResults::unreadableResultsAreNeverRewritten()
         QCOMPARE(answer.last().text, unreadable);
         QCOMPARE(fx.storeRows(whole), before);
     }
+}
+
+// An item stored without its value (as a cloud record may hold it) reads as
+// no value: the record's other results are shown and reported, and a save
+// keeps that item as stored.
+void TestIndexResults::itemWithoutValueHidesNothing()
+{
+    IndexFixture fx;
+    PanelChkResult record = IndexFixture::record(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+    record.testresults = R"([{"N":"BUN"},{"N":"ALT","I":[80,5,70,0,0,"U/L"]},)"
+                         R"({"N":"TP","I":[null,52,82,20,120,"g/L"]}])";
+    const int id = fx.addRecord(record);
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+
+    auto* table = w->findChild<QTableWidget*>("tableWidget_2");
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(rowOf(table, "BUN"), 2)->text(), QStringLiteral("---"));
+    QCOMPARE(table->item(rowOf(table, "TP"), 2)->text(), QStringLiteral("---"));
+    QCOMPARE(table->item(rowOf(table, "ALT"), 2)->text(), QStringLiteral("80"));
+
+    ProbeReportOf<printReportEx<elementBase>> report;
+    QVERIFY(w->findChild<RecordOutputs*>()->fillReport(report));
+    QCOMPARE(report.row("BUN").m_result, QStringLiteral("---"));
+    QCOMPARE(report.row("TP").m_result, QStringLiteral("---"));
+    QCOMPARE(report.row("ALT").m_result, QStringLiteral("80"));
+
+    MessageBoxAnswer answer;
+    QTest::mouseClick(w->findChild<QPushButton*>("pushButton_6"), Qt::LeftButton);
+    QCOMPARE(answer.count(), 1);
+    QCOMPARE(answer.last().text, QStringLiteral("保存成功"));
+    const QString saved = storedResults(fx, id);
+    for (const char* name : {"BUN", "ALT", "TP"})
+        QCOMPARE(itemNamed(saved, name), itemNamed(record.testresults, name));
 }
 
 QTEST_MAIN(TestIndexResults)

@@ -41,6 +41,7 @@ void TestPatientfind::findsWhatTheListShows_data()
 
     QTest::newRow("English species") << "English" << kSpecies << "Dog";
     QTest::newRow("English species of another stored word") << "English" << kSpecies << "Cat";
+    QTest::newRow("English species in lower case") << "English" << kSpecies << "dog";
     QTest::newRow("Russian species") << "Russian" << kSpecies << "Собака";
     QTest::newRow("Italian species") << "Italian" << kSpecies << "Coniglio";
     QTest::newRow("pet name of a repeated key") << "English" << kName << "Max";
@@ -85,7 +86,7 @@ void TestPatientfind::findsWhatTheListShows()
     QList<int> showing;
     for (int row = 0; row < list->rowCount(); ++row) {
         const QString shown = list->item(row, column)->text();
-        if (column == kSpecies ? shown == text : foldAscii(shown).contains(foldAscii(text)))
+        if (column == kSpecies ? foldAscii(shown) == foldAscii(text) : foldAscii(shown).contains(foldAscii(text)))
             showing << list->item(row, 0)->text().toInt();
     }
     QVERIFY(!showing.isEmpty());

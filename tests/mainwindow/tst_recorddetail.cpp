@@ -112,6 +112,8 @@ private slots:
     void notANumberIsRefused();
     void storedValueThatIsNoNumber_data();
     void storedValueThatIsNoNumber();
+    void itemWithoutValue_data();
+    void itemWithoutValue();
 
     void untouchedPatientIsKeptAsStored();
     void savedAge_data();
@@ -214,6 +216,7 @@ void TestRecordDetail::editedRange_data()
     QTest::newRow("bounds") << "3.5-7.2" << 3.5 << 7.2;
     QTest::newRow("spaces") << " 3.5 - 7.2 " << 3.5 << 7.2;
     QTest::newRow("negative lower bound") << "-1-5" << -1.0 << 5.0;
+    QTest::newRow("equal bounds") << "5-5" << 5.0 << 5.0;
     QTest::newRow("cleared") << "" << 0.0 << 0.0;
 }
 
@@ -238,16 +241,20 @@ void TestRecordDetail::notANumberIsRefused_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("result abc") << 2 << "abc";
-    QTest::newRow("result empty") << 2 << "";
-    QTest::newRow("range without hyphen") << 3 << "5";
-    QTest::newRow("range words") << 3 << "low-high";
+    QTest::addColumn<bool>("inverted");
+    QTest::newRow("result abc") << 2 << "abc" << false;
+    QTest::newRow("result empty") << 2 << "" << false;
+    QTest::newRow("range without hyphen") << 3 << "5" << false;
+    QTest::newRow("range words") << 3 << "low-high" << false;
+    QTest::newRow("range inverted") << 3 << "70-5" << true;
+    QTest::newRow("range inverted, negative bounds") << 3 << "-1--5" << true;
 }
 
 void TestRecordDetail::notANumberIsRefused()
 {
     QFETCH(int, column);
     QFETCH(QString, typed);
+    QFETCH(bool, inverted);
     QVector<EditedRow> rows = shownRows(kResults, 0);
     const int row = rowOf(rows, "GLU");
     if (column == 2) {
@@ -260,9 +267,11 @@ void TestRecordDetail::notANumberIsRefused()
     QString saved = QStringLiteral("untouched");
     int badRow = -1;
     int badColumn = -1;
-    QVERIFY(!RecordDetail::savedResults(kResults, rows, 0, saved, &badRow, &badColumn));
+    bool badOrder = !inverted;
+    QVERIFY(!RecordDetail::savedResults(kResults, rows, 0, saved, &badRow, &badColumn, &badOrder));
     QCOMPARE(badRow, row);
     QCOMPARE(badColumn, column);
+    QCOMPARE(badOrder, inverted);
     QCOMPARE(saved, QStringLiteral("untouched"));
 }
 
@@ -286,7 +295,6 @@ void TestRecordDetail::storedValueThatIsNoNumber_data()
     asReceived("below the range", R"("<0.1")", "<0.1");
     asReceived("dash", R"("-")", "-");
     asReceived("empty", R"("")", "");
-    asReceived("null", "null", "");
     asReceived("NaN", R"("NaN")", "NaN");
     asReceived("out of range", R"("1e309")", "1e309");
     // Texts that read as numbers are numbers, converted and marked.
@@ -296,6 +304,10 @@ void TestRecordDetail::storedValueThatIsNoNumber_data()
     QTest::newRow("exponent") << R"("1e3")"
                               << "≥5.4" << high << "g/L"
                               << "0.70-1.43" << 66.67;
+    // A null value is no value, as an absent one is.
+    QTest::newRow("null") << "null"
+                          << "---" << normal << "g/L"
+                          << "0.70-1.43" << 66.67;
     QTest::newRow("missing as text") << R"("-1000")"
                                      << "---" << normal << "g/L"
                                      << "0.70-1.43" << 66.67;
@@ -331,6 +343,53 @@ void TestRecordDetail::storedValueThatIsNoNumber()
     typed[0].resultEdited = true;
     QVERIFY(RecordDetail::savedResults(results, typed, 2, saved));
     QCOMPARE(itemNamed(saved, "GLU").value("I").toArray().at(0).toDouble(), typed12);
+}
+
+void TestRecordDetail::itemWithoutValue_data()
+{
+    QTest::addColumn<QString>("item"); // BUN as stored
+    QTest::addColumn<QString>("range");
+    QTest::newRow("no values") << R"({"N":"BUN"})"
+                               << "";
+    QTest::newRow("null values") << R"({"N":"BUN","I":null})"
+                                 << "";
+    QTest::newRow("null value") << R"({"N":"BUN","I":[null,2.5,9.6,0,100,"mmol/L"]})"
+                                << "2.5-9.6";
+}
+
+// An item without a value shows "---" and leaves the record's other items
+// as they are; saved untouched, it is written back exactly as stored.
+void TestRecordDetail::itemWithoutValue()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, range);
+    const QString results = QStringLiteral(R"([%1,{"N":"ALT","I":[80,5,70,0,0,"U/L"]}])").arg(item);
+    QVERIFY(RecordDetail::resultsReadable(results));
+    const QVector<RecordDetail::ResultRow> rows = RecordDetail::resultRows(results, 0);
+    QCOMPARE(rows.size(), 2);
+    for (const RecordDetail::ResultRow& row : rows) {
+        if (row.name == QLatin1String("BUN")) {
+            QCOMPARE(row.result, QStringLiteral("---"));
+            QCOMPARE(row.range, range);
+            QCOMPARE(int(row.mark), int(RecordDetail::ResultRow::Normal));
+        } else {
+            QCOMPARE(row.result, QStringLiteral("80"));
+            QCOMPARE(int(row.mark), int(RecordDetail::ResultRow::High));
+        }
+    }
+
+    QString saved;
+    QVERIFY(RecordDetail::savedResults(results, shownRows(results, 0), 0, saved));
+    QCOMPARE(itemNamed(saved, "BUN"), QJsonDocument::fromJson(item.toUtf8()).object());
+    QCOMPARE(itemNamed(saved, "ALT"), itemNamed(results, "ALT"));
+
+    // A value typed in is saved.
+    QVector<EditedRow> typed = shownRows(results, 0);
+    const int bun = rowOf(typed, "BUN");
+    typed[bun].result = QStringLiteral("6.2");
+    typed[bun].resultEdited = true;
+    QVERIFY(RecordDetail::savedResults(results, typed, 0, saved));
+    QCOMPARE(itemNamed(saved, "BUN").value("I").toArray().at(0).toDouble(), 6.2);
 }
 
 void TestRecordDetail::untouchedPatientIsKeptAsStored()

@@ -154,7 +154,7 @@ void tst_recordoutputs::unreadableAndGoneRefused_data()
 {
     QTest::addColumn<bool>("gone");
     QTest::addColumn<QString>("text");
-    QTest::newRow("unreadable results") << false << "检测结果无法读取，未作修改。";
+    QTest::newRow("unreadable results") << false << "检测结果无法读取。";
     QTest::newRow("record gone") << true << "请先选择需要生成excel的数据！";
 }
 

@@ -510,7 +510,8 @@ void tst_reportoutputs::unreadableResultsRefused()
     QTest::qWait(100);
     QCOMPARE(boxes.count(), answers.size());
     QCOMPARE(boxes.last().title, QString("错误"));
-    QCOMPARE(boxes.last().text, QString("检测结果无法读取，未作修改。"));
+    // An output changes nothing: it says only that the results cannot be read.
+    QCOMPARE(boxes.last().text, QString("检测结果无法读取。"));
     QCOMPARE(previews, 0);
     QCOMPARE(QDir(fx.dir().filePath("out")).entryList(QDir::Files), QStringList());
     QVERIFY(combineWindows(*w).isEmpty());

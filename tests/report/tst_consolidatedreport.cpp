@@ -715,7 +715,6 @@ void tst_consolidatedreport::storedValueThatIsNoNumber_data()
     asReceived("below the range", R"("<0.1")", "<0.1");
     asReceived("dash", R"("-")", "-");
     asReceived("empty", R"("")", "");
-    asReceived("null", "null", "");
     asReceived("NaN", R"("NaN")", "NaN");
     asReceived("out of range", R"("1e309")", "1e309");
     QTest::newRow("number in blanks") << R"(" 12.5 ")"
@@ -726,6 +725,11 @@ void tst_consolidatedreport::storedValueThatIsNoNumber_data()
                               << "≥5.4"
                               << "g/L"
                               << "0.70-1.43" << 180.0;
+    // A null value is no value, as an absent one is.
+    QTest::newRow("null") << "null"
+                          << "---"
+                          << "g/L"
+                          << "0.70-1.43" << -1000.0;
     QTest::newRow("number") << "0.2"
                             << "≤0.09"
                             << "g/L"
@@ -783,7 +787,7 @@ void tst_consolidatedreport::storedValueThatIsNoNumber()
     const QString body = printed.getHtmlResult(printed.printResults());
     const bool marked
         = body.contains("↓") || body.contains("↑") || body.contains("#0db9ef") || body.contains("#ff0000");
-    QCOMPARE(marked, !std::isnan(value));
+    QCOMPARE(marked, !std::isnan(value) && value != -1000);
 }
 
 // The PDF and the spreadsheet of a record holding results that are no

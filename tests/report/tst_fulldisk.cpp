@@ -78,6 +78,8 @@ private slots:
     void pdfShortOnlyAtTheEnd_data();
     void pdfShortOnlyAtTheEnd();
     void spreadsheetLosesItsEnd();
+    void backupCutShortLeavesNothing_data();
+    void backupCutShortLeavesNothing();
 };
 
 void tst_fulldisk::outputs_data()
@@ -147,6 +149,37 @@ void tst_fulldisk::outputs()
         QVERIFY(ReportFixture::xlsxPart(target, "xl/sharedStrings.xml").contains("安心宠物医院"));
     else
         QCOMPARE(clinicalRows(target), clinicalRows(StoreBackup::storePath()));
+}
+
+void tst_fulldisk::backupCutShortLeavesNothing_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::addRow("no room") << qint64(0);
+    QTest::addRow("64 KiB") << qint64(64 << 10);
+    QTest::addRow("1 MiB") << qint64(1 << 20);
+}
+
+// A store larger than SQLite's page cache: the copy spills to its file, with
+// a journal beside it, long before it ends. Cut short, neither is left.
+void tst_fulldisk::backupCutShortLeavesNothing()
+{
+    QFETCH(qint64, room);
+    ReportFixture::Env env;
+    {
+        QSqlQuery query(QSqlDatabase::database());
+        QVERIFY(query.exec("CREATE TABLE filler(x)"));
+        QVERIFY(query.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                           "INSERT INTO filler SELECT randomblob(1000) FROM n"));
+    }
+    QVERIFY(QFileInfo(StoreBackup::storePath()).size() > 2 * room);
+    SmallDisk disk(room);
+    QVERIFY(disk.isValid());
+    bool ok = true;
+    QString error;
+    disk.whileFull([&] { ok = StoreBackup::backup(disk.filePath("store.db2"), &error); });
+    QVERIFY(!ok);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(entries(disk.path()), QStringList());
 }
 
 void tst_fulldisk::pdfShortOnlyAtTheEnd_data()

@@ -1,0 +1,280 @@
+// High and low read one way everywhere: a stored result against its range is
+// marked alike in the detail pane, the reports the main window and the
+// combine window build (paged and single, bar, arrow and clinical texts), the
+// PDF and the spreadsheet.
+#include "consolidatedreport.h"
+#include "indexfixture.h"
+#include "messageboxanswer.h"
+#include "printreportex.h"
+#include "rangemark.h"
+#include "recordoutputs.h"
+#include "reportdoubles.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+using ProbeReport = ProbeReportOf<printReportEx<elementBase>>;
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// How a surface marked the result: "high", "low", "within" or "none".
+QString markName(RangeMark mark)
+{
+    switch (mark) {
+    case RangeMark::High:
+        return QStringLiteral("high");
+    case RangeMark::Low:
+        return QStringLiteral("low");
+    case RangeMark::Within:
+        return QStringLiteral("within");
+    case RangeMark::None:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+// The mark of ALT's row in a report's HTML, read from the row's colour and
+// whether its bar (a table of its own, in the row) has a filled step. The
+// record holds ALT alone: its table ends after that row.
+QString htmlMark(const QString& html)
+{
+    const int cell = html.indexOf(QStringLiteral(">ALT</td>"));
+    if (cell < 0)
+        return QStringLiteral("no ALT row");
+    const int rowStart = html.lastIndexOf(QStringLiteral("<tr"), cell);
+    const QString rowTag = html.mid(rowStart, html.indexOf(QLatin1Char('>'), rowStart) - rowStart);
+    const QString colour = QRegularExpression(QStringLiteral("color: (#[0-9a-f]{6})")).match(rowTag).captured(1);
+    const bool bar = html.mid(cell, html.indexOf(QStringLiteral("</table>"), cell) - cell).contains("background-color");
+    if (colour == QLatin1String("#ff0000") && bar)
+        return QStringLiteral("high");
+    if (colour == QLatin1String("#0db9ef") && bar)
+        return QStringLiteral("low");
+    if (colour == QLatin1String("#000000") && bar)
+        return QStringLiteral("within");
+    if (colour.isEmpty() && !bar)
+        return QStringLiteral("none");
+    return QStringLiteral("colour %1, bar %2").arg(colour).arg(bar);
+}
+
+// The mark an arrow column gives: the arrows of the text.
+QString arrowMark(const QString& text)
+{
+    const bool up = text.contains(QStringLiteral("↑"));
+    const bool down = text.contains(QStringLiteral("↓"));
+    if (up && down)
+        return QStringLiteral("both arrows");
+    return up ? QStringLiteral("high") : down ? QStringLiteral("low") : QStringLiteral("none");
+}
+
+// A shipped clinical text of ALT for the value word "高" or "低".
+QString clinicalText(const char* valueWord)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(QStringLiteral("SELECT remark FROM clinical WHERE projectname = 'ALT' AND projectvalue = ?"));
+    query.addBindValue(QString::fromUtf8(valueWord));
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+// Which of ALT's clinical texts a piece of HTML holds.
+QString clinicalMark(const QString& html, const QString& highText, const QString& lowText)
+{
+    const bool high = html.contains(highText.toHtmlEscaped().left(20));
+    const bool low = html.contains(lowText.toHtmlEscaped().left(20));
+    if (high && low)
+        return QStringLiteral("both texts");
+    return high ? QStringLiteral("high") : low ? QStringLiteral("low") : QStringLiteral("none");
+}
+
+// What an arrow, a clinical text or a pane colour says of a mark: within
+// the range and nothing to judge look the same there.
+QString shownAs(const QString& mark)
+{
+    return mark == QLatin1String("within") ? QStringLiteral("none") : mark;
+}
+
+QString reportHtmlMarks(ProbeReport& report, const QString& highText, const QString& lowText)
+{
+    report.setChart(true);
+    const QVector<printResult> rows = report.printResults();
+    const printResult alt = report.row(QStringLiteral("ALT"));
+    std::unique_ptr<elementBase> single(
+        report.getClinical(alt.m_projectName, alt.m_projectFullName, alt.m_dbresult, alt.m_up, alt.m_down));
+    const QString paged = report.getHtmlResult(rows);
+    return QStringList {htmlMark(paged), htmlMark(report.getHtmlText(rows, ProbeReport::nFull)),
+        clinicalMark(paged, highText, lowText),
+        single ? clinicalMark(single->getLabelEx(), highText, lowText) : QStringLiteral("none")}
+        .join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class tst_highlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rule_data();
+    void rule();
+    void everySurfaceAgrees_data();
+    void everySurfaceAgrees();
+};
+
+void tst_highlow::rule_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QString>("mark");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("within") << 60.0 << 5.0 << 70.0 << "within";
+    QTest::newRow("on the upper bound") << 70.0 << 5.0 << 70.0 << "within";
+    QTest::newRow("on the lower bound") << 5.0 << 5.0 << 70.0 << "within";
+    QTest::newRow("above") << 80.0 << 5.0 << 70.0 << "high";
+    QTest::newRow("below") << 3.0 << 5.0 << 70.0 << "low";
+    QTest::newRow("inverted, between") << 60.0 << 70.0 << 5.0 << "none";
+    QTest::newRow("inverted, above both") << 80.0 << 70.0 << 5.0 << "none";
+    QTest::newRow("inverted, below both") << 3.0 << 70.0 << 5.0 << "none";
+    QTest::newRow("equal bounds, on them") << 5.0 << 5.0 << 5.0 << "within";
+    QTest::newRow("equal bounds, above") << 6.0 << 5.0 << 5.0 << "high";
+    QTest::newRow("equal bounds, below") << 4.0 << 5.0 << 5.0 << "low";
+    QTest::newRow("upper bound missing, above the lower") << 80.0 << 5.0 << -1000.0 << "within";
+    QTest::newRow("upper bound missing, below the lower") << 3.0 << 5.0 << -1000.0 << "low";
+    QTest::newRow("lower bound missing, above the upper") << 80.0 << -1000.0 << 70.0 << "high";
+    QTest::newRow("lower bound missing, below the upper") << -2000.0 << -1000.0 << 70.0 << "within";
+    QTest::newRow("both bounds missing") << 80.0 << -1000.0 << -1000.0 << "none";
+    QTest::newRow("no range") << 80.0 << 0.0 << 0.0 << "none";
+    QTest::newRow("range from 0") << -1.0 << 0.0 << 5.0 << "low";
+    QTest::newRow("negative range") << -6.0 << -5.0 << -1.0 << "low";
+    QTest::newRow("missing value") << -1000.0 << 5.0 << 70.0 << "none";
+    QTest::newRow("text value") << nan << 5.0 << 70.0 << "none";
+}
+
+void tst_highlow::rule()
+{
+    QFETCH(double, value);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QString, mark);
+    QCOMPARE(markName(rangeMark(value, low, high)), mark);
+}
+
+void tst_highlow::everySurfaceAgrees_data()
+{
+    QTest::addColumn<QString>("values"); // "I" of ALT, in the stored units
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("within") << R"([60,5,70,0,0,"U/L"])"
+                            << "within";
+    QTest::newRow("above") << R"([80,5,70,0,0,"U/L"])"
+                           << "high";
+    QTest::newRow("below") << R"([3,5,70,0,0,"U/L"])"
+                           << "low";
+    QTest::newRow("inverted, between") << R"([60,70,5,0,0,"U/L"])"
+                                       << "none";
+    QTest::newRow("inverted, above both") << R"([80,70,5,0,0,"U/L"])"
+                                          << "none";
+    QTest::newRow("inverted, below both") << R"([3,70,5,0,0,"U/L"])"
+                                          << "none";
+    QTest::newRow("equal bounds, above") << R"([6,5,5,0,0,"U/L"])"
+                                         << "high";
+    QTest::newRow("equal bounds, on them") << R"([5,5,5,0,0,"U/L"])"
+                                           << "within";
+    QTest::newRow("upper bound missing") << R"([80,5,-1000,0,0,"U/L"])"
+                                         << "within";
+    QTest::newRow("missing value") << R"([-1000,5,70,0,0,"U/L"])"
+                                   << "none";
+    QTest::newRow("null value") << R"([null,5,70,0,0,"U/L"])"
+                                << "none";
+    QTest::newRow("text value") << R"([">500",5,70,0,0,"U/L"])"
+                                << "none";
+}
+
+// One stored record, every surface that marks it. The paper's bar and
+// colour tell "within" from "nothing to judge"; an arrow, a clinical text
+// and the pane's colour show both as no mark.
+void tst_highlow::everySurfaceAgrees()
+{
+    QFETCH(QString, values);
+    QFETCH(QString, mark);
+
+    IndexFixture fx;
+    IndexFixture::setSetting("hospital.ini", "getModeSelect", 0);
+    IndexFixture::setSetting("printsetting.ini", "getModeSelect", 1); // arrows on paper
+    IndexFixture::setSetting("printsetting.ini", "getModeSelect1", int(nA4));
+    IndexFixture::setSetting("printsetting.ini", "clinicalType", int(nAbNormal));
+    PanelChkResult record = IndexFixture::record(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    record.testresults = QStringLiteral(R"([{"N":"ALT","I":%1}])").arg(values);
+    const int id = fx.addRecord(record);
+    const QString highText = clinicalText("高");
+    const QString lowText = clinicalText("低");
+    QVERIFY(!highText.isEmpty() && !lowText.isEmpty());
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    MessageBoxAnswer boxes({"pButtonOk"});
+
+    // The pane.
+    auto* pane = w->findChild<QTableWidget*>("tableWidget_2");
+    QCOMPARE(pane->rowCount(), 1);
+    const QColor colour = pane->item(0, 2)->foreground().color();
+    const QString paneMark = colour == QColor("#eb1c30") ? "high" : colour == QColor("#00afd6") ? "low" : "none";
+    QCOMPARE(paneMark, shownAs(mark));
+
+    // The report the main window builds: paged and single document, bar and
+    // clinical texts.
+    const QString expectedHtml = QStringList {mark, mark, shownAs(mark), shownAs(mark)}.join(' ');
+    {
+        ProbeReport report;
+        QVERIFY(w->findChild<RecordOutputs*>()->fillReport(report));
+        QCOMPARE(reportHtmlMarks(report, highText, lowText), expectedHtml);
+    }
+
+    // The PDF, with arrows.
+    const QString pdf = fx.dir().filePath("report.pdf");
+    {
+        FileDialogAnswer answer(pdf);
+        w->findChild<QPushButton*>("pushButton_9")->click();
+        QCOMPARE(answer.count, 1);
+    }
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY2(text.contains("ALT"), qPrintable(text));
+    QCOMPARE(arrowMark(text), shownAs(mark));
+
+    // The spreadsheet: its arrow column and the row's colour.
+    const QString sheet = fx.dir().filePath("report.xlsx");
+    {
+        FileDialogAnswer answer(sheet);
+        w->findChild<QPushButton*>("pushButton_excel")->click();
+        QCOMPARE(answer.count, 1);
+    }
+    QCOMPARE(arrowMark(run("unzip", {"-p", sheet, "xl/sharedStrings.xml"})), shownAs(mark));
+    const QString styles = run("unzip", {"-p", sheet, "xl/styles.xml"});
+    QCOMPARE(styles.contains("FFFF0000"), mark == "high");
+    QCOMPARE(styles.contains("FF0DB9EF"), mark == "low");
+
+    // The combine window's report of the same record.
+    w->findChild<QPushButton*>("pushButton_4")->click();
+    const QList<ConsolidatedReport*> combined = w->findChildren<ConsolidatedReport*>();
+    QCOMPARE(combined.size(), 1);
+    {
+        ProbeReport report;
+        combined.first()->updatePrintReportData(report);
+        QCOMPARE(reportHtmlMarks(report, highText, lowText), expectedHtml);
+    }
+    combined.first()->close();
+    QCOMPARE(boxes.count(), 0);
+}
+
+QTEST_MAIN(tst_highlow)
+#include "tst_highlow.moc"
