@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>AgeUnits</name>
+    <message numerus="yes">
+        <source>年</source>
+        <comment>after a count of years</comment>
+        <translation>
+            <numerusform>年</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>月</source>
+        <comment>after a count of months</comment>
+        <translation>
+            <numerusform>月</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Animalsex</name>
     <message>
         <source>畜别</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
 <context>
+    <name>AgeUnits</name>
+    <message numerus="yes">
+        <source>年</source>
+        <comment>after a count of years</comment>
+        <translation>
+            <numerusform>ano</numerusform>
+            <numerusform>anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>月</source>
+        <comment>after a count of months</comment>
+        <translation>
+            <numerusform>mês</numerusform>
+            <numerusform>meses</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Animalsex</name>
     <message>
         <source>畜别</source>

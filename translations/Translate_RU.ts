@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
+    <name>AgeUnits</name>
+    <message numerus="yes">
+        <source>年</source>
+        <comment>after a count of years</comment>
+        <translation>
+            <numerusform>г.</numerusform>
+            <numerusform>г.</numerusform>
+            <numerusform>г.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>月</source>
+        <comment>after a count of months</comment>
+        <translation>
+            <numerusform>мес.</numerusform>
+            <numerusform>мес.</numerusform>
+            <numerusform>мес.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Animalsex</name>
     <message>
         <source>畜别</source>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="zh_CN">
 <context>
+    <name>AgeUnits</name>
+    <message numerus="yes">
+        <source>年</source>
+        <comment>after a count of years</comment>
+        <translation>
+            <numerusform>р.</numerusform>
+            <numerusform>р.</numerusform>
+            <numerusform>р.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>月</source>
+        <comment>after a count of months</comment>
+        <translation>
+            <numerusform>міс.</numerusform>
+            <numerusform>міс.</numerusform>
+            <numerusform>міс.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Animalsex</name>
     <message>
         <source>畜别</source>

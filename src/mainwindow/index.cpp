@@ -1,6 +1,7 @@
 #include "index.h"
 #include "ui_index.h"
 
+#include "ageunits.h"
 #include "animalsex.h"
 #include "clinical.h"
 #include "clinicaldiagnosis.h"
@@ -349,6 +350,7 @@ void Index::makeDetailPane()
     widgets.sendinspectordate = ui->sendinspectordate;
     widgets.ageYears = ui->patientinfoage;
     widgets.ageMonths = ui->patientinfoage1;
+    AgeUnits::follow(ui->patientinfoage, ui->label_39, ui->patientinfoage1, ui->label_8);
     widgets.patientinfoid = ui->patientinfoid;
     widgets.patientinfonumber = ui->patientinfonumber;
     widgets.patientinfoname = ui->patientinfoname;

@@ -1,6 +1,7 @@
 #include "consolidatedreport.h"
 #include "ui_consolidatedreport.h"
 
+#include "ageunits.h"
 #include "commonfunc.h"
 #include "currentlanguage.h"
 #include "hospitalsettings.h"
@@ -113,6 +114,7 @@ ConsolidatedReport::ConsolidatedReport(const PanelChkResult& filter, QWidget* pa
     splitAge(panelChkResult.patientinfoage, years, months);
     ui->lineEdit_6->setText(QString::number(years));
     ui->lineEdit_13->setText(QString::number(months));
+    AgeUnits::follow(ui->lineEdit_6, ui->label_7, ui->lineEdit_13, ui->label_9);
 
     ui->lineEdit_7->setEditText(words->trans(panelChkResult.sampletypename));
     // A record without a submit date keeps the form's 2020-01-01 00:00:00.

@@ -136,6 +136,9 @@ QString headingText(int _type)
 // step filled. Steps without a mark of their own are joined into one cell per
 // run: the page shows the same bar, and a report of many rows lays out and
 // draws several times faster than with thirty cells a row.
+// kNoMark, a step outside the bar, draws the frame alone.
+constexpr int kNoMark = -1;
+
 QString barHtml(int _ipos, const QString& _color)
 {
     QMap<QString, QString> tableAttr;
@@ -506,6 +509,12 @@ void printReport<T>::addResultRows(
         const QString color = _measuringLimit
             ? getResultStyleAsChartEx(result.m_dbresult, result.m_down, result.m_up, result.m_upHide, image, arrow)
             : getResultStyleAsChart(result.m_dbresult, result.m_down, result.m_up, image, arrow);
+        // A value that is no number (">500") is never marked, but its row
+        // keeps the bar's empty frame: as tall as its neighbours, and read
+        // as "not placed on the scale" rather than as a row without range.
+        if (m_blchart && image.isEmpty() && std::isnan(result.m_dbresult) && !result.m_result.isEmpty()
+            && (result.m_up != 0 || result.m_down != 0))
+            image = barHtml(kNoMark, QString());
         elementBase* row = _parent->add(reportHtml::createElement<T>(QStringLiteral("tr"),
             color.isEmpty() ? QMap<QString, QString>()
                             : attrs({{"style", QStringLiteral("'color: %1;'").arg(color)}})));

@@ -35,13 +35,17 @@ const LanguageFiles kLanguageFiles[] = {
 
 // Qt's own texts (file dialogs, print preview, standard buttons) come from
 // the system's Qt translations. The locale's fallbacks are tried in turn
-// (pt_BR, then pt); a language Qt has no file for (Vietnamese) keeps Qt's
-// English texts.
+// (pt_BR, then pt). A language the system has no file for (Vietnamese) takes
+// the program's own translation of those dialogs from the program's folder.
 bool loadQtTranslation(QTranslator& translator, const char* locale)
 {
-    return locale
-        && translator.load(QLocale(QLatin1String(locale)), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    if (!locale)
+        return false;
+    const QLocale qtLocale {QLatin1String(locale)};
+    const QString name = QStringLiteral("qtbase");
+    const QString prefix = QStringLiteral("_");
+    return translator.load(qtLocale, name, prefix, QLibraryInfo::location(QLibraryInfo::TranslationsPath))
+        || translator.load(qtLocale, name, prefix, QCoreApplication::applicationDirPath());
 }
 
 // The report finds the clinical-significance rows of a result by the High and

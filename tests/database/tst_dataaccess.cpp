@@ -99,7 +99,7 @@ void TestDataAccess::contents()
         QString("idx_Chinese,idx_English,idx_Italian"));
 
     // Cells whose blanks, line breaks and NULLs matter to the lookups.
-    QCOMPARE(scalar(db, "SELECT English FROM langs WHERE id = 33").toString(), QString("Alanine  aminotransferase"));
+    QCOMPARE(scalar(db, "SELECT English FROM langs WHERE id = 33").toString(), QString("Alanine aminotransferase"));
     QCOMPARE(scalar(db, "SELECT English FROM langs WHERE id = 109").toString(),
         QString("Activated partial thromboplastin \ntime "));
     QCOMPARE(scalar(db, "SELECT Chinese FROM langs WHERE id = 65").toString(), QString("二氧化碳."));

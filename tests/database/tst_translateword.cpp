@@ -211,6 +211,9 @@ void TestTranslateword::projectFullName_data()
     QTest::newRow("Latin a") << "English"
                              << "a-HBDH"
                              << "ɑ-Hydroxybutyrate Dehydrogenase";
+    QTest::newRow("test item in English, one blank between words") << "English"
+                                                                   << "ALT"
+                                                                   << "Alanine aminotransferase";
     QTest::newRow("test item in French") << "French"
                                          << "ALT"
                                          << "Alanine aminotransférase";

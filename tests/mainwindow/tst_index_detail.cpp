@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -177,21 +178,44 @@ void TestIndexDetail::selectionShowsResultsInOrder()
 
 void TestIndexDetail::ageShownInYearsAndMonths_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("years");
     QTest::addColumn<QString>("months");
+    // The numbers' unit words as the pane shows them.
+    QTest::addColumn<QString>("units");
     // The split itself is checked in tst_recorddetail; this is the pane.
-    QTest::newRow("400") << "400"
-                         << "1"
-                         << "1";
+    QTest::newRow("English, one and one") << "English"
+                                          << "400"
+                                          << "1"
+                                          << "1"
+                                          << "year month";
+    QTest::newRow("English, more") << "English"
+                                   << "820"
+                                   << "2"
+                                   << "3"
+                                   << "years months";
+    QTest::newRow("Italian, one and more") << "Italian"
+                                           << "425"
+                                           << "1"
+                                           << "2"
+                                           << "anno mesi";
+    QTest::newRow("Chinese") << "Chinese"
+                             << "400"
+                             << "1"
+                             << "1"
+                             << "年 月";
 }
 
 void TestIndexDetail::ageShownInYearsAndMonths()
 {
+    QFETCH(QString, language);
     QFETCH(QString, days);
     QFETCH(QString, years);
     QFETCH(QString, months);
+    QFETCH(QString, units);
     IndexFixture fx;
+    CurrentLanguage::setLanguage(language);
     PanelChkResult record = IndexFixture::record(day(1));
     record.patientinfo
         = QString(R"({"age":"%1","id":"P","division":"狗","sex":"雄性","name":"n","number":"1"})").arg(days);
@@ -200,6 +224,27 @@ void TestIndexDetail::ageShownInYearsAndMonths()
     QVERIFY(IndexFixture::selectRecord(*w, id));
     QCOMPARE(w->findChild<QLineEdit*>("patientinfoage")->text(), years);
     QCOMPARE(w->findChild<QLineEdit*>("patientinfoage1")->text(), months);
+    auto* yearsUnit = w->findChild<QLabel*>("label_39");
+    auto* monthsUnit = w->findChild<QLabel*>("label_8");
+    QCOMPARE(yearsUnit->text() + ' ' + monthsUnit->text(), units);
+
+    // The words follow an edit, and a language change keeps them counted
+    // (English and Italian both count 1 alone as one).
+    auto* yearsField = w->findChild<QLineEdit*>("patientinfoage");
+    auto* monthsField = w->findChild<QLineEdit*>("patientinfoage1");
+    yearsField->setText(years == QLatin1String("1") ? "2" : "1");
+    monthsField->setText(months == QLatin1String("1") ? "11" : "1");
+    if (language != QLatin1String("Chinese"))
+        QVERIFY(yearsUnit->text() != units.section(' ', 0, 0) && monthsUnit->text() != units.section(' ', 1, 1));
+    const bool toItalian = language == QLatin1String("English");
+    CurrentLanguage::setLanguage(toItalian ? "Italian" : "English");
+    const auto counted = [&](const QString& count, const char* one, const char* many) {
+        return QString::fromLatin1(count == QLatin1String("1") ? one : many);
+    };
+    QTRY_COMPARE(yearsUnit->text(),
+        toItalian ? counted(yearsField->text(), "anno", "anni") : counted(yearsField->text(), "year", "years"));
+    QCOMPARE(monthsUnit->text(),
+        toItalian ? counted(monthsField->text(), "mese", "mesi") : counted(monthsField->text(), "month", "months"));
 }
 
 void TestIndexDetail::untouchedSaveKeepsEveryStoredValue()

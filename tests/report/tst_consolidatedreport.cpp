@@ -574,6 +574,14 @@ void tst_consolidatedreport::languageChange()
     QCOMPARE(printDate->text(), date);
     // The data texts stay as they were shown.
     QCOMPARE(window.findChild<QLineEdit*>("lineEdit")->text(), QString("狗"));
+    // The age's unit words count the numbers beside them (400 days: 1 and 1),
+    // also as they are edited.
+    auto* yearsUnit = window.findChild<QLabel*>("label_7");
+    auto* monthsUnit = window.findChild<QLabel*>("label_9");
+    QCOMPARE(yearsUnit->text() + " " + monthsUnit->text(), QString("year month"));
+    window.findChild<QLineEdit*>("lineEdit_6")->setText("2");
+    window.findChild<QLineEdit*>("lineEdit_13")->setText("0");
+    QCOMPARE(yearsUnit->text() + " " + monthsUnit->text(), QString("years months"));
 }
 
 void tst_consolidatedreport::dataWordsInInterfaceLanguage_data()

@@ -3,9 +3,16 @@
 // every digit and Chinese character as printed, and the logo fallback.
 #include "printreportex.h"
 #include "reportfixture.h"
+#include "wordfit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtTest>
+
+#include <limits>
 
 class tst_reportpages : public QObject
 {
@@ -16,6 +23,8 @@ private slots:
     void rowsWholeHeadingOnEveryPage();
     void textLayerAsPrinted();
     void shippedLogoInHeader();
+    void textValueRowLikeTheOthers_data();
+    void textValueRowLikeTheOthers();
 };
 
 namespace {
@@ -36,6 +45,25 @@ QString rowItem(const QString& line, const QVector<printResult>& results)
         if (trimmed.startsWith(r.m_projectName + ' ') || trimmed == r.m_projectName)
             return r.m_projectName;
     return QString();
+}
+
+// The top of each row of the document's first table, laid out as the paged
+// report lays out its body.
+QVector<qreal> rowTops(const QString& html, qreal width)
+{
+    QTextDocument document;
+    document.setTextWidth(width);
+    wordFit::setHtml(document, html);
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable*>(frame)))
+            break;
+    QVector<qreal> tops;
+    if (!table)
+        return tops;
+    for (int r = 0; r < table->rows(); ++r)
+        tops << document.documentLayout()->blockBoundingRect(table->cellAt(r, 0).firstCursorPosition().block()).top();
+    return tops;
 }
 
 int imageCount(const QString& path, int page)
@@ -164,6 +192,44 @@ void tst_reportpages::shippedLogoInHeader()
     QVERIFY(report.getHtmlPageHeader().contains("<img  src='./print_logoo.png'  width=120 "));
     QImage(100, 200, QImage::Format_RGB32).save("print_logoo.png");
     QVERIFY(report.getHtmlPageHeader().contains("<img  src='./print_logoo.png'  width=40 "));
+}
+
+void tst_reportpages::textValueRowLikeTheOthers_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("plate");
+    QTest::newRow("Chinese, A4") << "Chinese" << 2;
+    QTest::newRow("English, A5") << "English" << 0;
+}
+
+// A value the analyzer sends as text is never placed on the bar, but its row
+// keeps the empty bar frame and so the same height as every other row.
+void tst_reportpages::textValueRowLikeTheOthers()
+{
+    QFETCH(QString, lang);
+    QFETCH(int, plate);
+    ReportFixture::Env env(lang);
+    printReportEx<elementBase> report;
+    ReportFixture::fill(report, lang, true, plate, nNone, 0, 6);
+    QVector<printResult> results = report.printResults();
+    for (const int r : {1, 3}) {
+        results[r].m_dbresult = std::numeric_limits<double>::quiet_NaN();
+        results[r].m_result = r == 1 ? QStringLiteral(">500") : QStringLiteral("<10");
+    }
+    const QString body = report.getHtmlResult(results);
+
+    // One bar frame per row, every third bordered; a mark on the numbers only.
+    QCOMPARE(body.count("<table  style='border-collapse: collapse;'  width='100%' ><tr ><td  style='border-top"),
+        results.size());
+    QCOMPARE(body.count("background-color"), results.size() - 2);
+
+    const QVector<qreal> tops = rowTops(body, plate == 0 ? 750 : 700);
+    QCOMPARE(tops.size(), results.size() + 1); // the heading first
+    const qreal pitch = tops.at(3) - tops.at(2);
+    QVERIFY(pitch > 0);
+    for (int r = 1; r + 1 < tops.size(); ++r)
+        QVERIFY2(qAbs(tops.at(r + 1) - tops.at(r) - pitch) < 0.5,
+            qPrintable(QString("row %1: %2 against %3").arg(r).arg(tops.at(r + 1) - tops.at(r)).arg(pitch)));
 }
 
 QTEST_MAIN(tst_reportpages)

@@ -112,17 +112,18 @@ private slots:
 
 void tst_translations::everyTextTranslatedWithItsPlaceholders_data()
 {
-    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("file");
     for (const char* code : {"CN", "EN", "FR", "SP", "RU", "IT", "VI", "PO", "UK"})
-        QTest::newRow(code) << QString::fromLatin1(code);
+        QTest::newRow(code) << QStringLiteral("Translate_%1.ts").arg(QLatin1String(code));
+    // Qt's own dialog texts in a language the system's Qt does not translate.
+    QTest::newRow("Qt's dialogs, VI") << QStringLiteral("qtbase_vi.ts");
 }
 
 void tst_translations::everyTextTranslatedWithItsPlaceholders()
 {
-    QFETCH(QString, code);
+    QFETCH(QString, file);
     QString error;
-    const QVector<Message> messages
-        = readTs(sourceDir() + QStringLiteral("/translations/Translate_%1.ts").arg(code), &error);
+    const QVector<Message> messages = readTs(sourceDir() + QStringLiteral("/translations/") + file, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!messages.isEmpty());
 

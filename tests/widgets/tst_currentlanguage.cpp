@@ -3,12 +3,16 @@
 #include "testdir.h"
 #include "translate.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QAbstractProxyModel>
 #include <QFileSystemModel>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -67,6 +71,8 @@ private slots:
     void startUpAppliesStoredLanguageOrChinese();
     void languageWithoutFilesEmptiesTranslator_data();
     void languageWithoutFilesEmptiesTranslator();
+    void qtDialogsSpeakTheLanguage_data();
+    void qtDialogsSpeakTheLanguage();
     void regionChangeReachesHandlerAfterStoring();
     void datesFollowLanguageNumbersDoNot_data();
     void datesFollowLanguageNumbersDoNot();
@@ -125,7 +131,7 @@ void TestCurrentLanguage::loadsStyleSheetAndTranslation_data()
     QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("lookIn");
     // Consecutive rows differ, so each one loads and replaces Qt's texts of
-    // the row before. Qt has no Vietnamese texts: its English ones stay.
+    // the row before. Vietnamese Qt texts are the program's own.
     QTest::newRow("English") << "English"
                              << ":/style_en.qss"
                              << "High"
@@ -166,8 +172,8 @@ void TestCurrentLanguage::loadsStyleSheetAndTranslation_data()
                                 << ":/style_sp.qss"
                                 << "Cao"
                                 << "Thấp"
-                                << "Cancel"
-                                << "Look in:";
+                                << "Hủy"
+                                << "Tìm trong:";
     QTest::newRow("Portuguese") << "Portuguese"
                                 << ":/style_po.qss"
                                 << "Alto"
@@ -292,6 +298,60 @@ void TestCurrentLanguage::languageWithoutFilesEmptiesTranslator()
     // A later known language loads again into the same translator.
     CurrentLanguage::setLanguage("English");
     QCOMPARE(highWord(), QString("High"));
+}
+
+void TestCurrentLanguage::qtDialogsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    // The save dialog's labels, its two buttons, then the print preview's
+    // title and two of its toolbar actions.
+    QTest::addColumn<QStringList>("fileDialog");
+    QTest::addColumn<QStringList>("preview");
+    QTest::newRow("Vietnamese") << "Vietnamese"
+                                << QStringList {"Tìm trong:", "&Tên tệp:", "Loại tệp:", "&Lưu", "Hủy"}
+                                << QStringList {"Xem trước", "Trang sau", "Thiết lập trang"};
+    QTest::newRow("French") << "French"
+                            << QStringList {"Voir dans :", "&Nom de fichier :", "Fichiers de type :", "&Enregistrer",
+                                   "Annuler"}
+                            << QStringList {"Aperçu avant impression", "Page suivante", "Mise en page"};
+    QTest::newRow("English") << "English"
+                             << QStringList {"Look in:", "File &name:", "Files of type:", "&Save", "Cancel"}
+                             << QStringList {"Print Preview", "Next page", "Page setup"};
+}
+
+// The widget-based file dialog and the print preview the program opens, as
+// the user sees them.
+void TestCurrentLanguage::qtDialogsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, fileDialog);
+    QFETCH(QStringList, preview);
+    TestDir dir;
+    CurrentLanguage::setLanguage(language);
+
+    QFileDialog files(nullptr, QString(), dir.path());
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList shown;
+    for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+        const auto* label = files.findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(label, name);
+        shown << label->text();
+    }
+    const auto* buttons = files.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    for (QDialogButtonBox::StandardButton button : {QDialogButtonBox::Save, QDialogButtonBox::Cancel})
+        shown << buttons->button(button)->text();
+    QCOMPARE(shown, fileDialog);
+
+    QPrinter printer;
+    QPrintPreviewDialog dialog(&printer);
+    QStringList actions;
+    for (const QAction* action : dialog.findChildren<QAction*>())
+        actions << action->text();
+    QCOMPARE(dialog.windowTitle(), preview.at(0));
+    for (const QString& text : preview.mid(1))
+        QVERIFY2(actions.contains(text), qPrintable(text + " in " + actions.join(", ")));
 }
 
 void TestCurrentLanguage::regionChangeReachesHandlerAfterStoring()
