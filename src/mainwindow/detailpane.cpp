@@ -11,10 +11,11 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDebug>
+#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTableWidgetItem>
+#include <QTimer>
 
 // The texts are translated in the main window's context: the pane is the
 // window's, and so are its words in every language file.
@@ -117,10 +118,28 @@ void DetailPane::clear()
     m_w.results->setRowCount(0);
 }
 
-bool DetailPane::readCurrentRecord()
+int DetailPane::rowToShow() const
 {
-    const int row = m_w.list->currentRow();
-    QTableWidgetItem* idCell = row < 0 ? nullptr : m_w.list->item(row, 0);
+    const QItemSelectionModel* selection = m_w.list->selectionModel();
+    const int current = m_w.list->currentRow();
+    if (current >= 0 && selection->isRowSelected(current, QModelIndex()))
+        return current;
+    const QModelIndexList highlighted = selection->selectedRows();
+    int first = -1;
+    const QString shownId = m_shown.isInOpenStore() ? m_shown.idText() : QString();
+    for (const QModelIndex& index : highlighted) {
+        const QTableWidgetItem* idCell = m_w.list->item(index.row(), 0);
+        if (!shownId.isEmpty() && idCell && idCell->text() == shownId)
+            return index.row();
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    }
+    return first;
+}
+
+bool DetailPane::readListedRecord(int row)
+{
+    QTableWidgetItem* idCell = m_w.list->item(row, 0);
     if (!idCell)
         return false;
     QVector<PanelChkResult> found;
@@ -143,13 +162,11 @@ bool DetailPane::readShownRecord()
 
 bool DetailPane::readRecordToSave()
 {
-    // An empty pane has nothing to save.
-    if (m_shown.isNull())
-        return false;
     // Written only into the record it was read from: the same store (not
     // another mode's, nor a restored file of the same name), id and device.
+    // An empty pane has nothing to save into, whatever was typed into it.
     if (!readShownRecord()) {
-        if (!m_w.saidStoreBusy())
+        if (m_shown.isNull() || !m_w.saidStoreBusy())
             MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("Index", "错误"),
                 QCoreApplication::translate("Index", "请先选择需要保存的数据！"), MESSAGE_INFORMATION, BUTTON_CLOSE,
                 true);
@@ -167,15 +184,29 @@ bool DetailPane::readRecordToSave()
 
 void DetailPane::showCurrentRecord()
 {
-    m_w.savePatientButton->setEnabled(true);
+    // The pane shows one of the highlighted rows, which the saves and the
+    // single-record outputs act on while delete acts on all of them.
+    const int row = rowToShow();
+    if (row < 0) {
+        if (!m_shown.isNull()) {
+            clear();
+            refillBoxes();
+        }
+        return;
+    }
+    // Still highlighted, the record shown keeps the user's edits.
+    const QTableWidgetItem* idCell = m_w.list->item(row, 0);
+    if (m_shown.isInOpenStore() && idCell && idCell->text() == m_shown.idText())
+        return;
     // Without a record to show the pane keeps what it showed, the entries
     // of its boxes included, so a later save writes none of them emptied.
     // A row the busy store could not show is not left highlighted: the
-    // selection goes back to the pane's record, which the saves, the outputs
-    // and delete act on.
-    if (!readCurrentRecord()) {
+    // selection goes back to the pane's record once the view has finished
+    // the click or key that moved it (put back at once, the view would
+    // select the row again, and the store be waited for a second time).
+    if (!readListedRecord(row)) {
         if (m_w.saidStoreBusy() && m_w.selectShownRow)
-            m_w.selectShownRow();
+            QTimer::singleShot(0, this, [this] { m_w.selectShownRow(); });
         return;
     }
     refillBoxes();
@@ -302,7 +333,6 @@ void DetailPane::savePatient()
                 QCoreApplication::translate("Index", "保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
-    m_w.savePatientButton->setEnabled(false);
     m_speciesChangeAgreed = false;
     emit reloadList();
     // The pane keeps the record, now as stored.
@@ -367,7 +397,6 @@ void DetailPane::saveResults()
         return;
     }
     // The saved record again, whichever row of the list is current now.
-    m_w.savePatientButton->setEnabled(true);
     showRecordAgain();
     MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "成功"),
         QCoreApplication::translate("Index", "保存成功"), MESSAGE_WARNNING, BUTTON_OK, true);

@@ -17,7 +17,6 @@
 class QComboBox;
 class QDateTimeEdit;
 class QLineEdit;
-class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -40,7 +39,7 @@ public:
     {
         // Parent of the boxes that belong to the window.
         QWidget* window = nullptr;
-        // The record list: its current row is the record a selection shows.
+        // The record list: a selection shows one of its highlighted rows.
         QTableWidget* list = nullptr;
         QTableWidget* results = nullptr;
         QDateTimeEdit* chkdatetime = nullptr;
@@ -58,8 +57,6 @@ public:
         QComboBox* inspectorname = nullptr;
         QComboBox* clinicalinformation = nullptr;
         QComboBox* remark = nullptr;
-        // Enabled while the patient editors hold something to save.
-        QPushButton* savePatientButton = nullptr;
         // Puts the list's selection back on the pane's record (none selected
         // when the list does not show it), without showing it afresh.
         std::function<void()> selectShownRow;
@@ -86,8 +83,11 @@ public:
     // The pane shows no record: every editor is emptied (the dates as at
     // start), so nothing of the previous record is left to be read or saved.
     void clear();
-    // Shows the list's current record; the pane is left as it is when no row
-    // is current or the record is no longer listed.
+    // After a change of the list's selection: shows the current row when it
+    // is highlighted, else keeps the pane's record while its row is, else
+    // shows the first highlighted row; empties the pane when no row is
+    // highlighted. The pane is left as it is when the record to show is no
+    // longer listed.
     void showCurrentRecord();
     // Shows the pane's record again as stored; the pane is left as it is
     // when the record is no longer listed.
@@ -114,9 +114,12 @@ public slots:
 private:
     void warnSpeciesChange();
     void warnSexChange();
-    // Reads the list's current record into m_read; false when no row is
-    // current or the record is no longer listed.
-    bool readCurrentRecord();
+    // The highlighted row whose record the pane is to show; -1 when no row
+    // is highlighted.
+    int rowToShow() const;
+    // Reads the record of a row of the list into m_read; false when the row
+    // has no id or the record is no longer listed.
+    bool readListedRecord(int row);
     // Reads the record the pane shows; false when the pane shows none or the
     // record is no longer listed.
     bool readShownRecord();

@@ -362,12 +362,11 @@ void Index::makeDetailPane()
     widgets.inspectorname = ui->inspectorname;
     widgets.clinicalinformation = ui->clinicalinformation;
     widgets.remark = ui->remark;
-    widgets.savePatientButton = ui->pushButton_14;
     widgets.saidStoreBusy = [this] { return saidStoreBusy(); };
     widgets.selectShownRow = [this] { m_recordList->selectShownRecord(); };
     m_pane = new DetailPane(indexdb, std::move(widgets), this);
 
-    connect(m_pane, &DetailPane::reloadList, this, &Index::querysearchResult);
+    connect(m_pane, &DetailPane::reloadList, m_recordList, &RecordList::reloadKeepingView);
     connect(ui->pushButton_14, &QPushButton::clicked, m_pane, &DetailPane::savePatient);
     connect(ui->pushButton_6, &QPushButton::clicked, m_pane, &DetailPane::saveResults);
     connect(ui->pushButton_7, &QPushButton::clicked, m_pane, &DetailPane::addResultRow);

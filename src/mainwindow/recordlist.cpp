@@ -10,6 +10,8 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -272,6 +274,50 @@ bool RecordList::reload()
     if (shownRow >= 0)
         selectShownRow(shownRow);
     return true;
+}
+
+void RecordList::reloadKeepingView()
+{
+    QSet<QString> highlighted;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        highlighted.insert(listedId(index.row()));
+    const QModelIndex current = m_table->currentIndex();
+    const QString currentId = current.isValid() ? listedId(current.row()) : QString();
+    const int across = m_table->horizontalScrollBar()->value();
+    const int down = m_table->verticalScrollBar()->value();
+
+    if (!reload())
+        return;
+    const int shown = shownRow();
+    if (shown < 0)
+        return;
+    // The pane's record stays highlighted whatever else was.
+    highlighted.insert(listedId(shown));
+    const QAbstractItemModel* model = m_table->model();
+    const int lastColumn = m_table->columnCount() - 1;
+    QItemSelection rows;
+    int currentRow = -1;
+    int runStart = -1;
+    for (int row = 0; row <= m_table->rowCount(); ++row) {
+        const QString id = row < m_table->rowCount() ? listedId(row) : QString();
+        const bool kept = row < m_table->rowCount() && highlighted.contains(id);
+        if (kept && runStart < 0)
+            runStart = row;
+        if (!kept && runStart >= 0) {
+            rows.select(model->index(runStart, 0), model->index(row - 1, lastColumn));
+            runStart = -1;
+        }
+        if (!currentId.isEmpty() && id == currentId)
+            currentRow = row;
+    }
+    // Quietly: selecting would show a record afresh over the user's edits.
+    const QSignalBlocker quiet(m_table);
+    QItemSelectionModel* selection = m_table->selectionModel();
+    selection->select(rows, QItemSelectionModel::ClearAndSelect);
+    if (currentRow >= 0)
+        selection->setCurrentIndex(model->index(currentRow, current.column()), QItemSelectionModel::NoUpdate);
+    m_table->horizontalScrollBar()->setValue(across);
+    m_table->verticalScrollBar()->setValue(down);
 }
 
 int RecordList::shownRow() const

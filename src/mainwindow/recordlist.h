@@ -80,6 +80,11 @@ public slots:
     // emptied. False when another program holds the store (the user has
     // been told): a list of another store is emptied then, the pane too.
     bool reload();
+    // What reload() does, leaving the view as the user left it while the
+    // pane keeps its record: the rows highlighted and the current row stay
+    // so where still listed, and the list keeps its scroll position (a save
+    // changes what records say, not which are listed).
+    void reloadKeepingView();
     // What reload() does, reading only the records stored since the list
     // was last read (the list ends up as the reload would make it).
     void addStoredRecords();

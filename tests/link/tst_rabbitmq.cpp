@@ -200,7 +200,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
         QVERIFY(m_log->contains(QStringLiteral("-- 收到消息[x]")));
         disconnect(c);
-        QCOMPARE(threads, (QList<QThread*> {qApp->thread(), qApp->thread()}));
+        QThread* const mainThread = QCoreApplication::instance()->thread();
+        QCOMPARE(threads, (QList<QThread*> {mainThread, mainThread}));
 
         // Asked for again (the next fetch pass): still one signal per message.
         QVERIFY(consume(msg));

@@ -131,8 +131,11 @@ public:
         auto* list = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
         for (int row = 0; row < list->rowCount(); ++row) {
             if (list->item(row, 0) && list->item(row, 0)->text() == QString::number(id)) {
-                list->setCurrentCell(row, 1);
-                list->selectRow(row);
+                // As a plain click picks it: the view's own selecting reads
+                // the keyboard's modifiers, which a Ctrl left over from an
+                // earlier key turns into a toggle.
+                list->selectionModel()->setCurrentIndex(
+                    list->model()->index(row, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
                 return true;
             }
         }

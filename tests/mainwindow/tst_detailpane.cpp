@@ -10,7 +10,6 @@
 #include <QDateTimeEdit>
 #include <QJsonArray>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -30,7 +29,6 @@ struct Form
     QDateTimeEdit sendinspectordate;
     QLineEdit lines[7];
     QComboBox boxes[6];
-    QPushButton savePatient;
     int busyAsked = 0;
 
     Form()
@@ -44,7 +42,6 @@ struct Form
             box.setEditable(true);
             layout->addWidget(&box);
         }
-        layout->addWidget(&savePatient);
         for (QDateTimeEdit* edit : {&chkdatetime, &sendinspectordate})
             edit->setTimeSpec(Qt::UTC);
         window.show();
@@ -74,7 +71,6 @@ struct Form
         w.inspectorname = &boxes[3];
         w.clinicalinformation = &boxes[4];
         w.remark = &boxes[5];
-        w.savePatientButton = &savePatient;
         w.saidStoreBusy = [this] {
             ++busyAsked;
             return false;
@@ -141,18 +137,22 @@ void tst_detailpane::fillsFromTheCurrentRowAndClears()
     QCOMPARE(form.results.rowCount(), 5);
     // "Ca2+" shows as "Ca".
     QVERIFY(form.resultRow("Ca") >= 0);
-    QVERIFY(form.savePatient.isEnabled());
 
-    // Emptied, nothing of the record is left to be saved.
+    // Emptied, nothing of the record is left to be saved: what is typed
+    // into the empty pane is not saved, and each save says to select a
+    // record first.
     pane->clear();
     QVERIFY(pane->shown().isNull());
     QVERIFY(!pane->showsListedRecord());
     QVERIFY(form.mastername().text().isEmpty());
     QCOMPARE(form.results.rowCount(), 0);
-    MessageBoxAnswer none;
+    form.mastername().setText(QStringLiteral("李四"));
+    MessageBoxAnswer selectFirst;
     pane->savePatient();
     pane->saveResults();
-    QCOMPARE(none.count(), 0);
+    QCOMPARE(selectFirst.count(), 2);
+    for (const MessageBoxAnswer::Box& box : selectFirst.boxes())
+        QCOMPARE(box.text, QStringLiteral("请先选择需要保存的数据！"));
     QCOMPARE(stored(fx, "mastername", id), QStringLiteral("王五"));
 }
 
@@ -180,7 +180,6 @@ void tst_detailpane::editsAreSavedToTheShownRecord()
     QCOMPARE(stored(fx, "mastername", shown), QStringLiteral("李四"));
     QCOMPARE(stored(fx, "mastername", other), QStringLiteral("张三"));
     QCOMPARE(reload.count(), 1);
-    QVERIFY(!form.savePatient.isEnabled());
     QCOMPARE(form.mastername().text(), QStringLiteral("李四"));
 
     const int glu = form.resultRow("GLU");
@@ -198,7 +197,6 @@ void tst_detailpane::editsAreSavedToTheShownRecord()
     QCOMPARE(itemNamed(results, "ALB"), itemNamed(kResults, "ALB"));
     QCOMPARE(itemNamed(results, "Ca2+"), itemNamed(kResults, "Ca2+"));
     QCOMPARE(stored(fx, "testresults", other), kResults);
-    QVERIFY(form.savePatient.isEnabled());
     QCOMPARE(reload.count(), 1);
 
     // A value that is no number is refused and nothing is written.

@@ -17,9 +17,13 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,21 +53,30 @@ void click(Index& w, const char* button)
     w.findChild<QPushButton*>(QLatin1String(button))->click();
 }
 
-// Both saves, as the user presses them with nothing edited.
-void pressBothSaves(Index& w)
+const QString kSelectFirst = QStringLiteral("请先选择需要保存的数据！");
+
+// Both saves pressed on the empty pane after typing into it: each asks for
+// a record to be selected first, and nothing is written.
+void pressBothSavesOnTheEmptyPane(Index& w, MessageBoxAnswer& answer)
 {
+    const int before = answer.count();
+    owner(w)->setText(QStringLiteral("刘洋"));
     click(w, "pushButton_14");
     click(w, "pushButton_6");
     QCoreApplication::processEvents();
+    QCOMPARE(answer.count(), before + 2);
+    for (int i = before; i < answer.count(); ++i)
+        QCOMPARE(answer.boxes().at(i).text, kSelectFirst);
 }
 
-// The rows the list highlights.
+// The rows the list highlights, top to bottom.
 QList<int> selectedRows(Index& w)
 {
     QList<int> rows;
     auto* list = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
     for (const QModelIndex& index : list->selectionModel()->selectedRows())
         rows << index.row();
+    std::sort(rows.begin(), rows.end());
     return rows;
 }
 
@@ -72,12 +85,21 @@ int rowOf(Index& w, int id)
     return IndexFixture::listedIds(w).indexOf(id);
 }
 
-// One click on a record's row, as the user picks it.
-void clickRecord(Index& w, int id)
+// One click on a record's row, as the user picks it; Ctrl or Shift held
+// as modifiers say.
+void clickRecord(Index& w, int id, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     auto* list = w.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
     const QRect cell = list->visualItemRect(list->item(rowOf(w, id), 1));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // Another program's connection to a store file, holding a lock until it ends.
@@ -122,6 +144,13 @@ private slots:
     void writeLockedStoreSaysBusy();
     void recordWithoutTestTimeAndLongTexts();
     void emptyPaneAfterLanguageChange();
+    void paneShowsAHighlightedRow_data();
+    void paneShowsAHighlightedRow();
+    void outputsAndDeleteFollowTheHighlight();
+    void everyPatientSaveIsWritten();
+    void busyKeyMoveWaitsOnce();
+    void saveKeepsTheListAsItWas_data();
+    void saveKeepsTheListAsItWas();
 };
 
 // The data button switches to the network store, which another program
@@ -164,13 +193,13 @@ void TestIndexIdentity::dataButtonOnALockedNetworkStore()
     // Nothing of the serial store is left to be saved into this one.
     QVERIFY(owner(*w)->text().isEmpty());
     QVERIFY(IndexFixture::listedIds(*w).isEmpty());
-    pressBothSaves(*w);
-    QCOMPARE(answer.count(), 1);
+    pressBothSavesOnTheEmptyPane(*w, answer);
     QCOMPARE(StoreFiles::dump(networkStore), before);
 }
 
 // A restored file has the store's name but other records: the pane empties,
-// and a save without any edit writes nothing over the restored record.
+// and a save of what is typed into it writes nothing over the restored
+// record.
 void TestIndexIdentity::restoreEmptiesThePane()
 {
     IndexFixture fx("2");
@@ -198,8 +227,7 @@ void TestIndexIdentity::restoreEmptiesThePane()
     QCOMPARE(boxes.last().text, QStringLiteral("恢复成功"));
     QVERIFY(owner(*w)->text().isEmpty());
     const QStringList restored = StoreFiles::dump(fx.storePath());
-    pressBothSaves(*w);
-    QCOMPARE(boxes.count(), 1);
+    pressBothSavesOnTheEmptyPane(*w, boxes);
     QCOMPARE(StoreFiles::dump(fx.storePath()), restored);
     QCOMPARE(fx.storeRows(QStringLiteral("SELECT mastername FROM PanelChkResult WHERE id = %1").arg(id)),
         QStringList {"Carol"});
@@ -226,7 +254,7 @@ void TestIndexIdentity::busyClickKeepsTheShownRowSelected()
         QCOMPARE(answer.last().text, kBusy);
     }
     QCOMPARE(owner(*w)->text(), QStringLiteral("CloudGap"));
-    QCOMPARE(selectedRows(*w), QList<int> {rowOf(*w, gap)});
+    QTRY_COMPARE(selectedRows(*w), QList<int> {rowOf(*w, gap)});
     QCOMPARE(w->findChild<QTableWidget*>(QStringLiteral("tableWidget"))->currentRow(), rowOf(*w, gap));
 
     QCoreApplication::processEvents();
@@ -329,6 +357,212 @@ void TestIndexIdentity::emptyPaneAfterLanguageChange()
         QCOMPARE(sex->currentText(), QString());
         QVERIFY(owner(*w)->text().isEmpty());
     }
+}
+
+// Dan, Bob and Carol, listed in that order (newest first).
+struct ThreePatients
+{
+    explicit ThreePatients(IndexFixture& fx)
+    {
+        for (const char* name : {"Carol", "Bob", "Dan"})
+            ids[QLatin1String(name)] = fx.addRecord(
+                IndexFixture::record(day(ids.size() + 1), QLatin1String(name), QStringLiteral("VCD-0001")));
+    }
+    // The owners of the highlighted rows, top to bottom.
+    QStringList highlighted(Index& w) const
+    {
+        QStringList owners;
+        for (int row : selectedRows(w))
+            owners << ids.key(IndexFixture::listedIds(w).value(row));
+        return owners;
+    }
+    QHash<QString, int> ids;
+};
+
+void TestIndexIdentity::paneShowsAHighlightedRow_data()
+{
+    // Steps: "Dan" a click, "^Dan" a Ctrl+click, "+Dan" a Shift+click,
+    // "key:<sequence>" keys typed on the list.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("highlighted");
+
+    QTest::newRow("ctrl+click adds a row: it is shown")
+        << QStringList {"Dan", "^Carol"} << "Carol" << QStringList {"Dan", "Carol"};
+    QTest::newRow("ctrl+click takes the shown row off again")
+        << QStringList {"Dan", "^Carol", "^Carol"} << "Dan" << QStringList {"Dan"};
+    QTest::newRow("ctrl+click takes another row off")
+        << QStringList {"Dan", "^Carol", "^Dan"} << "Carol" << QStringList {"Carol"};
+    QTest::newRow("ctrl+click takes the only row off") << QStringList {"Dan", "^Dan"} << "" << QStringList {};
+    QTest::newRow("shift+click, then ctrl+click its end")
+        << QStringList {"Dan", "+Carol", "^Carol"} << "Dan" << QStringList {"Dan", "Bob"};
+    QTest::newRow("keyboard: ctrl+space toggles the moved current row")
+        << QStringList {"Dan", "key:Ctrl+Down", "key:Ctrl+Space"} << "Bob" << QStringList {"Dan", "Bob"};
+    QTest::newRow("keyboard: ctrl+space takes the shown row off")
+        << QStringList {"Dan", "key:Ctrl+Down", "key:Ctrl+Space", "key:Ctrl+Space"} << "Dan" << QStringList {"Dan"};
+    QTest::newRow("keyboard: shift+down, then ctrl+space")
+        << QStringList {"Dan", "key:Shift+Down", "key:Ctrl+Space"} << "Dan" << QStringList {"Dan"};
+}
+
+// Whatever changes the highlight, the pane shows one of the highlighted
+// rows (the current one when it is highlighted), or none when none is.
+void TestIndexIdentity::paneShowsAHighlightedRow()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, highlighted);
+    IndexFixture fx("2");
+    const ThreePatients patients(fx);
+    auto w = fx.window();
+    auto* list = w->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    list->setFocus();
+    for (const QString& step : steps) {
+        if (step.startsWith("key:")) {
+            const QKeySequence keys(step.mid(4));
+            QTest::keySequence(list, keys);
+        } else if (step.startsWith('^')) {
+            clickRecord(*w, patients.ids.value(step.mid(1)), Qt::ControlModifier);
+        } else if (step.startsWith('+')) {
+            clickRecord(*w, patients.ids.value(step.mid(1)), Qt::ShiftModifier);
+        } else {
+            clickRecord(*w, patients.ids.value(step));
+        }
+    }
+    QCOMPARE(patients.highlighted(*w), highlighted);
+    QCOMPARE(owner(*w)->text(), shown);
+    if (shown.isEmpty())
+        QCOMPARE(w->findChild<QTableWidget*>(QStringLiteral("tableWidget_2"))->rowCount(), 0);
+}
+
+// Dan, Ctrl+click Carol, Ctrl+click Carol again: Dan alone is highlighted,
+// so "生成PDF" writes Dan's report and "删除报告" moves Dan alone.
+void TestIndexIdentity::outputsAndDeleteFollowTheHighlight()
+{
+    IndexFixture fx("2");
+    const ThreePatients patients(fx);
+    const int dan = patients.ids.value("Dan");
+    const int carol = patients.ids.value("Carol");
+    auto w = fx.window();
+    clickRecord(*w, dan);
+    clickRecord(*w, carol, Qt::ControlModifier);
+    clickRecord(*w, carol, Qt::ControlModifier);
+    QCOMPARE(patients.highlighted(*w), QStringList {"Dan"});
+
+    const QString pdf = fx.dir().filePath("report.pdf");
+    {
+        FileDialogAnswer files(pdf);
+        MessageBoxAnswer boxes;
+        click(*w, "pushButton_9");
+        QCOMPARE(files.seen.size(), 1);
+    }
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY2(text.contains("Dan") && !text.contains("Carol"), qPrintable(text));
+
+    MessageBoxAnswer confirm;
+    click(*w, "pushButton_5");
+    QCOMPARE(confirm.count(), 1);
+    QCOMPARE(
+        fx.storeRows(QStringLiteral("SELECT mastername FROM PanelChkResult WHERE state = 0")), QStringList {"Dan"});
+}
+
+// A second and third change of the owner, each saved with a real click, are
+// written, listed and shown again when the row is picked anew.
+void TestIndexIdentity::everyPatientSaveIsWritten()
+{
+    IndexFixture fx("2");
+    const ThreePatients patients(fx);
+    const int bob = patients.ids.value("Bob");
+    auto w = fx.window();
+    auto* list = w->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    auto* save = w->findChild<QPushButton*>(QStringLiteral("pushButton_14"));
+    clickRecord(*w, bob);
+    MessageBoxAnswer none;
+    for (const QString& typed : {QStringLiteral("刘洋A"), QStringLiteral("刘洋AB"), QStringLiteral("刘洋ABC")}) {
+        owner(*w)->setText(typed);
+        QVERIFY(save->isEnabled());
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(fx.storeRows(QStringLiteral("SELECT mastername FROM PanelChkResult WHERE id = %1").arg(bob)),
+            QStringList {typed});
+        QCOMPARE(list->item(rowOf(*w, bob), 4)->text(), typed);
+    }
+    clickRecord(*w, patients.ids.value("Dan"));
+    clickRecord(*w, bob);
+    QCOMPARE(owner(*w)->text(), QStringLiteral("刘洋ABC"));
+    QCOMPARE(none.count(), 0);
+}
+
+// The arrow key moves the row while another program holds the store: one
+// wait, one box, and the highlight goes back to the record shown; once the
+// store is free the same key shows the next record.
+void TestIndexIdentity::busyKeyMoveWaitsOnce()
+{
+    IndexFixture fx("2");
+    const ThreePatients patients(fx);
+    auto w = fx.window();
+    clickRecord(*w, patients.ids.value("Dan"));
+    auto* list = w->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    list->setFocus();
+
+    MessageBoxAnswer answer;
+    {
+        Lock lock(fx.storePath(), "BEGIN EXCLUSIVE");
+        QVERIFY(lock.held());
+        QTest::keyClick(list, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(answer.last().text, kBusy);
+        QTRY_COMPARE(patients.highlighted(*w), QStringList {"Dan"});
+        QCOMPARE(list->currentRow(), rowOf(*w, patients.ids.value("Dan")));
+        QCOMPARE(owner(*w)->text(), QStringLiteral("Dan"));
+    }
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(owner(*w)->text(), QStringLiteral("Bob"));
+    QCOMPARE(answer.count(), 1);
+}
+
+void TestIndexIdentity::saveKeepsTheListAsItWas_data()
+{
+    QTest::addColumn<QString>("save");
+    QTest::newRow("patient") << "pushButton_14";
+    QTest::newRow("results") << "pushButton_6";
+}
+
+// A save leaves the list where the user had it: scrolled as it was, with the
+// same rows highlighted, so the next click at the same place picks the same
+// patient.
+void TestIndexIdentity::saveKeepsTheListAsItWas()
+{
+    QFETCH(QString, save);
+    IndexFixture fx("2");
+    for (int i = 0; i < 60; ++i)
+        fx.addRecord(IndexFixture::record(day(1).addSecs(60 * i), QStringLiteral("Owner%1").arg(i)));
+    auto w = fx.window();
+    auto* list = w->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    QScrollBar* down = list->verticalScrollBar();
+    QScrollBar* across = list->horizontalScrollBar();
+    QVERIFY(down->maximum() > 30);
+    down->setValue(20);
+    const int first = IndexFixture::listedIds(*w).value(25);
+    const int second = IndexFixture::listedIds(*w).value(27);
+    clickRecord(*w, first);
+    clickRecord(*w, second, Qt::ControlModifier);
+    // Scrolled on, the shown row out of view, and sideways.
+    down->setValue(down->maximum());
+    across->setValue(across->maximum());
+    const int downAt = down->value();
+    const int acrossAt = across->value();
+    const QList<int> highlighted = selectedRows(*w);
+    QCOMPARE(highlighted.size(), 2);
+
+    owner(*w)->setText(QStringLiteral("刘洋"));
+    w->findChild<QTableWidget*>(QStringLiteral("tableWidget_2"))->item(0, 2)->setText("33");
+    MessageBoxAnswer answer;
+    click(*w, qPrintable(save));
+    QCoreApplication::processEvents();
+    QCOMPARE(down->value(), downAt);
+    QCOMPARE(across->value(), acrossAt);
+    QCOMPARE(selectedRows(*w), highlighted);
+    QCOMPARE(list->currentRow(), rowOf(*w, second));
 }
 
 QTEST_MAIN(TestIndexIdentity)

@@ -50,6 +50,8 @@ class tst_storeactions : public QObject
 private slots:
     void deleteMovesTheRememberedIds_data();
     void deleteMovesTheRememberedIds();
+    void deleteInAnotherStoreMovesNothing_data();
+    void deleteInAnotherStoreMovesNothing();
     void backupWithoutSuffix();
     void refusedRestoreKeepsTheStore_data();
     void refusedRestoreKeepsTheStore();
@@ -122,6 +124,58 @@ void tst_storeactions::deleteMovesTheRememberedIds()
     QCOMPARE(fx.storeRows(
                  "SELECT id, state FROM PanelChkResult WHERE id >= " + QString::number(ids.first()) + " ORDER BY id"),
         expected);
+}
+
+void tst_storeactions::deleteInAnotherStoreMovesNothing_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("mode switched") << "switch";
+    QTest::newRow("store restored") << "restore";
+}
+
+// While the question is open the store under the list is replaced by one
+// holding records under the same ids: those are other patients, and none of
+// them is moved.
+void tst_storeactions::deleteInAnotherStoreMovesNothing()
+{
+    QFETCH(QString, meanwhile);
+    IndexFixture fx("2");
+    QStringList ids;
+    for (int day = 1; day <= 2; ++day)
+        ids << QString::number(fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 3, day), QTime(9, 0)), "Anna")));
+    const QString backup = fx.dir().filePath("saved.db2");
+    if (meanwhile == "restore") {
+        QVERIFY(StoreBackup::backup(backup));
+    } else {
+        QVERIFY(DataBase::Instance()->selectMode(3));
+        for (const QString& id : ids) {
+            const int other = fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 1, 1), QTime(9, 0)), "Zed"));
+            QVERIFY(QSqlQuery(QSqlDatabase::database())
+                        .exec(QString("UPDATE PanelChkResult SET id = %1 WHERE id = %2").arg(id).arg(other)));
+        }
+        QVERIFY(DataBase::Instance()->selectMode(2));
+    }
+    FakeWindow window;
+    window.selectedIds = ids;
+    auto actions = window.actions();
+
+    MessageBoxAnswer boxes;
+    boxes.beforeAnswer([&](int answered) {
+        if (answered != 0)
+            return;
+        if (meanwhile == "restore")
+            QVERIFY(StoreBackup::restore(backup));
+        else
+            QVERIFY(DataBase::Instance()->selectMode(3));
+    });
+    actions->deleteSelected();
+    QTest::qWait(50);
+
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().text, QStringLiteral("所选报告已不在列表中，未删除任何报告。"));
+    QCOMPARE(window.reloads, 1);
+    QCOMPARE(fx.storeRows("SELECT count(*) FROM PanelChkResult WHERE state = 1 AND id IN (" + ids.join(',') + ")"),
+        QStringList {"2"});
 }
 
 void tst_storeactions::backupWithoutSuffix()
