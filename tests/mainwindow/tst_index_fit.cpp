@@ -278,10 +278,11 @@ void TestIndexFit::listSharesItsWidth()
                                .arg(list->horizontalHeaderItem(column)->text())
                                .arg(width)
                                .arg(level);
-        // A column may be held wider by its heading, on two lines.
+        // A column may be held wider by its heading, on two lines, or by
+        // the texts it keeps told apart and the counts it keeps whole.
         const int heading = std::min(fit->headingWidth(column), fit->wrappedHeadingWidth(column));
         if (eliding.contains(column))
-            QVERIFY2(width <= std::max(level + 1, heading), qPrintable(at));
+            QVERIFY2(width <= std::max({level + 1, heading, fit->keptWidth(column)}), qPrintable(at));
         else
             QVERIFY2(width <= fit->usualWidth(column), qPrintable(at));
     }
