@@ -187,9 +187,8 @@ int apartRoom(const QVector<CellText>& texts, const ColumnFit::Column& kind, int
         shown.clear();
         for (size_t i = 0; i < different.size(); ++i) {
             const int before = shown.size();
-            shown.insert(kind.keepsCount
-                    ? ColumnFit::shownText(kind, metrics[i], different[i].first, room)
-                    : QFontMetrics(different[i].second).elidedText(different[i].first, mode, room));
+            shown.insert(kind.keepsCount ? ColumnFit::shownText(kind, metrics[i], different[i].first, room)
+                                         : metrics[i].elidedText(different[i].first, mode, room));
             if (shown.size() == before)
                 return false;
         }
@@ -223,7 +222,8 @@ int countRoom(const QVector<CellText>& texts)
             continue;
         const QFontMetricsF metrics(cell.font);
         const int whole = paintedWidth(metrics, cell.text);
-        room = std::max(room, std::min(whole, paintedWidth(metrics, ColumnFit::shownText(kind, metrics, cell.text, 0))));
+        room
+            = std::max(room, std::min(whole, paintedWidth(metrics, ColumnFit::shownText(kind, metrics, cell.text, 0))));
     }
     return room;
 }
@@ -314,27 +314,29 @@ QString ColumnFit::shownText(const Column& column, const QFontMetricsF& metrics,
     if (!column.keepsCount || count.first == count.second)
         return metrics.elidedText(text, column.elide, room);
     const QString ellipsis(QChar(0x2026));
-    const QString kept = text.mid(count.first);
-    const QString head = text.left(count.first);
-    // The longest start of the words before the count that fits with it;
-    // none at all still shows the count, cut at its end by the style where
-    // even that is too wide.
-    const auto withStart = [&](int length) {
-        while (length > 0 && (head.at(length).isLowSurrogate() || head.at(length).isMark()))
+    // A leading count keeps its place as the words after it give way; else
+    // the words before it give way, their start kept.
+    const bool leads = count.first == 0;
+    if (leads && count.second == text.size())
+        return text;
+    const QString kept = leads ? QString() : text.mid(count.first);
+    const auto cutAt = [&](int length) {
+        while (length > 0 && length < text.size() && (text.at(length).isLowSurrogate() || text.at(length).isMark()))
             --length;
-        QString start = head.left(length);
+        QString start = text.left(length);
         while (!start.isEmpty() && start.back().isSpace())
             start.chop(1);
         return start + ellipsis + kept;
     };
-    int low = 0;
-    int high = head.size();
-    // withStart(low) is shown; withStart(high) does not fit.
+    // cutAt(low) is shown, the least that keeps the count (even where that
+    // is too wide: the style then cuts its end); cutAt(high) does not fit.
+    int low = leads ? count.second : 0;
+    int high = leads ? text.size() : count.first;
     while (high - low > 1) {
         const int middle = low + (high - low) / 2;
-        (paintedWidth(metrics, withStart(middle)) <= room ? low : high) = middle;
+        (paintedWidth(metrics, cutAt(middle)) <= room ? low : high) = middle;
     }
-    return withStart(low);
+    return cutAt(low);
 }
 
 int ColumnFit::usualViewWidth() const

@@ -23,6 +23,8 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace {
 
 const char* const kLanguages[]
@@ -94,6 +96,8 @@ private slots:
     void listSharesItsWidth_data();
     void listSharesItsWidth();
     void elidedCellsShowTheirTextAsToolTip();
+    void cutKeepsTheCount_data();
+    void cutKeepsTheCount();
 };
 
 void TestIndexFit::windowStaysWithinTheScreen_data()
@@ -318,9 +322,8 @@ void TestIndexFit::fitsWithClinicDictionaries()
     auto* results = w->findChild<QTableWidget*>("tableWidget_2");
     QVERIFY(results->rowCount() > 0);
     QVERIFY2(results->horizontalHeader()->length() <= results->viewport()->width(),
-        qPrintable(QStringLiteral("%1 > %2")
-                       .arg(results->horizontalHeader()->length())
-                       .arg(results->viewport()->width())));
+        qPrintable(
+            QStringLiteral("%1 > %2").arg(results->horizontalHeader()->length()).arg(results->viewport()->width())));
 
     auto* petId = w->findChild<QLineEdit*>("patientinfoid");
     auto* sampleNumber = w->findChild<QLineEdit*>("patientinfonumber");
@@ -459,6 +462,48 @@ void TestIndexFit::elidedCellsShowTheirTextAsToolTip()
     };
     QCOMPARE(tipAt(2), kLongPanel);
     QCOMPARE(tipAt(4), QString());
+}
+
+void TestIndexFit::cutKeepsTheCount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("count last") << "Comprehensive Diagnostic Panel 22"
+                                << " 22";
+    QTest::newRow("count before its word") << "Đĩa chẩn  đoán toàn diện 22 thông số"
+                                           << " 22 thông số";
+    QTest::newRow("digits in Chinese") << "肝功肾功14项盘片"
+                                       << "14项盘片";
+    QTest::newRow("Chinese numeral") << "综合二十二项"
+                                     << "二十二项";
+    QTest::newRow("count first") << "22 tests of the comprehensive panel"
+                                 << "22";
+}
+
+// Cut to any room down to the count's own, a panel shows the start of its
+// kind and its whole count, in the room given; never a part of the count.
+void TestIndexFit::cutKeepsTheCount()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, count);
+    ColumnFit::Column panel;
+    panel.mayElide = true;
+    panel.keepsCount = true;
+    panel.elide = Qt::ElideMiddle;
+    const QFontMetricsF metrics(QApplication::font());
+    const int whole = int(std::ceil(metrics.horizontalAdvance(text))) + 1;
+    QCOMPARE(ColumnFit::shownText(panel, metrics, text, whole), text);
+    const int least = int(std::ceil(metrics.horizontalAdvance(QChar(0x2026) + count))) + 1;
+    for (int room = whole - 1; room >= least + 1; --room) {
+        const QString shown = ColumnFit::shownText(panel, metrics, text, room);
+        const QString at = QStringLiteral("%1 px: \"%2\"").arg(room).arg(shown);
+        // Laid out as the style does before it decides to cut again.
+        QVERIFY2(std::ceil(metrics.horizontalAdvance(shown)) + 1 <= room, qPrintable(at));
+        QVERIFY2(shown.contains(count.trimmed()), qPrintable(at));
+        QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(at));
+        // What stands before the cut is the text's own start.
+        QVERIFY2(text.startsWith(shown.left(shown.indexOf(QChar(0x2026)))), qPrintable(at));
+    }
 }
 
 QTEST_MAIN(TestIndexFit)
