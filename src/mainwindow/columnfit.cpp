@@ -78,6 +78,32 @@ void giveWay(QVector<int>& width, const QVector<int>& target, int& excess)
     }
 }
 
+// Where a text's last number starts, with the spaces before it, and where
+// it ends; start == end when the text has no number. A number is a run of
+// digits, else (the Chinese names of some panels) a Chinese numeral before
+// 项, the word its tests are counted in ("炎症六项").
+std::pair<int, int> countAt(const QString& text)
+{
+    int end = text.size();
+    while (end > 0 && !text.at(end - 1).isDigit())
+        --end;
+    int start = end;
+    while (start > 0 && text.at(start - 1).isDigit())
+        --start;
+    if (start == end) {
+        static const QString numerals = QStringLiteral("〇零一二三四五六七八九十百");
+        end = text.lastIndexOf(QStringLiteral("项"));
+        start = end < 0 ? 0 : end;
+        while (start > 0 && numerals.contains(text.at(start - 1)))
+            --start;
+        if (start == end)
+            return {0, 0};
+    }
+    while (start > 0 && text.at(start - 1).isSpace())
+        --start;
+    return {start, end};
+}
+
 // A text as a cell shows it, in the font it is drawn in.
 struct CellText
 {
@@ -85,7 +111,7 @@ struct CellText
     QFont font;
 };
 
-using Different = std::vector<std::pair<QString, QFontMetrics>>;
+using Different = std::vector<std::pair<QString, QFont>>;
 
 // For a cut that keeps one end of the texts (the start, or the end when
 // keepsEnd): a room that shows each text's shortest end that no other text
@@ -121,7 +147,7 @@ int keptEndRoom(const Different& different, bool keepsEnd)
         if (i + 1 < int(order.size()))
             length = std::max(length, shared(order[i], order[i + 1]) + 1);
         const QString& text = different[order[i]].first;
-        const QFontMetrics& metrics = different[order[i]].second;
+        const QFontMetrics metrics(different[order[i]].second);
         room = std::max(room,
             length >= text.size() ? metrics.horizontalAdvance(text)
                                   : metrics.horizontalAdvance(QChar(0x2026))
@@ -131,37 +157,43 @@ int keptEndRoom(const Different& different, bool keepsEnd)
 }
 
 // The least room (the cell's width less its margins) at which the style,
-// cutting texts as mode says, draws each of the different texts differently;
-// the room of the widest when no room does.
-int apartRoom(const QVector<CellText>& texts, Qt::TextElideMode mode, int widest)
+// cutting texts as the column does, draws each of the different texts
+// differently; the room of the widest when no room does.
+int apartRoom(const QVector<CellText>& texts, const ColumnFit::Column& kind, int widest)
 {
     QSet<QString> shown;
     Different different;
     for (const CellText& cell : texts) {
         if (!shown.contains(cell.text)) {
             shown.insert(cell.text);
-            different.push_back({cell.text, QFontMetrics(cell.font)});
+            different.push_back({cell.text, cell.font});
         }
     }
     if (different.size() < 2)
         return 0;
+    const Qt::TextElideMode mode = kind.elide;
+    // A cut at one end is worked out from the texts' ends (eliding hundreds
+    // of IDs at every refill would take the list tens of milliseconds); the
+    // pixel added covers the rounding of the advances summed.
+    if (!kind.keepsCount && (mode == Qt::ElideLeft || mode == Qt::ElideRight))
+        return std::min(widest, keptEndRoom(different, mode == Qt::ElideLeft) + 1);
+    // Else, texts cut further look alike sooner: the first room that keeps
+    // them apart is looked for by halving.
+    std::vector<QFontMetricsF> metrics;
+    metrics.reserve(different.size());
+    for (const auto& text : different)
+        metrics.emplace_back(text.second);
     const auto apartAt = [&](int room) {
         shown.clear();
-        for (const auto& text : different) {
+        for (size_t i = 0; i < different.size(); ++i) {
             const int before = shown.size();
-            shown.insert(text.second.elidedText(text.first, mode, room));
+            shown.insert(kind.keepsCount ? ColumnFit::shownText(kind, metrics[i], different[i].first, room)
+                                         : metrics[i].elidedText(different[i].first, mode, room));
             if (shown.size() == before)
                 return false;
         }
         return true;
     };
-    // A cut at one end is worked out from the texts' ends (eliding hundreds
-    // of IDs at every refill would take the list tens of milliseconds); the
-    // pixel added covers the rounding of the advances summed.
-    if (mode == Qt::ElideLeft || mode == Qt::ElideRight)
-        return std::min(widest, keptEndRoom(different, mode == Qt::ElideLeft) + 1);
-    // Else, texts cut further look alike sooner: the first room that keeps
-    // them apart is looked for by halving.
     int low = 0;
     int high = widest;
     if (!apartAt(high))
@@ -171,6 +203,29 @@ int apartRoom(const QVector<CellText>& texts, Qt::TextElideMode mode, int widest
         (apartAt(middle) ? high : low) = middle;
     }
     return high;
+}
+
+// The least room in which each text shows its whole count (a text
+// without one, or one that fits whole anyway, asks for nothing).
+int countRoom(const QVector<CellText>& texts)
+{
+    ColumnFit::Column kind;
+    kind.keepsCount = true;
+    QSet<QString> seen;
+    int room = 0;
+    for (const CellText& cell : texts) {
+        if (seen.contains(cell.text))
+            continue;
+        seen.insert(cell.text);
+        const std::pair<int, int> count = countAt(cell.text);
+        if (count.first == count.second)
+            continue;
+        const QFontMetricsF metrics(cell.font);
+        const int whole = paintedWidth(metrics, cell.text);
+        room
+            = std::max(room, std::min(whole, paintedWidth(metrics, ColumnFit::shownText(kind, metrics, cell.text, 0))));
+    }
+    return room;
 }
 
 } // namespace
@@ -246,12 +301,42 @@ int ColumnFit::usualWidth(int column) const
     return column >= 0 && column < m_usual.size() ? m_usual.at(column) : 0;
 }
 
-QVector<Qt::TextElideMode> ColumnFit::elideModes() const
+int ColumnFit::keptWidth(int column) const
 {
-    QVector<Qt::TextElideMode> modes;
-    for (const Column& column : m_columns)
-        modes << column.elide;
-    return modes;
+    return column >= 0 && column < m_apart.size() ? m_apart.at(column) : 0;
+}
+
+QString ColumnFit::shownText(const Column& column, const QFontMetricsF& metrics, const QString& text, int room)
+{
+    if (paintedWidth(metrics, text) <= room)
+        return text;
+    const std::pair<int, int> count = countAt(text);
+    if (!column.keepsCount || count.first == count.second)
+        return metrics.elidedText(text, column.elide, room);
+    const QString ellipsis(QChar(0x2026));
+    // A leading count keeps its place as the words after it give way; else
+    // the words before it give way, their start kept.
+    const bool leads = count.first == 0;
+    if (leads && count.second == text.size())
+        return text;
+    const QString kept = leads ? QString() : text.mid(count.first);
+    const auto cutAt = [&](int length) {
+        while (length > 0 && length < text.size() && (text.at(length).isLowSurrogate() || text.at(length).isMark()))
+            --length;
+        QString start = text.left(length);
+        while (!start.isEmpty() && start.back().isSpace())
+            start.chop(1);
+        return start + ellipsis + kept;
+    };
+    // cutAt(low) is shown, the least that keeps the count (even where that
+    // is too wide: the style then cuts its end); cutAt(high) does not fit.
+    int low = leads ? count.second : 0;
+    int high = leads ? text.size() : count.first;
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (paintedWidth(metrics, cutAt(middle)) <= room ? low : high) = middle;
+    }
+    return cutAt(low);
 }
 
 int ColumnFit::usualViewWidth() const
@@ -286,6 +371,7 @@ void ColumnFit::measure()
             continue;
         const Column& kind = m_columns.at(column);
         const bool apart = kind.mayElide && kind.keepsApart && kind.widest.isEmpty();
+        const bool counts = kind.mayElide && kind.keepsCount && kind.widest.isEmpty();
         texts.clear();
         cells.clear();
         if (!kind.widest.isEmpty()) {
@@ -299,7 +385,7 @@ void ColumnFit::measure()
                 const QVariant font = index.data(Qt::FontRole);
                 texts.append(font.isValid() ? paintedWidth(QFontMetricsF(font.value<QFont>()), text)
                                             : paintedWidth(viewMetrics, text));
-                if (apart)
+                if (apart || counts)
                     cells.append({text, font.isValid() ? font.value<QFont>() : m_view->font()});
             }
         }
@@ -319,8 +405,15 @@ void ColumnFit::measure()
         m_usual[column] = std::max(twoLines, aired(common));
         m_close[column] = std::max(twoLines, close(common));
         m_floor[column] = kind.mayElide ? twoLines : m_close.at(column);
+        if (counts) {
+            // However narrow, the column keeps each text's count whole; it
+            // gives way no further before and after.
+            const int count = close(countRoom(cells));
+            for (QVector<int>* width : {&m_need, &m_common, &m_usual, &m_close, &m_floor})
+                (*width)[column] = std::max(width->at(column), count);
+        }
         m_apart[column] = apart
-            ? std::min(m_close.at(column), std::max(m_floor.at(column), close(apartRoom(cells, kind.elide, widest))))
+            ? std::min(m_close.at(column), std::max(m_floor.at(column), close(apartRoom(cells, kind, widest))))
             : m_floor.at(column);
     }
 }
@@ -400,20 +493,30 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-ElidedTipDelegate::ElidedTipDelegate(const QVector<Qt::TextElideMode>& elide, QObject* parent)
-    : QStyledItemDelegate(parent), m_elide(elide)
+ElidedTipDelegate::ElidedTipDelegate(const QVector<ColumnFit::Column>& columns, QObject* parent)
+    : QStyledItemDelegate(parent), m_columns(columns)
 { }
 
 void ElidedTipDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (index.column() < 0 || index.column() >= m_elide.size() || m_elide.at(index.column()) == Qt::ElideNone)
+    if (index.column() < 0 || index.column() >= m_columns.size())
         return;
-    option->textElideMode = m_elide.at(index.column());
+    const ColumnFit::Column& column = m_columns.at(index.column());
+    if (column.elide == Qt::ElideNone)
+        return;
+    option->textElideMode = column.elide;
     // A wrapping view lays a long text out over lines and, the cell being
     // one line high, cuts it after its first line's words whatever the
     // mode: "Панель …" for every panel of that word. Cut on one line.
     option->features &= ~QStyleOptionViewItem::WrapText;
+    // The style knows only cuts at the ends and in the middle: a text that
+    // keeps its count is cut here, to the room the style lays it out in.
+    if (column.keepsCount && option->rect.width() > 0) {
+        const int room = option->rect.width() - 2 * textMargin(option->widget);
+        option->text = ColumnFit::shownText(column, QFontMetricsF(option->font), option->text, room);
+        option->textElideMode = Qt::ElideRight;
+    }
 }
 
 bool ElidedTipDelegate::helpEvent(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QObject>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -48,6 +49,10 @@ public:
         // elide, it is cut no further than its texts stay told apart while
         // the others can still give way.
         bool keepsApart = false;
+        // The text's last number (a panel's count of tests) is never cut:
+        // the words before it give way, cut at their end. A text without a
+        // number is cut as elide says.
+        bool keepsCount = false;
         // A text as wide as any cell of the column can be; empty: the
         // sampled rows are measured.
         QString widest;
@@ -72,12 +77,21 @@ public:
     // not elide: all its texts) and its heading, on two lines if it may wrap.
     // As last measured.
     int usualWidth(int column) const;
+    // The width the column keeps while the others can still give way: its
+    // texts still told apart where it tells records apart, their counts
+    // whole where it keeps them; as last measured.
+    int keptWidth(int column) const;
     // The width of the whole view (frame, row numbers and a vertical scroll
     // bar included) at which every column shows its common texts whole; as
     // last measured.
     int usualViewWidth() const;
-    // The columns' elide modes, for the delegate that draws their cells.
-    QVector<Qt::TextElideMode> elideModes() const;
+    // How the columns cut their texts, for the delegate that draws them.
+    const QVector<Column>& columns() const { return m_columns; }
+
+    // The text a cell of the column shows in room pixels (the cell's width
+    // less its margins): the whole text when it fits, else the text cut as
+    // the column cuts it.
+    static QString shownText(const Column& column, const QFontMetricsF& metrics, const QString& text, int room);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,17 +118,18 @@ private:
 };
 
 // Shows a cell's whole text as its tool tip when the cell is too narrow for
-// it; a cell that shows its text whole gets no tip. A column with an elide
-// mode of its own cuts its texts so; editing and painting are otherwise
-// those of the standard delegate.
+// it; a cell that shows its text whole gets no tip. A column that cuts its
+// texts in a way of its own (ColumnFit::Column) cuts them so; editing and
+// painting are otherwise those of the standard delegate.
 class ElidedTipDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    // elide: the mode of each column; columns beyond it keep the view's.
-    ElidedTipDelegate(const QVector<Qt::TextElideMode>& elide, QObject* parent);
+    // columns: how each column cuts its texts; columns beyond them keep the
+    // view's way.
+    ElidedTipDelegate(const QVector<ColumnFit::Column>& columns, QObject* parent);
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;
@@ -123,5 +138,5 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
-    QVector<Qt::TextElideMode> m_elide;
+    QVector<ColumnFit::Column> m_columns;
 };

@@ -6,6 +6,7 @@
 #include "translateword.h"
 #include "wallclock.h"
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QDebug>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTimer>
@@ -52,6 +54,17 @@ void refillFrom(QComboBox* box, Db& db, QString Vo::*field)
     for (const Vo& vo : qAsConst(rows))
         texts << vo.*field;
     refill(box, texts);
+}
+
+// A staff box is as wide as the pane gives it, whatever the names a clinic
+// enters: its list opens wide enough to read each name whole.
+void widenListForEntries(QComboBox* box)
+{
+    QAbstractItemView* list = box->view();
+    int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (box->count() > box->maxVisibleItems())
+        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(width);
 }
 
 // A long text shows from its start, as it reads, rather than its end where
@@ -100,6 +113,8 @@ void DetailPane::refillBoxes()
     refillFrom(m_w.remark, m_inspectdb, &Inspectvo::remark);
     refillFrom(m_w.inspectorname, m_inspectordb, &Inspectorvo::inspectorname);
     refillFrom(m_w.sendinspectorname, m_sendinspectordb, &Sendinspectorvo::sendinspectorname);
+    widenListForEntries(m_w.inspectorname);
+    widenListForEntries(m_w.sendinspectorname);
 }
 
 void DetailPane::clear()

@@ -487,14 +487,17 @@ ColumnFit* RecordList::fitRecordColumns(QTableView* view)
         columns[column].mayElide = true;
     // Pet ID, sample number and device ID keep their end, where serials and
     // sequential numbers differ ("VC2A07001583", "VC2A02000377"); the panel
-    // both ends, its kind and its number of tests. These tell records apart.
+    // keeps its whole number of tests, wherever a language puts it ("Đĩa
+    // chẩn… 22 thông số"), and as much of its kind as fits. These tell
+    // records apart.
     for (int column : {2, 5, 6, 8}) {
         columns[column].mayElide = true;
         columns[column].keepsApart = true;
         columns[column].elide = column == 2 ? Qt::ElideMiddle : Qt::ElideLeft;
     }
+    columns[2].keepsCount = true;
     columns[7].widest = QStringLiteral("0000-00-00 00:00:00");
     auto* fit = new ColumnFit(view, columns, 8);
-    view->setItemDelegate(new ElidedTipDelegate(fit->elideModes(), view));
+    view->setItemDelegate(new ElidedTipDelegate(fit->columns(), view));
     return fit;
 }

@@ -50,8 +50,9 @@ public:
     // The fit of a record list's nine columns, as this list and the recycle
     // bin show them: every column but the number and the test time may elide
     // (shown whole in a tool tip), names keeping their start, IDs their end
-    // and panels both, IDs and panels cut no further than records stay told
-    // apart; every heading may wrap and the device ID takes the spare width.
+    // and panels their whole number of tests, IDs and panels cut no further
+    // than records stay told apart; every heading may wrap and the device ID
+    // takes the spare width.
     static ColumnFit* fitRecordColumns(QTableView* view);
 
     // Tells the user when the last read failed because another program holds

@@ -9,14 +9,21 @@
 #include "resultsfixture.h"
 
 #include "columnfit.h"
+#include "inspectordb.h"
+#include "sendinspectordb.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QToolTip>
+
+#include <cmath>
 
 namespace {
 
@@ -33,6 +40,35 @@ QString translated(const char* source)
 
 // Long enough to need eliding in any language.
 const QString kLongPanel = QStringLiteral("Comprehensive Diagnostic Profile With Electrolytes And Enzymes 22");
+
+// Submitters and operators as clinics enter them, 23 to 30 characters.
+const char* const kStaff[] = {"Д-р Анастасия Кузнецова", "Анна Ковальчик-Вишневская", "María José García-Villanueva",
+    "BS. Nguyễn Thị Phương Thảo Anh", "Д-р Александра Константинова", "Олександра Ковальчук-Шевченко",
+    "Dr. Wilhelmina Montgomery-Wood"};
+
+// A pet ID and a sample number of 17 characters, as clinics number them.
+const QString kPetId = QStringLiteral("CN-20241203-00817");
+const QString kSampleNumber = QStringLiteral("SMP-20241203-0817");
+
+// Empty when a line edit shows its whole text, else the text and the widths:
+// the room is the one the line edit lays its text out in (its contents less
+// its frame and the margins it keeps beside the text).
+QString lineEditProblem(const QLineEdit* edit)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(edit);
+    panel.rect = edit->rect();
+    panel.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, edit) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    const QMargins margins = edit->textMargins();
+    const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &panel, edit).width() - margins.left()
+        - margins.right() - 2 * 2; // the line edit's own margin beside its text
+    const int text = QFontMetrics(edit->font()).horizontalAdvance(edit->text()) + 1;
+    if (text <= room)
+        return QString();
+    return QStringLiteral("%1 \"%2\": %3 > %4").arg(edit->objectName(), edit->text()).arg(text).arg(room);
+}
 
 void showAt1366(Index& w)
 {
@@ -55,9 +91,13 @@ private slots:
     void headingsAndKeyColumnsShowWhole();
     void resultPaneShowsManyResultsWhole_data();
     void resultPaneShowsManyResultsWhole();
+    void fitsWithClinicDictionaries_data();
+    void fitsWithClinicDictionaries();
     void listSharesItsWidth_data();
     void listSharesItsWidth();
     void elidedCellsShowTheirTextAsToolTip();
+    void cutKeepsTheCount_data();
+    void cutKeepsTheCount();
 };
 
 void TestIndexFit::windowStaysWithinTheScreen_data()
@@ -219,6 +259,100 @@ void TestIndexFit::resultPaneShowsManyResultsWhole()
     }
 }
 
+void TestIndexFit::fitsWithClinicDictionaries_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("clinicStaff");
+    for (const char* language : kLanguages) {
+        QTest::addRow("%s seed lists", language) << language << false;
+        QTest::addRow("%s clinic staff", language) << language << true;
+    }
+}
+
+// The lists a clinic fills hold names of up to 30 characters, and the
+// records of every panel long IDs: the maximised window still fits a
+// 1366-pixel screen, the right side of the pane and the unit column of the
+// results show, and the pane shows the pet ID and sample number whole.
+void TestIndexFit::fitsWithClinicDictionaries()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, clinicStaff);
+    IndexFixture fx;
+    if (clinicStaff) {
+        Sendinspectordb submitters;
+        Inspectordb operators;
+        for (const char* name : kStaff) {
+            Sendinspectorvo submitter;
+            submitter.sendinspectorname = QString::fromUtf8(name);
+            QVERIFY(submitters.insert(submitter));
+            Inspectorvo inspector;
+            inspector.inspectorname = QString::fromUtf8(name);
+            QVERIFY(operators.insert(inspector));
+        }
+    }
+    const QDateTime when = QDateTime::currentDateTime();
+    int shown = 0;
+    for (int panel = 0; panel < 9; ++panel) {
+        PanelChkResult record = IndexFixture::record(when.addSecs(-panel));
+        record.panelid = panel;
+        record.patientinfo.replace(QStringLiteral("PET-7"), kPetId).replace(QStringLiteral("S-12"), kSampleNumber);
+        if (clinicStaff) {
+            record.sendinspectorname = QString::fromUtf8(kStaff[panel % 7]);
+            record.inspectorname = QString::fromUtf8(kStaff[(panel + 1) % 7]);
+        }
+        shown = fx.addRecord(record);
+        QVERIFY(shown > 0);
+    }
+    CurrentLanguage::setLanguage(language);
+    auto w = fx.window();
+    showAt1366(*w);
+    QVERIFY(fx.selectRecord(*w, shown));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    QVERIFY2(w->minimumSizeHint().width() <= kScreenWidth, qPrintable(QString::number(w->minimumSizeHint().width())));
+    QCOMPARE(w->width(), kScreenWidth);
+    for (const char* name :
+        {"okButton", "pushButton_14", "pushButton_6", "clinicalinformation", "remark", "tableWidget_2"}) {
+        auto* widget = w->findChild<QWidget*>(name);
+        const QRect box(widget->mapTo(w.get(), QPoint()), widget->size());
+        QVERIFY2(w->rect().contains(box), name);
+        QVERIFY2(widget->width() >= widget->minimumSizeHint().width(), name);
+    }
+    auto* results = w->findChild<QTableWidget*>("tableWidget_2");
+    QVERIFY(results->rowCount() > 0);
+    QVERIFY2(results->horizontalHeader()->length() <= results->viewport()->width(),
+        qPrintable(
+            QStringLiteral("%1 > %2").arg(results->horizontalHeader()->length()).arg(results->viewport()->width())));
+
+    auto* petId = w->findChild<QLineEdit*>("patientinfoid");
+    auto* sampleNumber = w->findChild<QLineEdit*>("patientinfonumber");
+    QCOMPARE(petId->text(), kPetId);
+    QCOMPARE(sampleNumber->text(), kSampleNumber);
+    for (const QLineEdit* edit : {petId, sampleNumber}) {
+        const QString problem = lineEditProblem(edit);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // A name longer than its box is still read whole in the box's list.
+    if (clinicStaff) {
+        for (const char* name : {"sendinspectorname", "inspectorname"}) {
+            auto* box = w->findChild<QComboBox*>(name);
+            QCOMPARE(box->count(), 8);
+            box->showPopup();
+            QAbstractItemView* view = box->view();
+            QVERIFY(view->isVisible());
+            // The list draws its entries in the box's font.
+            int longest = 0;
+            for (int row = 0; row < box->count(); ++row)
+                longest = std::max(longest, QFontMetrics(box->font()).horizontalAdvance(box->itemText(row)));
+            QVERIFY2(view->viewport()->width() > longest,
+                qPrintable(QStringLiteral("%1: %2 <= %3").arg(name).arg(view->viewport()->width()).arg(longest)));
+            box->hidePopup();
+        }
+    }
+}
+
 void TestIndexFit::listSharesItsWidth_data()
 {
     headingsAndKeyColumnsShowWhole_data();
@@ -278,10 +412,11 @@ void TestIndexFit::listSharesItsWidth()
                                .arg(list->horizontalHeaderItem(column)->text())
                                .arg(width)
                                .arg(level);
-        // A column may be held wider by its heading, on two lines.
+        // A column may be held wider by its heading, on two lines, or by
+        // the texts it keeps told apart and the counts it keeps whole.
         const int heading = std::min(fit->headingWidth(column), fit->wrappedHeadingWidth(column));
         if (eliding.contains(column))
-            QVERIFY2(width <= std::max(level + 1, heading), qPrintable(at));
+            QVERIFY2(width <= std::max({level + 1, heading, fit->keptWidth(column)}), qPrintable(at));
         else
             QVERIFY2(width <= fit->usualWidth(column), qPrintable(at));
     }
@@ -327,6 +462,48 @@ void TestIndexFit::elidedCellsShowTheirTextAsToolTip()
     };
     QCOMPARE(tipAt(2), kLongPanel);
     QCOMPARE(tipAt(4), QString());
+}
+
+void TestIndexFit::cutKeepsTheCount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("count last") << "Comprehensive Diagnostic Panel 22"
+                                << " 22";
+    QTest::newRow("count before its word") << "Đĩa chẩn  đoán toàn diện 22 thông số"
+                                           << " 22 thông số";
+    QTest::newRow("digits in Chinese") << "肝功肾功14项盘片"
+                                       << "14项盘片";
+    QTest::newRow("Chinese numeral") << "综合二十二项"
+                                     << "二十二项";
+    QTest::newRow("count first") << "22 tests of the comprehensive panel"
+                                 << "22";
+}
+
+// Cut to any room down to the count's own, a panel shows the start of its
+// kind and its whole count, in the room given; never a part of the count.
+void TestIndexFit::cutKeepsTheCount()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, count);
+    ColumnFit::Column panel;
+    panel.mayElide = true;
+    panel.keepsCount = true;
+    panel.elide = Qt::ElideMiddle;
+    const QFontMetricsF metrics(QApplication::font());
+    const int whole = int(std::ceil(metrics.horizontalAdvance(text))) + 1;
+    QCOMPARE(ColumnFit::shownText(panel, metrics, text, whole), text);
+    const int least = int(std::ceil(metrics.horizontalAdvance(QChar(0x2026) + count))) + 1;
+    for (int room = whole - 1; room >= least + 1; --room) {
+        const QString shown = ColumnFit::shownText(panel, metrics, text, room);
+        const QString at = QStringLiteral("%1 px: \"%2\"").arg(room).arg(shown);
+        // Laid out as the style does before it decides to cut again.
+        QVERIFY2(std::ceil(metrics.horizontalAdvance(shown)) + 1 <= room, qPrintable(at));
+        QVERIFY2(shown.contains(count.trimmed()), qPrintable(at));
+        QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(at));
+        // What stands before the cut is the text's own start.
+        QVERIFY2(text.startsWith(shown.left(shown.indexOf(QChar(0x2026)))), qPrintable(at));
+    }
 }
 
 QTEST_MAIN(TestIndexFit)

@@ -3,8 +3,8 @@
 // panel) in the record list of the main window on a 1366 x 768 screen and in
 // the recycle bin, in every interface language. The texts need more width
 // than the list has, so cells are cut; two records that differ in an ID or
-// a panel must still be drawn differently, and a cut cell shows its whole
-// text as a tool tip.
+// a panel must still be drawn differently, a panel keeps its whole number of
+// tests, and a cut cell shows its whole text as a tool tip.
 
 #include "headingcheck.h"
 #include "historyrecord.h"
@@ -13,6 +13,10 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
+#include <QProxyStyle>
+#include <QRegularExpression>
+#include <QStyleOptionViewItem>
+#include <QTextLayout>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -115,6 +119,47 @@ QString tellingProblem(QTableWidget* table)
     return QString();
 }
 
+// The style of the application, noting the text each cell is drawn with as
+// the style lays it out: whole where it fits the cell's room, else cut as
+// the style cuts it.
+class DrawnTexts : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (element == CE_ItemViewItem && cell && cell->index.isValid()) {
+            const int margin = pixelMetric(PM_FocusFrameHMargin, option, widget) + 1;
+            const int room = subElementRect(SE_ItemViewItemText, cell, widget).width() - 2 * margin;
+            QTextLayout layout(cell->text, cell->font);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(1e6);
+            layout.endLayout();
+            shown[{cell->index.row(), cell->index.column()}] = line.naturalTextWidth() > room
+                ? QFontMetrics(cell->font).elidedText(cell->text, cell->textElideMode, room)
+                : cell->text;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QHash<QPair<int, int>, QString> shown;
+};
+
+// The last number of a text, in digits or a Chinese numeral counting 项;
+// empty when it has none.
+QString lastNumber(const QString& text)
+{
+    QString number;
+    auto matches = QRegularExpression(QStringLiteral("\\d+|[〇零一二三四五六七八九十百]+(?=项)")).globalMatch(text);
+    while (matches.hasNext())
+        number = matches.next().captured();
+    return number;
+}
+
 } // namespace
 
 class TestRecordColumns : public QObject
@@ -124,6 +169,8 @@ class TestRecordColumns : public QObject
 private slots:
     void listTellsRecordsApart_data();
     void listTellsRecordsApart();
+    void listKeepsPanelCounts_data();
+    void listKeepsPanelCounts();
     void binTellsRecordsApart_data();
     void binTellsRecordsApart();
 };
@@ -161,6 +208,46 @@ void TestRecordColumns::listTellsRecordsApart()
 
     const QString problem = tellingProblem(list);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestRecordColumns::listKeepsPanelCounts_data()
+{
+    listTellsRecordsApart_data();
+}
+
+// However the panel column is cut, each panel shows its whole number of
+// tests, wherever the language puts it ("Đĩa chẩn đoán toàn diện 22 thông
+// số", "电解质9项盘片"): a cut number reads as another count.
+void TestRecordColumns::listKeepsPanelCounts()
+{
+    QFETCH(QString, language);
+    auto* style = new DrawnTexts(QApplication::style()->objectName());
+    QApplication::setStyle(style);
+    IndexFixture fx;
+    const QDateTime when = QDateTime::currentDateTime();
+    for (int i = 0; i < kRecords; ++i)
+        QVERIFY(fx.addRecord(clinicRecord(i, when, 1)));
+    CurrentLanguage::setLanguage(language);
+    auto w = fx.window();
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(1366, 728);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    auto* list = w->findChild<QTableWidget*>("tableWidget");
+    QCOMPARE(list->rowCount(), kRecords);
+    style->shown.clear();
+    drawnCells(list);
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QString panel = list->item(row, 2)->text();
+        QVERIFY(!lastNumber(panel).isEmpty());
+        QVERIFY2(style->shown.contains({row, 2}), qPrintable(panel));
+        const QString shown = style->shown.value({row, 2});
+        QVERIFY2(lastNumber(shown) == lastNumber(panel),
+            qPrintable(QStringLiteral("\"%1\" drawn as \"%2\" in %3 px")
+                           .arg(panel, shown)
+                           .arg(list->horizontalHeader()->sectionSize(2))));
+    }
 }
 
 void TestRecordColumns::binTellsRecordsApart_data()
