@@ -873,6 +873,10 @@
         <translation>第%1条记录无法读取，已跳过。</translation>
     </message>
     <message>
+        <source>以下记录无法读取，已跳过：%1</source>
+        <translation>以下记录无法读取，已跳过：%1</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>文件保存</translation>
     </message>

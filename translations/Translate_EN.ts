@@ -875,6 +875,10 @@
         <translation>Record %1 could not be read and was skipped.</translation>
     </message>
     <message>
+        <source>以下记录无法读取，已跳过：%1</source>
+        <translation>These records could not be read and were skipped: %1</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Save file</translation>
     </message>

@@ -875,6 +875,10 @@
         <translation>L&apos;enregistrement %1 n&apos;a pas pu être lu et a été ignoré.</translation>
     </message>
     <message>
+        <source>以下记录无法读取，已跳过：%1</source>
+        <translation>Ces enregistrements n&apos;ont pas pu être lus et ont été ignorés : %1</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Enregistrer le fichier</translation>
     </message>

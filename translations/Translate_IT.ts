@@ -875,6 +875,10 @@
         <translation>Impossibile leggere il record %1; è stato saltato.</translation>
     </message>
     <message>
+        <source>以下记录无法读取，已跳过：%1</source>
+        <translation>Impossibile leggere questi record; sono stati saltati: %1</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Salva file</translation>
     </message>

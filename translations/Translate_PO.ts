@@ -875,6 +875,10 @@
         <translation>Não foi possível ler o registro %1; ele foi ignorado.</translation>
     </message>
     <message>
+        <source>以下记录无法读取，已跳过：%1</source>
+        <translation>Não foi possível ler estes registros; eles foram ignorados: %1</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Salvar arquivo</translation>
     </message>

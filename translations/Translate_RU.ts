@@ -877,6 +877,10 @@
         <translation>Не удалось прочитать запись %1; она пропущена.</translation>
     </message>
     <message>
+        <source>以下记录无法读取，已跳过：%1</source>
+        <translation>Не удалось прочитать эти записи; они пропущены: %1</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Сохранить файл</translation>
     </message>

@@ -875,6 +875,10 @@
         <translation>No se pudo leer el registro %1; se ha omitido.</translation>
     </message>
     <message>
+        <source>以下记录无法读取，已跳过：%1</source>
+        <translation>No se pudieron leer estos registros; se han omitido: %1</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Guardar archivo</translation>
     </message>

@@ -877,6 +877,10 @@
         <translation>Не вдалося прочитати запис %1; його пропущено.</translation>
     </message>
     <message>
+        <source>以下记录无法读取，已跳过：%1</source>
+        <translation>Не вдалося прочитати ці записи; їх пропущено: %1</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Зберегти файл</translation>
     </message>

@@ -873,6 +873,10 @@
         <translation>Không đọc được bản ghi %1; đã bỏ qua.</translation>
     </message>
     <message>
+        <source>以下记录无法读取，已跳过：%1</source>
+        <translation>Không thể đọc các bản ghi sau, đã bỏ qua: %1</translation>
+    </message>
+    <message>
         <source>文件保存</source>
         <translation>Lưu tệp</translation>
     </message>

@@ -10,11 +10,9 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QTimer>
 
-#include <algorithm>
 
 namespace {
 
@@ -28,44 +26,6 @@ QString jsonEscaped(const QString& text)
     return QString::fromUtf8(array.mid(2, array.size() - 4));
 }
 
-// The analyzer rows passed over, per machine ID, kept beside the stores: the
-// download counts the stored records to find the next row, and a count that
-// forgot a row passed over would take a later record for it after a restart.
-QString passedOverFile()
-{
-    return QStringLiteral("./saveFile/download.ini");
-}
-
-QString passedOverKey(const QString& machineid)
-{
-    // Any text may be a machine ID; a key must hold no slash or backslash.
-    return QStringLiteral("passedOver/") + QString::fromLatin1(machineid.toUtf8().toHex());
-}
-
-QVector<int> readPassedOver(const QString& machineid)
-{
-    QVector<int> rows;
-    const QSettings file(passedOverFile(), QSettings::IniFormat);
-    for (const QString& row : file.value(passedOverKey(machineid)).toString().split(',', Qt::SkipEmptyParts))
-        if (row.toInt() > 0)
-            rows.append(row.toInt());
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
-}
-
-void writePassedOver(const QString& machineid, const QVector<int>& rows)
-{
-    QStringList list;
-    for (int row : rows)
-        list << QString::number(row);
-    QSettings file(passedOverFile(), QSettings::IniFormat);
-    file.setValue(passedOverKey(machineid), list.join(','));
-    file.sync();
-    if (file.status() != QSettings::NoError)
-        qDebug() << "跳过的记录未能保存:" << machineid << list;
-}
-
 } // namespace
 
 DownloadExchange::DownloadExchange(PcComData* link, QObject* parent) : QObject(parent), m_link(link)
@@ -75,6 +35,7 @@ DownloadExchange::DownloadExchange(PcComData* link, QObject* parent) : QObject(p
               MysqlDatadb remote;
               return remote.updateInfomation(hospital, phone, address, machineid);
           };
+    qRegisterMetaType<QVector<int>>();
     m_replyTimer = new QTimer(this);
     m_countTimer = new QTimer(this);
     connect(m_replyTimer, &QTimer::timeout, this, &DownloadExchange::CmdHandleTimeout);
@@ -169,6 +130,17 @@ PanelChkResult DownloadExchange::recordFromReply(const QJsonObject& data)
     return record;
 }
 
+PanelChkResult DownloadExchange::unreadableRecord(const QString& machineid, const QString& text)
+{
+    PanelChkResult record;
+    record.machineid = machineid;
+    record.patientinfo = QString::fromUtf8(QJsonDocument(QJsonObject()).toJson());
+    record.testresults = text;
+    record.state = 1;
+    record.status = 1;
+    return record;
+}
+
 bool DownloadExchange::acceptsReplies() const
 {
     return comOpen() && !m_storeFailed && QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen();
@@ -182,61 +154,97 @@ bool DownloadExchange::countStored(const QString& machineid, int& count)
     return m_indexdb.countByMachineidAll(filter, count);
 }
 
-const QVector<int>& DownloadExchange::passedOver(const QString& machineid)
+void DownloadExchange::awaitRow(int row)
 {
-    if (!m_passedOverRead || m_passedOverDevice != machineid) {
-        m_passedOver = readPassedOver(machineid);
-        m_passedOverDevice = machineid;
-        m_passedOverRead = true;
-    }
-    return m_passedOver;
+    m_awaitedRow = row;
+    m_unreadableCame = false;
+    m_unreadableText.clear();
 }
 
-int DownloadExchange::nextRow(const QString& machineid, int stored)
-{
-    int row = stored + 1;
-    for (int passed : passedOver(machineid)) {
-        if (passed > row)
-            break;
-        ++row;
-    }
-    return row;
-}
-
-bool DownloadExchange::passOverUnreadable()
+bool DownloadExchange::handleRecordTimeout()
 {
     const int row = m_awaitedRow;
-    m_awaitedRow = 0;
+    const bool unreadable = m_unreadableCame;
+    const QString text = m_unreadableText;
+    awaitRow(0);
     if (row <= 0 || !acceptsReplies())
+        return false;
+    // A port gone with its device is no fault of one record: the reopen
+    // below finds it gone and says so.
+    if (!m_link->isPortOpen())
         return false;
     if (row != m_failingRow) {
         m_failingRow = row;
-        m_failedTries = 0;
+        m_unreadableTries = 0;
+        m_lineFaults = 0;
     }
-    ++m_failedTries;
-    QVector<int> passed = passedOver(deviceId());
-    const bool known = std::binary_search(passed.cbegin(), passed.cend(), row);
-    // Each try after the first follows a reopen whose machine-ID and count
-    // replies came: the line works, this record itself cannot be read. A
-    // silent line never gets that far and ends as before. A row passed over
-    // before is not tried again.
-    if (m_failedTries < MaxRecordTries && !known)
-        return false;
-
-    qDebug() << "记录无法读取，已跳过:" << row;
-    m_failingRow = 0;
-    m_failedTries = 0;
-    if (!known) {
-        passed.insert(std::lower_bound(passed.begin(), passed.end(), row), row);
-        writePassedOver(deviceId(), passed);
-        m_passedOver = passed;
-        QMetaObject::invokeMethod(
-            this, [this, row] { emit recordSkipped(row); }, Qt::QueuedConnection);
+    if (unreadable) {
+        m_lineFaults = 0;
+        if (++m_unreadableTries >= MaxRecordTries) {
+            passOver(row, text);
+            return true;
+        }
+        qDebug() << "记录无法读取，重新请求:" << row << m_unreadableTries;
+    } else {
+        // Damaged, stray or missing: the line's fault, never the record's.
+        if (++m_lineFaults >= MaxLineFaults) {
+            qDebug() << "记录多次未能完整收到，停止下载:" << row;
+            giveUp();
+            return true;
+        }
+        qDebug() << "记录未完整收到，重新请求:" << row << m_lineFaults;
     }
-    // Bytes of the unreadable reply belong to no later one.
+    // What is left of a damaged frame would swallow the reply asked for now.
     m_link->ClearLeaveData();
     receiveresultSize(analyzerRows());
     return true;
+}
+
+void DownloadExchange::passOver(int row, const QString& text)
+{
+    m_failingRow = 0;
+    m_unreadableTries = 0;
+    m_lineFaults = 0;
+    int stored = 0;
+    if (!countStored(deviceId(), stored)) {
+        stopOnStoreFailure();
+        return;
+    }
+    // Kept only in the place the count gives it; otherwise the count asks
+    // for the device's next row again below.
+    if (row == stored + 1) {
+        qDebug() << "记录无法读取，已跳过:" << row;
+        if (!m_indexdb.insert(unreadableRecord(deviceId(), text))) {
+            stopOnStoreFailure();
+            return;
+        }
+        m_passedOver.append(row);
+    }
+    m_link->ClearLeaveData();
+    receiveresultSize(analyzerRows());
+}
+
+void DownloadExchange::giveUp()
+{
+    m_replyTimer->stop();
+    m_countTimer->stop();
+    awaitRow(0);
+    m_countAwaited = false;
+    m_link->stopCom();
+    set(m_own.isComOpen, false);
+    showButton(ButtonReconnect);
+    emit warning(WarnDisconnected);
+    reportPassedOver();
+}
+
+void DownloadExchange::reportPassedOver()
+{
+    if (m_passedOver.isEmpty())
+        return;
+    const QVector<int> rows = m_passedOver;
+    m_passedOver.clear();
+    QMetaObject::invokeMethod(
+        this, [this, rows] { emit recordsSkipped(rows); }, Qt::QueuedConnection);
 }
 
 void DownloadExchange::stopOnStoreFailure()
@@ -246,8 +254,11 @@ void DownloadExchange::stopOnStoreFailure()
     m_replyTimer->stop();
     m_countTimer->stop();
     m_storeFailed = true;
+    awaitRow(0);
+    m_countAwaited = false;
     qDebug() << "数据库读写失败，停止下载";
     emit warning(WarnStoreFailed);
+    reportPassedOver();
 }
 
 void DownloadExchange::showButton(Button button)
@@ -301,10 +312,13 @@ void DownloadExchange::toggleConnection()
     // belong to the last one.
     set(m_own.countDisconnect, 0);
     m_storeFailed = false;
-    m_awaitedRow = 0;
+    awaitRow(0);
     m_failingRow = 0;
-    m_failedTries = 0;
-    m_passedOverRead = false;
+    m_unreadableTries = 0;
+    m_lineFaults = 0;
+    m_countAwaited = false;
+    m_unreadableCounts = 0;
+    m_passedOver.clear();
     showButton(ButtonDisconnect);
     startReader();
     qDebug() << "串口在关闭状态，现在打开了" << port;
@@ -319,7 +333,7 @@ void DownloadExchange::receivemachineid(const QString& id)
     if (!acceptsReplies())
         return;
     set(m_own.countDisconnect, 0);
-    m_awaitedRow = 0;
+    awaitRow(0);
 
     const HospitalSettings::Clinic clinic = HospitalSettings::readClinic();
     const QString& hospital = clinic.hospital;
@@ -333,6 +347,7 @@ void DownloadExchange::receivemachineid(const QString& id)
     set(m_own.machineid, id);
     m_replyTimer->stop();
     m_countTimer->start(countWait());
+    m_countAwaited = true;
     send(firstCountRequest(deviceId()));
 }
 
@@ -340,7 +355,8 @@ void DownloadExchange::ResultSizeHandleTimeout()
 {
     m_countTimer->stop();
     m_replyTimer->start(m_replyMs);
-    m_awaitedRow = 0;
+    awaitRow(0);
+    m_countAwaited = true;
     send(countRequest(deviceId()));
     qDebug() << "超时！发送指令获取设备数据总数";
 }
@@ -348,9 +364,11 @@ void DownloadExchange::ResultSizeHandleTimeout()
 void DownloadExchange::receiveresultSize(int size)
 {
     m_replyTimer->stop();
-    m_awaitedRow = 0;
+    awaitRow(0);
     if (!acceptsReplies())
         return;
+    m_countAwaited = false;
+    m_unreadableCounts = 0;
 
     int stored = 0;
     if (!countStored(deviceId(), stored)) {
@@ -359,14 +377,16 @@ void DownloadExchange::receiveresultSize(int size)
     }
     set(m_own.idStart, stored);
     set(m_own.idEnd, size);
-    const int first = nextRow(deviceId(), stored);
-    if (first > size)
+    const int first = stored + 1;
+    if (first > size) {
+        reportPassedOver();
         return;
+    }
 
     set(m_own.idTemp, qMin(first + BatchRows - 1, size));
     m_countTimer->stop();
     m_replyTimer->start(m_replyMs);
-    m_awaitedRow = first;
+    awaitRow(first);
     const QByteArray request = batchRequest(deviceId(), first, batchEnd());
     send(request);
     qDebug() << "发送第3条命令：" << request;
@@ -374,18 +394,23 @@ void DownloadExchange::receiveresultSize(int size)
 
 void DownloadExchange::receiveresultQuery(const QJsonObject& data)
 {
+    const int row = ComReply::rowOf(data.value(QStringLiteral("rowid")));
+    if (row == 0) {
+        receiveunreadable(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
+        return;
+    }
     m_replyTimer->stop();
     if (!acceptsReplies())
         return;
 
-    const int row = data.value(QStringLiteral("rowid")).toInt();
     if (row == m_failingRow) {
         m_failingRow = 0;
-        m_failedTries = 0;
+        m_unreadableTries = 0;
+        m_lineFaults = 0;
     }
     if (row < batchEnd()) {
         m_replyTimer->start(m_replyMs);
-        m_awaitedRow = row + 1;
+        awaitRow(row + 1);
         qDebug() << "定时器启动" << row;
         send(acknowledgement());
     } else if (row == batchEnd()) {
@@ -407,16 +432,38 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data)
         return;
     }
     qDebug() << row << "******" << stored + 1 << "***" << machineid;
-    if (row != nextRow(machineid, stored))
+    if (row != stored + 1)
         return;
     if (!m_indexdb.insert(recordFromReply(data)))
         stopOnStoreFailure();
 }
 
+void DownloadExchange::receiveunreadable(const QString& text)
+{
+    if (!acceptsReplies())
+        return;
+    if (m_awaitedRow > 0) {
+        // Most likely the awaited record; the analyzer now waits for an
+        // acknowledgement that does not come, and the reply time-out asks
+        // again or passes the record over.
+        qDebug() << "记录无法读取:" << m_awaitedRow;
+        m_unreadableCame = true;
+        m_unreadableText = text;
+    } else if (m_countAwaited) {
+        // A count that is no count cannot be downloaded against; asking again
+        // gives the same.
+        qDebug() << "记录总数无法读取";
+        if (++m_unreadableCounts >= MaxRecordTries) {
+            m_unreadableCounts = 0;
+            giveUp();
+        }
+    }
+}
+
 void DownloadExchange::CmdHandleTimeout()
 {
     qDebug() << "指令超时:Enter timeout processing function\n";
-    if (passOverUnreadable())
+    if (handleRecordTimeout())
         return;
     m_replyTimer->stop();
     m_countTimer->stop();
@@ -433,9 +480,7 @@ void DownloadExchange::CmdHandleTimeout()
     qDebug() << "重新打开串口";
     set(m_own.isComOpen, m_link->reopenCom(port));
     if (!comOpen()) {
-        m_link->stopCom();
-        showButton(ButtonReconnect);
-        emit warning(WarnDisconnected);
+        giveUp();
         return;
     }
     if (reopens() < MaxReopens) {
@@ -450,10 +495,7 @@ void DownloadExchange::CmdHandleTimeout()
         return;
     }
     qDebug() << "3次未响应数据，串口线仪器端被拔掉";
-    m_link->stopCom();
-    set(m_own.isComOpen, false);
-    showButton(ButtonReconnect);
-    emit warning(WarnDisconnected);
+    giveUp();
 }
 
 void DownloadExchange::portLost()
@@ -472,12 +514,14 @@ void DownloadExchange::portLost()
 void DownloadExchange::stop()
 {
     m_replyTimer->stop();
-    m_awaitedRow = 0;
+    awaitRow(0);
+    m_countAwaited = false;
     m_countTimer->stop();
     set(m_own.isComOpen, false);
     m_link->stopCom();
     set(m_own.machineid, QString());
     showButton(ButtonConnect);
+    reportPassedOver();
 }
 
 void DownloadExchange::requestMachineId()

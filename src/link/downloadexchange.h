@@ -25,11 +25,15 @@ class QTimer;
 // it is the device's next one. A batch end is counted before its last row is
 // stored, so every later batch starts with the previous batch's last row.
 //
-// A record whose reply never comes readable is asked for MaxRecordTries
-// times (each try after a reopen) and then passed over: the user is told its
-// row, the download goes on after it, and the row is remembered (in the
-// working directory's saveFile folder) so that the stored count still finds
-// the right next row later.
+// A fault of the line (a damaged frame, stray bytes, no reply) costs no
+// record: the record is asked for again, and only when it fails on the line
+// MaxLineFaults times in a row does the download stop, as on a silent line.
+// A record that arrives whole and still cannot be read is asked for again
+// too; after MaxRecordTries such replies it is passed over: kept in the
+// store as a record of its device holding the analyzer's text as received
+// (counted like any other, so the stored count still finds the right next
+// row wherever the store goes), and named to the user with the other rows
+// passed over when the download ends.
 class DownloadExchange : public QObject
 {
     Q_OBJECT
@@ -52,9 +56,13 @@ public:
     static constexpr int BatchRows = 100;
     // Reopens after reply time-outs before the exchange gives up.
     static constexpr int MaxReopens = 3;
-    // Requests for one record whose reply never came readable; after the
-    // last of them the record is passed over.
+    // Replies of one record that arrived whole and could not be read; after
+    // the last of them the record is passed over. Also the record-count
+    // replies that are no count, in a row, after which the download stops.
     static constexpr int MaxRecordTries = 3;
+    // Requests for one record lost on the line in a row, after which the
+    // download stops.
+    static constexpr int MaxLineFaults = 10;
 
     explicit DownloadExchange(PcComData* link, QObject* parent = nullptr);
 
@@ -97,6 +105,8 @@ public:
     void receivemachineid(const QString& id);
     void receiveresultSize(int size);
     void receiveresultQuery(const QJsonObject& record);
+    // A whole frame that holds no readable reply (PcComData::sendunreadable).
+    void receiveunreadable(const QString& text);
     void CmdHandleTimeout();
     void ResultSizeHandleTimeout();
     // The link's port closed by itself (its device went away).
@@ -123,6 +133,10 @@ public:
     static QByteArray acknowledgement();
     // The stored test record of one "ReResultQuery" reply.
     static PanelChkResult recordFromReply(const QJsonObject& record);
+    // The stored record of a record passed over: the device's, holding the
+    // analyzer's text as received as its results, which no reader takes for
+    // a list of results.
+    static PanelChkResult unreadableRecord(const QString& machineid, const QString& text);
 
 signals:
     // The list is read again from the store.
@@ -133,10 +147,10 @@ signals:
     void warning(DownloadExchange::Warning warning);
     // One of the state values above changed.
     void stateChanged();
-    // The analyzer's record `row` stayed unreadable and was passed over; the
-    // records after it download. Queued: the exchange goes on before
-    // anything shown for it is answered.
-    void recordSkipped(int row);
+    // The analyzer's records `rows` stayed unreadable and were passed over in
+    // the download that just ended (or rests). Queued: the exchange goes on
+    // before anything shown for them is answered.
+    void recordsSkipped(const QVector<int>& rows);
 
 private:
     // Replies count only while connected and while the store is open (a
@@ -158,15 +172,18 @@ private:
         emit stateChanged();
     }
     bool countStored(const QString& machineid, int& count);
-    // The analyzer's row that holds the device's next record to store, when
-    // `stored` of its records are in the store: rows passed over hold none.
-    int nextRow(const QString& machineid, int stored);
-    // The rows of a device passed over so far, read from their file once per
-    // connection (the next row is looked up for every reply).
-    const QVector<int>& passedOver(const QString& machineid);
-    // The awaited record timed out once more; true when it was passed over
-    // and the next one asked for.
-    bool passOverUnreadable();
+    // The reply timer now waits for record `row` (0: for something else).
+    void awaitRow(int row);
+    // The awaited record's reply timed out: asks for it again, passes it
+    // over or stops. False when no record was awaited.
+    bool handleRecordTimeout();
+    // Stores the awaited record as passed over and asks for the next.
+    void passOver(int row, const QString& text);
+    // The download cannot go on: the reader ends, the port closes, the
+    // button offers to reconnect and the window warns.
+    void giveUp();
+    // Names the rows passed over since the last time, if any.
+    void reportPassedOver();
     void stopOnStoreFailure();
     void startReader();
     void send(const QByteArray& payload);
@@ -181,15 +198,22 @@ private:
 
     bool m_storeFailed = false;
     // The record the running reply timer waits for (0: it waits for
-    // something else), and the one whose requests timed out lately with
-    // their number. The machine-ID reply after a reopen leaves the latter
-    // alone: only a reply holding that record, or a new connection, does.
+    // something else), and whether a whole but unreadable reply came for it
+    // since it was asked for.
     int m_awaitedRow = 0;
+    QString m_unreadableText;
+    bool m_unreadableCame = false;
+    // The record whose requests failed lately, with its unreadable replies
+    // and its line faults in a row. Only a readable reply of that record, or
+    // a new connection, clears them.
     int m_failingRow = 0;
-    int m_failedTries = 0;
-    QString m_passedOverDevice;
+    int m_unreadableTries = 0;
+    int m_lineFaults = 0;
+    // A record count is awaited, and the unreadable count replies in a row.
+    bool m_countAwaited = false;
+    int m_unreadableCounts = 0;
+    // Rows passed over in this download, not yet named.
     QVector<int> m_passedOver;
-    bool m_passedOverRead = false;
     Button m_button = ButtonConnect;
     int m_firstReplyMs = FirstReplyTimeout;
     int m_replyMs = ReplyTimeout;

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QtMath>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -37,6 +39,24 @@ bool isRefusedNumber(const QByteArray& token)
     bool ok = false;
     const double value = token.toDouble(&ok);
     return !ok || !qIsFinite(value);
+}
+
+// A whole number from a JSON number (no fraction, within int) or, when
+// texts count, from a text holding one.
+bool wholeNumber(const QJsonValue& value, bool textCounts, int& out)
+{
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        if (!qIsFinite(d) || d != std::floor(d) || d < INT_MIN || d > INT_MAX)
+            return false;
+        out = int(d);
+        return true;
+    }
+    if (!textCounts || !value.isString())
+        return false;
+    bool ok = false;
+    out = value.toString().trimmed().toInt(&ok);
+    return ok;
 }
 
 quint32 readLength(const char* p)
@@ -161,9 +181,23 @@ QByteArray ComReply::quoteRefusedNumbers(const QByteArray& json)
     return out;
 }
 
+int ComReply::rowOf(const QJsonValue& rowid)
+{
+    int row = 0;
+    return wholeNumber(rowid, true, row) && row >= 1 ? row : 0;
+}
+
 ComReply ComReply::decode(const QString& json)
 {
     ComReply reply;
+    // Nothing in it: no reply, nor a record that could be read.
+    if (json.trimmed().isEmpty())
+        return reply;
+    auto unreadable = [&reply, &json] {
+        reply.kind = Unreadable;
+        reply.text = json;
+        return reply;
+    };
     QJsonParseError error;
     const QByteArray text = json.toUtf8();
     QJsonDocument doc = QJsonDocument::fromJson(text, &error);
@@ -175,22 +209,36 @@ ComReply ComReply::decode(const QString& json)
             doc = QJsonDocument::fromJson(tolerant, &second);
         if (tolerant == text || second.error != QJsonParseError::NoError) {
             qDebug() << "JSON格式错误" << error.errorString();
-            return reply;
+            return unreadable();
         }
         qDebug() << "数值按文本读取";
     }
     const QJsonObject obj = doc.object();
     const QJsonValue cmd = obj.value(QStringLiteral("CMD"));
     if (!cmd.isString())
-        return reply;
+        return unreadable();
     const QString name = cmd.toString();
     if (name == QLatin1String("ReMachineID")) {
         reply.kind = MachineId;
         reply.machineid = obj.value(QStringLiteral("MachineID")).toString();
     } else if (name == QLatin1String("ReResultSize")) {
+        // A text stays 0, as the analyzer's own software reads it; a number
+        // that is no count (NaN, Infinity, a fraction, below 0) is no count
+        // of 0 either.
+        const QJsonValue size = obj.value(QStringLiteral("ResultSize"));
+        if (size.isString() && isRefusedNumber(size.toString().toUtf8()))
+            return unreadable();
+        int count = 0;
+        if (size.isDouble() && (!wholeNumber(size, false, count) || count < 0))
+            return unreadable();
         reply.kind = ResultSize;
-        reply.resultSize = obj.value(QStringLiteral("ResultSize")).toInt();
+        reply.resultSize = count;
     } else if (name == QLatin1String("ReResultQuery")) {
+        const int row = rowOf(obj.value(QStringLiteral("rowid")));
+        if (row == 0) {
+            qDebug() << "记录没有可用的rowid";
+            return unreadable();
+        }
         reply.kind = ResultQuery;
         static const char* const members[] = {"rowid", "KBWay", "chkdatetime", "errcode", "MachineID", "panelid",
             "panelindex", "panellot", "patientinfo", "softversion", "summary", "testresults", "zipname"};
@@ -201,6 +249,7 @@ ComReply ComReply::decode(const QString& json)
                 continue;
             reply.record.insert(key == QLatin1String("MachineID") ? QStringLiteral("machineid") : key, it.value());
         }
+        reply.record.insert(QStringLiteral("rowid"), row);
     }
     return reply;
 }

@@ -47,16 +47,27 @@ private:
 // One decoded reply of the analyzer.
 struct ComReply
 {
-    enum Kind { None, MachineId, ResultSize, ResultQuery };
+    // Unreadable: a whole frame (its check byte right) that holds no reply
+    // the link can read: no JSON, no "CMD" text, a record without a usable
+    // "rowid", a record count that is no count. The analyzer sent it so; a
+    // damaged frame never gets this far.
+    enum Kind { None, MachineId, ResultSize, ResultQuery, Unreadable };
     Kind kind = None;
     QString machineid;  // ReMachineID
     int resultSize = 0; // ReResultSize
-    QJsonObject record; // ReResultQuery, members renamed and filtered
+    QJsonObject record; // ReResultQuery, members renamed and filtered, "rowid" a number
+    QString text;       // Unreadable: the payload as received
 
     // Decodes one payload text. A text that is no JSON logs "JSON格式错误";
-    // a "CMD" that is not a string or not one of the three replies gives None.
-    // Numbers that JSON refuses are read as their text (quoteRefusedNumbers).
+    // an empty payload, and a "CMD" text that names none of the three
+    // replies, give None. Numbers that JSON refuses are read as their text
+    // (quoteRefusedNumbers).
     static ComReply decode(const QString& json);
+
+    // The row a record's "rowid" names: a whole number of at least 1, sent as
+    // a number or as a text holding one; 0 when it names none (absent, NaN,
+    // a fraction, any other text).
+    static int rowOf(const QJsonValue& rowid);
 
     // The payload with every bare value that JSON refuses but that is meant as
     // a number (NaN, Infinity, -Infinity, nan, inf, a number out of the range

@@ -198,6 +198,9 @@ bool PcComData::parseJSON(const QString& json)
     case ComReply::ResultQuery:
         emit sendresultQuery(reply.record);
         return true;
+    case ComReply::Unreadable:
+        emit sendunreadable(reply.text);
+        break;
     case ComReply::None:
         break;
     }

@@ -95,6 +95,10 @@ signals:
     void sendmachineid(QString);
     void sendresultSize(int);
     void sendresultQuery(QJsonObject);
+    // A whole frame arrived (its check byte right) holding the given text,
+    // which is no reply the link can read. A damaged frame, stray bytes or
+    // silence never give this.
+    void sendunreadable(QString);
     void slgnalUpdateComItem(QStringList);
     // The open data port closed by itself: its device went away (adapter
     // pulled, far end of a pty closed). Emitted from the port's thread.

@@ -20,6 +20,7 @@ DownloadPanel::DownloadPanel(QPushButton* button, QComboBox* ports, QLabel* mode
     connect(m_link, &PcComData::sendmachineid, this, &DownloadPanel::receivemachineid);
     connect(m_link, &PcComData::sendresultSize, this, &DownloadPanel::receiveresultSize);
     connect(m_link, &PcComData::sendresultQuery, this, &DownloadPanel::receiveresultQuery);
+    connect(m_link, &PcComData::sendunreadable, this, &DownloadPanel::receiveunreadable);
 
     CmdTimeOut_pTimer = new QTimer(this);
     resultSize_pTimer = new QTimer(this);
@@ -35,7 +36,7 @@ DownloadPanel::DownloadPanel(QPushButton* button, QComboBox* ports, QLabel* mode
     connect(m_exchange, &DownloadExchange::listGrew, this, &DownloadPanel::listGrew);
     connect(m_exchange, &DownloadExchange::buttonChanged, this, &DownloadPanel::showDownloadButton);
     connect(m_exchange, &DownloadExchange::warning, this, &DownloadPanel::showDownloadWarning);
-    connect(m_exchange, &DownloadExchange::recordSkipped, this, &DownloadPanel::showRecordSkipped);
+    connect(m_exchange, &DownloadExchange::recordsSkipped, this, &DownloadPanel::showRecordsSkipped);
     connect(m_link, &PcComData::slgnalUpdateComItem, this, &DownloadPanel::slotUpdateComItem);
     connect(m_button, &QPushButton::clicked, this, &DownloadPanel::on_okButton_clicked);
     // The style sheet reaches the drop-down's entries only through a styled delegate.
@@ -79,6 +80,11 @@ void DownloadPanel::receiveresultSize(int data)
 void DownloadPanel::receiveresultQuery(const QJsonObject& data)
 {
     m_exchange->receiveresultQuery(data);
+}
+
+void DownloadPanel::receiveunreadable(const QString& text)
+{
+    m_exchange->receiveunreadable(text);
 }
 
 void DownloadPanel::ResultSizeHandleTimeout()
@@ -155,11 +161,21 @@ void DownloadPanel::showDownloadWarning(DownloadExchange::Warning warning)
         m_button->window(), QCoreApplication::translate("Index", "警告"), text, MESSAGE_WARNNING, BUTTON_OK, true);
 }
 
-void DownloadPanel::showRecordSkipped(int row)
+void DownloadPanel::showRecordsSkipped(const QVector<int>& rows)
 {
-    MyMessageBox::showMyMessageBox(m_button->window(), QCoreApplication::translate("Index", "警告"),
-        QCoreApplication::translate("Index", "第%1条记录无法读取，已跳过。").arg(row), MESSAGE_WARNNING, BUTTON_OK,
-        true);
+    if (rows.isEmpty())
+        return;
+    QString text;
+    if (rows.size() == 1) {
+        text = QCoreApplication::translate("Index", "第%1条记录无法读取，已跳过。").arg(rows.first());
+    } else {
+        QStringList numbers;
+        for (int row : rows)
+            numbers << QString::number(row);
+        text = QCoreApplication::translate("Index", "以下记录无法读取，已跳过：%1").arg(numbers.join(QLatin1String(", ")));
+    }
+    MyMessageBox::showMyMessageBox(
+        m_button->window(), QCoreApplication::translate("Index", "警告"), text, MESSAGE_WARNNING, BUTTON_OK, true);
 }
 
 void DownloadPanel::slotUpdateComItem(const QStringList& ports)

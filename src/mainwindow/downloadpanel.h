@@ -64,6 +64,7 @@ public slots:
     void receivemachineid(const QString& data);
     void receiveresultSize(int data);
     void receiveresultQuery(const QJsonObject& data);
+    void receiveunreadable(const QString& text);
     void CmdHandleTimeout();
     void ResultSizeHandleTimeout();
     // The link's port scan found ports: the current one stays current when
@@ -78,7 +79,7 @@ private:
     void showDownloadButton(DownloadExchange::Button button);
     void showDownloadButtonText(DownloadExchange::Button button);
     void showDownloadWarning(DownloadExchange::Warning warning);
-    void showRecordSkipped(int row);
+    void showRecordsSkipped(const QVector<int>& rows);
     QStringList getComPort();
 
     QPushButton* m_button;

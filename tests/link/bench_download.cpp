@@ -60,6 +60,7 @@ bool run(const QString& near, const QString& far, int records, int stored)
     QObject::connect(&link, &PcComData::sendmachineid, &exchange, &DownloadExchange::receivemachineid);
     QObject::connect(&link, &PcComData::sendresultSize, &exchange, &DownloadExchange::receiveresultSize);
     QObject::connect(&link, &PcComData::sendresultQuery, &exchange, &DownloadExchange::receiveresultQuery);
+    QObject::connect(&link, &PcComData::sendunreadable, &exchange, &DownloadExchange::receiveunreadable);
 
     const int target = stored + records;
     QElapsedTimer t;

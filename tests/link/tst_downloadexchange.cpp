@@ -40,6 +40,7 @@ struct Rig
         QObject::connect(&link, &PcComData::sendmachineid, &exchange, &DownloadExchange::receivemachineid);
         QObject::connect(&link, &PcComData::sendresultSize, &exchange, &DownloadExchange::receiveresultSize);
         QObject::connect(&link, &PcComData::sendresultQuery, &exchange, &DownloadExchange::receiveresultQuery);
+        QObject::connect(&link, &PcComData::sendunreadable, &exchange, &DownloadExchange::receiveunreadable);
     }
     ~Rig()
     {
@@ -147,13 +148,20 @@ private slots:
     void firstCountIgnored();
     void faultyLine_data();
     void faultyLine();
-    void silenceGivesUpAfterThreeReopens();
+    void silenceGivesUpAfterTenRequests();
     void lineGoneMidDownload();
     void lineGoneAtRest();
     void disconnectAndLateReplies();
     void storeRefusesInsert();
     void refusedNumbersStoredAsText();
+    void damagedLine_data();
+    void damagedLine();
+    void unreadableRecordPassedOver_data();
     void unreadableRecordPassedOver();
+    void passedOverRowsNamedOnce();
+    void passedOverTravelsWithTheStore();
+    void passedOverCountsLikeAnyRecord();
+    void recordCountThatIsNoCount();
     void clinicDataWrittenOnlyWhenSet();
 
 private:
@@ -438,7 +446,10 @@ void TestDownloadExchange::faultyLine()
     QVERIFY(rig.exchange.isComOpen());
 }
 
-void TestDownloadExchange::silenceGivesUpAfterThreeReopens()
+// Silence in the middle of a download is a fault of the line: the awaited
+// record fails ten times on the line, then the download stops with the
+// disconnect warning; a new connection asks for it again.
+void TestDownloadExchange::silenceGivesUpAfterTenRequests()
 {
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--count", "40"}));
@@ -448,22 +459,26 @@ void TestDownloadExchange::silenceGivesUpAfterThreeReopens()
     rig.link.writeMyCom(control("silent"));
     // The time-out itself is timed in lineGoneMidDownload: here the reopens count.
     rig.exchange.setReplyTimeouts(500, 500);
-    const int idsBefore = sim.count(machineIdRequest());
+    const int before = sim.commands().size();
     LogCapture log;
     const double cpuBefore = cpuSeconds();
 
     QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 20000);
     QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
     QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
-    QCOMPARE(sim.count(machineIdRequest()) - idsBefore, 3);
+    const QStringList asked = sim.commands().mid(before).filter(QRegularExpression("^(?!.*SimControl)"));
+    // Its first request (an acknowledgement) and nine more: ten failures.
+    QCOMPARE(asked.size(), DownloadExchange::MaxLineFaults - 1);
+    QVERIFY2(asked.first().startsWith(R"({"CMD":"ResultQuery")"), qPrintable(asked.first()));
+    QCOMPARE(asked.count(asked.first()), DownloadExchange::MaxLineFaults - 1);
     QVERIFY(!rig.exchange.isComOpen());
     QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
-    QVERIFY(log.contains("3次未响应数据，串口线仪器端被拔掉"));
     QVERIFY2(log.lines().size() < 200, qPrintable(QString::number(log.lines().size())));
     QVERIFY2(cpuSeconds() - cpuBefore < 3.0, qPrintable(QString::number(cpuSeconds() - cpuBefore)));
 
-    // The port is closed and the scan runs again: it finds the port.
-    QVERIFY(!rig.link.isPortOpen());
+    // The port is closed (by the reader as it ends) and the scan runs
+    // again: it finds the port.
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.link.isPortOpen(), 2000);
     QSignalSpy lists(&rig.link, &PcComData::slgnalUpdateComItem);
     rig.link.startCheckCom();
     QTRY_VERIFY_WITH_TIMEOUT(!lists.isEmpty() && lists.last().at(0).toStringList().contains(m_near), 4000);
@@ -616,7 +631,7 @@ void TestDownloadExchange::refusedNumbersStoredAsText()
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
     Rig rig(m_near);
-    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordSkipped);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
     rig.exchange.toggleConnection();
     QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 5, 10000);
     QVERIFY(waitForRest(rig.exchange, 8000));
@@ -629,52 +644,235 @@ void TestDownloadExchange::refusedNumbersStoredAsText()
     QVERIFY(skipped.isEmpty());
 }
 
-// A record that stays unreadable is passed over after three requests for it,
-// named once; the records after it download, and the connection stays. A
-// later start remembers the row passed over: the count of stored records
-// does not take a later record for it.
+// A damaged line costs no record: every frame lost on the way is asked for
+// again, never passed over, and each record is stored once, readable.
+void TestDownloadExchange::damagedLine_data()
+{
+    QTest::addColumn<QStringList>("damage");
+    QTest::addColumn<int>("records");
+    QTest::newRow("every third reply with a wrong check byte") << QStringList {"--corrupt", "3"} << 12;
+    QTest::newRow("every third reply with stray bytes inside") << QStringList {"--stray", "3"} << 12;
+    for (const char* seed : {"3", "17", "12"})
+        QTest::newRow(qPrintable(QString("random bit errors, 5 in 100000 bits, seed %1").arg(seed)))
+            << QStringList {"--biterrors", "5", "--seed", seed} << 20;
+}
+
+void TestDownloadExchange::damagedLine()
+{
+    QFETCH(QStringList, damage);
+    QFETCH(int, records);
+    Simulator sim;
+    QVERIFY(sim.start(m_far, QStringList {"--count", QString::number(records)} + damage));
+    Rig rig(m_near);
+    rig.exchange.setReplyTimeouts(500, 500);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    LogCapture log;
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 60000);
+    QVERIFY(waitForRest(rig.exchange, 10000));
+
+    QCOMPARE(storedRows("SIM-0001"), oneTo(records));
+    QCOMPARE(firstValues(), QStringList(QVector<QString>(records, "number").toList()));
+    // The line did damage records, and each was asked for again.
+    QVERIFY(log.contains("记录未完整收到，重新请求"));
+    QVERIFY(skipped.isEmpty());
+    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(rig.exchange.isComOpen());
+}
+
+// A record that arrives whole and cannot be read is asked for again, then
+// passed over after three such replies: kept in the store as a record of its
+// device holding the text as received, and named once when the download
+// rests. The records after it download; the connection stays. A "rowid" as
+// a text holding a whole number is that number.
+void TestDownloadExchange::unreadableRecordPassedOver_data()
+{
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QVector<int>>("rows");
+    QTest::addColumn<bool>("passedOver");
+
+    QJsonObject record = reply(3);
+    record.insert("CMD", "ReResultQuery");
+    record.insert("MachineID", "SIM-0001");
+    record.remove("machineid");
+    auto withRowid = [&record](const QString& rowid) {
+        QJsonObject r = record;
+        r.insert("rowid", "@");
+        return QString::fromUtf8(QJsonDocument(r).toJson(QJsonDocument::Compact)).replace(R"("@")", rowid);
+    };
+    QJsonObject noRowid = record;
+    noRowid.remove("rowid");
+
+    QTest::newRow("not JSON") << "garbage ]] not a record" << QVector<int> {1, 2, 0, 4, 5, 6} << true;
+    QTest::newRow("rowid missing") << QString::fromUtf8(QJsonDocument(noRowid).toJson(QJsonDocument::Compact))
+                                   << QVector<int> {1, 2, 0, 4, 5, 6} << true;
+    QTest::newRow("rowid NaN") << withRowid("NaN") << QVector<int> {1, 2, 0, 4, 5, 6} << true;
+    QTest::newRow("rowid a fraction") << withRowid("3.5") << QVector<int> {1, 2, 0, 4, 5, 6} << true;
+    QTest::newRow("rowid a text that is no number") << withRowid(R"("three")") << QVector<int> {1, 2, 0, 4, 5, 6}
+                                                    << true;
+    QTest::newRow("rowid a text holding the number") << withRowid(R"("3")") << oneTo(6) << false;
+}
+
 void TestDownloadExchange::unreadableRecordPassedOver()
 {
-    QVERIFY(m_dir->writeFile("records.json", recordsFile(6, {{3, "garbage ]] not a record"}})));
+    QFETCH(QString, sent);
+    QFETCH(QVector<int>, rows);
+    QFETCH(bool, passedOver);
+    QVERIFY(m_dir->writeFile("records.json", recordsFile(6, {{3, sent}})));
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
+    Rig rig(m_near);
+    rig.exchange.setReplyTimeouts(500, 500);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 6, 20000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QTest::qWait(200);
+
+    QCOMPARE(storedRows("SIM-0001"), rows);
+    const QString id = "SIM-0001";
+    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(rig.exchange.isComOpen());
+    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonDisconnect);
+    if (!passedOver) {
+        QCOMPARE(sim.commands(), (QStringList {machineIdRequest(), firstCount(id), batch(id, 1, 6), batch(id, 6, 6)}));
+        QVERIFY(skipped.isEmpty());
+        return;
+    }
+    // Row 3 asked for three times, without a reopen; then the rows after it.
+    QCOMPARE(sim.commands(),
+        (QStringList {machineIdRequest(), firstCount(id), batch(id, 1, 6), batch(id, 3, 6), batch(id, 3, 6),
+            batch(id, 4, 6), batch(id, 6, 6)}));
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(skipped.at(0).at(0).value<QVector<int>>(), QVector<int> {3});
+
+    // The record passed over: its device's, listed, results as received,
+    // which no reader takes for a list of results; no test time.
+    QSqlQuery q(QSqlDatabase::database());
+    QVERIFY(q.exec("SELECT machineid, state, status, testresults, chkdatetime IS NULL FROM PanelChkResult "
+                   "WHERE panelindex = 0"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), id);
+    QCOMPARE(q.value(1).toInt(), 1);
+    QCOMPARE(q.value(2).toInt(), 1);
+    QCOMPARE(q.value(3).toString(), sent);
+    QVERIFY(!QJsonDocument::fromJson(sent.toUtf8()).isArray());
+    QVERIFY(q.value(4).toBool());
+    QVERIFY(!q.next());
+}
+
+// Several rows passed over in one download are named in one message.
+void TestDownloadExchange::passedOverRowsNamedOnce()
+{
+    QVERIFY(m_dir->writeFile("records.json", recordsFile(5, {{2, "{broken"}, {4, "[also broken"}})));
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
+    Rig rig(m_near);
+    rig.exchange.setReplyTimeouts(400, 400);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(skipped.size(), 1, 20000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QCOMPARE(skipped.at(0).at(0).value<QVector<int>>(), (QVector<int> {2, 4}));
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 0, 3, 0, 5}));
+    QTest::qWait(500);
+    QCOMPARE(skipped.size(), 1);
+}
+
+// The record passed over lives in the store: a copy of the store in a new
+// working folder (a backup restored into a new installation) goes on with
+// the analyzer's next record, nothing asked or stored twice.
+void TestDownloadExchange::passedOverTravelsWithTheStore()
+{
+    const QByteArray garbage = "garbage ]] not a record";
+    QVERIFY(m_dir->writeFile("records.json", recordsFile(6, {{3, garbage}})));
     {
         Simulator sim;
         QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
         Rig rig(m_near);
-        rig.exchange.setReplyTimeouts(600, 600);
-        QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordSkipped);
+        rig.exchange.setReplyTimeouts(500, 500);
         rig.exchange.toggleConnection();
-        QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 5, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 6, 20000);
         QVERIFY(waitForRest(rig.exchange, 8000));
-
-        QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 4, 5, 6}));
-        QCOMPARE(skipped.size(), 1);
-        QCOMPARE(skipped.at(0).at(0).toInt(), 3);
-        // Row 3 is asked for three times: after row 2, then by the batch
-        // after each reopen; then the rows after it.
-        const QString id = "SIM-0001";
-        QCOMPARE(sim.commands(),
-            (QStringList {machineIdRequest(), firstCount(id), batch(id, 1, 6), machineIdRequest(), firstCount(id),
-                batch(id, 3, 6), machineIdRequest(), firstCount(id), batch(id, 3, 6), batch(id, 4, 6),
-                batch(id, 6, 6)}));
-        QVERIFY(rig.warnings.isEmpty());
-        QVERIFY(rig.exchange.isComOpen());
-        QCOMPARE(rig.lastButton(), DownloadExchange::ButtonDisconnect);
     }
+    DataBase::Instance()->closeDatabase();
+    QFile store("database.db2");
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    const QByteArray copy = store.readAll();
+    store.close();
 
+    // A new installation: another working folder, nothing in it but the store.
+    m_dir.reset();
+    m_dir = std::make_unique<TestDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(m_dir->writeFile("database.db2", copy));
+    QVERIFY(DownloadExchange::selectSerialMode());
     // The analyzer has tested once more since.
-    QVERIFY(m_dir->writeFile("records.json", recordsFile(7, {{3, "garbage ]] not a record"}})));
+    QVERIFY(m_dir->writeFile("records.json", recordsFile(7, {{3, garbage}})));
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
     Rig rig(m_near);
-    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordSkipped);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
     rig.exchange.toggleConnection();
-    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 6, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 7, 10000);
     QVERIFY(waitForRest(rig.exchange, 8000));
-    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 4, 5, 6, 7}));
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 0, 4, 5, 6, 7}));
     QCOMPARE(sim.commands().mid(0, 3),
         (QStringList {machineIdRequest(), firstCount("SIM-0001"), batch("SIM-0001", 7, 7)}));
     QVERIFY(skipped.isEmpty());
     QVERIFY(rig.warnings.isEmpty());
+}
+
+// The count of stored records decides the next row whatever the records
+// hold: an analyzer that numbers again from 1 under the same ID gets its
+// rows beyond the count asked for, the one passed over counted as any; a
+// cleared store asks for every row again, the one passed over included.
+void TestDownloadExchange::passedOverCountsLikeAnyRecord()
+{
+    QVERIFY(m_dir->writeFile("records.json", recordsFile(4, {{3, "garbage ]] not a record"}})));
+    auto download = [this](int records, const QVector<int>& expected) {
+        Simulator sim;
+        QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
+        Rig rig(m_near);
+        rig.exchange.setReplyTimeouts(500, 500);
+        rig.exchange.toggleConnection();
+        QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 20000);
+        QVERIFY(waitForRest(rig.exchange, 8000));
+        QCOMPARE(storedRows("SIM-0001"), expected);
+        QVERIFY(rig.warnings.isEmpty());
+    };
+    download(4, {1, 2, 0, 4});
+
+    // Numbering restarted: six readable records now.
+    QVERIFY(m_dir->writeFile("records.json", recordsFile(6, {})));
+    download(6, {1, 2, 0, 4, 5, 6});
+
+    QSqlQuery clear(QSqlDatabase::database());
+    QVERIFY(clear.exec("DELETE FROM PanelChkResult"));
+    download(6, oneTo(6));
+}
+
+// A record count that is no count (Infinity) is not read as 0: after three
+// such replies the download stops with the disconnect warning.
+void TestDownloadExchange::recordCountThatIsNoCount()
+{
+    QJsonObject file = QJsonDocument::fromJson(recordsFile(3, {})).object();
+    file.insert("ResultSize", "Infinity");
+    QVERIFY(m_dir->writeFile("records.json", QJsonDocument(file).toJson()));
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
+    Rig rig(m_near);
+    rig.exchange.setReplyTimeouts(500, 500);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 15000);
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
+    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
+    QVERIFY(!rig.exchange.isComOpen());
+    QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
+    QCOMPARE(sim.commands(),
+        (QStringList {machineIdRequest(), firstCount("SIM-0001"), count("SIM-0001"), machineIdRequest(),
+            firstCount("SIM-0001")}));
+    QVERIFY(storedRows("SIM-0001").isEmpty());
 }
 
 void TestDownloadExchange::clinicDataWrittenOnlyWhenSet()

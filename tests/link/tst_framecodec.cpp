@@ -57,6 +57,8 @@ private slots:
     void decode_data();
     void decode();
     void resultQueryMembers();
+    void recordRow_data();
+    void recordRow();
     void refusedNumbersQuoted_data();
     void refusedNumbersQuoted();
     void refusedNumbersKeptAsText();
@@ -192,11 +194,20 @@ void TestFrameCodec::decode_data()
                                  << 250;
     QTest::newRow("result size as text") << R"({"CMD":"ReResultSize","ResultSize":"250"})" << int(ComReply::ResultSize)
                                          << "" << 0;
-    QTest::newRow("acknowledgement text") << "**AA##" << int(ComReply::None) << "" << 0;
-    QTest::newRow("empty payload") << "" << int(ComReply::None) << "" << 0;
+    QTest::newRow("result size missing") << R"({"CMD":"ReResultSize"})" << int(ComReply::ResultSize) << "" << 0;
+    QTest::newRow("result size Infinity: no count")
+        << R"({"CMD":"ReResultSize","ResultSize":Infinity})" << int(ComReply::Unreadable) << "" << 0;
+    QTest::newRow("result size NaN: no count")
+        << R"({"CMD":"ReResultSize","ResultSize":NaN})" << int(ComReply::Unreadable) << "" << 0;
+    QTest::newRow("result size a fraction: no count")
+        << R"({"CMD":"ReResultSize","ResultSize":2.5})" << int(ComReply::Unreadable) << "" << 0;
+    QTest::newRow("result size below 0: no count")
+        << R"({"CMD":"ReResultSize","ResultSize":-1})" << int(ComReply::Unreadable) << "" << 0;
+    QTest::newRow("acknowledgement text: unreadable") << "**AA##" << int(ComReply::Unreadable) << "" << 0;
+    QTest::newRow("empty payload: nothing") << "" << int(ComReply::None) << "" << 0;
     QTest::newRow("unknown command") << R"({"CMD":"ReOther","MachineID":"X"})" << int(ComReply::None) << "" << 0;
-    QTest::newRow("command not a string") << R"({"CMD":1})" << int(ComReply::None) << "" << 0;
-    QTest::newRow("array") << R"([{"CMD":"ReMachineID"}])" << int(ComReply::None) << "" << 0;
+    QTest::newRow("command not a string: unreadable") << R"({"CMD":1})" << int(ComReply::Unreadable) << "" << 0;
+    QTest::newRow("array: unreadable") << R"([{"CMD":"ReMachineID"}])" << int(ComReply::Unreadable) << "" << 0;
 }
 
 void TestFrameCodec::decode()
@@ -209,8 +220,9 @@ void TestFrameCodec::decode()
     QCOMPARE(int(reply.kind), kind);
     QCOMPARE(reply.machineid, machineid);
     QCOMPARE(reply.resultSize, size);
-    const bool notJson = json == "**AA##" || json.isEmpty();
-    QCOMPARE(logged("JSON格式错误"), notJson);
+    // An unreadable frame carries its text as received.
+    QCOMPARE(reply.text, kind == int(ComReply::Unreadable) ? json : QString());
+    QCOMPARE(logged("JSON格式错误"), json == "**AA##");
 }
 
 void TestFrameCodec::resultQueryMembers()
@@ -236,6 +248,41 @@ void TestFrameCodec::resultQueryMembers()
     decoded = ComReply::decode(QJsonDocument(noZip).toJson());
     QVERIFY(!decoded.record.contains("zipname"));
     QCOMPARE(decoded.record.size(), expected.size() - 1);
+}
+
+// A record's row: a whole number from 1, sent as a number or as a text
+// holding one; a record without such a row is an unreadable frame.
+void TestFrameCodec::recordRow_data()
+{
+    QTest::addColumn<QString>("rowid");
+    QTest::addColumn<int>("row");
+    QTest::newRow("number") << "7" << 7;
+    QTest::newRow("whole number written with a fraction") << "7.0" << 7;
+    QTest::newRow("text holding a number") << R"("7")" << 7;
+    QTest::newRow("missing") << "" << 0;
+    QTest::newRow("NaN") << "NaN" << 0;
+    QTest::newRow("Infinity") << "Infinity" << 0;
+    QTest::newRow("fraction") << "7.5" << 0;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("negative") << "-2" << 0;
+    QTest::newRow("text that is no number") << R"("seven")" << 0;
+    QTest::newRow("null") << "null" << 0;
+}
+
+void TestFrameCodec::recordRow()
+{
+    QFETCH(QString, rowid);
+    QFETCH(int, row);
+    const QString json = rowid.isEmpty() ? QString(R"({"CMD":"ReResultQuery","MachineID":"M1"})")
+                                         : QString(R"({"CMD":"ReResultQuery","rowid":%1,"MachineID":"M1"})").arg(rowid);
+    const ComReply reply = ComReply::decode(json);
+    if (row == 0) {
+        QCOMPARE(int(reply.kind), int(ComReply::Unreadable));
+        QCOMPARE(reply.text, json);
+        return;
+    }
+    QCOMPARE(int(reply.kind), int(ComReply::ResultQuery));
+    QCOMPARE(reply.record.value("rowid"), QJsonValue(row));
 }
 
 void TestFrameCodec::refusedNumbersQuoted_data()
@@ -299,8 +346,8 @@ void TestFrameCodec::refusedNumbersKeptAsText()
     QCOMPARE(results.at(1).toObject().value("I").toArray(), (QJsonArray {"1e309", 25, 40, 0, 60, "g/L"}));
     QVERIFY(!logged("JSON格式错误"));
 
-    // Not JSON even so: nothing decoded, the error logged.
-    QCOMPARE(int(ComReply::decode(R"({"CMD":"ReResultQuery","rowid":NaN,})").kind), int(ComReply::None));
+    // Not JSON even so: unreadable, the error logged.
+    QCOMPARE(int(ComReply::decode(R"({"CMD":"ReResultQuery","rowid":NaN,})").kind), int(ComReply::Unreadable));
     QVERIFY(logged("JSON格式错误"));
 }
 
@@ -310,6 +357,7 @@ void TestFrameCodec::parseJsonEmits()
     QSignalSpy ids(&link, &PcComData::sendmachineid);
     QSignalSpy sizes(&link, &PcComData::sendresultSize);
     QSignalSpy rows(&link, &PcComData::sendresultQuery);
+    QSignalSpy unreadable(&link, &PcComData::sendunreadable);
 
     // Frames through the link's own parser step, then decoded as the reader does.
     link.unpack(FrameCodec::pack(R"({"CMD":"ReMachineID","MachineID":"M1"})")
@@ -320,6 +368,15 @@ void TestFrameCodec::parseJsonEmits()
     for (const QString& json : link.completedPayloads())
         known << link.parseJSON(json);
     QCOMPARE(known, (QList<bool> {true, true, false, true}));
+    // The acknowledgement's text is no reply: a whole frame that cannot be
+    // read. A damaged frame never reaches the decoder.
+    QCOMPARE(unreadable.size(), 1);
+    QCOMPARE(unreadable.at(0).at(0).toString(), QString("**AA##"));
+    QByteArray damaged = FrameCodec::pack(R"({"CMD":"ReResultQuery","rowid":2,"MachineID":"M1"})");
+    damaged[12] = char(damaged.at(12) ^ 0x10);
+    const int complete = link.completedPayloads().size();
+    link.unpack(damaged);
+    QCOMPARE(link.completedPayloads().size(), complete);
     QCOMPARE(ids.size(), 1);
     QCOMPARE(ids.at(0).at(0).toString(), QString("M1"));
     QCOMPARE(sizes.size(), 1);

@@ -11,10 +11,14 @@
 #include "ptylines.h"
 
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <csignal>
@@ -94,6 +98,7 @@ private slots:
     void silenceThenReconnect();
     void lineGoneMidDownload();
     void lineGoneAtRest();
+    void passedOverRecordShownUnreadable();
     void disconnectStopsEverything();
     void languageChangeWhileConnected();
     void killedMidDownloadAndRestarted();
@@ -205,8 +210,9 @@ void TestDownload::silenceThenReconnect()
     QTest::mouseClick(okButton(*w), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(storedCount(fx) >= 3, 10000);
 
-    // The analyzer falls silent: three reopens, each asking the machine ID
-    // (the time-out itself is timed in lineGoneMidDownload).
+    // The analyzer falls silent in the middle of a download: the awaited
+    // record fails ten times on the line (the time-out itself is timed in
+    // lineGoneMidDownload), then the download stops.
     sim.stop();
     Simulator silent;
     QVERIFY(silent.start(m_far, {"--count", "30", "--misbehave", "silent"}));
@@ -219,7 +225,11 @@ void TestDownload::silenceThenReconnect()
     QCOMPARE(answer.last().title, QString("警告"));
     QCOMPARE(answer.last().text, QString("串口已断开连接,请重新连接！"));
     QCOMPARE(okButton(*w)->text(), QString("重新连接"));
-    QCOMPARE(silent.commands(), (QStringList {machineIdRequest(), machineIdRequest(), machineIdRequest()}));
+    const QStringList asked = silent.commands();
+    // Its first request went to the analyzer that left; nine more: ten failures.
+    QCOMPARE(asked.size(), DownloadExchange::MaxLineFaults - 1);
+    QVERIFY2(asked.first().startsWith(R"({"CMD":"ResultQuery")"), qPrintable(asked.first()));
+    QCOMPARE(asked.count(asked.first()), DownloadExchange::MaxLineFaults - 1);
     QVERIFY2(log.lines().size() < 200, qPrintable(QString::number(log.lines().size())));
     // The port is closed: it can be opened again from outside.
     QTRY_VERIFY_WITH_TIMEOUT(!PcComData::Instance()->isPortOpen(), 2000);
@@ -309,6 +319,43 @@ void TestDownload::lineGoneAtRest()
     QTRY_COMPARE_WITH_TIMEOUT(again.count(machineIdRequest()), 1, 5000);
     QTest::mouseClick(okButton(*w), Qt::LeftButton);
     QCOMPARE(answer.count(), 1);
+}
+
+// A record passed over is one of the list's records, shown as unreadable in
+// the pane (which then refuses saves and outputs as for any such record).
+void TestDownload::passedOverRecordShownUnreadable()
+{
+    IndexFixture fx;
+    QJsonArray records;
+    for (int row = 1; row <= 3; ++row)
+        records.append(row == 2 ? QJsonValue("{not a record")
+                                : QJsonValue(QJsonObject {{"chkdatetime", "20240102-030405"}, {"panelindex", row},
+                                      {"patientinfo", QJsonObject {{"name", "Rex"}}}}));
+    QVERIFY(fx.dir().writeFile("records.json", QJsonDocument(QJsonObject {{"records", records}}).toJson()));
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--records", fx.dir().filePath("records.json")}));
+    auto w = fx.window();
+    QVERIFY(choosePort(*w, m_near));
+    auto* exchange = w->findChild<DownloadExchange*>();
+    QVERIFY(exchange);
+    exchange->setReplyTimeouts(400, 400);
+    MessageBoxAnswer answer;
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 5000);
+    QCOMPARE(answer.last().text, QString("第2条记录无法读取，已跳过。"));
+
+    const QStringList ids = fx.storeRows("SELECT id FROM PanelChkResult WHERE testresults = '{not a record'");
+    QCOMPARE(ids.size(), 1);
+    const int id = ids.first().toInt();
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(IndexFixture::listedIds(*w).size(), 3, 5000);
+    QVERIFY(IndexFixture::listedIds(*w).contains(id));
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    const QString unreadable = QStringLiteral("检测结果无法读取，未作修改。");
+    auto* table = w->findChild<QTableWidget*>("tableWidget_2");
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), unreadable);
 }
 
 void TestDownload::disconnectStopsEverything()

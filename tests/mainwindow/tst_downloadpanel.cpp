@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -74,7 +75,8 @@ private slots:
     void retranslationShowsTheExchangeState();
     void stopForRestore();
     void portLostAtRest();
-    void unreadableRecordNamed();
+    void unreadableRecordsNamed_data();
+    void unreadableRecordsNamed();
     void comboKeepsTheCurrentPort_data();
     void comboKeepsTheCurrentPort();
 
@@ -204,9 +206,33 @@ void TestDownloadPanel::stopForRestore()
     QVERIFY(!p.exchange()->replyTimer()->isActive() && !p.exchange()->countTimer()->isActive());
     // The restore reloads the list itself, once the store is back.
     QCOMPARE(reloads.count(), 0);
+
+    // What was written before the stop may still be on its way: once the
+    // link has closed the port, a marker written behind it on the same line
+    // shows when the analyzer has read all of it.
+    QTRY_VERIFY_WITH_TIMEOUT(!PcComData::Instance()->isRunning() && !PcComData::Instance()->isPortOpen(), 2000);
+    const QByteArray marker = R"({"CMD":"SimControl","Mode":"","Marker":1})";
+    {
+        QSerialPort line(m_near);
+        QVERIFY(line.open(QIODevice::ReadWrite));
+        QByteArray frame = QByteArray("\xAD\x7C\xEF\xFD", 4);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            frame.append(char(marker.size() >> shift));
+        frame.append(marker);
+        char check = 0;
+        for (char c : frame)
+            check ^= c;
+        frame.append(check);
+        line.write(frame);
+        QVERIFY(line.waitForBytesWritten(2000));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(sim.requests().contains(QString::fromUtf8(marker)), 5000);
     const QStringList sent = sim.requests();
+    // Nothing is written after the stop: no timer runs that could reopen the
+    // port and ask again.
     QTest::qWait(1000);
     QCOMPARE(sim.requests(), sent);
+    QCOMPARE(sent.last(), QString::fromUtf8(marker));
 }
 
 // The adapter pulled while the link rests: the panel says so once, offers to
@@ -239,28 +265,39 @@ void TestDownloadPanel::portLostAtRest()
     QCOMPARE(answer.count(), 1);
 }
 
-// A record the link cannot read is named to the user by its number, once;
-// the records after it download and the connection stays.
-void TestDownloadPanel::unreadableRecordNamed()
+// Records the link cannot read are named to the user in one message when the
+// download rests; the records after them download and the connection stays.
+void TestDownloadPanel::unreadableRecordsNamed_data()
 {
+    QTest::addColumn<QVector<int>>("unreadable");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one") << QVector<int> {2} << "第2条记录无法读取，已跳过。";
+    QTest::newRow("several") << QVector<int> {2, 4} << "以下记录无法读取，已跳过：2, 4";
+}
+
+void TestDownloadPanel::unreadableRecordsNamed()
+{
+    QFETCH(QVector<int>, unreadable);
+    QFETCH(QString, message);
     IndexFixture fx;
     QJsonArray records;
-    for (int row = 1; row <= 4; ++row)
-        records.append(row == 2 ? QJsonValue("{not a record")
-                                : QJsonValue(QJsonObject {{"chkdatetime", "20240102-030405"}, {"panelindex", row},
-                                      {"patientinfo", QJsonObject {{"name", "Rex"}}}}));
+    for (int row = 1; row <= 5; ++row)
+        records.append(unreadable.contains(row)
+                ? QJsonValue("{not a record")
+                : QJsonValue(QJsonObject {{"chkdatetime", "20240102-030405"}, {"panelindex", row},
+                      {"patientinfo", QJsonObject {{"name", "Rex"}}}}));
     QVERIFY(fx.dir().writeFile("records.json", QJsonDocument(QJsonObject {{"records", records}}).toJson()));
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--records", fx.dir().filePath("records.json")}));
     Panel p;
-    p.exchange()->setReplyTimeouts(600, 600);
+    p.exchange()->setReplyTimeouts(400, 400);
     p.ports->addItem(m_near);
     MessageBoxAnswer answer;
     p.button->click();
-    QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 5, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 5000);
     QCOMPARE(answer.last().title, QString("警告"));
-    QCOMPARE(answer.last().text, QString("第2条记录无法读取，已跳过。"));
+    QCOMPARE(answer.last().text, message);
     QTest::qWait(1500);
     QCOMPARE(answer.count(), 1);
     QCOMPARE(p.button->text(), QString("断开连接"));

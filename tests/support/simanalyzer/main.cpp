@@ -12,7 +12,9 @@
 //   --port PATH          the line to open (required)
 //   --records FILE       JSON {"MachineID": "...", "records": [ {...}, ... ]};
 //                        a record given as a string is sent as that very
-//                        payload, for replies that are no valid JSON
+//                        payload, for replies that are no valid JSON; a
+//                        string "ResultSize" is sent as the count's value
+//                        as it stands (e.g. Infinity)
 //   --count N            N generated records instead of a file
 //   --items N            test items per generated record (default 2, at most 40)
 //   --offset K           generated records are rows K+1..K+N of K+N (rows up
@@ -21,6 +23,12 @@
 //   --machineid ID       machine ID (default SIM-0001, or the file's)
 //   --misbehave LIST     comma-separated faults, see below
 //   --pause MS           pause inside a split write (default 300)
+//   --corrupt N          every Nth reply frame goes out with one payload bit
+//                        flipped (its check byte then wrong)
+//   --stray N            every Nth reply frame goes out with stray bytes
+//                        inside its payload
+//   --biterrors N        each bit of every reply frame flipped with a chance
+//                        of N in 100,000 (--seed S makes the run repeatable)
 // The control request {"CMD":"SimControl","Mode":"LIST"} replaces the faults
 // at run time (it is not answered).
 //
@@ -52,6 +60,7 @@
 #include <QHash>
 #include <QSerialPort>
 #include <QSet>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <cstdio>
@@ -122,9 +131,14 @@ public:
     QString machineId = QStringLiteral("SIM-0001");
     QVector<QJsonObject> records;
     QHash<int, QByteArray> rawRows; // row -> payload sent as it stands
+    QByteArray rawSize;             // the count as it stands, when the file gives one
     QSet<QString> faults;
     int pauseMs = 300;
     int offset = 0;
+    int corruptEvery = 0;
+    int strayEvery = 0;
+    int bitErrors = 0; // per 100,000 bits
+    QRandomGenerator random {1};
 
     int total() const { return offset + int(records.size()); }
     QJsonObject recordOf(int row) const { return row > offset ? records.at(row - offset - 1) : generatedRecord(row); }
@@ -165,6 +179,7 @@ public:
 
 private:
     QByteArray m_in;
+    int m_sent = 0; // reply frames so far
     int m_next = 0; // next row of the running range, 0 when none
     int m_end = 0;
 
@@ -184,16 +199,24 @@ private:
         } else if (cmd == "MachineID") {
             reply(QJsonObject {{"CMD", "ReMachineID"}, {"MachineID", machineId}});
         } else if (cmd == "ResultSize") {
-            reply(sizeReply());
+            replySize();
         } else if (req.value("receivemachineidCMD").toString() == "ResultSize") {
             if (!faults.contains("nofirstsize"))
-                reply(sizeReply());
+                replySize();
         } else if (cmd == "ResultQuery") {
             m_next = qMax(1, req.value("IDStart").toInt());
             m_end = qMin(total(), req.value("IDEnd").toInt());
             if (m_next <= m_end)
                 sendRow(m_next);
         }
+    }
+
+    void replySize()
+    {
+        if (rawSize.isEmpty())
+            reply(sizeReply());
+        else
+            send(R"({"CMD":"ReResultSize","ResultSize":)" + rawSize + "}");
     }
 
     QJsonObject sizeReply() const { return QJsonObject {{"CMD", "ReResultSize"}, {"ResultSize", total()}}; }
@@ -233,9 +256,25 @@ private:
 
     void reply(const QJsonObject& obj) { send(QJsonDocument(obj).toJson(QJsonDocument::Compact)); }
 
+    // The line's damage to one reply frame, as the options ask.
+    QByteArray damaged(QByteArray frame)
+    {
+        ++m_sent;
+        if (corruptEvery > 0 && m_sent % corruptEvery == 0 && frame.size() > 9)
+            frame[8 + (frame.size() - 9) / 2] = char(frame.at(8 + (frame.size() - 9) / 2) ^ 0x04);
+        if (strayEvery > 0 && m_sent % strayEvery == 0)
+            frame.insert(8 + (frame.size() - 9) / 2, QByteArray("\x13\xAD\x00", 3));
+        if (bitErrors > 0) {
+            for (int bit = 0; bit < frame.size() * 8; ++bit)
+                if (random.bounded(100000u) < quint32(bitErrors))
+                    frame[bit / 8] = char(frame.at(bit / 8) ^ (1 << (bit % 8)));
+        }
+        return frame;
+    }
+
     void send(const QByteArray& payload)
     {
-        const QByteArray frame = frameOf(payload);
+        const QByteArray frame = damaged(frameOf(payload));
         if (faults.contains("silent"))
             return;
         if (faults.contains("close")) {
@@ -294,6 +333,10 @@ int main(int argc, char* argv[])
     cli.addOption({"machineid", "Machine ID.", "id"});
     cli.addOption({"misbehave", "Faults, comma-separated.", "list"});
     cli.addOption({"pause", "Pause inside split writes (ms).", "ms"});
+    cli.addOption({"corrupt", "Every Nth reply with a flipped bit.", "n"});
+    cli.addOption({"stray", "Every Nth reply with stray bytes inside.", "n"});
+    cli.addOption({"biterrors", "Bit errors per 100,000 bits.", "n"});
+    cli.addOption({"seed", "Seed of the bit errors.", "s"});
     cli.process(app);
     if (!cli.isSet("port")) {
         std::fprintf(stderr, "simanalyzer: --port is required\n");
@@ -310,6 +353,7 @@ int main(int argc, char* argv[])
         const QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
         if (doc.contains("MachineID"))
             sim.machineId = doc.value("MachineID").toString();
+        sim.rawSize = doc.value("ResultSize").toString().toUtf8();
         for (const QJsonValue& v : doc.value("records").toArray()) {
             if (v.isString())
                 sim.rawRows.insert(sim.records.size() + 1, v.toString().toUtf8());
@@ -329,6 +373,11 @@ int main(int argc, char* argv[])
         sim.faults.insert(f.trimmed());
     if (cli.isSet("pause"))
         sim.pauseMs = cli.value("pause").toInt();
+    sim.corruptEvery = cli.value("corrupt").toInt();
+    sim.strayEvery = cli.value("stray").toInt();
+    sim.bitErrors = cli.value("biterrors").toInt();
+    if (cli.isSet("seed"))
+        sim.random.seed(cli.value("seed").toUInt());
 
     sim.port.setPortName(cli.value("port"));
     sim.port.setBaudRate(115200);
