@@ -191,8 +191,10 @@ ComReply ComReply::decode(const QString& json)
 {
     ComReply reply;
     // Nothing in it: no reply, nor a record that could be read.
-    if (json.trimmed().isEmpty())
+    if (json.trimmed().isEmpty()) {
+        qDebug() << "JSON格式错误" << "空数据";
         return reply;
+    }
     auto unreadable = [&reply, &json] {
         reply.kind = Unreadable;
         reply.text = json;
