@@ -194,10 +194,20 @@ bool DownloadExchange::handleRecordTimeout()
         }
         qDebug() << "记录未完整收到，重新请求:" << row << m_lineFaults;
     }
+    askAgain();
+    return true;
+}
+
+void DownloadExchange::askAgain()
+{
     // What is left of a damaged frame would swallow the reply asked for now.
     m_link->ClearLeaveData();
     receiveresultSize(analyzerRows());
-    return true;
+    // The batch that would have ended the download (and shown its last
+    // record) was the one lost: nothing is asked for any more, so the list
+    // takes what was stored now.
+    if (m_awaitedRow == 0 && !m_storeFailed && comOpen())
+        emit listGrew();
 }
 
 void DownloadExchange::passOver(int row, const QString& text)
@@ -220,8 +230,7 @@ void DownloadExchange::passOver(int row, const QString& text)
         }
         m_passedOver.append(row);
     }
-    m_link->ClearLeaveData();
-    receiveresultSize(analyzerRows());
+    askAgain();
 }
 
 void DownloadExchange::giveUp()

@@ -182,6 +182,8 @@ private:
     // The download cannot go on: the reader ends, the port closes, the
     // button offers to reconnect and the window warns.
     void giveUp();
+    // Asks for the device's next row after a lost or passed-over reply.
+    void askAgain();
     // Names the rows passed over since the last time, if any.
     void reportPassedOver();
     void stopOnStoreFailure();

@@ -666,12 +666,19 @@ void TestDownloadExchange::damagedLine()
     Rig rig(m_near);
     rig.exchange.setReplyTimeouts(500, 500);
     QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    // What the list holds after each time it takes the stored records.
+    int listed = 0;
+    QObject::connect(&rig.exchange, &DownloadExchange::listGrew, [&listed] {
+        listed = storedRows("SIM-0001").size();
+    });
     LogCapture log;
     rig.exchange.toggleConnection();
     QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 60000);
     QVERIFY(waitForRest(rig.exchange, 10000));
 
     QCOMPARE(storedRows("SIM-0001"), oneTo(records));
+    // A lost reply to the last batch leaves no record out of the list.
+    QCOMPARE(listed, records);
     QCOMPARE(firstValues(), QStringList(QVector<QString>(records, "number").toList()));
     // The line did damage records, and each was asked for again.
     QVERIFY(log.contains("记录未完整收到，重新请求"));
