@@ -222,7 +222,8 @@ void TestFrameCodec::decode()
     QCOMPARE(reply.resultSize, size);
     // An unreadable frame carries its text as received.
     QCOMPARE(reply.text, kind == int(ComReply::Unreadable) ? json : QString());
-    QCOMPARE(logged("JSON格式错误"), json == "**AA##");
+    // An empty payload is no JSON either, though nothing that could be a record.
+    QCOMPARE(logged("JSON格式错误"), json == "**AA##" || json.isEmpty());
 }
 
 void TestFrameCodec::resultQueryMembers()
