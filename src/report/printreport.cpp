@@ -509,11 +509,11 @@ void printReport<T>::addResultRows(
         const QString color = _measuringLimit
             ? getResultStyleAsChartEx(result.m_dbresult, result.m_down, result.m_up, result.m_upHide, image, arrow)
             : getResultStyleAsChart(result.m_dbresult, result.m_down, result.m_up, image, arrow);
-        // A value that is no number (">500") is never marked, but its row
-        // keeps the bar's empty frame: as tall as its neighbours, and read
-        // as "not placed on the scale" rather than as a row without range.
-        if (m_blchart && image.isEmpty() && std::isnan(result.m_dbresult) && !result.m_result.isEmpty()
-            && (result.m_up != 0 || result.m_down != 0))
+        // A row with a range whose value is not placed on the scale (text
+        // such as ">500", no value, an inverted range) keeps the bar's empty
+        // frame: as tall as its neighbours, and read as "not placed" rather
+        // than as a row without range.
+        if (m_blchart && image.isEmpty() && (result.m_up != 0 || result.m_down != 0))
             image = barHtml(kNoMark, QString());
         elementBase* row = _parent->add(reportHtml::createElement<T>(QStringLiteral("tr"),
             color.isEmpty() ? QMap<QString, QString>()

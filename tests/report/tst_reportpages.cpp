@@ -202,8 +202,9 @@ void tst_reportpages::textValueRowLikeTheOthers_data()
     QTest::newRow("English, A5") << "English" << 0;
 }
 
-// A value the analyzer sends as text is never placed on the bar, but its row
-// keeps the empty bar frame and so the same height as every other row.
+// A value the analyzer sends as text, no value and an inverted range are
+// never placed on the bar, but their rows keep the empty bar frame and so the
+// same height as every other row.
 void tst_reportpages::textValueRowLikeTheOthers()
 {
     QFETCH(QString, lang);
@@ -216,12 +217,17 @@ void tst_reportpages::textValueRowLikeTheOthers()
         results[r].m_dbresult = std::numeric_limits<double>::quiet_NaN();
         results[r].m_result = r == 1 ? QStringLiteral(">500") : QStringLiteral("<10");
     }
+    // No value, and a range stored upside down: not placed on the scale either.
+    results[4].m_dbresult = -1000;
+    std::swap(results[5].m_down, results[5].m_up);
+    QVERIFY(results[5].m_down > results[5].m_up);
     const QString body = report.getHtmlResult(results);
 
-    // One bar frame per row, every third bordered; a mark on the numbers only.
+    // One bar frame per row, every third bordered; a mark on the numbers
+    // placed on a sound range only.
     QCOMPARE(body.count("<table  style='border-collapse: collapse;'  width='100%' ><tr ><td  style='border-top"),
         results.size());
-    QCOMPARE(body.count("background-color"), results.size() - 2);
+    QCOMPARE(body.count("background-color"), results.size() - 4);
 
     const QVector<qreal> tops = rowTops(body, plate == 0 ? 750 : 700);
     QCOMPARE(tops.size(), results.size() + 1); // the heading first
