@@ -308,6 +308,14 @@ QString commonFunc::getOrgansByName(const QString& _name)
     return QStringLiteral("全身");
 }
 
+QString commonFunc::foldAscii(QString _text)
+{
+    for (QChar& c : _text)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return _text;
+}
+
 bool commonFunc::storedNumber(const QJsonValue& _value, double& _number)
 {
     if (_value.isUndefined() || _value.isNull()) {

@@ -51,6 +51,10 @@ public:
     // A stored result value that is no number as it was received.
     static QString storedText(const QJsonValue& _value);
 
+    // Upper-case ASCII letters made lower-case, as SQLite's LIKE and NOCASE
+    // compare them; every other character stays itself.
+    static QString foldAscii(QString _text);
+
     static void replaceFile(const QString& _oldPath, const QString& _newPath);
 
     // True when an existing file is in use by another program: another

@@ -4,18 +4,24 @@
 
 namespace {
 constexpr double kMissing = -1000.0;
+
+bool isSet(double bound)
+{
+    return bound != kMissing && !std::isnan(bound);
+}
 } // namespace
+
+bool hasRange(double low, double high)
+{
+    return (isSet(low) || isSet(high)) && !(low == 0 && high == 0);
+}
 
 RangeMark rangeMark(double value, double low, double high)
 {
-    if (value == kMissing || std::isnan(value))
+    if (value == kMissing || std::isnan(value) || !hasRange(low, high))
         return RangeMark::None;
-    const bool lowSet = low != kMissing && !std::isnan(low);
-    const bool highSet = high != kMissing && !std::isnan(high);
-    if (!lowSet && !highSet)
-        return RangeMark::None;
-    if (low == 0 && high == 0)
-        return RangeMark::None;
+    const bool lowSet = isSet(low);
+    const bool highSet = isSet(high);
     // Read either way, an inverted range would call the same value high on
     // one page and low on another.
     if (lowSet && highSet && low > high)

@@ -15,3 +15,5 @@ enum class RangeMark {
 // lower bound is above its upper one. A missing bound (-1000) marks nothing
 // on its own side. Value and bounds are in the same unit system.
 RangeMark rangeMark(double value, double low, double high);
+// False for an item without a range: both bounds 0, or both missing.
+bool hasRange(double low, double high);

@@ -22,6 +22,7 @@
 //   prefetchedListOnlyWhileNothingWasWritten.
 #include "recordlistread.h"
 
+#include "commonfunc.h"
 #include "localtable.h"
 #include "threadstart.h"
 #include "wallclock.h"
@@ -454,16 +455,6 @@ int keyField(sqlite3_value* key)
     return PatientFields::field(text, sqlite3_value_bytes(key));
 }
 
-// Upper-case ASCII letters made lower-case, as SQLite's LIKE compares them;
-// every other character stays itself.
-QString foldAscii(QString text)
-{
-    for (QChar& c : text)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    return text;
-}
-
 // list_patient_field(patientinfo, key): the field's text as the list shows
 // it, empty when the record has none.
 void sqlListedPatientField(sqlite3_context* context, int, sqlite3_value** argv)
@@ -499,12 +490,12 @@ void sqlListedPatientContains(sqlite3_context* context, int, sqlite3_value** arg
         wanted = *kept;
     } else {
         const char* typed = reinterpret_cast<const char*>(sqlite3_value_text(argv[2]));
-        wanted = foldAscii(QString::fromUtf8(typed, sqlite3_value_bytes(argv[2])));
+        wanted = commonFunc::foldAscii(QString::fromUtf8(typed, sqlite3_value_bytes(argv[2])));
         sqlite3_set_auxdata(context, 2, new QString(wanted), [](void* kept) { delete static_cast<QString*>(kept); });
     }
     PatientFields patient;
     patient.read(PatientFields::Argument {argv[0]});
-    sqlite3_result_int(context, foldAscii(patient.text(PatientFields::Field(f))).contains(wanted) ? 1 : 0);
+    sqlite3_result_int(context, commonFunc::foldAscii(patient.text(PatientFields::Field(f))).contains(wanted) ? 1 : 0);
 }
 
 // The connections the search functions were added to. A connection drops

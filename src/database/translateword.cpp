@@ -1,5 +1,6 @@
 #include "translateword.h"
 
+#include "commonfunc.h"
 #include "currentlanguage.h"
 #include "dataaccess.h"
 
@@ -165,31 +166,18 @@ QString Translateword::trans(QString str)
     return text ? *text : str;
 }
 
-namespace {
-bool sameAsciiFolded(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    auto fold
-        = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + ('a' - 'A')) : c; };
-    for (int i = 0; i < a.size(); ++i)
-        if (fold(a.at(i)) != fold(b.at(i)))
-            return false;
-    return true;
-}
-} // namespace
-
 QStringList Translateword::textsShownAs(const QString& shown, Comparison comparison)
 {
     QStringList texts;
     if (shown.isEmpty())
         return texts;
+    const QString folded = comparison == Exact ? QString() : commonFunc::foldAscii(shown);
     // trans() of every text of the table, the language read once.
     const QString language = CurrentLanguage::getLanguage();
     for (auto row = m_mapTrans.cbegin(); row != m_mapTrans.cend(); ++row) {
         const QString* text = cellFor(*row, language);
         const QString& rowShown = text ? *text : row.key();
-        if (comparison == Exact ? rowShown == shown : sameAsciiFolded(rowShown, shown))
+        if (comparison == Exact ? rowShown == shown : commonFunc::foldAscii(rowShown) == folded)
             texts.append(row.key());
     }
     return texts;

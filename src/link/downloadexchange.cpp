@@ -403,11 +403,9 @@ void DownloadExchange::receiveresultSize(int size)
 
 void DownloadExchange::receiveresultQuery(const QJsonObject& data)
 {
-    const int row = ComReply::rowOf(data.value(QStringLiteral("rowid")));
-    if (row == 0) {
-        receiveunreadable(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
-        return;
-    }
+    // The link hands on only records with a usable "rowid", as a number
+    // (ComReply::decode); any other reply came as unreadable.
+    const int row = data.value(QStringLiteral("rowid")).toInt();
     m_replyTimer->stop();
     if (!acceptsReplies())
         return;

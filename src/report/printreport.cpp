@@ -513,7 +513,7 @@ void printReport<T>::addResultRows(
         // such as ">500", no value, an inverted range) keeps the bar's empty
         // frame: as tall as its neighbours, and read as "not placed" rather
         // than as a row without range.
-        if (m_blchart && image.isEmpty() && (result.m_up != 0 || result.m_down != 0))
+        if (m_blchart && image.isEmpty() && hasRange(result.m_down, result.m_up))
             image = barHtml(kNoMark, QString());
         elementBase* row = _parent->add(reportHtml::createElement<T>(QStringLiteral("tr"),
             color.isEmpty() ? QMap<QString, QString>()
