@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <QVector>
 
 #include <sqlite3.h>
 
@@ -75,16 +78,26 @@ public:
     sqlite3* handle() const { return m_db; }
     QString message() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory"); }
 
-    // The first column of every row of sql; false (the reason in *error,
-    // not logged) when the statement fails.
-    bool column(const char* sql, QStringList& out, QString* error)
+    // Every row of sql as texts (NULL as an empty text), with values bound
+    // to ?1, ?2, ...; false (the reason in *error, not logged) when the
+    // statement fails.
+    bool rows(const char* sql, QVector<QStringList>& out, QString* error, const QStringList& values = {})
     {
         sqlite3_stmt* stmt = nullptr;
         int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
+        QVector<QByteArray> bound;
+        for (int i = 0; rc == SQLITE_OK && i < values.size(); ++i) {
+            bound.append(values.at(i).toUtf8());
+            rc = sqlite3_bind_text(stmt, i + 1, bound.last().constData(), bound.last().size(), SQLITE_TRANSIENT);
+        }
         if (rc == SQLITE_OK) {
             while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-                out << QString::fromUtf8(text ? text : "");
+                QStringList row;
+                for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                    row << QString::fromUtf8(text ? text : "");
+                }
+                out << row;
             }
         }
         const QString reason = message();
@@ -94,6 +107,16 @@ public:
         if (error)
             *error = reason;
         return false;
+    }
+    // The first column of every row.
+    bool column(const char* sql, QStringList& out, QString* error, const QStringList& values = {})
+    {
+        QVector<QStringList> all;
+        if (!rows(sql, all, error, values))
+            return false;
+        for (const QStringList& row : qAsConst(all))
+            out << row.value(0);
+        return true;
     }
 
 private:
@@ -201,9 +224,143 @@ bool byteCopy(const QString& from, const QString& to, QString* error)
 const char* const kTablesSql
     = "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name";
 
-// The tables of the seed a store of this name starts from: what a store of
-// that mode holds.
-bool seedTables(const QString& storeFile, QStringList& out, QString* error)
+// The counters of AUTOINCREMENT keys, in the words SQLite itself creates
+// them with.
+const char* const kSequenceSql = "CREATE TABLE sqlite_sequence(name,seq)";
+
+// The one schema object the program adds to a store: the index the
+// per-device counts create on the record table (Indexdb), as readShape
+// describes it.
+const char* const kDeviceIndex = "panelchkresult_machineid_status|c|0|0|machineid 0 binary|status 0 binary";
+
+// Upper case for ASCII letters only, as SQLite compares keywords and names.
+QString asciiUpper(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c.unicode() < 0x80)
+            c = c.toUpper();
+    return out;
+}
+
+// What decides how a table takes the program's writes and reads, as lines
+// that are equal when two tables act the same: each column (name, declared
+// type, NOT NULL, default, key position, generated) and each index (name,
+// what made it, unique, partial, its key columns with order and collation).
+struct TableShape
+{
+    QString name;
+    QStringList columns;
+    QStringList indexes;
+    QSet<QString> words; // the column names and the words of their types, upper case
+};
+
+bool readShape(Connection& db, const QString& table, TableShape& shape, QString* error)
+{
+    shape.name = table;
+    QVector<QStringList> columns;
+    if (!db.rows("SELECT lower(name), lower(replace(type, ' ', '')), \"notnull\", quote(dflt_value), pk, hidden "
+                 "FROM pragma_table_xinfo(?1) ORDER BY cid",
+            columns, error, {table}))
+        return false;
+    static const QRegularExpression nonWord(QStringLiteral("[^a-z0-9_]+"));
+    for (const QStringList& column : qAsConst(columns)) {
+        shape.columns << column.join(QLatin1Char('|'));
+        shape.words.insert(asciiUpper(column.at(0)));
+        for (const QString& word : column.at(1).split(nonWord, Qt::SkipEmptyParts))
+            shape.words.insert(asciiUpper(word));
+    }
+    QVector<QStringList> indexes;
+    if (!db.rows("SELECT name, origin, \"unique\", partial FROM pragma_index_list(?1)", indexes, error, {table}))
+        return false;
+    for (QStringList index : qAsConst(indexes)) {
+        QVector<QStringList> keys;
+        if (!db.rows("SELECT lower(name), \"desc\", lower(coll) FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno",
+                keys, error, {index.at(0)}))
+            return false;
+        index[0] = index.at(0).toLower();
+        for (const QStringList& key : qAsConst(keys))
+            index << key.join(QLatin1Char(' '));
+        shape.indexes << index.join(QLatin1Char('|'));
+    }
+    shape.indexes.sort();
+    return true;
+}
+
+// The unquoted words of a CREATE statement in upper case, comments skipped.
+// Quoted names, numbers, brackets and commas are all else a plain table
+// definition holds: false for any other character.
+bool bareWords(const QString& sql, QStringList& words)
+{
+    auto isWord = [](QChar c) {
+        return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c.unicode() >= 0x80;
+    };
+    const int n = sql.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c.isSpace() || c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(',')) {
+            ++i;
+        } else if (sql.midRef(i, 2) == QLatin1String("--")) {
+            i = sql.indexOf(QLatin1Char('\n'), i);
+            if (i < 0)
+                break;
+        } else if (sql.midRef(i, 2) == QLatin1String("/*")) {
+            i = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (i < 0)
+                return false;
+            i += 2;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            int end = i + 1;
+            for (;;) {
+                end = sql.indexOf(close, end);
+                if (end < 0)
+                    return false;
+                // A doubled quote stands for itself; brackets have no escape.
+                if (close == QLatin1Char(']') || end + 1 >= n || sql.at(end + 1) != close)
+                    break;
+                end += 2;
+            }
+            i = end + 1;
+        } else if (c.isDigit()) {
+            while (i < n && sql.at(i).isDigit())
+                ++i;
+        } else if (isWord(c)) {
+            const int start = i;
+            while (i < n && isWord(sql.at(i)))
+                ++i;
+            words << asciiUpper(sql.mid(start, i - start));
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether sql is a plain CREATE TABLE of a table shaped as expected: its
+// only keywords those of a key and of NOT NULL. Any other constraint acts on
+// the program's writes without a word: ON CONFLICT REPLACE deletes a stored
+// record for each new one that matches it, ON CONFLICT IGNORE drops the new
+// one, COLLATE changes which machine IDs count as one device.
+bool plainDefinition(const QString& sql, const TableShape& expected)
+{
+    static const QSet<QString> keywords = {QStringLiteral("CREATE"), QStringLiteral("TABLE"), QStringLiteral("PRIMARY"),
+        QStringLiteral("KEY"), QStringLiteral("AUTOINCREMENT"), QStringLiteral("ASC"), QStringLiteral("DESC"),
+        QStringLiteral("NOT"), QStringLiteral("NULL")};
+    QStringList words;
+    if (!bareWords(sql, words) || words.size() < 2 || words.at(0) != QLatin1String("CREATE")
+        || words.at(1) != QLatin1String("TABLE"))
+        return false;
+    for (const QString& word : qAsConst(words))
+        if (!keywords.contains(word) && !expected.words.contains(word) && word != asciiUpper(expected.name))
+            return false;
+    return true;
+}
+
+// The tables of the seed a store of this name starts from, with their
+// shapes, by the name SQLite compares (ASCII case folded).
+bool seedShapes(const QString& storeFile, QMap<QString, TableShape>& out, QString* error)
 {
     QFile seed(QStringLiteral(":/DB/Chinese/") + storeFile);
     if (!seed.open(QIODevice::ReadOnly))
@@ -213,8 +370,70 @@ bool seedTables(const QString& storeFile, QStringList& out, QString* error)
     if (!db.openImage(image, error))
         return false;
     QString reason;
-    if (!db.column(kTablesSql, out, &reason) || out.isEmpty())
+    QStringList tables;
+    if (!db.column(kTablesSql, tables, &reason) || tables.isEmpty())
         return fail(error, QStringLiteral("the seed of %1 lists no tables %2").arg(storeFile, reason));
+    for (const QString& table : qAsConst(tables)) {
+        TableShape shape;
+        if (!readShape(db, table, shape, &reason))
+            return fail(error, QStringLiteral("the seed of %1 cannot be read: %2").arg(storeFile, reason));
+        out.insert(table.toLower(), shape);
+    }
+    return true;
+}
+
+// Why the table named in sql differs from expected; empty when it does not.
+QString shapeDifference(Connection& db, const QString& table, const QString& sql, const TableShape& expected)
+{
+    // Checked first: SQLite reads a virtual table's columns through its
+    // module.
+    if (!plainDefinition(sql, expected))
+        return QStringLiteral("its definition holds more than columns and a key");
+    TableShape shape;
+    QString reason;
+    if (!readShape(db, table, shape, &reason))
+        return reason;
+    if (shape.columns != expected.columns)
+        return QStringLiteral("other columns: ") + shape.columns.join(QLatin1String(", "));
+    if (shape.name.compare(QLatin1String("PanelChkResult"), Qt::CaseInsensitive) == 0)
+        shape.indexes.removeOne(QLatin1String(kDeviceIndex));
+    if (shape.indexes != expected.indexes)
+        return QStringLiteral("other indexes: ") + shape.indexes.join(QLatin1String(", "));
+    return QString();
+}
+
+// Every object of the file db that no store of the program holds, named:
+// triggers, views, tables of no seed, indexes but the device index and those
+// SQLite makes for a key, and tables of the seeds defined otherwise. Any of
+// them would act on what the program reads or writes.
+bool foreignObjects(Connection& db, QStringList& out, QString* error)
+{
+    QMap<QString, TableShape> known;
+    for (const QString& storeFile :
+        {DataBase::storeFileName(QStringLiteral("2")), DataBase::storeFileName(QStringLiteral("3"))})
+        if (!seedShapes(storeFile, known, error))
+            return false;
+    QVector<QStringList> objects;
+    if (!db.rows("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid", objects, error))
+        return false;
+    for (const QStringList& object : qAsConst(objects)) {
+        const QString& type = object.at(0);
+        const QString& name = object.at(1);
+        const auto table = known.constFind(object.at(2).toLower());
+        // An index of a known table is part of its shape.
+        if (type == QLatin1String("index") && table != known.cend())
+            continue;
+        if (type == QLatin1String("table") && name == QLatin1String("sqlite_sequence")
+            && object.at(3) == QLatin1String(kSequenceSql))
+            continue;
+        if (type == QLatin1String("table") && table != known.cend()) {
+            const QString difference = shapeDifference(db, name, object.at(3), *table);
+            if (!difference.isEmpty())
+                out << QStringLiteral("table %1 (%2)").arg(name, difference);
+            continue;
+        }
+        out << type + QLatin1Char(' ') + name;
+    }
     return true;
 }
 
@@ -331,8 +550,8 @@ bool StoreBackup::checkStore(const QString& path, const QString& storeFile, QStr
     // A file lacking the dictionaries, accounts or clinical texts would be
     // taken as a store and fail in every window that reads them. The tables
     // the upgrade adds may be missing: it runs on the restored store.
-    QStringList required;
-    if (!seedTables(storeFile, required, error))
+    QMap<QString, TableShape> required;
+    if (!seedShapes(storeFile, required, error))
         return false;
     QStringList tables;
     if (!db.column(kTablesSql, tables, &reason))
@@ -342,29 +561,25 @@ bool StoreBackup::checkStore(const QString& path, const QString& storeFile, QStr
         present.insert(t.toLower()); // SQLite's names ignore ASCII case
     const QStringList added = DataBase::upgradeTables();
     QStringList missingTables;
-    for (const QString& t : qAsConst(required))
-        if (!present.contains(t.toLower()) && !added.contains(t))
-            missingTables << t;
+    for (const TableShape& t : qAsConst(required))
+        if (!present.contains(t.name.toLower()) && !added.contains(t.name))
+            missingTables << t.name;
     if (!missingTables.isEmpty())
         return fail(error,
             QStringLiteral("%1 is no %2 (missing tables %3)")
                 .arg(path, storeFile, missingTables.join(QLatin1String(", "))));
 
-    QStringList columns;
-    if (!db.column("SELECT name FROM pragma_table_info('PanelChkResult')", columns, &reason))
+    // A trigger the file brings runs on the program's own writes (one that
+    // deletes the other records at each insert empties the store at the
+    // next download without a word); so do constraints and indexes the
+    // program never made. The stores it writes hold none of them.
+    QStringList foreign;
+    if (!foreignObjects(db, foreign, &reason))
         return fail(error, QStringLiteral("%1 cannot be read: %2").arg(path, reason));
-    static const QStringList kRecordColumns
-        = {"id", "chkdatetime", "machineid", "panelid", "panelindex", "panellot", "patientinfo", "testresults",
-            "mastername", "speciesname", "animalsexname", "sampletypename", "sendinspectorname", "sendinspectordate",
-            "inspectorname", "reviewername", "clinicalinformation", "remark", "state", "Errcode", "status"};
-    const QSet<QString> have(columns.cbegin(), columns.cend());
-    QStringList missing;
-    for (const QString& c : kRecordColumns)
-        if (!have.contains(c))
-            missing << c;
-    if (!missing.isEmpty())
+    if (!foreign.isEmpty())
         return fail(error,
-            QStringLiteral("%1 holds no record table (missing %2)").arg(path, missing.join(QLatin1String(", "))));
+            QStringLiteral("%1 holds what no store of the program holds: %2")
+                .arg(path, foreign.join(QLatin1String("; "))));
     return true;
 }
 

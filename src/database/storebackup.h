@@ -37,8 +37,10 @@ public:
 
     // Whether path holds an intact SQLite file that can stand in for the
     // store storeFile ("database.db2" or "database.db3"): every table that
-    // store's seed holds, bar those the upgrade creates, and the columns of
-    // the record table.
+    // store's seed holds, bar those the upgrade creates, and nothing a store
+    // of the program never holds: each table defined as in a seed (columns,
+    // declared types, key, no other constraint), no index but those of the
+    // keys and the per-device counts, no trigger, no view.
     static bool checkStore(const QString& path, const QString& storeFile, QString* error = nullptr);
 
     // Removes the working files an interrupted restore left in folder, for

@@ -1,9 +1,11 @@
 // Backup and restore of the record store on real store files: consistent
 // copies while the store is open, restore only of checked files holding the
-// tables of a store, the upgrade of an older layout at once, the old store
-// kept and put back, and the store left open and unchanged on failure.
+// tables of a store and nothing a store of the program never holds, the
+// upgrade of an older layout at once, the old store kept and put back, and
+// the store left open and unchanged on failure.
 
 #include "database.h"
+#include "indexdb.h"
 #include "storebackup.h"
 #include "storefiles.h"
 #include "testdir.h"
@@ -103,6 +105,26 @@ QStringList strayFiles(const QString& dir)
     return out;
 }
 
+// Defines the record table of the file db anew, its declaration with from
+// replaced by to, and its records copied over.
+bool redefineRecordTable(QSqlDatabase& db, const QString& from, const QString& to)
+{
+    QString sql = StoreFiles::scalar(db, "SELECT sql FROM sqlite_master WHERE name = 'PanelChkResult'").toString();
+    if (!sql.contains(from))
+        return false;
+    sql.replace(from, to);
+    QSqlQuery query(db);
+    for (const QString& step :
+        {QStringLiteral("ALTER TABLE PanelChkResult RENAME TO earlier"), sql,
+            QStringLiteral("INSERT INTO PanelChkResult SELECT * FROM earlier"), QStringLiteral("DROP TABLE earlier")}) {
+        if (!query.exec(step)) {
+            qWarning() << step << query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class TestStoreBackup : public QObject
@@ -116,6 +138,10 @@ private slots:
     void backupRefusesTheStoreItself();
     void restoreRefusesBadFiles_data();
     void restoreRefusesBadFiles();
+    void restoreRefusesWhatNoStoreHolds_data();
+    void restoreRefusesWhatNoStoreHolds();
+    void restoreTakesTheProgramsOwnStores_data();
+    void restoreTakesTheProgramsOwnStores();
     void olderLayoutIsUpgradedAtOnce_data();
     void olderLayoutIsUpgradedAtOnce();
     void failureAfterTheSwapPutsTheOldStoreBack_data();
@@ -306,6 +332,170 @@ void TestStoreBackup::restoreRefusesBadFiles()
     QVERIFY(strayFiles(dir.path()).isEmpty());
 }
 
+// A file that passes the integrity, table and column checks can still bring
+// what acts on the program's own writes and reads: a trigger (the first row
+// empties the store at the next cloud fetch), a view, an index or a
+// constraint the program never made. None is in a store the program writes;
+// such a file is refused before the store is touched, and the object named.
+void TestStoreBackup::restoreRefusesWhatNoStoreHolds_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("statements"); // run on a backup of the store
+    QTest::addColumn<QString>("from");           // the record table declared anew, from replaced by to
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("named");
+
+    auto statements = [](const char* name, const QString& mode, const QStringList& sql, const QString& named) {
+        QTest::newRow(name) << mode << sql << QString() << QString() << named;
+    };
+    auto declaration = [](const char* name, const QString& from, const QString& to) {
+        QTest::newRow(name) << "3" << QStringList() << from << to << "PanelChkResult";
+    };
+    statements("trigger deleting the other records", "3",
+        {"CREATE TRIGGER keep_one AFTER INSERT ON PanelChkResult BEGIN "
+         "DELETE FROM PanelChkResult WHERE id <> NEW.id; END"},
+        "keep_one");
+    statements("trigger keeping the device accounts", "2",
+        {"CREATE TRIGGER stay BEFORE DELETE ON user BEGIN SELECT RAISE(IGNORE); END"}, "stay");
+    statements("view", "2", {"CREATE VIEW listed AS SELECT * FROM PanelChkResult WHERE state = 1"}, "listed");
+    statements("view where the upgrade makes a table", "2",
+        {"DROP TABLE clinical_en", "CREATE VIEW clinical_en AS SELECT * FROM clinical"}, "clinical_en");
+    statements(
+        "one record per device", "3", {"CREATE UNIQUE INDEX one_each ON PanelChkResult (machineid)"}, "PanelChkResult");
+    statements("the device index unique", "3",
+        {"CREATE UNIQUE INDEX PanelChkResult_machineid_status ON PanelChkResult (machineid, status)"},
+        "PanelChkResult");
+    statements("the device index folding case", "3",
+        {"CREATE INDEX PanelChkResult_machineid_status ON PanelChkResult (machineid COLLATE NOCASE, status)"},
+        "PanelChkResult");
+    statements("the device index partial", "3",
+        {"CREATE INDEX PanelChkResult_machineid_status ON PanelChkResult (machineid, status) WHERE state = 1"},
+        "PanelChkResult");
+    statements("an index on an expression", "2", {"CREATE INDEX by_owner ON PanelChkResult (lower(mastername))"},
+        "PanelChkResult");
+    statements("full-text table", "2", {"CREATE VIRTUAL TABLE notes USING fts4(text)"}, "notes");
+    statements("statistics of the query planner", "2", {"ANALYZE"}, "sqlite_stat1");
+    declaration("a device's records replacing each other", "\"machineid\" varchar(255)",
+        "\"machineid\" varchar(255) UNIQUE ON CONFLICT REPLACE");
+    declaration("machine IDs differing in case as one", "\"machineid\" varchar(255)",
+        "\"machineid\" varchar(255) COLLATE NOCASE");
+    declaration("12-character device IDs refused", "\"machineid\" varchar(255)",
+        "\"machineid\" varchar(255) CHECK (length(machineid) < 12)");
+    declaration("machine IDs stored as numbers", "\"machineid\" varchar(255)", "\"machineid\" integer");
+    declaration(
+        "a key that drops records", "PRIMARY KEY AUTOINCREMENT", "PRIMARY KEY ON CONFLICT IGNORE AUTOINCREMENT");
+}
+
+void TestStoreBackup::restoreRefusesWhatNoStoreHolds()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, statements);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, named);
+    TestDir dir;
+    QVERIFY(openStore(mode));
+    QVERIFY(addRecord("Anna"));
+    QVERIFY(addRecord("Boris"));
+    // One record of each of two devices: the next of either is what the
+    // device rows would refuse or drop.
+    QVERIFY(exec("UPDATE PanelChkResult SET machineid = 'M2' WHERE mastername = 'Boris'"));
+    const QString store = dir.filePath(storeFile(mode));
+    const QString source = dir.filePath("chosen." + QFileInfo(store).suffix());
+    QVERIFY(StoreBackup::backup(source));
+    {
+        QSqlDatabase db = StoreFiles::open(source);
+        if (!from.isEmpty())
+            QVERIFY(redefineRecordTable(db, from, to));
+        for (const QString& sql : qAsConst(statements)) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+        }
+        // Intact, with every table and record column: what was checked before.
+        QCOMPARE(StoreFiles::scalar(db, "PRAGMA quick_check").toString(), QString("ok"));
+        QCOMPARE(StoreFiles::rowCount(db, "PanelChkResult"), 2);
+        StoreFiles::close(db);
+    }
+
+    DataBase::Instance()->closeDatabase();
+    const QByteArray before = bytes(store);
+    QString error;
+    QVERIFY(!StoreBackup::restore(source, &error));
+    QVERIFY2(error.contains(named), qPrintable(error));
+    QVERIFY(defaultConnectionOpen());
+    QCOMPARE(owners(), QStringList({"Anna", "Boris"}));
+    DataBase::Instance()->closeDatabase();
+    QVERIFY(bytes(store) == before);
+    QVERIFY(!QFile::exists(store + ".bak"));
+    QVERIFY(strayFiles(dir.path()).isEmpty());
+}
+
+// What the program itself leaves in a store passes: the index of the
+// per-device counts, the tables as the start-up upgrade creates them, and a
+// network store chosen in serial mode (it holds every table of a serial one).
+void TestStoreBackup::restoreTakesTheProgramsOwnStores_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("serial store counted by device") << "2"
+                                                    << "counted";
+    QTest::newRow("network store counted by device") << "3"
+                                                     << "counted";
+    QTest::newRow("upgraded from an older layout") << "2"
+                                                   << "upgraded";
+    QTest::newRow("network store in serial mode") << "2"
+                                                  << "network";
+}
+
+void TestStoreBackup::restoreTakesTheProgramsOwnStores()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, kind);
+    TestDir dir;
+    const QString source = dir.filePath("chosen.db");
+    if (kind == "network") {
+        QVERIFY(openStore("3"));
+        QVERIFY(addRecord("Anna"));
+        QVERIFY(StoreBackup::backup(source));
+        DataBase::Instance()->closeDatabase();
+    }
+    QVERIFY(openStore(mode));
+    if (kind != "network") {
+        QVERIFY(addRecord("Anna"));
+    }
+    if (kind == "counted") {
+        QueryFilter filter;
+        filter.machineid = "M1";
+        int count = 0;
+        QVERIFY(Indexdb().countByMachineidAll(filter, count));
+        QCOMPARE(count, 1);
+        QCOMPARE(StoreFiles::scalar(QSqlDatabase::database(),
+                     "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")
+                     .toInt(),
+            1);
+        QVERIFY(StoreBackup::backup(source));
+    } else if (kind == "upgraded") {
+        // Restored once without the upgrade's tables, which the upgrade
+        // then creates; the store so made is backed up and restored again.
+        QVERIFY(StoreBackup::backup(source));
+        QSqlDatabase db = StoreFiles::open(source);
+        QVERIFY(QSqlQuery(db).exec("DROP TABLE sampletype_en"));
+        QVERIFY(QSqlQuery(db).exec("DROP TABLE clinical_en"));
+        StoreFiles::close(db);
+        QVERIFY(StoreBackup::restore(source));
+        QVERIFY(StoreBackup::backup(source));
+    }
+    const QStringList chosen = StoreFiles::dump(source);
+    QVERIFY(addRecord("Boris"));
+    DataBase::Instance()->closeDatabase();
+
+    QString error;
+    QVERIFY2(StoreBackup::restore(source, &error), qPrintable(error));
+    QCOMPARE(owners(), QStringList({"Anna"}));
+    DataBase::Instance()->closeDatabase();
+    QCOMPARE(StoreFiles::dump(dir.filePath(storeFile(mode))), chosen);
+}
+
 // A backup made by an older layout lacks the tables the start-up upgrade
 // adds: the restore upgrades it at once, so the windows that read them work
 // before the next start.
@@ -354,8 +544,9 @@ void TestStoreBackup::failureAfterTheSwapPutsTheOldStoreBack_data()
     QTest::addColumn<bool>("upgradeFails");
     QTest::addColumn<int>("reopens");
     QTest::newRow("the restored store cannot be opened") << false << 1;
-    // A view where the upgrade creates a table passes the check of the
-    // tables and makes the upgrade fail.
+    // A table the upgrade looks up by its exact name, stored in other
+    // letters, passes the check (SQLite's names ignore case) and makes the
+    // upgrade fail: it finds none and cannot create one.
     QTest::newRow("the upgrade fails") << true << 0;
 }
 
@@ -370,7 +561,8 @@ void TestStoreBackup::failureAfterTheSwapPutsTheOldStoreBack()
     if (upgradeFails) {
         QSqlDatabase db = StoreFiles::open(dir.filePath("old.db2"));
         QVERIFY(QSqlQuery(db).exec("DROP TABLE clinical_en"));
-        QVERIFY(QSqlQuery(db).exec("CREATE VIEW clinical_en AS SELECT * FROM clinical"));
+        QVERIFY(QSqlQuery(db).exec("CREATE TABLE \"CLINICAL_EN\" (\"id\" INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+                                   "\"projectname\" varchar, \"projectvalue\" varchar, \"remark\" varchar)"));
         StoreFiles::close(db);
     }
     QVERIFY(addRecord("Boris"));

@@ -170,6 +170,9 @@ void TestBackup::restoreOfABadFileFails_data()
     QTest::newRow("empty") << "empty";
     QTest::newRow("text") << "text";
     QTest::newRow("record table only") << "records only";
+    // Intact, every table and column, and a trigger that would empty the
+    // record table at the next record stored.
+    QTest::newRow("a store with a trigger") << "trigger";
     QTest::newRow("the store itself") << "store";
 }
 
@@ -186,8 +189,15 @@ void TestBackup::restoreOfABadFileFails()
         QVERIFY(fx.dir().writeFile("chosen.db2", "not a store\n"));
     else if (kind == "records only")
         QVERIFY(StoreBackup::backup(chosen) && StoreFiles::keepOnly(chosen, "PanelChkResult"));
-    else
+    else if (kind == "trigger") {
+        QVERIFY(StoreBackup::backup(chosen));
+        QSqlDatabase db = StoreFiles::open(chosen);
+        QVERIFY(QSqlQuery(db).exec("CREATE TRIGGER keep_one AFTER INSERT ON PanelChkResult BEGIN "
+                                   "DELETE FROM PanelChkResult WHERE id <> NEW.id; END"));
+        StoreFiles::close(db);
+    } else {
         chosen = fx.storePath();
+    }
     DataBase::Instance()->closeDatabase();
     const QStringList before = StoreFiles::dump(fx.storePath());
     QVERIFY(DataBase::Instance()->openDatabase());
