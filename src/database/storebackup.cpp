@@ -450,17 +450,14 @@ QString bakOf(const QString& store)
     return store + QStringLiteral(".bak");
 }
 
-// Keeps the store as "<store>.bak". A store SQLite can still read is copied
-// whole; one it cannot (the case a restore is most wanted for) is kept as its
-// bytes, its unmerged log beside it under the name SQLite looks for.
+// Keeps the store as "<store>.bak": its bytes as they are, so a restore
+// that fails after the swap puts back the very file, and a store SQLite
+// cannot read (the case a restore is most wanted for) is kept all the same.
+// An unmerged log goes beside it under the name SQLite looks for. The
+// store's connection is closed by now.
 bool keepOldStore(const QString& store, QString* error)
 {
     const QString bak = bakOf(store);
-    QString reason;
-    if (databaseCopy(store, bak, &reason)) {
-        QFile::remove(walOf(bak));
-        return true;
-    }
     if (!byteCopy(store, bak, error))
         return false;
     if (QFileInfo(walOf(store)).size() > 0)

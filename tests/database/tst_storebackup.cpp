@@ -567,6 +567,9 @@ void TestStoreBackup::failureAfterTheSwapPutsTheOldStoreBack()
     }
     QVERIFY(addRecord("Boris"));
     const QStringList current = StoreFiles::dump(dir.filePath("database.db2"));
+    DataBase::Instance()->closeDatabase();
+    const QByteArray currentBytes = bytes(dir.filePath("database.db2"));
+    QVERIFY(DataBase::Instance()->openDatabase());
 
     int calls = 0;
     QString error;
@@ -581,6 +584,7 @@ void TestStoreBackup::failureAfterTheSwapPutsTheOldStoreBack()
     QCOMPARE(owners(), QStringList({"Anna", "Boris"}));
     DataBase::Instance()->closeDatabase();
     QCOMPARE(StoreFiles::dump(dir.filePath("database.db2")), current);
+    QVERIFY(bytes(dir.filePath("database.db2")) == currentBytes);
     QVERIFY(strayFiles(dir.path()).isEmpty());
 }
 
