@@ -114,6 +114,8 @@ public:
         if (lxw_format* found = m_formats.value(key, nullptr))
             return found;
         lxw_format* format = workbook_add_format(m_workbook);
+        if (!format)
+            return nullptr;
         switch (_f.hAlign) {
         case xlsxFormat::AlignLeft:
             format_set_align(format, LXW_ALIGN_LEFT);
@@ -180,6 +182,59 @@ bool zipWhole(const QString& _path)
     file.seek(file.size() - 22);
     return file.read(4) == QByteArray("PK\x05\x06", 4);
 }
+
+// The most characters a cell holds.
+constexpr int kCellCharacters = 32767;
+
+bool isHexDigit(QChar _c)
+{
+    const ushort u = _c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+}
+
+// Whether _text holds, at _i, what Excel reads as an escaped character.
+bool escapeAt(const QString& _text, int _i)
+{
+    if (_i + 6 >= _text.size() || _text.at(_i) != QLatin1Char('_') || _text.at(_i + 1) != QLatin1Char('x')
+        || _text.at(_i + 6) != QLatin1Char('_'))
+        return false;
+    for (int k = _i + 2; k < _i + 6; ++k)
+        if (!isHexDigit(_text.at(k)))
+            return false;
+    return true;
+}
+
+// The text as a cell of the workbook holds it, every character kept. XML
+// cannot carry a NUL, the other control characters but tab and line feed
+// (a reader turns a carriage return into a line feed), U+FFFE, U+FFFF or
+// half a surrogate pair: each is written as the escape "_xHHHH_", which
+// Excel reads back as that character, the way Excel writes them itself
+// (the library escapes most control characters alike, but takes C strings,
+// which a NUL would end). An underscore that would start such an escape is
+// escaped itself, so a pet named "_x0041_" keeps its name.
+QString cellText(const QString& _text)
+{
+    QString out;
+    out.reserve(_text.size());
+    auto escaped = [&out](ushort _u) {
+        out += QLatin1String("_x") + QString::number(_u, 16).toUpper().rightJustified(4, QLatin1Char('0'))
+            + QLatin1Char('_');
+    };
+    for (int i = 0; i < _text.size(); ++i) {
+        const QChar c = _text.at(i);
+        const ushort u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < _text.size() && _text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += _text.at(++i);
+        } else if ((u < 0x20 && u != '\t' && u != '\n') || u == 0xFFFE || u == 0xFFFF || c.isSurrogate()
+            || escapeAt(_text, i)) {
+            escaped(u);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 } // namespace
 
 bool xlsxSheet::saveAs(const QString& _path, QString* _error) const
@@ -199,15 +254,50 @@ bool xlsxSheet::saveAs(const QString& _path, QString* _error) const
             *_error = QStringLiteral("cannot create the workbook");
         return false;
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-    worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
     formatCache formats(workbook);
     QVector<QByteArray> keep; // texts stay alive until the workbook is closed
 
-    if (m_colFirst >= 0)
-        worksheet_set_column(sheet, lxw_col_t(m_colFirst), lxw_col_t(m_colLast), m_colWidth, formats.get(m_colFormat));
-    for (auto it = m_rowHeights.cbegin(); it != m_rowHeights.cend(); ++it)
-        worksheet_set_row(sheet, lxw_row_t(it.key() - 1), it.value(), nullptr);
+    // Every call that can fail is checked, and the first failure ends the
+    // export: the library leaves out what it refuses (a merged range even
+    // reports success without its text), and a file missing a cell must not
+    // be taken for the report.
+    QString problem;
+    auto check = [&problem](lxw_error _result, const char* _what) {
+        if (_result != LXW_NO_ERROR && problem.isEmpty())
+            problem = QStringLiteral("%1: %2").arg(QLatin1String(_what), QString::fromUtf8(lxw_strerror(_result)));
+    };
+    auto format = [&](const xlsxFormat& _f) {
+        lxw_format* made = formats.get(_f);
+        if (!made && problem.isEmpty())
+            problem = QStringLiteral("no cell format");
+        return made;
+    };
+    // The cell's text kept whole, or the failure noted. Counted as written,
+    // escapes included, as the library counts it.
+    auto text = [&](int _row, int _col, const QString& _text) -> const char* {
+        const QString written = cellText(_text);
+        if (written.size() > kCellCharacters && problem.isEmpty())
+            problem = QStringLiteral("the text of row %1, column %2 has %3 characters as written, more than a cell "
+                                     "holds (%4)")
+                          .arg(_row)
+                          .arg(_col + 1)
+                          .arg(written.size())
+                          .arg(kCellCharacters);
+        keep.append(written.toUtf8());
+        return keep.last().constData();
+    };
+
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    if (!sheet)
+        problem = QStringLiteral("no worksheet");
+    else
+        worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
+
+    if (problem.isEmpty() && m_colFirst >= 0)
+        check(worksheet_set_column(sheet, lxw_col_t(m_colFirst), lxw_col_t(m_colLast), m_colWidth, format(m_colFormat)),
+            "columns");
+    for (auto it = m_rowHeights.cbegin(); problem.isEmpty() && it != m_rowHeights.cend(); ++it)
+        check(worksheet_set_row(sheet, lxw_row_t(it.key() - 1), it.value(), nullptr), "row height");
 
     auto isCovered = [this](int row, int col) {
         for (const Merge& m : m_merges)
@@ -216,27 +306,32 @@ bool xlsxSheet::saveAs(const QString& _path, QString* _error) const
         return false;
     };
 
-    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+    for (auto it = m_cells.cbegin(); problem.isEmpty() && it != m_cells.cend(); ++it) {
         const int row = it.key().first;
         const int col = it.key().second;
         if (isCovered(row, col))
             continue;
         const Cell& cell = it.value();
-        lxw_format* format = cell.hasFormat ? formats.get(cell.format) : nullptr;
+        lxw_format* cellFormat = cell.hasFormat ? format(cell.format) : nullptr;
         if (cell.hasText && !cell.text.isEmpty()) {
-            keep.append(cell.text.toUtf8());
-            worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(col), keep.last().constData(), format);
-        } else if (format) {
-            worksheet_write_blank(sheet, lxw_row_t(row - 1), lxw_col_t(col), format);
+            const char* written = text(row, col, cell.text);
+            if (problem.isEmpty())
+                check(worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(col), written, cellFormat), "text");
+        } else if (cellFormat) {
+            check(worksheet_write_blank(sheet, lxw_row_t(row - 1), lxw_col_t(col), cellFormat), "blank cell");
         }
     }
 
-    for (const Merge& m : m_merges) {
+    for (int i = 0; problem.isEmpty() && i < m_merges.size(); ++i) {
+        const Merge& m = m_merges.at(i);
         const Cell first = m_cells.value({m.row1, m.col1});
-        lxw_format* firstFormat = first.hasFormat ? formats.get(first.format) : nullptr;
-        keep.append(first.text.toUtf8());
-        worksheet_merge_range(sheet, lxw_row_t(m.row1 - 1), lxw_col_t(m.col1), lxw_row_t(m.row2 - 1), lxw_col_t(m.col2),
-            keep.last().constData(), firstFormat);
+        lxw_format* firstFormat = first.hasFormat ? format(first.format) : nullptr;
+        const char* written = text(m.row1, m.col1, first.text);
+        if (!problem.isEmpty())
+            break;
+        check(worksheet_merge_range(sheet, lxw_row_t(m.row1 - 1), lxw_col_t(m.col1), lxw_row_t(m.row2 - 1),
+                  lxw_col_t(m.col2), written, firstFormat),
+            "merged cells");
         // The other cells of the range keep their own formats (the border of
         // a heading line runs under every cell of the range).
         for (int r = m.row1; r <= m.row2; ++r) {
@@ -244,18 +339,27 @@ bool xlsxSheet::saveAs(const QString& _path, QString* _error) const
                 if (r == m.row1 && c == m.col1)
                     continue;
                 const Cell cell = m_cells.value({r, c});
-                if (cell.hasFormat)
-                    worksheet_write_blank(sheet, lxw_row_t(r - 1), lxw_col_t(c), formats.get(cell.format));
+                if (cell.hasFormat && problem.isEmpty())
+                    check(worksheet_write_blank(sheet, lxw_row_t(r - 1), lxw_col_t(c), format(cell.format)),
+                        "blank cell");
             }
         }
     }
 
-    for (const Image& image : m_images) {
+    for (int i = 0; problem.isEmpty() && i < m_images.size(); ++i) {
+        const Image& image = m_images.at(i);
         lxw_image_options options = {};
-        worksheet_insert_image_buffer_opt(sheet, lxw_row_t(image.row), lxw_col_t(image.col),
-            reinterpret_cast<const unsigned char*>(image.png.constData()), size_t(image.png.size()), &options);
+        check(worksheet_insert_image_buffer_opt(sheet, lxw_row_t(image.row), lxw_col_t(image.col),
+                  reinterpret_cast<const unsigned char*>(image.png.constData()), size_t(image.png.size()), &options),
+            "picture");
     }
 
+    if (!problem.isEmpty()) {
+        lxw_workbook_free(workbook);
+        if (_error)
+            *_error = problem;
+        return false;
+    }
     const lxw_error result = workbook_close(workbook);
     if (result != LXW_NO_ERROR) {
         if (_error)

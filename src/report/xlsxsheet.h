@@ -33,7 +33,8 @@ struct xlsxFormat
 // One worksheet built in memory with the semantics the report export needs
 // (a merge gives every cell of its range its format and keeps their texts; a
 // write without format keeps the cell's format), then written once with
-// libxlsxwriter. Every text is written as a string, never as a formula.
+// libxlsxwriter. Every text is written as a string, never as a formula, and
+// whole: every character a cell is handed reads back from the file.
 class xlsxSheet
 {
 public:
@@ -46,7 +47,8 @@ public:
     // Image rows and columns count from 0.
     void insertImage(int _row, int _col, const QImage& _image);
 
-    // Writes the workbook; false with a reason when the file cannot be made.
+    // Writes the workbook; false with a reason, and no file, when it cannot
+    // be made whole (a text longer than a cell holds included).
     bool saveAs(const QString& _path, QString* _error) const;
 
     // What a cell holds, for checks.

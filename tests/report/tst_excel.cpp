@@ -2,7 +2,9 @@
 #include "messageboxanswer.h"
 #include "printreportex.h"
 #include "reportfixture.h"
+#include "xlsxsheet.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -16,9 +18,38 @@ struct sheet
     QMap<int, double> heights;
     bool hasFormula = false;
     QStringList media;
+    QString xmlError; // a part that is no well-formed XML
 
     QString at(const QString& ref) const { return cells.value(ref); }
 };
+
+// A stored text as Excel reads it: each escape "_xHHHH_" is the character
+// it stands for, read from left to right.
+QString excelText(const QString& stored)
+{
+    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString out;
+    int from = 0;
+    QRegularExpressionMatchIterator it = escape.globalMatch(stored);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += stored.mid(from, m.capturedStart() - from);
+        out += QChar(m.captured(1).toUShort(nullptr, 16));
+        from = m.capturedEnd();
+    }
+    return out + stored.mid(from);
+}
+
+// A text with its control characters and non-characters shown as \uXXXX,
+// for failure messages.
+QString visible(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        out += c.isPrint() && !c.isSurrogate() ? QString(c)
+                                               : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    return out;
+}
 
 sheet readSheet(const QString& path)
 {
@@ -33,8 +64,10 @@ sheet readSheet(const QString& path)
         else if (strings.isStartElement() && strings.name() == QLatin1String("t"))
             current += strings.readElementText();
         else if (strings.isEndElement() && strings.name() == QLatin1String("si"))
-            shared << current;
+            shared << excelText(current);
     }
+    if (strings.hasError())
+        out.xmlError = strings.errorString();
     QXmlStreamReader xml(ReportFixture::xlsxPart(path, "xl/worksheets/sheet1.xml"));
     QString ref;
     QString type;
@@ -58,6 +91,8 @@ sheet readSheet(const QString& path)
             out.merges << a.value("ref").toString();
         }
     }
+    if (xml.hasError())
+        out.xmlError = xml.errorString();
     const QString list = ReportFixture::run("unzip", {"-Z1", path});
     for (const QString& member : list.split('\n'))
         if (member.startsWith("xl/media/"))
@@ -88,6 +123,12 @@ private slots:
     void hiddenItemsMoveUp();
     void failuresAreReported_data();
     void failuresAreReported();
+    void textsAreWrittenWhole_data();
+    void textsAreWrittenWhole();
+    void textLongerThanACellFailsTheExport_data();
+    void textLongerThanACellFailsTheExport();
+    void sheetWritesWholeOrFails_data();
+    void sheetWritesWholeOrFails();
 };
 
 void tst_excel::chineseOrganLayout()
@@ -273,6 +314,122 @@ void tst_excel::failuresAreReported()
     QCOMPARE(outcome.error, "无法写入文件：" + QDir::toNativeSeparators(path));
     QCOMPARE(answer.count(), 0);
     QVERIFY(!QFileInfo(path).isFile());
+}
+
+// Outside text reaches the sheet as it is stored, every character read back
+// by Excel: in a merged cell (pet name, pet ID), a cell of its own (item
+// name) and beside the value (unit).
+void tst_excel::textsAreWrittenWhole_data()
+{
+    QTest::addColumn<QString>("odd");
+    QTest::newRow("NUL") << QString("ID") + QChar(0) + "NUL";
+    QTest::newRow("control characters") << QString("a\x01"
+                                                   "b\x1b"
+                                                   "c\rd\te\nf\x7f");
+    QTest::newRow("Excel's escape typed") << QString("_x0041_ _x00e9__x0000_ _X0041_ _x12_");
+    QTest::newRow("non-characters") << QString("x") + QChar(0xFFFE) + "y" + QChar(0xFFFF);
+    QTest::newRow("halves of a surrogate pair") << QString(QChar(0xD83D)) + "z" + QChar(0xDC36);
+    QTest::newRow("whole surrogate pair") << QString::fromUtf8("\xF0\x9F\x90\xB6 Rex");
+}
+
+void tst_excel::textsAreWrittenWhole()
+{
+    QFETCH(QString, odd);
+    ReportFixture::Env env("English");
+    printReport<elementBase> report;
+    ReportFixture::fill(report, "English", true, 2, nNone, 4864, 2);
+    reportMainInfo info = ReportFixture::sampleInfo(false);
+    info.m_petName = "P " + odd;
+    info.m_petId = "ID " + odd;
+    report.setReportMainInfo(info);
+    QVector<printResult> results = ReportFixture::sampleResults(false, 2);
+    results[0].m_projectName = "N " + odd;
+    results[0].m_unit = "U " + odd;
+    report.setPrintResult(results);
+    const sheet s = exportSheet(env, report);
+
+    QVERIFY2(s.xmlError.isEmpty(), qPrintable(s.xmlError));
+    const QMap<QString, QString> expected
+        = {{"A3", "Pet name:P " + odd}, {"G3", "Pet ID:ID " + odd}, {"A8", "N " + odd}, {"E8", "32.5U " + odd}};
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(s.at(it.key()) == it.value(),
+            qPrintable(QString("%1: %2, not %3").arg(it.key(), visible(s.at(it.key())), visible(it.value()))));
+}
+
+// A text longer than a cell holds cannot be written whole: the export fails
+// with its error and leaves no file, whether the cell is merged (where the
+// library itself reports success and writes no cell) or not.
+void tst_excel::textLongerThanACellFailsTheExport_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("pet name, in a merged cell") << "pet name";
+    QTest::newRow("item name, in a cell of its own") << "item name";
+}
+
+void tst_excel::textLongerThanACellFailsTheExport()
+{
+    QFETCH(QString, where);
+    ReportFixture::Env env;
+    printReport<elementBase> report;
+    ReportFixture::fill(report, "Chinese", true, 2, nNone, 4864, 2);
+    const QString longText(40000, QChar(0x72D7)); // 狗
+    if (where == "pet name") {
+        reportMainInfo info = ReportFixture::sampleInfo(true);
+        info.m_petName = longText;
+        report.setReportMainInfo(info);
+    } else {
+        QVector<printResult> results = ReportFixture::sampleResults(true, 2);
+        results[1].m_projectName = longText;
+        report.setPrintResult(results);
+    }
+    const QString path = env.dir().filePath("long.xlsx");
+    MessageBoxAnswer answer;
+    const reportOutcome outcome = report.excel(path);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.error, "无法写入文件：" + QDir::toNativeSeparators(path));
+    QCOMPARE(answer.count(), 0);
+    QCOMPARE(QDir(env.dir().path()).entryList({"long.xlsx*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The sheet itself, at the edge of what a cell holds (counted in characters,
+// not bytes) and past the sheet's last row.
+void tst_excel::sheetWritesWholeOrFails_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("merged");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a full cell") << 1 << 32767 << false << true;
+    QTest::newRow("a full merged cell") << 1 << 32767 << true << true;
+    QTest::newRow("one character more") << 1 << 32768 << false << false;
+    QTest::newRow("one character more, merged") << 1 << 32768 << true << false;
+    QTest::newRow("past the last row") << 1048577 << 3 << false << false;
+}
+
+void tst_excel::sheetWritesWholeOrFails()
+{
+    QFETCH(int, row);
+    QFETCH(int, length);
+    QFETCH(bool, merged);
+    QFETCH(bool, written);
+    TestDir dir;
+    const QString text(length, QChar(0xE9)); // two bytes each in UTF-8
+    xlsxSheet out;
+    out.write(row, 0, text);
+    if (merged)
+        out.mergeCells('A', row, 3, 1, xlsxFormat());
+    out.write(1, 5, "after");
+    const QString path = dir.filePath("sheet.xlsx");
+    QString error;
+    QCOMPARE(out.saveAs(path, &error), written);
+    if (!written) {
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList({"sheet.xlsx*"}, QDir::Files | QDir::Hidden), QStringList());
+        return;
+    }
+    const sheet s = readSheet(path);
+    QCOMPARE(s.at("A1"), text);
+    QCOMPARE(s.at("F1"), QString("after"));
 }
 
 QTEST_MAIN(tst_excel)
