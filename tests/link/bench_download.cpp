@@ -61,6 +61,7 @@ bool run(const QString& near, const QString& far, int records, int stored)
     QObject::connect(&link, &PcComData::sendresultSize, &exchange, &DownloadExchange::receiveresultSize);
     QObject::connect(&link, &PcComData::sendresultQuery, &exchange, &DownloadExchange::receiveresultQuery);
     QObject::connect(&link, &PcComData::sendunreadable, &exchange, &DownloadExchange::receiveunreadable);
+    QObject::connect(&link, &PcComData::senddamaged, &exchange, &DownloadExchange::receivedamaged);
 
     const int target = stored + records;
     QElapsedTimer t;
