@@ -134,11 +134,26 @@ PanelChkResult DownloadExchange::unreadableRecord(const QString& machineid, cons
 {
     PanelChkResult record;
     record.machineid = machineid;
+    // Panel 0 is a real panel: the record would be listed as one.
+    record.panelid = -1;
     record.patientinfo = QString::fromUtf8(QJsonDocument(QJsonObject()).toJson());
     record.testresults = text;
     record.state = 1;
     record.status = 1;
     return record;
+}
+
+bool DownloadExchange::isWholeRecord(const QJsonObject& record)
+{
+    const QString time = record.value(QStringLiteral("chkdatetime")).toString();
+    const int dash = time.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return false;
+    return !record.value(QStringLiteral("machineid")).toString().isEmpty()
+        && QDate::fromString(time.left(dash), QStringLiteral("yyyyMMdd")).isValid()
+        && QTime::fromString(time.mid(dash + 1), QStringLiteral("hhmmss")).isValid()
+        && record.value(QStringLiteral("patientinfo")).isObject()
+        && record.value(QStringLiteral("testresults")).isArray();
 }
 
 bool DownloadExchange::acceptsReplies() const
@@ -157,15 +172,66 @@ bool DownloadExchange::countStored(const QString& machineid, int& count)
 void DownloadExchange::awaitRow(int row)
 {
     m_awaitedRow = row;
-    m_unreadableCame = false;
-    m_unreadableText.clear();
+    m_damagedCame = false;
+    m_unusableCame = false;
+    m_unusableText.clear();
+    if (row > 0 && row != m_failingRow) {
+        m_failingRow = row;
+        m_lineFaults = 0;
+        m_unusableTexts.clear();
+        m_copies.clear();
+    }
+}
+
+void DownloadExchange::startReplyTimer(int ms)
+{
+    m_waitingAfterDamage = false;
+    m_replyTimer->start(ms);
+}
+
+void DownloadExchange::waitAfterDamage()
+{
+    // One short wait per request: frames that keep coming do not put the
+    // question off, and cannot each ask again.
+    if (m_waitingAfterDamage && m_replyTimer->isActive())
+        return;
+    m_waitingAfterDamage = true;
+    m_replyTimer->start(qMin(int(DamagedReplyWait), m_replyMs));
+}
+
+bool DownloadExchange::lineFault(int row)
+{
+    if (++m_lineFaults < MaxLineFaults)
+        return false;
+    qDebug() << "记录多次未能完整收到，停止下载:" << row;
+    giveUp();
+    return true;
+}
+
+void DownloadExchange::unusableFrame(const QString& text, bool waitShort)
+{
+    m_unusableCame = true;
+    m_unusableText = text;
+    if (waitShort)
+        waitAfterDamage();
+}
+
+void DownloadExchange::rowTaken(const QString& text)
+{
+    m_lastTaken = text;
+    m_failingRow = 0;
+    m_lineFaults = 0;
+    m_unusableTexts.clear();
+    m_copies.clear();
 }
 
 bool DownloadExchange::handleRecordTimeout()
 {
     const int row = m_awaitedRow;
-    const bool unreadable = m_unreadableCame;
-    const QString text = m_unreadableText;
+    const bool damaged = m_damagedCame;
+    const bool unusable = m_unusableCame;
+    const QString text = m_unusableText;
+    m_waitingAfterDamage = false;
     awaitRow(0);
     if (row <= 0 || !acceptsReplies())
         return false;
@@ -173,29 +239,34 @@ bool DownloadExchange::handleRecordTimeout()
     // below finds it gone and says so.
     if (!m_link->isPortOpen())
         return false;
-    if (row != m_failingRow) {
-        m_failingRow = row;
-        m_unreadableTries = 0;
-        m_lineFaults = 0;
+    if (damaged) {
+        m_lineDamaged = true;
+        qDebug() << "记录未完整收到，重新请求:" << row << m_lineFaults + 1;
+        if (lineFault(row))
+            return true;
+        askAgain();
+        return true;
     }
-    if (unreadable) {
-        m_lineFaults = 0;
-        if (++m_unreadableTries >= MaxRecordTries) {
+    if (unusable) {
+        const int times = ++m_unusableTexts[text];
+        if (times >= MaxRecordTries) {
             passOver(row, text);
             return true;
         }
-        qDebug() << "记录无法读取，重新请求:" << row << m_unreadableTries;
-    } else {
-        // Damaged, stray or missing: the line's fault, never the record's.
-        if (++m_lineFaults >= MaxLineFaults) {
-            qDebug() << "记录多次未能完整收到，停止下载:" << row;
-            giveUp();
-            return true;
+        // Another text than before for the same record: the line changed
+        // one of them.
+        if (times == 1 && m_unusableTexts.size() > 1) {
+            m_lineDamaged = true;
+            if (lineFault(row))
+                return true;
         }
-        qDebug() << "记录未完整收到，重新请求:" << row << m_lineFaults;
+        qDebug() << "记录无法使用，重新请求:" << row << times;
+        askAgain();
+        return true;
     }
-    askAgain();
-    return true;
+    // Nothing came: the port is reopened and the analyzer asked who it is.
+    m_lineDamaged = true;
+    return lineFault(row);
 }
 
 void DownloadExchange::askAgain()
@@ -212,9 +283,7 @@ void DownloadExchange::askAgain()
 
 void DownloadExchange::passOver(int row, const QString& text)
 {
-    m_failingRow = 0;
-    m_unreadableTries = 0;
-    m_lineFaults = 0;
+    rowTaken(QString());
     int stored = 0;
     if (!countStored(deviceId(), stored)) {
         stopOnStoreFailure();
@@ -242,6 +311,8 @@ void DownloadExchange::giveUp()
     m_link->stopCom();
     set(m_own.isComOpen, false);
     showButton(ButtonReconnect);
+    // The records stored before the stop are listed.
+    emit listGrew();
     emit warning(WarnDisconnected);
     reportPassedOver();
 }
@@ -266,6 +337,8 @@ void DownloadExchange::stopOnStoreFailure()
     awaitRow(0);
     m_countAwaited = false;
     qDebug() << "数据库读写失败，停止下载";
+    // The records stored before the failure are listed.
+    emit listGrew();
     emit warning(WarnStoreFailed);
     reportPassedOver();
 }
@@ -322,9 +395,8 @@ void DownloadExchange::toggleConnection()
     set(m_own.countDisconnect, 0);
     m_storeFailed = false;
     awaitRow(0);
-    m_failingRow = 0;
-    m_unreadableTries = 0;
-    m_lineFaults = 0;
+    rowTaken(QString());
+    m_lineDamaged = false;
     m_countAwaited = false;
     m_unreadableCounts = 0;
     m_passedOver.clear();
@@ -334,7 +406,7 @@ void DownloadExchange::toggleConnection()
     m_link->ClearLeaveData();
     send(machineIdRequest());
     qDebug() << "发送指令:" << machineIdRequest();
-    m_replyTimer->start(m_firstReplyMs);
+    startReplyTimer(m_firstReplyMs);
 }
 
 void DownloadExchange::receivemachineid(const QString& id)
@@ -343,6 +415,9 @@ void DownloadExchange::receivemachineid(const QString& id)
         return;
     set(m_own.countDisconnect, 0);
     awaitRow(0);
+    // Another analyzer on the line: what failed belongs to the one before.
+    if (id != deviceId())
+        rowTaken(QString());
 
     const HospitalSettings::Clinic clinic = HospitalSettings::readClinic();
     const QString& hospital = clinic.hospital;
@@ -363,7 +438,7 @@ void DownloadExchange::receivemachineid(const QString& id)
 void DownloadExchange::ResultSizeHandleTimeout()
 {
     m_countTimer->stop();
-    m_replyTimer->start(m_replyMs);
+    startReplyTimer(m_replyMs);
     awaitRow(0);
     m_countAwaited = true;
     send(countRequest(deviceId()));
@@ -394,52 +469,82 @@ void DownloadExchange::receiveresultSize(int size)
 
     set(m_own.idTemp, qMin(first + BatchRows - 1, size));
     m_countTimer->stop();
-    m_replyTimer->start(m_replyMs);
+    startReplyTimer(m_replyMs);
     awaitRow(first);
     const QByteArray request = batchRequest(deviceId(), first, batchEnd());
     send(request);
     qDebug() << "发送第3条命令：" << request;
 }
 
-void DownloadExchange::receiveresultQuery(const QJsonObject& data)
+void DownloadExchange::receiveresultQuery(const QJsonObject& data, const QString& payload)
 {
+    if (!acceptsReplies()) {
+        m_replyTimer->stop();
+        return;
+    }
     // The link hands on only records with a usable "rowid", as a number
     // (ComReply::decode); any other reply came as unreadable.
     const int row = data.value(QStringLiteral("rowid")).toInt();
-    m_replyTimer->stop();
-    if (!acceptsReplies())
+    const QString text
+        = payload.isEmpty() ? QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)) : payload;
+    if (m_awaitedRow <= 0) {
+        // Nothing asks for a record now: a copy still on its way from a
+        // request before a reopen or a count.
+        qDebug() << "未请求的记录:" << row;
         return;
-
-    if (row == m_failingRow) {
-        m_failingRow = 0;
-        m_unreadableTries = 0;
-        m_lineFaults = 0;
     }
+    if (row != m_awaitedRow && text == m_lastTaken) {
+        // The record just taken, once more: if nothing else comes, the
+        // analyzer sends it for the row asked for.
+        unusableFrame(text, false);
+        return;
+    }
+    if (row != m_awaitedRow || data.value(QStringLiteral("machineid")).toString() != deviceId()
+        || !isWholeRecord(data)) {
+        qDebug() << "记录不是所请求的记录:" << row << m_awaitedRow;
+        unusableFrame(text, true);
+        return;
+    }
+
+    int stored = 0;
+    if (!countStored(deviceId(), stored)) {
+        stopOnStoreFailure();
+        return;
+    }
+    const bool next = row == stored + 1;
+    if (next && m_lineDamaged && !m_copies.contains(text)) {
+        // The line has damaged frames the check byte let through: the record
+        // is stored only when a second copy agrees with one before it.
+        m_replyTimer->stop();
+        if (m_copies.isEmpty()) {
+            m_lineFaults = 0; // a whole copy came: the line carries frames again
+        } else if (lineFault(row)) {
+            return;
+        }
+        m_copies.append(text);
+        qDebug() << "核对记录，重新请求:" << row;
+        askAgain();
+        return;
+    }
+
+    m_replyTimer->stop();
+    rowTaken(text);
     if (row < batchEnd()) {
-        m_replyTimer->start(m_replyMs);
+        startReplyTimer(m_replyMs);
         awaitRow(row + 1);
         qDebug() << "定时器启动" << row;
         send(acknowledgement());
-    } else if (row == batchEnd()) {
+    } else {
+        // The batch's last row: counted before it is stored, so the next
+        // batch starts with it.
         receiveresultSize(analyzerRows());
         if (m_storeFailed)
             return;
         emit listGrew();
-    } else {
-        // A row beyond the batch end is neither acknowledged nor ends the
-        // batch; the reply timer runs again so the exchange recovers.
-        m_replyTimer->start(m_replyMs);
-        qDebug() << "超出本批范围的记录:" << row << batchEnd();
     }
 
-    const QString machineid = data.value(QStringLiteral("machineid")).toString();
-    int stored = 0;
-    if (!countStored(machineid, stored)) {
-        stopOnStoreFailure();
-        return;
-    }
-    qDebug() << row << "******" << stored + 1 << "***" << machineid;
-    if (row != stored + 1)
+    qDebug() << row << "******" << stored + 1 << "***" << deviceId();
+    if (!next)
         return;
     if (!m_indexdb.insert(recordFromReply(data)))
         stopOnStoreFailure();
@@ -451,11 +556,10 @@ void DownloadExchange::receiveunreadable(const QString& text)
         return;
     if (m_awaitedRow > 0) {
         // Most likely the awaited record; the analyzer now waits for an
-        // acknowledgement that does not come, and the reply time-out asks
-        // again or passes the record over.
+        // acknowledgement that does not come, and the short wait asks again
+        // or passes the record over.
         qDebug() << "记录无法读取:" << m_awaitedRow;
-        m_unreadableCame = true;
-        m_unreadableText = text;
+        unusableFrame(text, true);
     } else if (m_countAwaited) {
         // A count that is no count cannot be downloaded against; asking again
         // gives the same.
@@ -465,6 +569,17 @@ void DownloadExchange::receiveunreadable(const QString& text)
             giveUp();
         }
     }
+}
+
+void DownloadExchange::receivedamaged()
+{
+    if (!acceptsReplies())
+        return;
+    m_lineDamaged = true;
+    if (m_awaitedRow <= 0)
+        return;
+    m_damagedCame = true;
+    waitAfterDamage();
 }
 
 void DownloadExchange::CmdHandleTimeout()
@@ -498,7 +613,7 @@ void DownloadExchange::CmdHandleTimeout()
         set(m_own.countDisconnect, reopens() + 1);
         send(machineIdRequest());
         qDebug() << "发送指令:" << machineIdRequest();
-        m_replyTimer->start(m_replyMs);
+        startReplyTimer(m_replyMs);
         return;
     }
     qDebug() << "3次未响应数据，串口线仪器端被拔掉";

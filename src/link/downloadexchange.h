@@ -4,9 +4,11 @@
 #include "portinfo.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -25,15 +27,29 @@ class QTimer;
 // it is the device's next one. A batch end is counted before its last row is
 // stored, so every later batch starts with the previous batch's last row.
 //
-// A fault of the line (a damaged frame, stray bytes, no reply) costs no
-// record: the record is asked for again, and only when it fails on the line
-// MaxLineFaults times in a row does the download stop, as on a silent line.
-// A record that arrives whole and still cannot be read is asked for again
-// too; after MaxRecordTries such replies it is passed over: kept in the
-// store as a record of its device holding the analyzer's text as received
-// (counted like any other, so the stored count still finds the right next
-// row wherever the store goes), and named to the user with the other rows
-// passed over when the download ends.
+// Silence (no reply within the time-out) is recovered by reopening the port
+// and asking the analyzer for its machine ID again, at most MaxReopens times
+// without a machine-ID reply; that brings back an analyzer that restarted or
+// a cable put back, and finds out which analyzer is on the line now.
+//
+// What the line delivers damaged (a wrong check byte, stray bytes) is asked
+// for again as soon as it is seen. The check byte is a plain XOR, so two bit
+// errors in one bit position pass it: once the line has shown damage, a
+// record is stored only when two whole frames of it agree byte for byte,
+// and a record without the members every record has, or with a test time
+// that cannot be read, is the line's fault too. None of this ever passes a
+// record over; when one record fails on the line MaxLineFaults times in a
+// row the download stops with the disconnect warning, and the next connect
+// asks for it again.
+//
+// A whole frame that is no usable record of the row asked for (no JSON, no
+// usable "rowid", another row, another machine ID or none) is asked for
+// again too; only when the same text has come MaxRecordTries times (the
+// analyzer's own bad record, which the line would not repeat) is the record
+// passed over: kept in the store as a record of its device holding the
+// analyzer's text as received (counted like any other, so the stored count
+// still finds the right next row wherever the store goes), and named to the
+// user with the other rows passed over when the download ends.
 class DownloadExchange : public QObject
 {
     Q_OBJECT
@@ -56,13 +72,17 @@ public:
     static constexpr int BatchRows = 100;
     // Reopens after reply time-outs before the exchange gives up.
     static constexpr int MaxReopens = 3;
-    // Replies of one record that arrived whole and could not be read; after
-    // the last of them the record is passed over. Also the record-count
-    // replies that are no count, in a row, after which the download stops.
+    // Whole replies of one record with the same unusable text; after the
+    // last of them the record is passed over. Also the record-count replies
+    // that are no count, in a row, after which the download stops.
     static constexpr int MaxRecordTries = 3;
     // Requests for one record lost on the line in a row, after which the
     // download stops.
     static constexpr int MaxLineFaults = 10;
+    // Milliseconds the exchange waits after a damaged or unusable frame
+    // before asking again: long enough for the rest of a write already on
+    // its way (two reads of the link), far shorter than a reply time-out.
+    static constexpr int DamagedReplyWait = 250;
 
     explicit DownloadExchange(PcComData* link, QObject* parent = nullptr);
 
@@ -104,9 +124,13 @@ public:
 
     void receivemachineid(const QString& id);
     void receiveresultSize(int size);
-    void receiveresultQuery(const QJsonObject& record);
+    // One record reply; `text` is its payload as received (empty: the
+    // record written as compact JSON stands for it).
+    void receiveresultQuery(const QJsonObject& record, const QString& text = QString());
     // A whole frame that holds no readable reply (PcComData::sendunreadable).
     void receiveunreadable(const QString& text);
+    // A frame arrived with a wrong check byte (PcComData::senddamaged).
+    void receivedamaged();
     void CmdHandleTimeout();
     void ResultSizeHandleTimeout();
     // The link's port closed by itself (its device went away).
@@ -133,10 +157,14 @@ public:
     static QByteArray acknowledgement();
     // The stored test record of one "ReResultQuery" reply.
     static PanelChkResult recordFromReply(const QJsonObject& record);
-    // The stored record of a record passed over: the device's, holding the
-    // analyzer's text as received as its results, which no reader takes for
-    // a list of results.
+    // The stored record of a record passed over: the device's, of no panel,
+    // holding the analyzer's text as received as its results, which no
+    // reader takes for a list of results.
     static PanelChkResult unreadableRecord(const QString& machineid, const QString& text);
+    // Whether a record reply holds what every record of the analyzer holds:
+    // its machine ID, a test time that can be read, the patient and the
+    // results. A reply without them was damaged on the way.
+    static bool isWholeRecord(const QJsonObject& record);
 
 signals:
     // The list is read again from the store.
@@ -174,9 +202,20 @@ private:
     bool countStored(const QString& machineid, int& count);
     // The reply timer now waits for record `row` (0: for something else).
     void awaitRow(int row);
+    // The reply timer, and whether it runs the short wait after damage.
+    void startReplyTimer(int ms);
+    void waitAfterDamage();
     // The awaited record's reply timed out: asks for it again, passes it
-    // over or stops. False when no record was awaited.
+    // over or stops. False when the line stayed silent (or no record was
+    // awaited): the port is then reopened.
     bool handleRecordTimeout();
+    // One more fault of the line for the awaited record; true when that was
+    // the last one allowed and the download stopped.
+    bool lineFault(int row);
+    // A whole frame that is no usable record of the awaited row.
+    void unusableFrame(const QString& text, bool waitShort);
+    // The awaited record was taken: its failures are forgotten.
+    void rowTaken(const QString& text);
     // Stores the awaited record as passed over and asks for the next.
     void passOver(int row, const QString& text);
     // The download cannot go on: the reader ends, the port closes, the
@@ -200,17 +239,28 @@ private:
 
     bool m_storeFailed = false;
     // The record the running reply timer waits for (0: it waits for
-    // something else), and whether a whole but unreadable reply came for it
-    // since it was asked for.
+    // something else), and what came for it since it was asked for: a
+    // damaged frame, a whole frame that is no usable record of it.
     int m_awaitedRow = 0;
-    QString m_unreadableText;
-    bool m_unreadableCame = false;
-    // The record whose requests failed lately, with its unreadable replies
-    // and its line faults in a row. Only a readable reply of that record, or
-    // a new connection, clears them.
+    bool m_damagedCame = false;
+    bool m_unusableCame = false;
+    QString m_unusableText;
+    // The reply timer runs the short wait after damage.
+    bool m_waitingAfterDamage = false;
+    // The line has damaged a frame, or stayed silent, since the connection
+    // began: records are stored only when two whole frames agree.
+    bool m_lineDamaged = false;
+    // The record whose requests are under way or failed lately, with its
+    // faults of the line in a row, the unusable texts that came for it (and
+    // how often each), and its readable copies not yet agreed on. Forgotten
+    // when it is taken, on another device, or at a new connection.
     int m_failingRow = 0;
-    int m_unreadableTries = 0;
     int m_lineFaults = 0;
+    QHash<QString, int> m_unusableTexts;
+    QStringList m_copies;
+    // The payload of the record taken last: the same frame again is a copy
+    // still on its way, no answer to what is asked now.
+    QString m_lastTaken;
     // A record count is awaited, and the unreadable count replies in a row.
     bool m_countAwaited = false;
     int m_unreadableCounts = 0;

@@ -94,7 +94,7 @@ QByteArray FrameCodec::pack(const QByteArray& payload)
     return frame;
 }
 
-void FrameCodec::unpack(const QByteArray& data, QVector<QString>& completed)
+void FrameCodec::unpack(const QByteArray& data, QVector<QString>& completed, int* damaged)
 {
     m_leavedata.append(data);
     const char* buf = m_leavedata.constData();
@@ -133,6 +133,8 @@ void FrameCodec::unpack(const QByteArray& data, QVector<QString>& completed)
             completed.append(json);
         } else {
             qDebug("DATA_CRC 失败: %02x != %02x", got, expected);
+            if (damaged)
+                ++*damaged;
         }
         pos += frameSize;
     }
@@ -242,6 +244,7 @@ ComReply ComReply::decode(const QString& json)
             return unreadable();
         }
         reply.kind = ResultQuery;
+        reply.text = json;
         static const char* const members[] = {"rowid", "KBWay", "chkdatetime", "errcode", "MachineID", "panelid",
             "panelindex", "panellot", "patientinfo", "softversion", "summary", "testresults", "zipname"};
         for (const char* member : members) {

@@ -33,8 +33,10 @@ public:
     // One parse pass over newly read bytes, after the bytes kept from the last
     // pass. Each complete frame whose check byte matches adds its payload,
     // decoded from UTF-8, to completed; a started frame, or up to three bytes
-    // that may begin a header, are kept for the next pass.
-    void unpack(const QByteArray& data, QVector<QString>& completed);
+    // that may begin a header, are kept for the next pass. Each complete
+    // frame whose check byte is wrong (damaged on the line, or stray bytes
+    // inside it) adds one to *damaged when given.
+    void unpack(const QByteArray& data, QVector<QString>& completed, int* damaged = nullptr);
 
     // Drops the kept bytes.
     void clear() { m_leavedata.clear(); }
@@ -49,14 +51,16 @@ struct ComReply
 {
     // Unreadable: a whole frame (its check byte right) that holds no reply
     // the link can read: no JSON, no "CMD" text, a record without a usable
-    // "rowid", a record count that is no count. The analyzer sent it so; a
-    // damaged frame never gets this far.
+    // "rowid", a record count that is no count. The check byte is a plain
+    // XOR, so two bit errors in one bit position pass it: the analyzer may
+    // have sent it so, or the line may have damaged it; only a text that
+    // comes again byte for byte is the analyzer's own.
     enum Kind { None, MachineId, ResultSize, ResultQuery, Unreadable };
     Kind kind = None;
     QString machineid;  // ReMachineID
     int resultSize = 0; // ReResultSize
     QJsonObject record; // ReResultQuery, members renamed and filtered, "rowid" a number
-    QString text;       // Unreadable: the payload as received
+    QString text;       // Unreadable and ResultQuery: the payload as received
 
     // Decodes one payload text. A text that is no JSON logs "JSON格式错误";
     // an empty payload, and a "CMD" text that names none of the three

@@ -182,7 +182,8 @@ QByteArray PcComData::readMyCom()
 void PcComData::unpack(const QByteArray& data)
 {
     QMutexLocker locker(&m_parseMutex);
-    m_codec.unpack(data, vec_resultJson);
+    m_damagedFrames = 0;
+    m_codec.unpack(data, vec_resultJson, &m_damagedFrames);
 }
 
 bool PcComData::parseJSON(const QString& json)
@@ -196,7 +197,7 @@ bool PcComData::parseJSON(const QString& json)
         emit sendresultSize(reply.resultSize);
         return true;
     case ComReply::ResultQuery:
-        emit sendresultQuery(reply.record);
+        emit sendresultQuery(reply.record, reply.text);
         return true;
     case ComReply::Unreadable:
         emit sendunreadable(reply.text);
@@ -224,6 +225,8 @@ void PcComData::run()
             nextPass = clock.elapsed(); // fell behind: no burst of passes to catch up
         unpack(readMyCom());
         ++ReadNum;
+        if (m_damagedFrames > 0)
+            emit senddamaged();
         for (const QString& json : qAsConst(vec_resultJson)) {
             parseJSON(json);
             ReadNum = 0;

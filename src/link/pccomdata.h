@@ -62,6 +62,8 @@ public:
 
     // Parser steps of the reader; public so they can be driven directly.
     void unpack(const QByteArray& data);
+    // Frames with a wrong check byte seen by the last unpack.
+    int damagedFrames() const { return m_damagedFrames; }
     static uchar GetCK(const QByteArray& data) { return FrameCodec::GetCK(data); }
     bool parseJSON(const QString& json);
     // The payloads completed by the last unpack, in arrival order.
@@ -94,11 +96,16 @@ public:
 signals:
     void sendmachineid(QString);
     void sendresultSize(int);
-    void sendresultQuery(QJsonObject);
+    // One record, with the payload it came in as received (two records that
+    // agree byte for byte were sent alike).
+    void sendresultQuery(QJsonObject, QString);
     // A whole frame arrived (its check byte right) holding the given text,
-    // which is no reply the link can read. A damaged frame, stray bytes or
-    // silence never give this.
+    // which is no reply the link can read.
     void sendunreadable(QString);
+    // A frame arrived damaged: its check byte is wrong (bits flipped on the
+    // line, or stray bytes inside it). Emitted once per read pass that saw
+    // one, before the replies completed in that pass.
+    void senddamaged();
     void slgnalUpdateComItem(QStringList);
     // The open data port closed by itself: its device went away (adapter
     // pulled, far end of a pty closed). Emitted from the port's thread.
@@ -143,6 +150,7 @@ private:
     QMutex m_parseMutex;
     FrameCodec m_codec;
     QVector<QString> vec_resultJson;
+    int m_damagedFrames = 0;
     int ReadNum = 0;
     std::atomic_int m_passMs {PassInterval};
 

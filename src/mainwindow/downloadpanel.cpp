@@ -21,6 +21,7 @@ DownloadPanel::DownloadPanel(QPushButton* button, QComboBox* ports, QLabel* mode
     connect(m_link, &PcComData::sendresultSize, this, &DownloadPanel::receiveresultSize);
     connect(m_link, &PcComData::sendresultQuery, this, &DownloadPanel::receiveresultQuery);
     connect(m_link, &PcComData::sendunreadable, this, &DownloadPanel::receiveunreadable);
+    connect(m_link, &PcComData::senddamaged, this, &DownloadPanel::receivedamaged);
 
     CmdTimeOut_pTimer = new QTimer(this);
     resultSize_pTimer = new QTimer(this);
@@ -77,14 +78,19 @@ void DownloadPanel::receiveresultSize(int data)
     m_exchange->receiveresultSize(data);
 }
 
-void DownloadPanel::receiveresultQuery(const QJsonObject& data)
+void DownloadPanel::receiveresultQuery(const QJsonObject& data, const QString& text)
 {
-    m_exchange->receiveresultQuery(data);
+    m_exchange->receiveresultQuery(data, text);
 }
 
 void DownloadPanel::receiveunreadable(const QString& text)
 {
     m_exchange->receiveunreadable(text);
+}
+
+void DownloadPanel::receivedamaged()
+{
+    m_exchange->receivedamaged();
 }
 
 void DownloadPanel::ResultSizeHandleTimeout()

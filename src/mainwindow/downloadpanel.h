@@ -63,8 +63,9 @@ public slots:
     void on_okButton_clicked();
     void receivemachineid(const QString& data);
     void receiveresultSize(int data);
-    void receiveresultQuery(const QJsonObject& data);
+    void receiveresultQuery(const QJsonObject& data, const QString& text = QString());
     void receiveunreadable(const QString& text);
+    void receivedamaged();
     void CmdHandleTimeout();
     void ResultSizeHandleTimeout();
     // The link's port scan found ports: the current one stays current when

@@ -5,6 +5,7 @@
 //
 // Needs the pty peer (scripts/peers/pty.sh start; source $VCD_PEER_ENV).
 // Usage: bench_download [records, default 1000] [stored, default 100000]
+//        [simulator options, e.g. --corrupt 3 for a line damaging every third reply]
 #include "database.h"
 #include "downloadexchange.h"
 #include "downloadrig.h"
@@ -45,14 +46,14 @@ int storedCount()
 }
 
 // One download of `records` rows after `stored` rows already in the store.
-bool run(const QString& near, const QString& far, int records, int stored)
+bool run(const QString& near, const QString& far, int records, int stored, const QStringList& damage)
 {
     TestDir dir;
     if (!DownloadExchange::selectSerialMode() || !prefill(stored))
         return false;
 
     Simulator sim;
-    if (!sim.start(far, {"--count", QString::number(records), "--offset", QString::number(stored), "--items", "23"}))
+    if (!sim.start(far, QStringList {"--count", QString::number(records), "--offset", QString::number(stored), "--items", "23"} + damage))
         return false;
     PcComData link;
     DownloadExchange exchange(&link);
@@ -61,6 +62,7 @@ bool run(const QString& near, const QString& far, int records, int stored)
     QObject::connect(&link, &PcComData::sendresultSize, &exchange, &DownloadExchange::receiveresultSize);
     QObject::connect(&link, &PcComData::sendresultQuery, &exchange, &DownloadExchange::receiveresultQuery);
     QObject::connect(&link, &PcComData::sendunreadable, &exchange, &DownloadExchange::receiveunreadable);
+    QObject::connect(&link, &PcComData::senddamaged, &exchange, &DownloadExchange::receivedamaged);
 
     const int target = stored + records;
     QElapsedTimer t;
@@ -112,6 +114,9 @@ int main(int argc, char* argv[])
         qputenv("VCD_BIN_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
     // The exchange logs every row; keep the console to the figures.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const bool ok = run(near, far, records, 0) && run(near, far, records, stored);
+    QStringList damage;
+    for (int i = 3; i < argc; ++i)
+        damage << QString::fromLocal8Bit(argv[i]);
+    const bool ok = run(near, far, records, 0, damage) && run(near, far, records, stored, damage);
     return ok ? 0 : 1;
 }

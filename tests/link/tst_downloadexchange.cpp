@@ -41,6 +41,7 @@ struct Rig
         QObject::connect(&link, &PcComData::sendresultSize, &exchange, &DownloadExchange::receiveresultSize);
         QObject::connect(&link, &PcComData::sendresultQuery, &exchange, &DownloadExchange::receiveresultQuery);
         QObject::connect(&link, &PcComData::sendunreadable, &exchange, &DownloadExchange::receiveunreadable);
+        QObject::connect(&link, &PcComData::senddamaged, &exchange, &DownloadExchange::receivedamaged);
     }
     ~Rig()
     {
@@ -127,6 +128,69 @@ QStringList firstValues()
     return values;
 }
 
+// A record as an analyzer sends it with `items` results of odd values
+// (fractions, a text, a value far out of range), its patient in full.
+QJsonObject fullReply(int row, int items)
+{
+    static const char* const names[] = {"ALB", "TP", "GLOB", "A/G", "CHE", "TBA", "ALP", "GGT", "ALT", "AST", "TBIL",
+        "DBIL", "IBIL", "PHOS", "UA", "BUN", "CRE", "BUN/CRE", "AMY", "CK", "LDH", "CK-MB", "Ca", "Na+", "TC"};
+    QJsonArray results;
+    for (int i = 0; i < items; ++i) {
+        const QJsonValue value = i == 3 ? QJsonValue(">500") : QJsonValue(10.0 + i * 1.37 + row * 0.01);
+        results.append(QJsonObject {{"N", names[i % 25]}, {"I", QJsonArray {value, 5.5, 40.25, 0, 100, "U/L"}}});
+    }
+    return QJsonObject {{"rowid", row}, {"chkdatetime", QString("202403%1-1%2%3").arg(row % 28 + 1, 2, 10, QChar('0')).arg(row % 6).arg(row % 60, 4, 10, QChar('0'))},
+        {"errcode", row % 8}, {"panelid", 7}, {"panelindex", row}, {"panellot", QString::number(1000 + row)},
+        {"patientinfo",
+            QJsonObject {{"age", "400"}, {"id", QString("PET-%1").arg(row, 8, 10, QChar('0'))}, {"division", "division"},
+                {"sex", "雄"}, {"name", QString("Pet %1 <b>").arg(row)}, {"number", "N1"}}},
+        {"softversion", "0.0.5.2b8"}, {"testresults", results}};
+}
+
+// The analyzer's records file of `n` full records.
+QByteArray fullRecordsFile(int n, int items)
+{
+    QJsonArray records;
+    for (int row = 1; row <= n; ++row)
+        records.append(fullReply(row, items));
+    return QJsonDocument(QJsonObject {{"MachineID", "SIM-0001"}, {"records", records}}).toJson();
+}
+
+// Every stored record of the device compared field by field with the one
+// the analyzer sent for its row; empty when all agree.
+QString storedDiffersFromSent(int n, int items)
+{
+    Indexdb db;
+    QVector<PanelChkResult> rows;
+    if (!db.queryAll(rows))
+        return "store not readable";
+    QString out;
+    int seen = 0;
+    for (const PanelChkResult& got : qAsConst(rows)) {
+        if (got.machineid != "SIM-0001")
+            continue;
+        ++seen;
+        QJsonObject sent = fullReply(got.panelindex, items);
+        sent.insert("machineid", "SIM-0001");
+        const PanelChkResult want = DownloadExchange::recordFromReply(sent);
+        auto differ = [&out, &got](const char* field, const QVariant& a, const QVariant& b) {
+            if (a != b)
+                out += QString("row %1 %2: stored %3, sent %4\n").arg(got.panelindex).arg(field, a.toString(), b.toString());
+        };
+        differ("chkdatetime", got.chkdatetime, want.chkdatetime);
+        differ("panelid", got.panelid, want.panelid);
+        differ("panellot", got.panellot, want.panellot);
+        differ("Errcode", got.Errcode, want.Errcode);
+        differ("patientinfo", got.patientinfo, want.patientinfo);
+        differ("speciesname", got.speciesname, want.speciesname);
+        differ("animalsexname", got.animalsexname, want.animalsexname);
+        differ("testresults", got.testresults, want.testresults);
+    }
+    if (seen != n)
+        out += QString("%1 records stored, %2 sent\n").arg(seen).arg(n);
+    return out;
+}
+
 } // namespace
 
 class TestDownloadExchange : public QObject
@@ -148,7 +212,11 @@ private slots:
     void firstCountIgnored();
     void faultyLine_data();
     void faultyLine();
-    void silenceGivesUpAfterTenRequests();
+    void silenceReopensThreeTimes();
+    void freshAnalyzerAfterHangUp_data();
+    void freshAnalyzerAfterHangUp();
+    void damagedLineGivesUpAfterTenFaults();
+    void damagedFrameWithOpenHeader();
     void lineGoneMidDownload();
     void lineGoneAtRest();
     void disconnectAndLateReplies();
@@ -158,6 +226,9 @@ private slots:
     void damagedLine();
     void unreadableRecordPassedOver_data();
     void unreadableRecordPassedOver();
+    void recordOfAnotherRow_data();
+    void recordOfAnotherRow();
+    void passedOverInsertRefused();
     void passedOverRowsNamedOnce();
     void passedOverTravelsWithTheStore();
     void passedOverCountsLikeAnyRecord();
@@ -446,10 +517,10 @@ void TestDownloadExchange::faultyLine()
     QVERIFY(rig.exchange.isComOpen());
 }
 
-// Silence in the middle of a download is a fault of the line: the awaited
-// record fails ten times on the line, then the download stops with the
-// disconnect warning; a new connection asks for it again.
-void TestDownloadExchange::silenceGivesUpAfterTenRequests()
+// Silence in the middle of a download: the port is reopened and the
+// analyzer asked for its machine ID, three times, then the disconnect
+// warning; a new connection asks for the rest.
+void TestDownloadExchange::silenceReopensThreeTimes()
 {
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--count", "40"}));
@@ -457,7 +528,6 @@ void TestDownloadExchange::silenceGivesUpAfterTenRequests()
     rig.exchange.toggleConnection();
     QTRY_VERIFY_WITH_TIMEOUT(storedRows("SIM-0001").size() >= 4, 10000);
     rig.link.writeMyCom(control("silent"));
-    // The time-out itself is timed in lineGoneMidDownload: here the reopens count.
     rig.exchange.setReplyTimeouts(500, 500);
     const int before = sim.commands().size();
     LogCapture log;
@@ -467,10 +537,8 @@ void TestDownloadExchange::silenceGivesUpAfterTenRequests()
     QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
     QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
     const QStringList asked = sim.commands().mid(before).filter(QRegularExpression("^(?!.*SimControl)"));
-    // Its first request (an acknowledgement) and nine more: ten failures.
-    QCOMPARE(asked.size(), DownloadExchange::MaxLineFaults - 1);
-    QVERIFY2(asked.first().startsWith(R"({"CMD":"ResultQuery")"), qPrintable(asked.first()));
-    QCOMPARE(asked.count(asked.first()), DownloadExchange::MaxLineFaults - 1);
+    QCOMPARE(asked, QVector<QString>(DownloadExchange::MaxReopens, machineIdRequest()).toList());
+    QCOMPARE(log.lines().filter("重新打开串口").size(), DownloadExchange::MaxReopens + 1);
     QVERIFY(!rig.exchange.isComOpen());
     QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
     QVERIFY2(log.lines().size() < 200, qPrintable(QString::number(log.lines().size())));
@@ -486,7 +554,6 @@ void TestDownloadExchange::silenceGivesUpAfterTenRequests()
 
     // A new connection starts with no time-outs counted: the download resumes.
     const int stored = storedRows("SIM-0001").size();
-    rig.link.writeMyCom(control(QString())); // not delivered: the port is closed
     sim.stop();
     Simulator again;
     QVERIFY(again.start(m_far, {"--count", "40"}));
@@ -496,6 +563,98 @@ void TestDownloadExchange::silenceGivesUpAfterTenRequests()
     QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 40, 20000);
     QVERIFY(stored < 40);
     QCOMPARE(storedRows("SIM-0001"), oneTo(40));
+}
+
+// The analyzer hangs up in the middle of a download and another one (or the
+// same, restarted) comes on the line: the reopen asks who it is, and the
+// download goes on with that analyzer's records.
+void TestDownloadExchange::freshAnalyzerAfterHangUp_data()
+{
+    QTest::addColumn<QString>("machineid");
+    QTest::addColumn<int>("records");
+    QTest::newRow("the same analyzer, restarted") << "SIM-0001" << 30;
+    QTest::newRow("another analyzer") << "VET-00000012" << 5;
+}
+
+void TestDownloadExchange::freshAnalyzerAfterHangUp()
+{
+    QFETCH(QString, machineid);
+    QFETCH(int, records);
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "30"}));
+    Rig rig(m_near);
+    rig.exchange.setReplyTimeouts(1500, 1500);
+    rig.exchange.toggleConnection();
+    QTRY_VERIFY_WITH_TIMEOUT(storedRows("SIM-0001").size() >= 4, 10000);
+    sim.stop();
+
+    Simulator fresh;
+    QVERIFY(fresh.start(m_far, {"--count", QString::number(records), "--machineid", machineid}));
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows(machineid).size(), records, 20000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QCOMPARE(storedRows(machineid), oneTo(records));
+    const QStringList asked = fresh.commands();
+    QVERIFY2(!asked.isEmpty(), "nothing asked of the analyzer on the line");
+    QCOMPARE(asked.first(), machineIdRequest());
+    QCOMPARE(asked.at(1), firstCount(machineid));
+    QCOMPARE(rig.exchange.machineid(), machineid);
+    QCOMPARE(rig.exchange.countDisconnect(), 0);
+    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(rig.exchange.isComOpen());
+    // Nothing of the analyzer on the line is stored as the one before's.
+    if (machineid != "SIM-0001") {
+        const QVector<int> rows = storedRows("SIM-0001");
+        QVERIFY(rows.size() < 30);
+        QCOMPARE(rows, oneTo(rows.size()));
+    }
+}
+
+// A line that damages every reply: the awaited record is asked for again at
+// once, ten times, then the download stops with the disconnect warning and
+// the records stored so far are listed.
+void TestDownloadExchange::damagedLineGivesUpAfterTenFaults()
+{
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "40"}));
+    Rig rig(m_near);
+    int listed = -1;
+    QObject::connect(&rig.exchange, &DownloadExchange::listGrew, [&listed] {
+        listed = storedRows("SIM-0001").size();
+    });
+    rig.exchange.toggleConnection();
+    QTRY_VERIFY_WITH_TIMEOUT(storedRows("SIM-0001").size() >= 4, 10000);
+    rig.link.writeMyCom(control("damage"));
+    const int before = sim.commands().size();
+    LogCapture log;
+
+    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 20000);
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
+    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
+    // Asked again at once, never reopened, never passed over.
+    QVERIFY(!log.contains("重新打开串口"));
+    const QStringList asked = sim.commands().mid(before).filter(QRegularExpression("^(?!.*SimControl)"));
+    QCOMPARE(asked.size(), DownloadExchange::MaxLineFaults - 1);
+    QCOMPARE(asked.count(asked.first()), asked.size());
+    QVERIFY(asked.first().startsWith(R"({"CMD":"ResultQuery")"));
+    QCOMPARE(listed, storedRows("SIM-0001").size());
+    const QVector<int> rows = storedRows("SIM-0001");
+    QCOMPARE(rows, oneTo(rows.size()));
+}
+
+// A damaged frame followed by the start of a frame that never ends: what is
+// left of it is dropped when the record is asked for again, so the answer
+// is read at once and the port is never reopened.
+void TestDownloadExchange::damagedFrameWithOpenHeader()
+{
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "6", "--misbehave", "openframe"}));
+    Rig rig(m_near);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 6, 10000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QCOMPARE(storedRows("SIM-0001"), oneTo(6));
+    QCOMPARE(sim.commands().count(machineIdRequest()), 1);
+    QVERIFY(rig.warnings.isEmpty());
 }
 
 void TestDownloadExchange::lineGoneMidDownload()
@@ -510,11 +669,11 @@ void TestDownloadExchange::lineGoneMidDownload()
 
     LogCapture log;
     const double cpuBefore = cpuSeconds();
-    QElapsedTimer t;
-    t.start();
     line.remove();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 6000);
-    QVERIFY2(t.elapsed() < 4000, "the warning comes at the first time-out");
+    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 15000);
+    // The warning comes at the first time-out: its reopen finds no port.
+    QCOMPARE(log.lines().filter("重新打开串口").size(), 1);
+    QVERIFY(!log.contains("串口现在打开了"));
     QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
     QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
     QVERIFY(!rig.exchange.isComOpen());
@@ -605,9 +764,15 @@ void TestDownloadExchange::storeRefusesInsert()
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--count", "10"}));
     Rig rig(m_near);
+    int listed = -1;
+    QObject::connect(&rig.exchange, &DownloadExchange::listGrew, [&listed] {
+        listed = storedRows("SIM-0001").size();
+    });
     rig.exchange.toggleConnection();
     QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 10000);
     QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnStoreFailed});
+    // The records stored before the failure are listed.
+    QCOMPARE(listed, 2);
     QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
     // The refused row was acknowledged before it was stored; let that reach the analyzer.
     QTest::qWait(500);
@@ -644,27 +809,42 @@ void TestDownloadExchange::refusedNumbersStoredAsText()
     QVERIFY(skipped.isEmpty());
 }
 
-// A damaged line costs no record: every frame lost on the way is asked for
-// again, never passed over, and each record is stored once, readable.
+// A damaged line costs no record and stores nothing it did not send: every
+// frame lost or damaged on the way is asked for again, never passed over,
+// and every stored record equals, field by field, the one the analyzer sent,
+// even where two bit errors let a frame through its check byte.
 void TestDownloadExchange::damagedLine_data()
 {
     QTest::addColumn<QStringList>("damage");
     QTest::addColumn<int>("records");
-    QTest::newRow("every third reply with a wrong check byte") << QStringList {"--corrupt", "3"} << 12;
-    QTest::newRow("every third reply with stray bytes inside") << QStringList {"--stray", "3"} << 12;
+    QTest::addColumn<bool>("mayStop");
+    QTest::newRow("every second reply with a wrong check byte") << QStringList {"--corrupt", "2"} << 16 << false;
+    QTest::newRow("every third reply with a wrong check byte") << QStringList {"--corrupt", "3"} << 20 << false;
+    QTest::newRow("every third reply with stray bytes inside") << QStringList {"--stray", "3"} << 20 << false;
+    QTest::newRow("two letters changed alike, past the check byte")
+        << QStringList {"--corrupt", "4", "--twinflip", "5"} << 20 << false;
     for (const char* seed : {"3", "17", "12"})
         QTest::newRow(qPrintable(QString("random bit errors, 5 in 100000 bits, seed %1").arg(seed)))
-            << QStringList {"--biterrors", "5", "--seed", seed} << 20;
+            << QStringList {"--biterrors", "5", "--seed", seed} << 30 << false;
+    // So noisy that a record may fail ten times in a row: the user connects
+    // again, as the warning asks.
+    for (const char* seed : {"5", "29"})
+        QTest::newRow(qPrintable(QString("random bit errors, 10 in 100000 bits, seed %1").arg(seed)))
+            << QStringList {"--biterrors", "10", "--seed", seed} << 30 << true;
 }
 
 void TestDownloadExchange::damagedLine()
 {
     QFETCH(QStringList, damage);
     QFETCH(int, records);
+    QFETCH(bool, mayStop);
+    const int items = 20;
+    QVERIFY(m_dir->writeFile("records.json", fullRecordsFile(records, items)));
     Simulator sim;
-    QVERIFY(sim.start(m_far, QStringList {"--count", QString::number(records)} + damage));
+    QVERIFY(sim.start(m_far, QStringList {"--records", m_dir->filePath("records.json")} + damage));
     Rig rig(m_near);
-    rig.exchange.setReplyTimeouts(500, 500);
+    rig.link.setPassInterval(20);
+    rig.exchange.setReplyTimeouts(800, 800);
     QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
     // What the list holds after each time it takes the stored records.
     int listed = 0;
@@ -673,17 +853,27 @@ void TestDownloadExchange::damagedLine()
     });
     LogCapture log;
     rig.exchange.toggleConnection();
-    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 60000);
+    QElapsedTimer t;
+    t.start();
+    while (storedRows("SIM-0001").size() < records && t.elapsed() < 240000) {
+        QTest::qWait(100);
+        if (!rig.warnings.isEmpty() && mayStop && !rig.exchange.isComOpen()) {
+            QCOMPARE(rig.warningList().last(), DownloadExchange::WarnDisconnected);
+            rig.exchange.toggleConnection();
+        }
+    }
     QVERIFY(waitForRest(rig.exchange, 10000));
 
     QCOMPARE(storedRows("SIM-0001"), oneTo(records));
+    const QString differs = storedDiffersFromSent(records, items);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
     // A lost reply to the last batch leaves no record out of the list.
     QCOMPARE(listed, records);
-    QCOMPARE(firstValues(), QStringList(QVector<QString>(records, "number").toList()));
-    // The line did damage records, and each was asked for again.
-    QVERIFY(log.contains("记录未完整收到，重新请求"));
+    // The line did damage frames, and each was asked for again.
+    QVERIFY(log.contains("DATA_CRC"));
     QVERIFY(skipped.isEmpty());
-    QVERIFY(rig.warnings.isEmpty());
+    if (!mayStop)
+        QVERIFY(rig.warnings.isEmpty());
     QVERIFY(rig.exchange.isComOpen());
 }
 
@@ -756,7 +946,7 @@ void TestDownloadExchange::unreadableRecordPassedOver()
     // The record passed over: its device's, listed, results as received,
     // which no reader takes for a list of results; no test time.
     QSqlQuery q(QSqlDatabase::database());
-    QVERIFY(q.exec("SELECT machineid, state, status, testresults, chkdatetime IS NULL FROM PanelChkResult "
+    QVERIFY(q.exec("SELECT machineid, state, status, testresults, chkdatetime IS NULL, panelid FROM PanelChkResult "
                    "WHERE panelindex = 0"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), id);
@@ -765,7 +955,103 @@ void TestDownloadExchange::unreadableRecordPassedOver()
     QCOMPARE(q.value(3).toString(), sent);
     QVERIFY(!QJsonDocument::fromJson(sent.toUtf8()).isArray());
     QVERIFY(q.value(4).toBool());
+    // Of no panel: panel 0 is the 22-test panel.
+    QCOMPARE(q.value(5).toInt(), -1);
     QVERIFY(!q.next());
+}
+
+// A whole, readable record that is not the row asked for (another row,
+// another analyzer's, none's, or the row before once more) is the
+// analyzer's own fault when it comes again byte for byte: after three the
+// row is passed over with its text kept and named, and the download goes on.
+void TestDownloadExchange::recordOfAnotherRow_data()
+{
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<bool>("copyOfRowTwo");
+    auto text = [](QJsonObject record) {
+        record.insert("CMD", "ReResultQuery");
+        if (!record.contains("MachineID"))
+            record.insert("MachineID", "SIM-0001");
+        record.remove("machineid");
+        return QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
+    };
+    QJsonObject row3 = reply(3);
+    auto with = [&](const char* key, const QJsonValue& value) {
+        QJsonObject r = row3;
+        r.insert(key, value);
+        return r;
+    };
+    QTest::newRow("row 3 sent as row 5") << text(with("rowid", 5)) << false;
+    QTest::newRow("row 3 sent as row 2") << text(with("rowid", 2)) << false;
+    QTest::newRow("row 3 sent as row 99") << text(with("rowid", 99)) << false;
+    QTest::newRow("row 3 of another analyzer") << text(with("MachineID", "VET-00000012")) << false;
+    QJsonObject none = QJsonDocument::fromJson(text(row3).toUtf8()).object();
+    none.remove("MachineID");
+    QTest::newRow("row 3 of no analyzer") << QString::fromUtf8(QJsonDocument(none).toJson(QJsonDocument::Compact))
+                                         << false;
+    QTest::newRow("row 3 without a test time") << text(with("chkdatetime", "20240102-99")) << false;
+    QTest::newRow("row 2 sent again for row 3") << text(reply(2)) << true;
+}
+
+void TestDownloadExchange::recordOfAnotherRow()
+{
+    QFETCH(QString, sent);
+    QFETCH(bool, copyOfRowTwo);
+    QMap<int, QString> raw {{3, sent}};
+    if (copyOfRowTwo)
+        raw.insert(2, sent);
+    QVERIFY(m_dir->writeFile("records.json", recordsFile(8, raw)));
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
+    Rig rig(m_near);
+    rig.exchange.setReplyTimeouts(500, 500);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 8, 20000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QTest::qWait(200);
+
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 0, 4, 5, 6, 7, 8}));
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(skipped.at(0).at(0).value<QVector<int>>(), QVector<int> {3});
+    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(rig.exchange.isComOpen());
+    // Row 3 asked for three times, nothing asked without end.
+    const QString id = "SIM-0001";
+    QCOMPARE(sim.commands(),
+        (QStringList {machineIdRequest(), firstCount(id), batch(id, 1, 8), batch(id, 3, 8), batch(id, 3, 8),
+            batch(id, 4, 8), batch(id, 8, 8)}));
+    QSqlQuery q(QSqlDatabase::database());
+    QVERIFY(q.exec("SELECT testresults FROM PanelChkResult WHERE panelindex = 0"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), sent);
+    QVERIFY(!q.next());
+    QVERIFY(q.exec("SELECT COUNT(*) FROM PanelChkResult WHERE machineid IS NULL OR machineid <> 'SIM-0001'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+}
+
+// The store refuses the record passed over: the download stops with the
+// store-failure warning and asks nothing more.
+void TestDownloadExchange::passedOverInsertRefused()
+{
+    QSqlQuery trigger(QSqlDatabase::database());
+    QVERIFY2(trigger.exec("CREATE TRIGGER refuse BEFORE INSERT ON PanelChkResult WHEN NEW.panelindex = 0 "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+        qPrintable(trigger.lastError().text()));
+    QVERIFY(m_dir->writeFile("records.json", recordsFile(6, {{3, "garbage ]] not a record"}})));
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--records", m_dir->filePath("records.json")}));
+    Rig rig(m_near);
+    rig.exchange.setReplyTimeouts(400, 400);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 15000);
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnStoreFailed});
+    QTest::qWait(300);
+    const QStringList sent = sim.requests();
+    QTest::qWait(1500);
+    QCOMPARE(sim.requests(), sent);
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2}));
 }
 
 // Several rows passed over in one download are named in one message.

@@ -378,12 +378,24 @@ void TestFrameCodec::parseJsonEmits()
     const int complete = link.completedPayloads().size();
     link.unpack(damaged);
     QCOMPARE(link.completedPayloads().size(), complete);
+    // It is counted as damaged, and so is a frame with stray bytes inside;
+    // a clean read counts none.
+    QCOMPARE(link.damagedFrames(), 1);
+    QByteArray stray = FrameCodec::pack(R"({"CMD":"ReResultQuery","rowid":2,"MachineID":"M1"})");
+    stray.insert(20, QByteArray("\x13\xAD\x00", 3));
+    link.unpack(stray + FrameCodec::pack(R"({"CMD":"ReMachineID","MachineID":"M1"})"));
+    QCOMPARE(link.damagedFrames(), 1);
+    QCOMPARE(link.completedPayloads().size(), complete + 1);
+    link.unpack(FrameCodec::pack(R"({"CMD":"ReMachineID","MachineID":"M1"})"));
+    QCOMPARE(link.damagedFrames(), 0);
     QCOMPARE(ids.size(), 1);
     QCOMPARE(ids.at(0).at(0).toString(), QString("M1"));
     QCOMPARE(sizes.size(), 1);
     QCOMPARE(sizes.at(0).at(0).toInt(), 3);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).at(0).toJsonObject(), (QJsonObject {{"rowid", 1}, {"machineid", "M1"}}));
+    // The record's payload comes with it, byte for byte as received.
+    QCOMPARE(rows.at(0).at(1).toString(), QString(R"({"CMD":"ReResultQuery","rowid":1,"MachineID":"M1"})"));
 }
 
 QTEST_GUILESS_MAIN(TestFrameCodec)

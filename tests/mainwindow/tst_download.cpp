@@ -210,9 +210,9 @@ void TestDownload::silenceThenReconnect()
     QTest::mouseClick(okButton(*w), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(storedCount(fx) >= 3, 10000);
 
-    // The analyzer falls silent in the middle of a download: the awaited
-    // record fails ten times on the line (the time-out itself is timed in
-    // lineGoneMidDownload), then the download stops.
+    // The analyzer falls silent in the middle of a download: the port is
+    // reopened and the analyzer asked for its machine ID, three times, then
+    // the download stops.
     sim.stop();
     Simulator silent;
     QVERIFY(silent.start(m_far, {"--count", "30", "--misbehave", "silent"}));
@@ -225,11 +225,7 @@ void TestDownload::silenceThenReconnect()
     QCOMPARE(answer.last().title, QString("警告"));
     QCOMPARE(answer.last().text, QString("串口已断开连接,请重新连接！"));
     QCOMPARE(okButton(*w)->text(), QString("重新连接"));
-    const QStringList asked = silent.commands();
-    // Its first request went to the analyzer that left; nine more: ten failures.
-    QCOMPARE(asked.size(), DownloadExchange::MaxLineFaults - 1);
-    QVERIFY2(asked.first().startsWith(R"({"CMD":"ResultQuery")"), qPrintable(asked.first()));
-    QCOMPARE(asked.count(asked.first()), DownloadExchange::MaxLineFaults - 1);
+    QCOMPARE(silent.commands(), QVector<QString>(DownloadExchange::MaxReopens, machineIdRequest()).toList());
     QVERIFY2(log.lines().size() < 200, qPrintable(QString::number(log.lines().size())));
     // The port is closed: it can be opened again from outside.
     QTRY_VERIFY_WITH_TIMEOUT(!PcComData::Instance()->isPortOpen(), 2000);
@@ -261,13 +257,12 @@ void TestDownload::lineGoneMidDownload()
 
     LogCapture log;
     const double cpuBefore = cpuSeconds();
-    QElapsedTimer t;
-    t.start();
     MessageBoxAnswer answer;
     line.remove();
     // Waits sleeping between looks (waitForCount would keep a core busy itself).
-    QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 6000);
-    QVERIFY2(t.elapsed() < 4500, "the warning comes at the first time-out");
+    QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 15000);
+    // The warning comes at the first time-out: its reopen finds no port.
+    QCOMPARE(log.lines().filter("重新打开串口").size(), 1);
     QCOMPARE(answer.last().text, QString("串口已断开连接,请重新连接！"));
     QCOMPARE(okButton(*w)->text(), QString("重新连接"));
     QVERIFY2(log.lines().size() < 60, qPrintable(log.lines().join('\n')));
@@ -330,7 +325,7 @@ void TestDownload::passedOverRecordShownUnreadable()
     for (int row = 1; row <= 3; ++row)
         records.append(row == 2 ? QJsonValue("{not a record")
                                 : QJsonValue(QJsonObject {{"chkdatetime", "20240102-030405"}, {"panelindex", row},
-                                      {"patientinfo", QJsonObject {{"name", "Rex"}}}}));
+                                      {"patientinfo", QJsonObject {{"name", "Rex"}}}, {"testresults", QJsonArray {}}}));
     QVERIFY(fx.dir().writeFile("records.json", QJsonDocument(QJsonObject {{"records", records}}).toJson()));
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--records", fx.dir().filePath("records.json")}));
@@ -350,7 +345,12 @@ void TestDownload::passedOverRecordShownUnreadable()
     const int id = ids.first().toInt();
     QTest::mouseClick(okButton(*w), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(IndexFixture::listedIds(*w).size(), 3, 5000);
-    QVERIFY(IndexFixture::listedIds(*w).contains(id));
+    const QList<int> listed = IndexFixture::listedIds(*w);
+    QVERIFY(listed.contains(id));
+    // Listed with no panel; the readable records with theirs.
+    auto* list = w->findChild<QTableWidget*>("tableWidget");
+    for (int row = 0; row < listed.size(); ++row)
+        QCOMPARE(list->item(row, 2)->text().isEmpty(), listed.at(row) == id);
     QVERIFY(IndexFixture::selectRecord(*w, id));
     const QString unreadable = QStringLiteral("检测结果无法读取，未作修改。");
     auto* table = w->findChild<QTableWidget*>("tableWidget_2");

@@ -285,7 +285,7 @@ void TestDownloadPanel::unreadableRecordsNamed()
         records.append(unreadable.contains(row)
                 ? QJsonValue("{not a record")
                 : QJsonValue(QJsonObject {{"chkdatetime", "20240102-030405"}, {"panelindex", row},
-                      {"patientinfo", QJsonObject {{"name", "Rex"}}}}));
+                      {"patientinfo", QJsonObject {{"name", "Rex"}}}, {"testresults", QJsonArray {}}}));
     QVERIFY(fx.dir().writeFile("records.json", QJsonDocument(QJsonObject {{"records", records}}).toJson()));
     Simulator sim;
     QVERIFY(sim.start(m_far, {"--records", fx.dir().filePath("records.json")}));

@@ -27,6 +27,10 @@
 //                        flipped (its check byte then wrong)
 //   --stray N            every Nth reply frame goes out with stray bytes
 //                        inside its payload
+//   --twinflip N         every Nth reply frame (after the first one --corrupt
+//                        damaged) goes out with the case of two letters of
+//                        one item name changed, another item each time: the
+//                        same bit in two bytes, so its check byte is right
 //   --biterrors N        each bit of every reply frame flipped with a chance
 //                        of N in 100,000 (--seed S makes the run repeatable)
 // The control request {"CMD":"SimControl","Mode":"LIST"} replaces the faults
@@ -47,6 +51,11 @@
 //   repeat     every record is sent twice, in two writes
 //   beyond     once: the first row of the next range goes out numbered one
 //              past the range's end (and nothing more until asked again)
+//   damage     every reply goes out with one payload bit flipped (its check
+//              byte then wrong)
+//   openframe  once: the next row goes out with a wrong check byte, followed
+//              in the same write by a header whose length promises 60,000
+//              bytes that never come
 //   close      the line is closed and the simulator exits
 //
 // Standard output: "READY" once the line is open, "REQ <payload>" for every
@@ -138,6 +147,7 @@ public:
     int corruptEvery = 0;
     int strayEvery = 0;
     int bitErrors = 0; // per 100,000 bits
+    int twinEvery = 0;
     QRandomGenerator random {1};
 
     int total() const { return offset + int(records.size()); }
@@ -223,6 +233,17 @@ private:
 
     void sendRow(int row)
     {
+        if (faults.remove("openframe")) {
+            QJsonObject rec = recordOf(row);
+            rec.insert("CMD", "ReResultQuery");
+            rec.insert("rowid", row);
+            rec.insert("MachineID", machineId);
+            QByteArray frame = frameOf(QJsonDocument(rec).toJson(QJsonDocument::Compact));
+            frame[frame.size() - 1] = char(frame.at(frame.size() - 1) ^ 0x5A);
+            ++m_next;
+            write(frame + Header + lengthBytes(60000));
+            return;
+        }
         if (faults.remove("beyond")) {
             QJsonObject stray = recordOf(row);
             stray.insert("CMD", "ReResultQuery");
@@ -260,8 +281,22 @@ private:
     QByteArray damaged(QByteArray frame)
     {
         ++m_sent;
-        if (corruptEvery > 0 && m_sent % corruptEvery == 0 && frame.size() > 9)
+        if (((corruptEvery > 0 && m_sent % corruptEvery == 0) || faults.contains("damage")) && frame.size() > 9)
             frame[8 + (frame.size() - 9) / 2] = char(frame.at(8 + (frame.size() - 9) / 2) ^ 0x04);
+        if (twinEvery > 0 && m_sent % twinEvery == 0 && m_sent > corruptEvery) {
+            // Item names follow "N":" in the payload; take the k-th.
+            int at = -1;
+            const int k = m_sent / twinEvery;
+            int seen = 0;
+            for (int from = 8; (from = frame.indexOf("\"N\":\"", from)) >= 0; from += 5) {
+                if (seen++ == k % 40 || at < 0)
+                    at = from + 5;
+            }
+            if (at >= 0 && at + 1 < frame.size() - 1) {
+                frame[at] = char(frame.at(at) ^ 0x20);
+                frame[at + 1] = char(frame.at(at + 1) ^ 0x20);
+            }
+        }
         if (strayEvery > 0 && m_sent % strayEvery == 0)
             frame.insert(8 + (frame.size() - 9) / 2, QByteArray("\x13\xAD\x00", 3));
         if (bitErrors > 0) {
@@ -336,6 +371,7 @@ int main(int argc, char* argv[])
     cli.addOption({"corrupt", "Every Nth reply with a flipped bit.", "n"});
     cli.addOption({"stray", "Every Nth reply with stray bytes inside.", "n"});
     cli.addOption({"biterrors", "Bit errors per 100,000 bits.", "n"});
+    cli.addOption({"twinflip", "Every Nth reply with two letters changed alike.", "n"});
     cli.addOption({"seed", "Seed of the bit errors.", "s"});
     cli.process(app);
     if (!cli.isSet("port")) {
@@ -376,6 +412,7 @@ int main(int argc, char* argv[])
     sim.corruptEvery = cli.value("corrupt").toInt();
     sim.strayEvery = cli.value("stray").toInt();
     sim.bitErrors = cli.value("biterrors").toInt();
+    sim.twinEvery = cli.value("twinflip").toInt();
     if (cli.isSet("seed"))
         sim.random.seed(cli.value("seed").toUInt());
 
