@@ -114,7 +114,16 @@ void TestIndexDetail::marksAndColours_data()
                                                      << "25-40" << L;
     QTest::newRow("missing bounds mark nothing") << 0 << R"({"N":"ALB","I":[30,-1000,-1000,10,60,"g/L"]})"
                                                  << "30"
-                                                 << "-1000--1000" << N;
+                                                 << "" << N;
+    QTest::newRow("upper bound missing, below the lower") << 0 << R"({"N":"ALB","I":[20,25,-1000,10,60,"g/L"]})"
+                                                          << "20"
+                                                          << "≥25" << L;
+    QTest::newRow("lower bound missing, above the upper") << 0 << R"({"N":"ALB","I":[50,-1000,40,10,60,"g/L"]})"
+                                                          << "50"
+                                                          << "≤40" << H;
+    QTest::newRow("converted, upper bound missing") << 1 << R"({"N":"GLU","I":[5.5,3.9,-1000,0.5,30,"mmol/L"]})"
+                                                    << "99"
+                                                    << "≥70" << N;
     QTest::newRow("negative against lower bound 0") << 0 << R"({"N":"ALT","I":[-2,0,40,-5,900,"U/L"]})"
                                                     << "0"
                                                     << "0-40" << N;
