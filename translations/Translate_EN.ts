@@ -283,6 +283,10 @@
         <source>文件被占用</source>
         <translation>The file is in use by another program.</translation>
     </message>
+    <message>
+        <source>%1 的参考范围下限大于上限，未保存。</source>
+        <translation>The lower bound of the reference range of %1 is above its upper bound. Nothing was saved.</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>
@@ -789,14 +793,6 @@
     <message>
         <source>请先选择需要生成excel的数据！</source>
         <translation>Please select the records for Excel first!</translation>
-    </message>
-    <message>
-        <source>Text Files (*.xlsx)</source>
-        <translation>Excel files (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>文件被占用</source>
-        <translation>The file is in use by another program.</translation>
     </message>
     <message>
         <source>请先选择需要合并的数据！</source>

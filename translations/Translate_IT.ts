@@ -283,6 +283,10 @@
         <source>文件被占用</source>
         <translation>Il file è in uso da un altro programma.</translation>
     </message>
+    <message>
+        <source>%1 的参考范围下限大于上限，未保存。</source>
+        <translation>Il limite inferiore dell&apos;intervallo di %1 supera quello superiore. Nulla è stato salvato.</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>
@@ -789,14 +793,6 @@
     <message>
         <source>请先选择需要生成excel的数据！</source>
         <translation>Selezionare prima i dati per Excel!</translation>
-    </message>
-    <message>
-        <source>Text Files (*.xlsx)</source>
-        <translation>File Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>文件被占用</source>
-        <translation>Il file è in uso da un altro programma.</translation>
     </message>
     <message>
         <source>请先选择需要合并的数据！</source>

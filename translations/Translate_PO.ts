@@ -283,6 +283,10 @@
         <source>文件被占用</source>
         <translation>O arquivo está em uso por outro programa.</translation>
     </message>
+    <message>
+        <source>%1 的参考范围下限大于上限，未保存。</source>
+        <translation>O limite inferior do intervalo de %1 é maior que o superior. Nada foi salvo.</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>
@@ -789,14 +793,6 @@
     <message>
         <source>请先选择需要生成excel的数据！</source>
         <translation>Selecione primeiro os dados para o Excel!</translation>
-    </message>
-    <message>
-        <source>Text Files (*.xlsx)</source>
-        <translation>Arquivos Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>文件被占用</source>
-        <translation>O arquivo está em uso por outro programa.</translation>
     </message>
     <message>
         <source>请先选择需要合并的数据！</source>

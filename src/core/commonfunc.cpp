@@ -1,5 +1,7 @@
 #include "commonfunc.h"
 
+#include "rangemark.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -263,18 +265,18 @@ QString commonFunc::restoreValue(const QString& _name, double _data, int _unit)
 QString commonFunc::calcRange(QString _name, double& _down, double& _up, int _unit)
 {
     const unitInfo* row = findUnit(_name, _unit);
-    if (!row)
-        return g6(_down) + QLatin1Char('-') + g6(_up);
-
+    // A missing bound stays -1000 and is written as no bound.
     auto convert = [row](double& bound) -> QString {
         if (bound == kMissing)
+            return QString();
+        if (!row)
             return g6(bound);
         bound = converted(bound, *row);
         return fixed(bound, row->decimal);
     };
     const QString down = convert(_down);
     const QString up = convert(_up);
-    return down + QLatin1Char('-') + up;
+    return rangeText(down, up);
 }
 
 QString commonFunc::getUnit(QString _name, QString _strUnit, int _unit)

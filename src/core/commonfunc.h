@@ -38,6 +38,8 @@ public:
     static QString calcValue(const QString& _name, double _data, int _unit);
     static QString calcResult(QString _name, double _data, int _unit, double _down);
     static QString restoreValue(const QString& _name, double _data, int _unit);
+    // The range as shown in unit system _unit, written by rangeText; the
+    // bounds are converted in place, a missing one (-1000) left as it is.
     static QString calcRange(QString _name, double& _down, double& _up, int _unit);
     static QString getUnit(QString _name, QString _strUnit, int _unit);
     static void calcLimit(QString _name, int _unit, double& _downlimit, double& _uplimit);

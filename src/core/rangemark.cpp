@@ -1,9 +1,15 @@
 #include "rangemark.h"
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <cmath>
 
 namespace {
 constexpr double kMissing = -1000.0;
+
+const QChar kAtLeast(0x2265); // ≥
+const QChar kAtMost(0x2264);  // ≤
 
 bool isSet(double bound)
 {
@@ -16,19 +22,57 @@ bool hasRange(double low, double high)
     return (isSet(low) || isSet(high)) && !(low == 0 && high == 0);
 }
 
+bool rangeInverted(double low, double high)
+{
+    return isSet(low) && isSet(high) && low > high;
+}
+
 RangeMark rangeMark(double value, double low, double high)
 {
     if (value == kMissing || std::isnan(value) || !hasRange(low, high))
         return RangeMark::None;
-    const bool lowSet = isSet(low);
-    const bool highSet = isSet(high);
     // Read either way, an inverted range would call the same value high on
     // one page and low on another.
-    if (lowSet && highSet && low > high)
+    if (rangeInverted(low, high))
         return RangeMark::None;
-    if (highSet && value > high)
+    if (isSet(high) && value > high)
         return RangeMark::High;
-    if (lowSet && value < low)
+    if (isSet(low) && value < low)
         return RangeMark::Low;
     return RangeMark::Within;
+}
+
+QString rangeText(const QString& low, const QString& high)
+{
+    if (low.isEmpty() && high.isEmpty())
+        return QString();
+    if (high.isEmpty())
+        return kAtLeast + low;
+    if (low.isEmpty())
+        return kAtMost + high;
+    return low + QLatin1Char('-') + high;
+}
+
+bool readRangeText(const QString& text, double& low, double& high)
+{
+    // Each bound with its own sign: "-2-2" is -2 to 2, "-5--1" -5 to -1.
+    static const QRegularExpression twoBounds(
+        QStringLiteral(R"(^\s*([+-]?(?:\d+(?:\.\d*)?|\.\d+))\s*-\s*([+-]?(?:\d+(?:\.\d*)?|\.\d+))\s*$)"));
+    static const QRegularExpression oneBound(
+        QStringLiteral(R"(^\s*(\x{2265}|>=|\x{2264}|<=)\s*([+-]?(?:\d+(?:\.\d*)?|\.\d+))\s*$)"));
+    const QRegularExpressionMatch both = twoBounds.match(text);
+    if (both.hasMatch()) {
+        low = both.captured(1).toDouble();
+        high = both.captured(2).toDouble();
+        return true;
+    }
+    const QRegularExpressionMatch one = oneBound.match(text);
+    if (!one.hasMatch())
+        return false;
+    const QString sign = one.captured(1);
+    const double bound = one.captured(2).toDouble();
+    const bool atLeast = sign == kAtLeast || sign == QLatin1String(">=");
+    low = atLeast ? bound : kMissing;
+    high = atLeast ? kMissing : bound;
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 // How a result stands against its reference range. The detail pane, the
 // combine window, every report and the spreadsheet mark a result by this one
 // rule, so the screen and the paper never disagree.
@@ -17,3 +19,17 @@ enum class RangeMark {
 RangeMark rangeMark(double value, double low, double high);
 // False for an item without a range: both bounds 0, or both missing.
 bool hasRange(double low, double high);
+// True when both bounds are set and the lower one is above the upper one.
+bool rangeInverted(double low, double high);
+
+// A range as every surface writes it: "25-40". A missing bound (-1000) is no
+// bound, and the range says what the one that is set allows: "≥25" with no
+// upper bound, "≤40" with no lower one; nothing when both are missing. The
+// bounds come as they are shown (converted, rounded), a missing one empty.
+QString rangeText(const QString& low, const QString& high);
+// Reads a range cell written as rangeText writes it ("25-40", "-5--1",
+// "≥25", "≤40"; ">=" and "<=" for the signs a keyboard lacks; blanks
+// around the numbers). The bound a one-sided range lacks reads as missing
+// (-1000), as does a bound typed as -1000. False, bounds untouched, for any
+// other text (an empty one included).
+bool readRangeText(const QString& text, double& low, double& high);

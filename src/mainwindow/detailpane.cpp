@@ -6,6 +6,7 @@
 #include "translateword.h"
 #include "wallclock.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QColor>
 #include <QComboBox>
@@ -80,6 +81,21 @@ void setCurrentTextFromStart(QComboBox* box, const QString& text)
     box->setCurrentText(text);
     if (QLineEdit* edit = box->lineEdit())
         edit->setCursorPosition(0);
+}
+
+// Hands the text of a cell editor that is still open to its cell and closes
+// the editor, as leaving the cell would.
+void commitOpenEditor(QTableWidget* table)
+{
+    // An editor is opened on the current cell; the table has no other
+    // widgets in its cells.
+    const QModelIndex index = table->currentIndex();
+    QWidget* editor = index.isValid() ? table->indexWidget(index) : nullptr;
+    if (!editor)
+        return;
+    QAbstractItemDelegate* delegate = table->itemDelegate(index);
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 // Offers the fixed words in the reference language.
@@ -213,15 +229,23 @@ void DetailPane::showCurrentRecord()
     const QTableWidgetItem* idCell = m_w.list->item(row, 0);
     if (m_shown.isInOpenStore() && idCell && idCell->text() == m_shown.idText())
         return;
-    // Without a record to show the pane keeps what it showed, the entries
-    // of its boxes included, so a later save writes none of them emptied.
     // A row the busy store could not show is not left highlighted: the
-    // selection goes back to the pane's record once the view has finished
-    // the click or key that moved it (put back at once, the view would
-    // select the row again, and the store be waited for a second time).
+    // pane keeps its record, the entries of its boxes included, and the
+    // selection goes back to it once the view has finished the click or key
+    // that moved it (put back at once, the view would select the row again,
+    // and the store be waited for a second time). A row whose record is gone
+    // otherwise stays highlighted with the pane emptied: what the pane
+    // showed is no longer what the user picked, and nothing may act on it.
     if (!readListedRecord(row)) {
-        if (m_w.saidStoreBusy() && m_w.selectShownRow)
-            QTimer::singleShot(0, this, [this] { m_w.selectShownRow(); });
+        if (m_w.saidStoreBusy()) {
+            if (m_w.selectShownRow)
+                QTimer::singleShot(0, this, [this] { m_w.selectShownRow(); });
+            return;
+        }
+        if (!m_shown.isNull()) {
+            clear();
+            refillBoxes();
+        }
         return;
     }
     refillBoxes();
@@ -350,13 +374,19 @@ void DetailPane::savePatient()
     }
     m_speciesChangeAgreed = false;
     emit reloadList();
-    // The pane keeps the record, now as stored.
-    if (showsListedRecord())
-        showRecordAgain();
+    // The patient editors show the record as now stored; the result table
+    // keeps whatever was typed into it, for its own save.
+    if (showsListedRecord() && readShownRecord()) {
+        refillBoxes();
+        showPatient(m_read);
+    }
 }
 
 void DetailPane::saveResults()
 {
+    // A cell still being typed into (Ctrl+S leaves its editor open, where a
+    // click on the button would have closed it) is part of what is saved.
+    commitOpenEditor(m_w.results);
     const int unit = HospitalSettings::readUnitSystem();
     if (!readRecordToSave())
         return;
@@ -411,8 +441,10 @@ void DetailPane::saveResults()
                 QCoreApplication::translate("Index", "保存失败"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
-    // The saved record again, whichever row of the list is current now.
-    showRecordAgain();
+    // The saved results as stored, whichever row of the list is current
+    // now; the patient editors keep whatever was typed into them, for their
+    // own save.
+    showResultsAgain();
     MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "成功"),
         QCoreApplication::translate("Index", "保存成功"), MESSAGE_WARNNING, BUTTON_OK, true);
 }

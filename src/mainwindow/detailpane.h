@@ -86,8 +86,9 @@ public:
     // After a change of the list's selection: shows the current row when it
     // is highlighted, else keeps the pane's record while its row is, else
     // shows the first highlighted row; empties the pane when no row is
-    // highlighted. The pane is left as it is when the record to show is no
-    // longer listed.
+    // highlighted, or when the record to show can no longer be read. A row
+    // the busy store cannot show leaves the pane as it is and its record's
+    // row selected again.
     void showCurrentRecord();
     // Shows the pane's record again as stored; the pane is left as it is
     // when the record is no longer listed.
@@ -102,9 +103,11 @@ signals:
     void reloadList();
 
 public slots:
-    // Writes the patient editors into the pane's record.
+    // Writes the patient editors into the pane's record; the result table
+    // keeps its unsaved edits.
     void savePatient();
-    // Writes the result table into the pane's record.
+    // Writes the result table, an editor still open in it included, into
+    // the pane's record; the patient editors keep their unsaved edits.
     void saveResults();
     // Adds an empty row to the result table.
     void addResultRow();

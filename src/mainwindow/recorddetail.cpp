@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <utility>
@@ -161,8 +160,6 @@ double restored(const QString& name, double value, int unit)
 bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out, int* badRow,
     int* badColumn, bool* inverted)
 {
-    static const QRegularExpression rangePattern(
-        QStringLiteral(R"(^\s*(-?(?:\d+(?:\.\d*)?|\.\d+))\s*-\s*(-?(?:\d+(?:\.\d*)?|\.\d+))\s*$)"));
     auto fail = [&](int row, int column, bool rangeInverted = false) {
         if (badRow)
             *badRow = row;
@@ -216,13 +213,15 @@ bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, 
             low = 0;
             high = 0;
         } else {
-            const QRegularExpressionMatch match = rangePattern.match(row.range);
-            if (!match.hasMatch())
+            // Read as the cell shows a range, a one-sided one included.
+            double typedLow = 0;
+            double typedHigh = 0;
+            if (!readRangeText(row.range, typedLow, typedHigh))
                 return fail(r, 3);
-            if (match.captured(1).toDouble() > match.captured(2).toDouble())
+            if (rangeInverted(typedLow, typedHigh))
                 return fail(r, 3, true);
-            low = restored(row.name, match.captured(1).toDouble(), rowUnit);
-            high = restored(row.name, match.captured(2).toDouble(), rowUnit);
+            low = restored(row.name, typedLow, rowUnit);
+            high = restored(row.name, typedHigh, rowUnit);
         }
 
         const QJsonValue lowLimit = matched ? storedValue(values, 3) : QJsonValue(0);

@@ -21,7 +21,7 @@ struct ResultRow
     // "---", "≥limit", "≤limit" or the converted value; a stored value that
     // is no number as received, unmarked, its range and unit as stored.
     QString result;
-    QString range; // empty when both stored bounds are 0
+    QString range; // as rangeText writes it; empty when both stored bounds are 0
     QString unit;
     Mark mark = Normal;
 };
@@ -50,10 +50,12 @@ struct EditedRow
 
 // The results text that saving the table writes: untouched values stay
 // exactly as stored, edited ones are converted back from the display unit
-// system once, ratio items ("/" in the name) go last. On input that is not a
-// number, or a range typed with its lower bound above its upper one, returns
-// false with the row (0-based) and the column (2 result, 3 range) in
-// badRow / badColumn, and in *inverted whether it was such a range.
+// system once, ratio items ("/" in the name) go last. A range cell is read
+// as readRangeText reads it (a one-sided range keeps the missing bound). On
+// input that is not a number, or a range typed with its lower bound above
+// its upper one, returns false with the row (0-based) and the column
+// (2 result, 3 range) in badRow / badColumn, and in *inverted whether it was
+// such a range.
 bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out,
     int* badRow = nullptr, int* badColumn = nullptr, bool* inverted = nullptr);
 

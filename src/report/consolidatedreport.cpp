@@ -7,6 +7,7 @@
 #include "hospitalsettings.h"
 #include "mymessagebox.h"
 #include "printreportex.h"
+#include "rangemark.h"
 #include "reporterror.h"
 #include "reportdialogs.h"
 #include "reportfill.h"
@@ -22,7 +23,9 @@
 #include <QAbstractSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -36,6 +39,8 @@ constexpr int kShownRole = Qt::UserRole + 2;
 constexpr int kDownRole = Qt::UserRole + 3;
 constexpr int kUpRole = Qt::UserRole + 4;
 constexpr int kRangeTextRole = Qt::UserRole + 5;
+// The range cell's text last taken: a refused range puts it back.
+constexpr int kHeldRangeRole = Qt::UserRole + 6;
 
 // A record without a test time shows none: the editor's lowest value stands
 // for it, shown blank, until a time is picked.
@@ -134,6 +139,7 @@ ConsolidatedReport::ConsolidatedReport(const PanelChkResult& filter, QWidget* pa
     ui->pushButton_3->setShortcut(QKeySequence(QStringLiteral("Delete")));
 
     fillResults();
+    connect(ui->tableWidget, &QTableWidget::itemChanged, this, &ConsolidatedReport::refuseInvertedRange);
 
     const QString dateStyle = QStringLiteral("alternate-background-color: rgb(19, 166, 149);color: #2F2F3E;");
     ui->chkdatetime->setCalendarPopup(true);
@@ -188,6 +194,7 @@ void ConsolidatedReport::fillResults()
         range->setData(kDownRole, row.m_down);
         range->setData(kUpRole, row.m_up);
         range->setData(kRangeTextRole, row.m_range);
+        range->setData(kHeldRangeRole, row.m_range);
 
         table->setItem(j, 0, new QTableWidgetItem(row.m_projectName));
         table->setItem(j, 1, new QTableWidgetItem(row.m_projectFullName));
@@ -195,6 +202,32 @@ void ConsolidatedReport::fillResults()
         table->setItem(j, 3, range);
         table->setItem(j, 4, new QTableWidgetItem(row.m_unit));
     }
+}
+
+void ConsolidatedReport::refuseInvertedRange(QTableWidgetItem* item)
+{
+    if (item->column() != 3)
+        return;
+    const QString typed = item->text();
+    const QString held = item->data(kHeldRangeRole).toString();
+    if (typed == held)
+        return;
+    QTableWidget* table = ui->tableWidget;
+    // Quietly: putting the cell back, or noting what it holds, is no edit.
+    const QSignalBlocker quiet(table);
+    double low = 0;
+    double high = 0;
+    if (!readRangeText(typed, low, high) || !rangeInverted(low, high)) {
+        item->setData(kHeldRangeRole, typed);
+        return;
+    }
+    item->setText(held);
+    // Told once the cell's editor has closed: a box opened while it is
+    // open would take its focus, and the editor hand its text in again.
+    const QTableWidgetItem* name = table->item(item->row(), 0);
+    const QString text = tr("%1 的参考范围下限大于上限，未保存。").arg(name ? name->text() : QString());
+    QTimer::singleShot(0, this,
+        [this, text] { MyMessageBox::showMyMessageBox(this, tr("错误"), text, MESSAGE_WARNNING, BUTTON_OK, true); });
 }
 
 void ConsolidatedReport::comboxfind()

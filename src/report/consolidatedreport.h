@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+class QTableWidgetItem;
+
 namespace Ui {
 class ConsolidatedReport;
 }
@@ -51,6 +53,9 @@ private slots:
 
 private:
     void fillResults();
+    // A range typed with its lower bound above its upper one is refused
+    // where it is typed: the cell goes back to what it held, with a message.
+    void refuseInvertedRange(QTableWidgetItem* item);
     void fitTableRows();
 
     Ui::ConsolidatedReport* ui;

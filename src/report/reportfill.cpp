@@ -1,6 +1,7 @@
 #include "reportfill.h"
 
 #include "commonfunc.h"
+#include "rangemark.h"
 #include "translateword.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QHash>
-#include <QRegularExpression>
 
 #include <limits>
 
@@ -215,15 +215,9 @@ void parseRange(const QString& _text, double& _down, double& _up)
 {
     _down = 0;
     _up = 0;
-    // Two numbers, each with its own sign: "-2-2" is -2 to 2, not 0 to 2.
-    static const QRegularExpression twoBounds(
-        QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))\\s*-\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))\\s*$"));
-    const QRegularExpressionMatch m = twoBounds.match(_text);
-    if (m.hasMatch()) {
-        _down = m.captured(1).toDouble();
-        _up = m.captured(2).toDouble();
+    // As the cell shows a range (one-sided too), else read leniently.
+    if (readRangeText(_text, _down, _up))
         return;
-    }
     if (!_text.contains(QLatin1Char('-')))
         return;
     const QStringList parts = _text.split(QLatin1Char('-'));

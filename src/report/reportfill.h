@@ -61,9 +61,10 @@ mergeResult mergeRecords(const QVector<PanelChkResult>& _records);
 // names in the order they first appear, every item kept.
 QJsonArray regroup(const QJsonArray& _items);
 
-// A range cell as the user may have typed it: "3.5-6", "-2-2", "-5--1".
-// Each bound may carry its own sign. Text that is not two bounds gives 0
-// and 0 (a single number, an empty cell, words).
+// A range cell as the user may have typed it: "3.5-6", "-2-2", "-5--1", or
+// one-sided as shown, "≥3.5" (upper bound missing, -1000) and "≤6". Each
+// bound may carry its own sign. Text that is no range gives 0 and 0 (a
+// single number, an empty cell, words).
 void parseRange(const QString& _text, double& _down, double& _up);
 
 // A chosen file name without a suffix gets _suffix ("pdf", "xlsx").

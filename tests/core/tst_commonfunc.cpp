@@ -170,10 +170,19 @@ void TestCommonFunc::conversions_data()
                                     << "GLU" << 3.9 << 6.1 << 2 << "0.70-1.10" << 0.7 << 1.1;
     QTest::newRow("range no row") << "range"
                                   << "ALT" << 8.2 << 57.0 << 1 << "8.2-57" << 8.2 << 57.0;
+    // A missing bound is no bound: never written as -1000, never converted.
     QTest::newRow("range missing lower") << "range"
-                                         << "CRE" << -1000.0 << 159.0 << 1 << "-1000-1.7" << -1000.0 << 1.7;
+                                         << "CRE" << -1000.0 << 159.0 << 1 << "≤1.7" << -1000.0 << 1.7;
+    QTest::newRow("range missing upper") << "range"
+                                         << "GLU" << 3.9 << -1000.0 << 1 << "≥70" << 70.0 << -1000.0;
+    QTest::newRow("range missing upper, no row") << "range"
+                                                 << "ALT" << 8.2 << -1000.0 << 1 << "≥8.2" << 8.2 << -1000.0;
+    QTest::newRow("range missing lower, no row") << "range"
+                                                 << "ALT" << -1000.0 << 57.0 << 0 << "≤57" << -1000.0 << 57.0;
     QTest::newRow("range missing both") << "range"
-                                        << "GLU" << -1000.0 << -1000.0 << 2 << "-1000--1000" << -1000.0 << -1000.0;
+                                        << "GLU" << -1000.0 << -1000.0 << 2 << "" << -1000.0 << -1000.0;
+    QTest::newRow("range missing both, no row") << "range"
+                                                << "ALT" << -1000.0 << -1000.0 << 0 << "" << -1000.0 << -1000.0;
     // calcLimit (text unused)
     QTest::newRow("limit none sys0") << "limit"
                                      << "ALT" << 100000.0 << 100000.0 << 0 << none << 0.0 << 0.0;

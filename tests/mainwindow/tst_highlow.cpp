@@ -1,7 +1,8 @@
 // High and low read one way everywhere: a stored result against its range is
 // marked alike in the detail pane, the reports the main window and the
 // combine window build (paged and single, bar, arrow and clinical texts), the
-// PDF and the spreadsheet.
+// PDF and the spreadsheet. A range, one with a missing bound too, is written
+// alike on each of them.
 #include "consolidatedreport.h"
 #include "indexfixture.h"
 #include "messageboxanswer.h"
@@ -130,6 +131,12 @@ private slots:
     void rule();
     void everySurfaceAgrees_data();
     void everySurfaceAgrees();
+    void rangeText_data();
+    void rangeText();
+    void typedRange_data();
+    void typedRange();
+    void rangeWrittenAlikeEverywhere_data();
+    void rangeWrittenAlikeEverywhere();
 };
 
 void tst_highlow::rule_data()
@@ -271,6 +278,175 @@ void tst_highlow::everySurfaceAgrees()
         ProbeReport report;
         combined.first()->updatePrintReportData(report);
         QCOMPARE(reportHtmlMarks(report, highText, lowText), expectedHtml);
+    }
+    combined.first()->close();
+    QCOMPARE(boxes.count(), 0);
+}
+
+void tst_highlow::rangeText_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("both bounds") << 25.0 << 40.0 << "25-40";
+    QTest::newRow("negative bounds") << -5.0 << -1.0 << "-5--1";
+    QTest::newRow("upper bound missing") << 25.0 << -1000.0 << "≥25";
+    QTest::newRow("upper bound missing, lower one 0") << 0.0 << -1000.0 << "≥0";
+    QTest::newRow("upper bound missing, lower one negative") << -2.5 << -1000.0 << "≥-2.5";
+    QTest::newRow("lower bound missing") << -1000.0 << 40.0 << "≤40";
+    QTest::newRow("both missing") << -1000.0 << -1000.0 << "";
+}
+
+// What is written is read back as the same bounds: the range cell takes the
+// text it shows.
+void tst_highlow::rangeText()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QString, text);
+    auto shown = [](double bound) { return bound == -1000 ? QString() : QString::number(bound); };
+    QCOMPARE(::rangeText(shown(low), shown(high)), text);
+    if (text.isEmpty())
+        return;
+    double readLow = 0;
+    double readHigh = 0;
+    QVERIFY(readRangeText(text, readLow, readHigh));
+    QCOMPARE(readLow, low);
+    QCOMPARE(readHigh, high);
+}
+
+void tst_highlow::typedRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("inverted");
+    QTest::newRow("blanks") << " 3.5 - 7 " << true << 3.5 << 7.0 << false;
+    QTest::newRow("signed bounds") << "+1-+2" << true << 1.0 << 2.0 << false;
+    QTest::newRow("at least, keyboard sign") << ">=3.5" << true << 3.5 << -1000.0 << false;
+    QTest::newRow("at most, keyboard sign") << "<= 7" << true << -1000.0 << 7.0 << false;
+    QTest::newRow("at least, blanks") << " ≥ .5 " << true << 0.5 << -1000.0 << false;
+    // A bound typed as the missing mark is no bound: never an inverted range.
+    QTest::newRow("upper bound typed -1000") << "40--1000" << true << 40.0 << -1000.0 << false;
+    QTest::newRow("lower bound typed -1000") << "-1000-82" << true << -1000.0 << 82.0 << false;
+    QTest::newRow("inverted") << "200-100" << true << 200.0 << 100.0 << true;
+    QTest::newRow("inverted, negative") << "-1--5" << true << -1.0 << -5.0 << true;
+    QTest::newRow("sign without a number") << "≥" << false << 0.0 << 0.0 << false;
+    QTest::newRow("sign and words") << "≥abc" << false << 0.0 << 0.0 << false;
+    QTest::newRow("strict sign") << ">3.5" << false << 0.0 << 0.0 << false;
+    QTest::newRow("sign before a range") << "≥3-7" << false << 0.0 << 0.0 << false;
+    QTest::newRow("lower bound and hyphen") << "3.5-" << false << 0.0 << 0.0 << false;
+    QTest::newRow("one number") << "5" << false << 0.0 << 0.0 << false;
+    QTest::newRow("empty") << "" << false << 0.0 << 0.0 << false;
+}
+
+void tst_highlow::typedRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, read);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, inverted);
+    double readLow = 0;
+    double readHigh = 0;
+    QCOMPARE(readRangeText(typed, readLow, readHigh), read);
+    QCOMPARE(readLow, low);
+    QCOMPARE(readHigh, high);
+    QCOMPARE(rangeInverted(readLow, readHigh), inverted);
+}
+
+void tst_highlow::rangeWrittenAlikeEverywhere_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("item"); // the stored item, ALT in the stored units unless named
+    QTest::addColumn<QString>("range");
+    QTest::newRow("both bounds") << 0 << R"({"N":"ALT","I":[60,5,70,0,0,"U/L"]})"
+                                 << "5-70";
+    QTest::newRow("upper bound missing") << 0 << R"({"N":"ALT","I":[60,5,-1000,0,0,"U/L"]})"
+                                         << "≥5";
+    QTest::newRow("lower bound missing") << 0 << R"({"N":"ALT","I":[60,-1000,70,0,0,"U/L"]})"
+                                         << "≤70";
+    QTest::newRow("both bounds missing") << 0 << R"({"N":"ALT","I":[60,-1000,-1000,0,0,"U/L"]})"
+                                         << "";
+    QTest::newRow("converted, upper bound missing") << 1 << R"({"N":"GLU","I":[5.5,3.9,-1000,0.5,30,"mmol/L"]})"
+                                                    << "≥70";
+    QTest::newRow("converted, lower bound missing") << 1 << R"({"N":"CRE","I":[100,-1000,159,10,2000,"μmol/L"]})"
+                                                    << "≤1.7";
+    QTest::newRow("value no number, upper bound missing") << 1 << R"({"N":"GLU","I":[">30",3.9,-1000,0.5,30,"mmol/L"]})"
+                                                          << "≥3.9";
+}
+
+// One stored record: the pane, the report the main window builds, the PDF,
+// the spreadsheet and the combine window write its range alike, and none of
+// them writes the missing bound as the number -1000.
+void tst_highlow::rangeWrittenAlikeEverywhere()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, item);
+    QFETCH(QString, range);
+
+    IndexFixture fx;
+    IndexFixture::setSetting("hospital.ini", "getModeSelect", unit);
+    IndexFixture::setSetting("printsetting.ini", "getModeSelect", 0); // bars on paper
+    IndexFixture::setSetting("printsetting.ini", "getModeSelect1", int(nA4));
+    PanelChkResult record = IndexFixture::record(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    record.testresults = QStringLiteral("[%1]").arg(item);
+    const int id = fx.addRecord(record);
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    MessageBoxAnswer boxes({"pButtonOk"});
+
+    auto* pane = w->findChild<QTableWidget*>("tableWidget_2");
+    QCOMPARE(pane->rowCount(), 1);
+    QCOMPARE(pane->item(0, 3)->text(), range);
+
+    // A range cell of its own in the report's row, empty for none.
+    auto reportHas = [&range](ProbeReport& report) {
+        const printResult row = report.printResults().value(0);
+        QCOMPARE(row.m_range, range);
+        report.setChart(true);
+        const QString html = report.getHtmlResult(report.printResults());
+        QVERIFY2(!html.contains("-1000"), qPrintable(html));
+        if (!range.isEmpty())
+            QVERIFY2(html.contains(">" + range + "</td>"), qPrintable(html));
+    };
+    {
+        ProbeReport report;
+        QVERIFY(w->findChild<RecordOutputs*>()->fillReport(report));
+        reportHas(report);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    const QString pdf = fx.dir().filePath("report.pdf");
+    {
+        FileDialogAnswer answer(pdf);
+        w->findChild<QPushButton*>("pushButton_9")->click();
+        QCOMPARE(answer.count, 1);
+    }
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY2(text.contains(range) && !text.contains("-1000"), qPrintable(text));
+
+    const QString sheet = fx.dir().filePath("report.xlsx");
+    {
+        FileDialogAnswer answer(sheet);
+        w->findChild<QPushButton*>("pushButton_excel")->click();
+        QCOMPARE(answer.count, 1);
+    }
+    const QString strings = run("unzip", {"-p", sheet, "xl/sharedStrings.xml"});
+    QVERIFY2(!strings.contains("-1000"), qPrintable(strings));
+    if (!range.isEmpty())
+        QVERIFY2(strings.contains(">" + range + "<"), qPrintable(strings));
+
+    w->findChild<QPushButton*>("pushButton_4")->click();
+    const QList<ConsolidatedReport*> combined = w->findChildren<ConsolidatedReport*>();
+    QCOMPARE(combined.size(), 1);
+    QCOMPARE(combined.first()->findChild<QTableWidget*>("tableWidget")->item(0, 3)->text(), range);
+    {
+        ProbeReport report;
+        combined.first()->updatePrintReportData(report);
+        reportHas(report);
     }
     combined.first()->close();
     QCOMPARE(boxes.count(), 0);

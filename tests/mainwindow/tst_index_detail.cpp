@@ -71,6 +71,8 @@ private slots:
     void emptyPaneKeepsNothing_data();
     void emptyPaneKeepsNothing();
     void unitChangeShowsKeptRecordInNewUnits();
+    void eachSaveKeepsTheOtherHalfsEdits_data();
+    void eachSaveKeepsTheOtherHalfsEdits();
 };
 
 void TestIndexDetail::marksAndColours_data()
@@ -114,7 +116,16 @@ void TestIndexDetail::marksAndColours_data()
                                                      << "25-40" << L;
     QTest::newRow("missing bounds mark nothing") << 0 << R"({"N":"ALB","I":[30,-1000,-1000,10,60,"g/L"]})"
                                                  << "30"
-                                                 << "-1000--1000" << N;
+                                                 << "" << N;
+    QTest::newRow("upper bound missing, below the lower") << 0 << R"({"N":"ALB","I":[20,25,-1000,10,60,"g/L"]})"
+                                                          << "20"
+                                                          << "≥25" << L;
+    QTest::newRow("lower bound missing, above the upper") << 0 << R"({"N":"ALB","I":[50,-1000,40,10,60,"g/L"]})"
+                                                          << "50"
+                                                          << "≤40" << H;
+    QTest::newRow("converted, upper bound missing") << 1 << R"({"N":"GLU","I":[5.5,3.9,-1000,0.5,30,"mmol/L"]})"
+                                                    << "99"
+                                                    << "≥70" << N;
     QTest::newRow("negative against lower bound 0") << 0 << R"({"N":"ALT","I":[-2,0,40,-5,900,"U/L"]})"
                                                     << "0"
                                                     << "0-40" << N;
@@ -698,6 +709,71 @@ void TestIndexDetail::unitChangeShowsKeptRecordInNewUnits()
     QVERIFY(row >= 0);
     QCOMPARE(before.at(row), QStringLiteral("mmol/L"));
     QCOMPARE(results->item(row, 4)->text(), QStringLiteral("mg/dL"));
+}
+
+void TestIndexDetail::eachSaveKeepsTheOtherHalfsEdits_data()
+{
+    QTest::addColumn<bool>("patientFirst");
+    QTest::newRow("patient saved first") << true;
+    QTest::newRow("results saved first") << false;
+}
+
+// The patient editors and the result table are saved apart: each save
+// writes its own half, and the other half's unsaved edits stay in the pane
+// until their own save writes them.
+void TestIndexDetail::eachSaveKeepsTheOtherHalfsEdits()
+{
+    QFETCH(bool, patientFirst);
+    IndexFixture fx;
+    IndexFixture::setSetting("hospital.ini", "getModeSelect", 0);
+    const int id = fx.addRecord(IndexFixture::record(day(1)));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    auto* results = w->findChild<QTableWidget*>("tableWidget_2");
+    auto* owner = w->findChild<QLineEdit*>("mastername");
+    auto* remark = w->findChild<QComboBox*>("remark");
+    const int alb = column(results, 0).indexOf("ALB");
+    QVERIFY(alb >= 0);
+
+    owner->setText("李四");
+    remark->setCurrentText("复查");
+    results->item(alb, 2)->setText("55");
+
+    const QString patient = QString("SELECT mastername, remark FROM PanelChkResult WHERE id = %1").arg(id);
+    auto storedAlb = [&] {
+        const QString text
+            = fx.storeRows(QString("SELECT testresults FROM PanelChkResult WHERE id = %1").arg(id)).value(0);
+        for (const QJsonValue& item : QJsonDocument::fromJson(text.toUtf8()).array())
+            if (item.toObject().value("N").toString() == "ALB")
+                return item.toObject().value("I").toArray().at(0).toDouble();
+        return -1.0;
+    };
+    auto save = [&](const char* button) {
+        MessageBoxAnswer answer;
+        QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
+        return answer.count();
+    };
+
+    if (patientFirst) {
+        QCOMPARE(save("pushButton_14"), 0);
+        QCOMPARE(fx.storeRows(patient), QStringList {"李四|复查"});
+        QCOMPARE(storedAlb(), 30.5);
+        QCOMPARE(results->item(alb, 2)->text(), QStringLiteral("55"));
+    } else {
+        QCOMPARE(save("pushButton_6"), 1);
+        QCOMPARE(storedAlb(), 55.0);
+        QCOMPARE(fx.storeRows(patient), QStringList {"张三|<NULL>"});
+        QCOMPARE(owner->text(), QStringLiteral("李四"));
+        QCOMPARE(remark->currentText(), QStringLiteral("复查"));
+    }
+
+    // The other save writes what was kept, and the pane shows both saved.
+    QCOMPARE(save(patientFirst ? "pushButton_6" : "pushButton_14"), patientFirst ? 1 : 0);
+    QCOMPARE(fx.storeRows(patient), QStringList {"李四|复查"});
+    QCOMPARE(storedAlb(), 55.0);
+    QCOMPARE(owner->text(), QStringLiteral("李四"));
+    QCOMPARE(remark->currentText(), QStringLiteral("复查"));
+    QCOMPARE(results->item(column(results, 0).indexOf("ALB"), 2)->text(), QStringLiteral("55"));
 }
 
 QTEST_MAIN(TestIndexDetail)

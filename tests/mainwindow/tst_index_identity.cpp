@@ -151,6 +151,7 @@ private slots:
     void busyKeyMoveWaitsOnce();
     void saveKeepsTheListAsItWas_data();
     void saveKeepsTheListAsItWas();
+    void clickedRowThatCannotBeReadEmptiesThePane();
 };
 
 // The data button switches to the network store, which another program
@@ -402,10 +403,16 @@ void TestIndexIdentity::paneShowsAHighlightedRow_data()
         << QStringList {"Dan", "key:Ctrl+Down", "key:Ctrl+Space", "key:Ctrl+Space"} << "Dan" << QStringList {"Dan"};
     QTest::newRow("keyboard: shift+down, then ctrl+space")
         << QStringList {"Dan", "key:Shift+Down", "key:Ctrl+Space"} << "Dan" << QStringList {"Dan"};
+    // "edit" types into the pane: a record kept shown keeps what was typed.
+    QTest::newRow("ctrl+click takes off a row above the shown one, not the first highlighted")
+        << QStringList {"Dan", "^Bob", "^Carol", "edit", "^Dan"} << "Carol*" << QStringList {"Bob", "Carol"};
+    QTest::newRow("ctrl+a keeps the shown record as typed")
+        << QStringList {"Bob", "edit", "key:Ctrl+A"} << "Bob*" << QStringList {"Dan", "Bob", "Carol"};
 }
 
 // Whatever changes the highlight, the pane shows one of the highlighted
-// rows (the current one when it is highlighted), or none when none is.
+// rows (the current one when it is highlighted, else the one it shows while
+// that stays highlighted), or none when none is.
 void TestIndexIdentity::paneShowsAHighlightedRow()
 {
     QFETCH(QStringList, steps);
@@ -415,9 +422,13 @@ void TestIndexIdentity::paneShowsAHighlightedRow()
     const ThreePatients patients(fx);
     auto w = fx.window();
     auto* list = w->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    auto* results = w->findChild<QTableWidget*>(QStringLiteral("tableWidget_2"));
     list->setFocus();
     for (const QString& step : steps) {
-        if (step.startsWith("key:")) {
+        if (step == "edit") {
+            owner(*w)->setText(owner(*w)->text() + '*');
+            results->item(0, 2)->setText("33");
+        } else if (step.startsWith("key:")) {
             const QKeySequence keys(step.mid(4));
             QTest::keySequence(list, keys);
         } else if (step.startsWith('^')) {
@@ -431,7 +442,9 @@ void TestIndexIdentity::paneShowsAHighlightedRow()
     QCOMPARE(patients.highlighted(*w), highlighted);
     QCOMPARE(owner(*w)->text(), shown);
     if (shown.isEmpty())
-        QCOMPARE(w->findChild<QTableWidget*>(QStringLiteral("tableWidget_2"))->rowCount(), 0);
+        QCOMPARE(results->rowCount(), 0);
+    if (steps.contains("edit"))
+        QCOMPARE(results->item(0, 2)->text(), QStringLiteral("33"));
 }
 
 // Dan, Ctrl+click Carol, Ctrl+click Carol again: Dan alone is highlighted,
@@ -563,6 +576,48 @@ void TestIndexIdentity::saveKeepsTheListAsItWas()
     QCOMPARE(across->value(), acrossAt);
     QCOMPARE(selectedRows(*w), highlighted);
     QCOMPARE(list->currentRow(), rowOf(*w, second));
+}
+
+// Another program moves the clicked record to the bin: the row is
+// highlighted, but the pane, which cannot show it, no longer shows the
+// record it showed before either, so neither a save nor an output acts on
+// that one.
+void TestIndexIdentity::clickedRowThatCannotBeReadEmptiesThePane()
+{
+    IndexFixture fx("2");
+    const int charlie = fx.addRecord(patient(day(1), "Charlie", "Rex", "PET-3"));
+    const int delta = fx.addRecord(patient(day(2), "Delta", "Bella", "PET-4"));
+    auto w = fx.window();
+    clickRecord(*w, charlie);
+    QCOMPARE(owner(*w)->text(), QStringLiteral("Charlie"));
+    const QStringList before = StoreFiles::dump(fx.storePath());
+    {
+        QSqlDatabase other = StoreFiles::open(fx.storePath());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("UPDATE PanelChkResult SET state = 0 WHERE id = %1").arg(delta)));
+        StoreFiles::close(other);
+    }
+    const QStringList binned = StoreFiles::dump(fx.storePath());
+    QVERIFY(binned != before);
+
+    MessageBoxAnswer answer;
+    clickRecord(*w, delta);
+    QCOMPARE(selectedRows(*w), QList<int> {rowOf(*w, delta)});
+    QVERIFY(owner(*w)->text().isEmpty());
+    QCOMPARE(w->findChild<QTableWidget*>(QStringLiteral("tableWidget_2"))->rowCount(), 0);
+    QCOMPARE(answer.count(), 0);
+    pressBothSavesOnTheEmptyPane(*w, answer);
+
+    // The PDF of the shown record: there is none, so none is written.
+    const QString pdf = fx.dir().filePath("report.pdf");
+    {
+        FileDialogAnswer files(pdf);
+        click(*w, "pushButton_9");
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(answer.count(), 3);
+    QVERIFY(answer.last().text.startsWith(QStringLiteral("请先选择")));
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(StoreFiles::dump(fx.storePath()), binned);
 }
 
 QTEST_MAIN(TestIndexIdentity)

@@ -1,5 +1,6 @@
 // Editing the result table and saving it back into the record.
 
+#include "celltyping.h"
 #include "indexfixture.h"
 #include "messageboxanswer.h"
 #include "printreportex.h"
@@ -82,6 +83,8 @@ private slots:
     void unreadableResultsAreNeverRewritten_data();
     void unreadableResultsAreNeverRewritten();
     void itemWithoutValueHidesNothing();
+    void cellStillBeingTypedIsSaved_data();
+    void cellStillBeingTypedIsSaved();
 };
 
 void TestIndexResults::untouchedRowsKeepTheirStoredValues_data()
@@ -341,6 +344,68 @@ void TestIndexResults::itemWithoutValueHidesNothing()
     const QString saved = storedResults(fx, id);
     for (const char* name : {"BUN", "ALT", "TP"})
         QCOMPARE(itemNamed(saved, name), itemNamed(record.testresults, name));
+}
+
+void TestIndexResults::cellStillBeingTypedIsSaved_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("shown"); // what the cell showed before
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byKey");     // Ctrl+S, else a click on "保存"
+    QTest::addColumn<QString>("stored"); // "I" of the item once saved
+    QTest::newRow("result, Ctrl+S") << 0 << "ALB" << 2 << "39.29"
+                                    << "55" << true << R"([55,25,-1000,10,60,"g/L"])";
+    QTest::newRow("result, click") << 0 << "ALB" << 2 << "39.29"
+                                   << "55" << false << R"([55,25,-1000,10,60,"g/L"])";
+    // A range with a missing bound, typed as the cell shows it.
+    QTest::newRow("range without upper bound, Ctrl+S") << 0 << "ALB" << 3 << "≥25"
+                                                       << "≥20" << true << R"([39.29,20,-1000,10,60,"g/L"])";
+    QTest::newRow("range without upper bound, g/dL, click") << 1 << "ALB" << 3 << "≥2.5"
+                                                            << "≥2.0" << false << R"([39.29,20,-1000,10,60,"g/L"])";
+    QTest::newRow("range without lower bound, mg/dL, Ctrl+S")
+        << 1 << "GLU" << 3 << "≤110"
+        << "≤120" << true << R"([5.5,-1000,6.67,0.5,30,"mmol/L"])";
+}
+
+// A cell whose editor is still open when the results are saved, by Ctrl+S
+// or a click, is saved as typed, and the pane shows it saved.
+void TestIndexResults::cellStillBeingTypedIsSaved()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, item);
+    QFETCH(int, column);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(bool, byKey);
+    QFETCH(QString, stored);
+    IndexFixture fx;
+    IndexFixture::setSetting("hospital.ini", "getModeSelect", unit);
+    PanelChkResult record = IndexFixture::record(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+    record.testresults = R"([{"N":"ALB","I":[39.29,25,-1000,10,60,"g/L"]},)"
+                         R"({"N":"GLU","I":[5.5,-1000,6.1,0.5,30,"mmol/L"]}])";
+    const int id = fx.addRecord(record);
+    auto w = fx.window();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    auto* table = w->findChild<QTableWidget*>("tableWidget_2");
+    const int row = rowOf(table, item);
+    QCOMPARE(table->item(row, column)->text(), shown);
+
+    QLineEdit* editor = typeIntoCell(table, row, column, typed);
+    QVERIFY(editor);
+    MessageBoxAnswer answer;
+    if (byKey)
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    else
+        QTest::mouseClick(w->findChild<QPushButton*>("pushButton_6"), Qt::LeftButton);
+    QTRY_COMPARE(answer.count(), 1);
+    QCOMPARE(answer.last().text, QStringLiteral("保存成功"));
+    const QJsonArray expected = QJsonDocument::fromJson(stored.toUtf8()).array();
+    QCOMPARE(itemNamed(storedResults(fx, id), item).value("I").toArray(), expected);
+    QCOMPARE(table->item(rowOf(table, item), column)->text(), typed);
 }
 
 QTEST_MAIN(TestIndexResults)

@@ -110,6 +110,8 @@ private slots:
     void editedRange();
     void notANumberIsRefused_data();
     void notANumberIsRefused();
+    void missingBoundInEveryUnitSystem_data();
+    void missingBoundInEveryUnitSystem();
     void storedValueThatIsNoNumber_data();
     void storedValueThatIsNoNumber();
     void itemWithoutValue_data();
@@ -218,6 +220,11 @@ void TestRecordDetail::editedRange_data()
     QTest::newRow("negative lower bound") << "-1-5" << -1.0 << 5.0;
     QTest::newRow("equal bounds") << "5-5" << 5.0 << 5.0;
     QTest::newRow("cleared") << "" << 0.0 << 0.0;
+    // One-sided, as the cell shows a range with a missing bound.
+    QTest::newRow("at least") << "≥20" << 20.0 << -1000.0;
+    QTest::newRow("at most") << "≤45" << -1000.0 << 45.0;
+    QTest::newRow("at least, keyboard sign") << ">= 20" << 20.0 << -1000.0;
+    QTest::newRow("upper bound typed as missing") << "20--1000" << 20.0 << -1000.0;
 }
 
 void TestRecordDetail::editedRange()
@@ -248,6 +255,8 @@ void TestRecordDetail::notANumberIsRefused_data()
     QTest::newRow("range words") << 3 << "low-high" << false;
     QTest::newRow("range inverted") << 3 << "70-5" << true;
     QTest::newRow("range inverted, negative bounds") << 3 << "-1--5" << true;
+    QTest::newRow("range sign without a number") << 3 << "≥" << false;
+    QTest::newRow("range lower bound and hyphen") << 3 << "20-" << false;
 }
 
 void TestRecordDetail::notANumberIsRefused()
@@ -273,6 +282,57 @@ void TestRecordDetail::notANumberIsRefused()
     QCOMPARE(badColumn, column);
     QCOMPARE(badOrder, inverted);
     QCOMPARE(saved, QStringLiteral("untouched"));
+}
+
+void TestRecordDetail::missingBoundInEveryUnitSystem_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("stored"); // GLU's bounds, in mmol/L
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("low"); // what the typed range saves
+    QTest::addColumn<double>("high");
+    QTest::newRow("mmol/L, upper bound missing") << 0 << "3.9,-1000"
+                                                 << "≥3.9"
+                                                 << "≥4.2" << 4.2 << -1000.0;
+    QTest::newRow("mg/dL, upper bound missing") << 1 << "3.9,-1000"
+                                                << "≥70"
+                                                << "≥90" << 5.0 << -1000.0;
+    QTest::newRow("g/L, lower bound missing") << 2 << "-1000,6.1"
+                                              << "≤1.10"
+                                              << "≤1.26" << -1000.0 << 7.0;
+    QTest::newRow("mg/dL, the other bound typed") << 1 << "3.9,-1000"
+                                                  << "≥70"
+                                                  << "70-110" << 3.89 << 6.11;
+}
+
+// A range with a missing bound shows without it in every unit system; left
+// as shown it is saved exactly as stored, and what is typed in the form it
+// is shown in is converted back once, the missing bound kept missing.
+void TestRecordDetail::missingBoundInEveryUnitSystem()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    const QString results = QStringLiteral(R"([{"N":"GLU","I":[5.5,%1,0.5,30,"mmol/L"]}])").arg(stored);
+    QVector<EditedRow> rows = shownRows(results, unit);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].range, shown);
+
+    QString saved;
+    QVERIFY(RecordDetail::savedResults(results, rows, unit, saved));
+    QCOMPARE(itemNamed(saved, "GLU"), itemNamed(results, "GLU"));
+
+    rows[0].range = typed;
+    rows[0].rangeEdited = true;
+    QVERIFY(RecordDetail::savedResults(results, rows, unit, saved));
+    const QJsonArray values = itemNamed(saved, "GLU").value("I").toArray();
+    QCOMPARE(values.at(0).toDouble(), 5.5);
+    QCOMPARE(values.at(1).toDouble(), low);
+    QCOMPARE(values.at(2).toDouble(), high);
 }
 
 void TestRecordDetail::storedValueThatIsNoNumber_data()

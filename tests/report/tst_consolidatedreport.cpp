@@ -1,6 +1,7 @@
 // The combine window: what it shows of a merged record, how edits of the
 // form reach the report, and its outputs, which read the print settings at
 // every press. Also the record-to-row rules it shares with the main window.
+#include "celltyping.h"
 #include "commonfunc.h"
 #include "consolidatedreport.h"
 #include "messageboxanswer.h"
@@ -142,6 +143,7 @@ private slots:
     void noNumberInOutputFiles();
     void noTestTime();
     void spreadsheetIntoReadOnlyFolder();
+    void invertedRangeRefusedWhereTyped();
 };
 
 void tst_consolidatedreport::parseRange_data()
@@ -909,6 +911,62 @@ void tst_consolidatedreport::spreadsheetIntoReadOnlyFolder()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("an earlier sheet"));
+}
+
+// A range typed with its lower bound above its upper one is refused where
+// it is typed: the cell goes back to what it held and a box says why. What
+// is taken, a range with a missing bound too, reaches the report.
+void tst_consolidatedreport::invertedRangeRefusedWhereTyped()
+{
+    ReportFixture::Env env;
+    QSettings("./saveFile/hospital.ini", QSettings::IniFormat).setValue("systemCfg/getModeSelect", 0);
+    ConsolidatedReport window(sampleRecord());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* table = window.findChild<QTableWidget*>("tableWidget");
+    const int alb = rowOf(table, "ALB");
+    QCOMPARE(table->item(alb, 3)->text(), QStringLiteral("22-39"));
+
+    const struct
+    {
+        const char* typed;
+        const char* held; // what the cell holds afterwards
+        double down;
+        double up;
+        bool refused;
+    } steps[] = {
+        {"200-100", "22-39", 22, 39, true},
+        {"≥20", "≥20", 20, -1000, false},
+        {"50-10", "≥20", 20, -1000, true},
+        {"40--1000", "40--1000", 40, -1000, false},
+        {"-1--5", "40--1000", 40, -1000, true},
+    };
+    MessageBoxAnswer answer;
+    int boxes = 0;
+    for (const auto& step : steps) {
+        const QString typed = QString::fromUtf8(step.typed);
+        // Back from a box, as the window manager hands the window the focus.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit* editor = typeIntoCell(table, alb, 3, typed);
+        QVERIFY2(editor, step.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (step.refused) {
+            QVERIFY2(answer.waitForCount(++boxes), step.typed);
+            QCOMPARE(answer.last().text, QStringLiteral("ALB 的参考范围下限大于上限，未保存。"));
+        }
+        QCOMPARE(answer.count(), boxes);
+        QCOMPARE(table->item(alb, 3)->text(), QString::fromUtf8(step.held));
+
+        ProbeReport report;
+        window.updatePrintReportData(report);
+        const printResult row = report.row("ALB");
+        QCOMPARE(row.m_range, QString::fromUtf8(step.held));
+        QCOMPARE(row.m_down, step.down);
+        QCOMPARE(row.m_up, step.up);
+    }
 }
 
 QTEST_MAIN(tst_consolidatedreport)

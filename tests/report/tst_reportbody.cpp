@@ -2,6 +2,7 @@
 // blocks by the hide mask, and the page header and footer.
 #include "printreportex.h"
 #include "printtool.h"
+#include "reportfill.h"
 #include "reportfixture.h"
 
 #include <QPointer>
@@ -79,6 +80,8 @@ private slots:
     void barMark();
     void barMarkWithLimit_data();
     void barMarkWithLimit();
+    void barOnlyBesideARange_data();
+    void barOnlyBesideARange();
     void missingValueHasNoMark();
     void serumIndices_data();
     void serumIndices();
@@ -247,6 +250,61 @@ void tst_reportbody::barMarkWithLimit()
     QString arrow;
     report.getResultStyleAsChartEx(value, 10, 50, upEx, image, arrow);
     QCOMPARE(markedCell(image), cell);
+}
+
+void tst_reportbody::barOnlyBesideARange_data()
+{
+    QTest::addColumn<QString>("values"); // "I" of ALT as stored
+    QTest::addColumn<bool>("bar");
+    QTest::addColumn<QString>("colour"); // of the row and its mark; empty for none
+    QTest::addColumn<QString>("range");
+    QTest::newRow("no range") << R"([60,0,0,0,0,"U/L"])" << false << ""
+                              << "";
+    QTest::newRow("both bounds missing") << R"([60,-1000,-1000,0,0,"U/L"])" << false << ""
+                                         << "";
+    QTest::newRow("both bounds") << R"([60,5,70,0,0,"U/L"])" << true << "#000000"
+                                 << "5-70";
+    QTest::newRow("upper bound missing, below the lower") << R"([3,5,-1000,0,0,"U/L"])" << true << "#0db9ef"
+                                                          << "≥5";
+    QTest::newRow("lower bound missing, above the upper") << R"([80,-1000,70,0,0,"U/L"])" << true << "#ff0000"
+                                                          << "≤70";
+    // Not placed on the scale, but a row with a range: the bar's frame alone.
+    QTest::newRow("inverted range") << R"([60,70,5,0,0,"U/L"])" << true << ""
+                                    << "70-5";
+    QTest::newRow("value no number") << R"([">500",5,70,0,0,"U/L"])" << true << ""
+                                     << "5-70";
+    QTest::newRow("no value") << R"([-1000,5,70,0,0,"U/L"])" << true << ""
+                              << "5-70";
+}
+
+// The paged report's row of a stored item: a bar only where there is a
+// range, marked only where the value is placed on it, and the range written
+// without a missing bound's number.
+void tst_reportbody::barOnlyBesideARange()
+{
+    QFETCH(QString, values);
+    QFETCH(bool, bar);
+    QFETCH(QString, colour);
+    QFETCH(QString, range);
+    ReportFixture::Env env;
+    QVector<printResult> rows;
+    QVERIFY(reportFill::recordRows(QStringLiteral(R"([{"N":"ALT","I":%1}])").arg(values), 0, rows));
+    QCOMPARE(rows.size(), 1);
+    printReportEx<elementBase> report;
+    report.setEnable(0);
+    report.setLang("Chinese");
+    report.setChart(true);
+    const QString body = report.getHtmlResult(rows);
+    const int cell = body.indexOf(">ALT</td>");
+    QVERIFY(cell >= 0);
+    const QString row = body.mid(body.lastIndexOf("<tr", cell));
+    QCOMPARE(row.contains("<table  style='border-collapse: collapse;'"), bar);
+    QCOMPARE(row.contains("background-color"), !colour.isEmpty());
+    if (!colour.isEmpty())
+        QVERIFY(row.contains("background-color:" + colour + ";"));
+    QVERIFY(!row.contains("-1000"));
+    if (!range.isEmpty())
+        QVERIFY2(row.contains(">" + range + "</td>"), qPrintable(row));
 }
 
 void tst_reportbody::missingValueHasNoMark()
