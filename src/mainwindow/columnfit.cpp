@@ -1,5 +1,7 @@
 #include "columnfit.h"
 
+#include "commonhelper.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QEvent>
@@ -531,7 +533,9 @@ bool ElidedTipDelegate::helpEvent(
     const QFontMetricsF metrics(font.isValid() ? font.value<QFont>() : option.font);
     const int room = option.rect.width() - 2 * textMargin(view);
     if (!text.isEmpty() && paintedWidth(metrics, text) > room) {
-        QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+        // The cell's text is a record's (a pet name, an item name): the tip
+        // shows it as the cell does, never as markup.
+        QToolTip::showText(event->globalPos(), CommonHelper::plainToolTip(text), view->viewport(), option.rect);
         return true;
     }
     QToolTip::hideText();

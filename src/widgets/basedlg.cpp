@@ -1,5 +1,7 @@
 #include "basedlg.h"
 
+#include "commonhelper.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -27,8 +29,12 @@ void baseDlg::translate() { }
 
 void baseDlg::updateToolTip()
 {
+    // A label set to plain text may show a record's text: its tip shows it
+    // as the label does, never as markup. The program's own formatted
+    // labels keep their formatting in the tip.
     for (QLabel* label : findChildren<QLabel*>())
-        label->setToolTip(label->text());
+        label->setToolTip(
+            label->textFormat() == Qt::PlainText ? CommonHelper::plainToolTip(label->text()) : label->text());
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setToolTip(button->text());
 }

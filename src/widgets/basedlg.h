@@ -3,8 +3,9 @@
 #include <QDialog>
 
 // Dialog base: every label and push button among the dialog's descendants
-// carries its own text as tool tip, refreshed at each show and after each
-// language change (after translate() has re-applied the texts).
+// carries its own text as tool tip (a plain-text label's shown as plain
+// text), refreshed at each show and after each language change (after
+// translate() has re-applied the texts).
 class baseDlg : public QDialog
 {
     Q_OBJECT

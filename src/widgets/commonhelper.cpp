@@ -13,3 +13,11 @@ void CommonHelper::setStyle(const QString& style)
     qApp->setStyleSheet(sheet);
     qss.close();
 }
+
+QString CommonHelper::plainToolTip(const QString& text)
+{
+    // An empty tip hides the tip, as an empty plain text does.
+    if (text.isEmpty())
+        return QString();
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}

@@ -7,6 +7,7 @@
 #include "headingcheck.h"
 #include "indexfixture.h"
 #include "resultsfixture.h"
+#include "showntip.h"
 
 #include "columnfit.h"
 #include "inspectordb.h"
@@ -458,7 +459,7 @@ void TestIndexFit::elidedCellsShowTheirTextAsToolTip()
         option.rect = table.visualRect(index);
         QHelpEvent help(QEvent::ToolTip, option.rect.center(), table.viewport()->mapToGlobal(option.rect.center()));
         const bool shown = table.itemDelegate()->helpEvent(&help, &table, option, index);
-        return shown ? QToolTip::text() : QString();
+        return shown ? shownToolTip() : QString();
     };
     QCOMPARE(tipAt(2), kLongPanel);
     QCOMPARE(tipAt(4), QString());

@@ -9,6 +9,7 @@
 #include "headingcheck.h"
 #include "historyrecord.h"
 #include "indexfixture.h"
+#include "showntip.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -66,7 +67,7 @@ QString tipOf(QTableWidget* table, int row, int column)
     option.rect = table->visualRect(index);
     QHelpEvent help(QEvent::ToolTip, option.rect.center(), table->viewport()->mapToGlobal(option.rect.center()));
     const bool shown = table->itemDelegate()->helpEvent(&help, table, option, index);
-    return shown ? QToolTip::text() : QString();
+    return shown ? shownToolTip() : QString();
 }
 
 // Every cell of the columns that tell records apart, as the table draws it

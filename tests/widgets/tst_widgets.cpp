@@ -1,9 +1,12 @@
 #include "basedlg.h"
+#include "commonhelper.h"
 #include "dlgedittext.h"
 #include "dlgloading.h"
 #include "frmlabelpic.h"
 #include "mytitlebar.h"
+#include "showntip.h"
 #include "testdir.h"
+#include "waitfor.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -13,7 +16,9 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -77,6 +82,9 @@ class TestWidgets : public QObject
 
 private slots:
     void baseDlgToolTips();
+    void baseDlgTipsReadAsTheirLabels();
+    void plainToolTipReadsAsTheText_data();
+    void plainToolTipReadsAsTheText();
     void editTextKeepsAcceptedText();
     void loadingOverlay();
     void titleBarButtonTypes();
@@ -106,6 +114,65 @@ void TestWidgets::baseDlgToolTips()
     dlg.nested->setText(QStringLiteral("Save"));
     dlg.show();
     QCOMPARE(dlg.nested->toolTip(), QStringLiteral("Save"));
+}
+
+// A label set to plain text can show a record's text: its tip reads as the
+// label does, markup and all, and loads no picture; a label of the
+// program's own formatting keeps it in its tip.
+void TestWidgets::baseDlgTipsReadAsTheirLabels()
+{
+    TestDir dir;
+    const QString picture = dir.filePath(QStringLiteral("pic.png"));
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(picture));
+
+    baseDlg dlg;
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* plain = new QLabel(QStringLiteral("<img src=%1> <b>Bella</b> <a href=\"file:///etc\">x</a>").arg(picture));
+    plain->setTextFormat(Qt::PlainText);
+    auto* formatted = new QLabel(QStringLiteral("<b>注意</b>：仅供参考"));
+    layout->addWidget(plain);
+    layout->addWidget(formatted);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+
+    // What each label shows, and so what its tip is to show.
+    const QVector<QPair<QLabel*, QString>> cases {
+        {plain, plain->text()}, {formatted, QStringLiteral("注意：仅供参考")}};
+    for (const auto& c : cases) {
+        QCOMPARE(shownLabelText(c.first), c.second);
+        // The tip goes a moment after it is told to.
+        QToolTip::hideText();
+        QVERIFY(waitFor([] { return !QToolTip::isVisible(); }, 10000));
+        QTest::mouseMove(&dlg, QPoint(1, 1));
+        QTest::mouseMove(c.first, c.first->rect().center());
+        QVERIFY(waitFor([] { return QToolTip::isVisible(); }, 10000));
+        QCOMPARE(shownToolTip(), c.second);
+    }
+}
+
+void TestWidgets::plainToolTipReadsAsTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tags") << "<b>Bella</b> <img src=/dev/zero> <a href=\"file:///etc\">x</a>";
+    // Read as markup, these would show as "<3 Tom & Jerry".
+    QTest::newRow("entities") << "&lt;3 Tom &amp; Jerry";
+    QTest::newRow("spaces and lines") << "  Bella  von\tHohenzollern\nzweite Zeile ";
+    QTest::newRow("quotes") << "O'Brien \"Max\"";
+    QTest::newRow("plain") << "旺财";
+}
+
+// The tip reads exactly as the text, whatever it holds, and shows nothing
+// for an empty one.
+void TestWidgets::plainToolTipReadsAsTheText()
+{
+    QFETCH(QString, text);
+    const QString tip = CommonHelper::plainToolTip(text);
+    QTextDocument shown;
+    shown.setHtml(tip);
+    QCOMPARE(shown.toPlainText(), text);
+    QVERIFY(CommonHelper::plainToolTip(QString()).isEmpty());
 }
 
 void TestWidgets::editTextKeepsAcceptedText()
