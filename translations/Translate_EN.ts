@@ -283,6 +283,10 @@
         <source>文件被占用</source>
         <translation>The file is in use by another program.</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>
@@ -789,14 +793,6 @@
     <message>
         <source>请先选择需要生成excel的数据！</source>
         <translation>Please select the records for Excel first!</translation>
-    </message>
-    <message>
-        <source>Text Files (*.xlsx)</source>
-        <translation>Excel files (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>文件被占用</source>
-        <translation>The file is in use by another program.</translation>
     </message>
     <message>
         <source>请先选择需要合并的数据！</source>

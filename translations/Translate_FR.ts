@@ -283,6 +283,10 @@
         <source>文件被占用</source>
         <translation>Le fichier est utilisé par un autre programme.</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>
@@ -789,14 +793,6 @@
     <message>
         <source>请先选择需要生成excel的数据！</source>
         <translation>Sélectionnez d&apos;abord les données pour Excel !</translation>
-    </message>
-    <message>
-        <source>Text Files (*.xlsx)</source>
-        <translation>Fichiers Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>文件被占用</source>
-        <translation>Le fichier est utilisé par un autre programme.</translation>
     </message>
     <message>
         <source>请先选择需要合并的数据！</source>

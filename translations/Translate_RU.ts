@@ -285,6 +285,10 @@
         <source>文件被占用</source>
         <translation>Файл используется другой программой.</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>
@@ -791,14 +795,6 @@
     <message>
         <source>请先选择需要生成excel的数据！</source>
         <translation>Сначала выберите данные для Excel!</translation>
-    </message>
-    <message>
-        <source>Text Files (*.xlsx)</source>
-        <translation>Файлы Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>文件被占用</source>
-        <translation>Файл используется другой программой.</translation>
     </message>
     <message>
         <source>请先选择需要合并的数据！</source>

@@ -281,6 +281,10 @@
         <source>文件被占用</source>
         <translation>Tệp đang được chương trình khác sử dụng.</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 đã tồn tại. Bạn có muốn thay thế không?</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>
@@ -787,14 +791,6 @@
     <message>
         <source>请先选择需要生成excel的数据！</source>
         <translation>Vui lòng chọn dữ liệu cần xuất Excel trước!</translation>
-    </message>
-    <message>
-        <source>Text Files (*.xlsx)</source>
-        <translation>Tệp Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>文件被占用</source>
-        <translation>Tệp đang được chương trình khác sử dụng.</translation>
     </message>
     <message>
         <source>请先选择需要合并的数据！</source>

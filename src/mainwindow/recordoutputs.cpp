@@ -117,12 +117,8 @@ void RecordOutputs::writePdf()
     writeShownRecord(
         QCoreApplication::translate("Index", "请先选择需要生成PDF的数据！"),
         [this] {
-            const QString path = reportFill::withSuffix(
-                reportDialogs::askSaveFileName(m_window.widget, QCoreApplication::translate("Index", "Save Text"),
-                    QString(), QCoreApplication::translate("Index", "Text Files (*.pdf)")),
-                QStringLiteral("pdf"));
-            qDebug() << path;
-            return path;
+            return reportDialogs::askReportPath(m_window.widget, QCoreApplication::translate("Index", "Save Text"),
+                QString(), QCoreApplication::translate("Index", "Text Files (*.pdf)"), QStringLiteral("pdf"));
         },
         [](printReport<elementBase>& report, const QString& path) { return report.pdf(path); });
 }

@@ -66,6 +66,8 @@ private slots:
     void filesOfTheGivenRecord();
     void unreadableAndGoneRefused_data();
     void unreadableAndGoneRefused();
+    void fileOfTheNameWithEndingAsked_data();
+    void fileOfTheNameWithEndingAsked();
     void combineOfTheGivenIds();
 };
 
@@ -186,6 +188,52 @@ void tst_recordoutputs::unreadableAndGoneRefused()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, text);
     QCOMPARE(QDir(fx.dir().path()).entryList({"sheet*"}, QDir::Files), QStringList());
+}
+
+void tst_recordoutputs::fileOfTheNameWithEndingAsked_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("pdf, replaced") << true << true;
+    QTest::newRow("pdf, kept") << true << false;
+    QTest::newRow("spreadsheet, replaced") << false << true;
+    QTest::newRow("spreadsheet, kept") << false << false;
+}
+
+// A file dialog that gives back the name without its ending (a platform's
+// own dialog, or a name ending in a dot) asked about no file: the file the
+// ending names is replaced only when the user agrees.
+void tst_recordoutputs::fileOfTheNameWithEndingAsked()
+{
+    QFETCH(bool, pdf);
+    QFETCH(bool, replace);
+    IndexFixture fx;
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime(), "John Smith"));
+    FakeWindow window;
+    window.shownId = QString::number(id);
+    auto outputs = window.outputs();
+    const QString ending = pdf ? ".pdf" : ".xlsx";
+    for (const QString typed : {"X", "Y."}) {
+        const QString written = fx.dir().filePath(typed + ending);
+        QVERIFY(fx.dir().writeFile(typed + ending, "kept"));
+        MessageBoxAnswer boxes({replace ? "pButtonOk" : "pButtonCancel"});
+        FileDialogAnswer answer(fx.dir().filePath(typed));
+        if (pdf)
+            outputs->writePdf();
+        else
+            outputs->writeSpreadsheet();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().icon, QString("question"));
+        QCOMPARE(boxes.last().text, typed + ending + " 已存在，是否替换？");
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray contents = file.readAll();
+        if (replace)
+            QVERIFY(contents.startsWith(pdf ? "%PDF" : "PK"));
+        else
+            QCOMPARE(contents, QByteArray("kept"));
+    }
+    QVERIFY(!QFile::exists(fx.dir().filePath("X")));
 }
 
 void tst_recordoutputs::combineOfTheGivenIds()
