@@ -477,6 +477,7 @@ void Index::connectOutputs()
     window.ageYears = [this] { return ui->patientinfoage->text(); };
     window.ageMonths = [this] { return ui->patientinfoage1->text(); };
     window.unitSystem = [] { return HospitalSettings::readUnitSystem(); };
+    window.saidStoreBusy = [this] { return saidStoreBusy(); };
     m_outputs = new RecordOutputs(indexdb, std::move(window), this);
 
     connect(ui->pushButton_3, &QPushButton::clicked, m_outputs, &RecordOutputs::print);

@@ -154,14 +154,20 @@ void tst_recordoutputs::filesOfTheGivenRecord()
 
 void tst_recordoutputs::unreadableAndGoneRefused_data()
 {
+    QTest::addColumn<bool>("pdf");
     QTest::addColumn<bool>("gone");
     QTest::addColumn<QString>("text");
-    QTest::newRow("unreadable results") << false << "检测结果无法读取。";
-    QTest::newRow("record gone") << true << "请先选择需要生成excel的数据！";
+    QTest::newRow("spreadsheet, unreadable results") << false << false << "检测结果无法读取。";
+    QTest::newRow("spreadsheet, record gone") << false << true << "请先选择需要生成excel的数据！";
+    QTest::newRow("pdf, unreadable results") << true << false << "检测结果无法读取。";
+    QTest::newRow("pdf, record gone") << true << true << "请先选择需要生成PDF的数据！";
 }
 
+// Refused before a file is asked for: the user would pick a name for a file
+// that is never written.
 void tst_recordoutputs::unreadableAndGoneRefused()
 {
+    QFETCH(bool, pdf);
     QFETCH(bool, gone);
     QFETCH(QString, text);
     IndexFixture fx;
@@ -184,7 +190,11 @@ void tst_recordoutputs::unreadableAndGoneRefused()
     }
     MessageBoxAnswer boxes({"pButtonOk"});
     FileDialogAnswer answer(fx.dir().filePath("sheet"));
-    outputs->writeSpreadsheet();
+    if (pdf)
+        outputs->writePdf();
+    else
+        outputs->writeSpreadsheet();
+    QCOMPARE(answer.count, 0);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, text);
     QCOMPARE(QDir(fx.dir().path()).entryList({"sheet*"}, QDir::Files), QStringList());

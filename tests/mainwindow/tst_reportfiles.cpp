@@ -1,16 +1,46 @@
 // What the main window's and the combine window's outputs ask before they
 // write: a report never replaces a file without the user's word, whether or
-// not its ending was typed.
+// not its ending was typed, and an output that cannot read its record says
+// why (another program holding the store is not a missing selection).
 
+#include "../database/storefiles.h"
 #include "consolidatedreport.h"
 #include "fileanswer.h"
 #include "indexfixture.h"
 #include "messageboxanswer.h"
 
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableWidget>
 
 namespace {
+
+const QString kBusy = QStringLiteral("数据库正被其他程序占用，请稍后再试。");
+
+// Another program's connection to the store, holding a lock until it ends.
+class Lock
+{
+public:
+    explicit Lock(const QString& file) : m_db(StoreFiles::open(file)), m_query(m_db)
+    {
+        m_held = m_query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~Lock()
+    {
+        if (m_held)
+            m_query.exec(QStringLiteral("COMMIT"));
+        m_query = QSqlQuery();
+        StoreFiles::close(m_db);
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    QSqlDatabase m_db;
+    QSqlQuery m_query;
+    bool m_held = false;
+};
 
 QByteArray contentsOf(const QString& path)
 {
@@ -43,6 +73,8 @@ class TestReportFiles : public QObject
 private slots:
     void nameWithoutEndingAsksBeforeReplacing_data();
     void nameWithoutEndingAsksBeforeReplacing();
+    void busyStoreIsNamedBusy_data();
+    void busyStoreIsNamedBusy();
 };
 
 void TestReportFiles::nameWithoutEndingAsksBeforeReplacing_data()
@@ -98,6 +130,44 @@ void TestReportFiles::nameWithoutEndingAsksBeforeReplacing()
         QVERIFY(contentsOf(existing).startsWith(written));
     else
         QCOMPARE(contentsOf(existing), QByteArray("the report of another patient"));
+}
+
+void TestReportFiles::busyStoreIsNamedBusy_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("questions"); // asked before the record is read
+    QTest::newRow("print") << "pushButton_3" << 1;
+    QTest::newRow("preview") << "pushButton_2" << 0;
+    QTest::newRow("pdf") << "pushButton_9" << 0;
+    QTest::newRow("excel") << "pushButton_excel" << 0;
+    QTest::newRow("combine") << "pushButton_4" << 0;
+}
+
+// A record shown and selected while another program holds the store: the
+// output says the store is busy, opens no file dialog and writes nothing.
+void TestReportFiles::busyStoreIsNamedBusy()
+{
+    QFETCH(QString, button);
+    QFETCH(int, questions);
+    IndexFixture fx;
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+
+    MessageBoxAnswer boxes({"pButtonOk"});
+    FileDialogAnswer files(fx.dir().filePath("report"));
+    {
+        Lock lock(fx.storePath());
+        QVERIFY(lock.held());
+        w->findChild<QPushButton*>(button)->click();
+        QVERIFY(boxes.waitForCount(questions + 1, 20000));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.count(), questions + 1);
+    QCOMPARE(boxes.last().text, kBusy);
+    QCOMPARE(files.seen.size(), 0);
+    QVERIFY(w->findChildren<ConsolidatedReport*>().isEmpty());
+    QCOMPARE(QDir(fx.dir().path()).entryList({"report*"}, QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestReportFiles)
