@@ -285,6 +285,10 @@
         <source>%1 的参考范围下限大于上限，未保存。</source>
         <translation>%1 的参考范围下限大于上限，未保存。</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 已存在，是否替换？</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>

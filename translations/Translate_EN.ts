@@ -287,6 +287,10 @@
         <source>%1 的参考范围下限大于上限，未保存。</source>
         <translation>The lower bound of the reference range of %1 is above its upper bound. Nothing was saved.</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>

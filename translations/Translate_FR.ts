@@ -287,6 +287,10 @@
         <source>%1 的参考范围下限大于上限，未保存。</source>
         <translation>La borne inférieure de l&apos;intervalle de %1 dépasse sa borne supérieure. Rien n&apos;a été enregistré.</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>

@@ -287,6 +287,10 @@
         <source>%1 的参考范围下限大于上限，未保存。</source>
         <translation>Il limite inferiore dell&apos;intervallo di %1 supera quello superiore. Nulla è stato salvato.</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>

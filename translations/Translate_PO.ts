@@ -287,6 +287,10 @@
         <source>%1 的参考范围下限大于上限，未保存。</source>
         <translation>O limite inferior do intervalo de %1 é maior que o superior. Nada foi salvo.</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 já existe. Deseja substituí-lo?</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>

@@ -289,6 +289,10 @@
         <source>%1 的参考范围下限大于上限，未保存。</source>
         <translation>Нижняя граница интервала %1 больше верхней. Ничего не сохранено.</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>

@@ -287,6 +287,10 @@
         <source>%1 的参考范围下限大于上限，未保存。</source>
         <translation>El límite inferior del rango de %1 es mayor que el superior. No se ha guardado nada.</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>

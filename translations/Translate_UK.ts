@@ -289,6 +289,10 @@
         <source>%1 的参考范围下限大于上限，未保存。</source>
         <translation>Нижня межа інтервалу %1 більша за верхню. Нічого не збережено.</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 вже існує. Замінити його?</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>

@@ -285,6 +285,10 @@
         <source>%1 的参考范围下限大于上限，未保存。</source>
         <translation>Giới hạn dưới của khoảng tham chiếu của %1 lớn hơn giới hạn trên. Chưa lưu.</translation>
     </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 đã tồn tại. Bạn có muốn thay thế không?</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryEditor</name>

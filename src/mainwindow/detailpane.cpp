@@ -57,8 +57,8 @@ void refillFrom(QComboBox* box, Db& db, QString Vo::*field)
     refill(box, texts);
 }
 
-// A staff box is as wide as the pane gives it, whatever the names a clinic
-// enters: its list opens wide enough to read each name whole.
+// A staff, diagnosis or remark box is as wide as the pane gives it, whatever
+// the entries a clinic makes: its list opens wide enough to read each whole.
 void widenListForEntries(QComboBox* box)
 {
     QAbstractItemView* list = box->view();
@@ -129,8 +129,8 @@ void DetailPane::refillBoxes()
     refillFrom(m_w.remark, m_inspectdb, &Inspectvo::remark);
     refillFrom(m_w.inspectorname, m_inspectordb, &Inspectorvo::inspectorname);
     refillFrom(m_w.sendinspectorname, m_sendinspectordb, &Sendinspectorvo::sendinspectorname);
-    widenListForEntries(m_w.inspectorname);
-    widenListForEntries(m_w.sendinspectorname);
+    for (QComboBox* box : {m_w.inspectorname, m_w.sendinspectorname, m_w.clinicalinformation, m_w.remark})
+        widenListForEntries(box);
 }
 
 void DetailPane::clear()

@@ -32,6 +32,7 @@
 #include "resultsorder.h"
 #include "reviewer.h"
 #include "sampletype.h"
+#include "screenfit.h"
 #include "sendinspector.h"
 #include "settingdialog.h"
 #include "singleinstance.h"
@@ -82,6 +83,10 @@ Index::Index(QWidget* parent) : QMainWindow(parent), ui(new Ui::Index)
     commonFunc::replaceFile(QStringLiteral(":/images/logo_zb.png"), QDir::currentPath() + "/print_logo_zb.png");
 
     setDateLocale();
+    // The form is drawn larger than the 1366 x 768 screens of many clinics.
+    // Fitted to the screen before it is maximised, the window comes back
+    // whole when the user restores it.
+    ScreenFit::shrinkToScreen(this);
     window()->setWindowState(Qt::WindowMaximized);
     setWindowTitle(tr("禾岚生化管理平台"));
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.ico")));
@@ -477,6 +482,7 @@ void Index::connectOutputs()
     window.ageYears = [this] { return ui->patientinfoage->text(); };
     window.ageMonths = [this] { return ui->patientinfoage1->text(); };
     window.unitSystem = [] { return HospitalSettings::readUnitSystem(); };
+    window.saidStoreBusy = [this] { return saidStoreBusy(); };
     m_outputs = new RecordOutputs(indexdb, std::move(window), this);
 
     connect(ui->pushButton_3, &QPushButton::clicked, m_outputs, &RecordOutputs::print);

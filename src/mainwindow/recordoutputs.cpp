@@ -32,20 +32,18 @@ RecordOutputs::RecordOutputs(Indexdb& store, Window window, QObject* parent)
     : QObject(parent), m_store(store), m_window(std::move(window))
 { }
 
-bool RecordOutputs::fillReport(printReport<elementBase>& report, const QString& selectFirst)
+bool RecordOutputs::readShownRecord(
+    PanelChkResult& record, QVector<printResult>& rows, int unit, const QString& selectFirst)
 {
-    reportFill::applySettings(report, printSettings::read(), CurrentLanguage::getLanguage());
-    const int unit = m_window.unitSystem();
-
-    PanelChkResult record;
     if (!m_window.readShownRecord(&record)) {
-        if (!selectFirst.isEmpty())
+        // A store another program holds is named as such: the user did
+        // select the record.
+        if (!selectFirst.isEmpty() && !(m_window.saidStoreBusy && m_window.saidStoreBusy()))
             askForSelection(selectFirst);
         return false;
     }
 
     // A report without the results would read as a test with nothing found.
-    QVector<printResult> rows;
     if (!RecordDetail::resultsReadable(record.testresults) || !reportFill::recordRows(record.testresults, unit, rows)) {
         qWarning() << "数据解析有误" << record.id;
         if (!selectFirst.isEmpty())
@@ -53,6 +51,18 @@ bool RecordOutputs::fillReport(printReport<elementBase>& report, const QString& 
                 QCoreApplication::translate("Index", "检测结果无法读取。"), MESSAGE_WARNNING, BUTTON_OK, true);
         return false;
     }
+    return true;
+}
+
+bool RecordOutputs::fillReport(printReport<elementBase>& report, const QString& selectFirst)
+{
+    reportFill::applySettings(report, printSettings::read(), CurrentLanguage::getLanguage());
+    const int unit = m_window.unitSystem();
+
+    PanelChkResult record;
+    QVector<printResult> rows;
+    if (!readShownRecord(record, rows, unit, selectFirst))
+        return false;
     report.setErrcode(record.Errcode);
     report.setPrintResult(rows);
     report.setReportMainInfo(reportFill::recordHeader(record));
@@ -103,6 +113,14 @@ void RecordOutputs::writeShownRecord(const QString& selectFirst, const std::func
         askForSelection(selectFirst);
         return;
     }
+    // A record no report can be made of is refused before the user picks
+    // a file for it.
+    {
+        PanelChkResult record;
+        QVector<printResult> rows;
+        if (!readShownRecord(record, rows, m_window.unitSystem(), selectFirst))
+            return;
+    }
     const QString path = askPath();
     if (path.isEmpty())
         return;
@@ -117,12 +135,8 @@ void RecordOutputs::writePdf()
     writeShownRecord(
         QCoreApplication::translate("Index", "请先选择需要生成PDF的数据！"),
         [this] {
-            const QString path = reportFill::withSuffix(
-                reportDialogs::askSaveFileName(m_window.widget, QCoreApplication::translate("Index", "Save Text"),
-                    QString(), QCoreApplication::translate("Index", "Text Files (*.pdf)")),
-                QStringLiteral("pdf"));
-            qDebug() << path;
-            return path;
+            return reportDialogs::askReportPath(m_window.widget, QCoreApplication::translate("Index", "Save Text"),
+                QString(), QCoreApplication::translate("Index", "Text Files (*.pdf)"), QStringLiteral("pdf"));
         },
         [](printReport<elementBase>& report, const QString& path) { return report.pdf(path); });
 }
@@ -138,7 +152,8 @@ void RecordOutputs::writeSpreadsheet()
 bool RecordOutputs::combine()
 {
     QVector<PanelChkResult> records;
-    m_store.queryByIds(m_window.selectedIds(), records);
+    if (!m_store.queryByIds(m_window.selectedIds(), records) && m_window.saidStoreBusy && m_window.saidStoreBusy())
+        return false;
     // Such a record would drop out of the combined report without a word.
     for (const PanelChkResult& record : qAsConst(records)) {
         if (!RecordDetail::resultsReadable(record.testresults)) {

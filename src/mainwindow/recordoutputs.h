@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
 class Indexdb;
 class QWidget;
 struct PanelChkResult;
+struct printResult;
 class elementBase;
 template <typename T>
 class printReport;
@@ -42,15 +44,19 @@ public:
         std::function<QString()> ageMonths;
         // The clinic's unit system.
         std::function<int()> unitSystem;
+        // Whether the store read last has been found busy (another program
+        // holds it); the user has been told so then.
+        std::function<bool()> saidStoreBusy;
     };
 
     RecordOutputs(Indexdb& store, Window window, QObject* parent = nullptr);
 
     // Fills a report from the print settings, the unit system and the shown
-    // record, read again now; false when that record is no longer listed or
-    // its results text cannot be read (the report then carries no record).
-    // Given the output's request to select data, a false is also shown: that
-    // request, or that the results cannot be read.
+    // record, read again now; false when that record is no longer listed, its
+    // store is busy or its results text cannot be read (the report then
+    // carries no record). Given the output's request to select data, a false
+    // is also shown: that request, that the store is busy, or that the
+    // results cannot be read.
     bool fillReport(printReport<elementBase>& report, const QString& selectFirst = QString());
 
 public slots:
@@ -63,10 +69,18 @@ public slots:
     bool combine();
 
 private:
+    // Reads the shown record and its result rows in unit; false when that
+    // record is no longer listed, its store is busy, or its results text
+    // cannot be read. Given the output's request to select data, the reason
+    // is shown.
+    bool readShownRecord(
+        PanelChkResult& record, QVector<printResult>& rows, int unit, const QString& selectFirst);
+
     // Writes the shown record to the file askPath names (empty: the user
     // cancelled, nothing is written); asks with selectFirst for a selection
-    // when none is made or the selected record has gone, and writes nothing
-    // for a record whose results cannot be read.
+    // when none is made or the selected record has gone. A record whose
+    // results cannot be read, or that a busy store cannot give, is refused
+    // before askPath is asked, and again when the store changed meanwhile.
     void writeShownRecord(const QString& selectFirst, const std::function<QString()>& askPath,
         const std::function<reportOutcome(printReport<elementBase>&, const QString&)>& write);
 

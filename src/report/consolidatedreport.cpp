@@ -330,9 +330,8 @@ void ConsolidatedReport::on_pushButton_2_clicked()
 
 void ConsolidatedReport::on_pushButton_4_clicked()
 {
-    const QString path = reportFill::withSuffix(
-        reportDialogs::askSaveFileName(this, tr("Save Text"), QDir::rootPath(), tr("Text Files (*.pdf)")),
-        QStringLiteral("pdf"));
+    const QString path = reportDialogs::askReportPath(
+        this, tr("Save Text"), QDir::rootPath(), tr("Text Files (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     printReportEx<elementBase> report;

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace reportDialogs {
@@ -26,11 +27,17 @@ saveFileAsker& asker()
 }
 } // namespace
 
-QString askSaveFileName(QWidget* _parent, const QString& _caption, const QString& _dir, const QString& _filter)
+QString askSaveFileName(
+    QWidget* _parent, const QString& _caption, const QString& _dir, const QString& _filter, const QString& _suffix)
 {
     if (asker())
         return asker()(_parent, _caption, _dir, _filter);
-    return QFileDialog::getSaveFileName(_parent, _caption, _dir, _filter);
+    QFileDialog dialog(_parent, _caption, _dir, _filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(_suffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void setSaveFileAsker(saveFileAsker _asker)
@@ -38,20 +45,39 @@ void setSaveFileAsker(saveFileAsker _asker)
     asker() = std::move(_asker);
 }
 
+namespace {
+// The texts the report windows have always shown for these questions.
+const char* const kContext = "ConsolidatedReport";
+const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("ConsolidatedReport", "Save Text"),
+    QT_TRANSLATE_NOOP("ConsolidatedReport", "Text Files (*.xlsx)"),
+    QT_TRANSLATE_NOOP("ConsolidatedReport", "错误"),
+    QT_TRANSLATE_NOOP("ConsolidatedReport", "文件被占用"),
+    QT_TRANSLATE_NOOP("ConsolidatedReport", "%1 已存在，是否替换？"),
+};
+QString text(int _i)
+{
+    return QCoreApplication::translate(kContext, kTexts[_i]);
+}
+} // namespace
+
+QString askReportPath(
+    QWidget* _parent, const QString& _caption, const QString& _dir, const QString& _filter, const QString& _suffix)
+{
+    const QString chosen = askSaveFileName(_parent, _caption, _dir, _filter, _suffix);
+    const QString path = reportFill::withSuffix(chosen, _suffix);
+    qDebug() << path;
+    if (path != chosen && QFileInfo::exists(path)
+        && MyMessageBox::showMyMessageBox(_parent, _caption, text(4).arg(QFileInfo(path).fileName()),
+               MESSAGE_QUESTION, BUTTON_OK_AND_CANCEL, true)
+            != ID_OK)
+        return QString();
+    return path;
+}
+
 QString askExcelPath(QWidget* _parent)
 {
-    // The texts the report windows have always shown for this question.
-    static const char* const context = "ConsolidatedReport";
-    static const char* const texts[] = {
-        QT_TRANSLATE_NOOP("ConsolidatedReport", "Save Text"),
-        QT_TRANSLATE_NOOP("ConsolidatedReport", "Text Files (*.xlsx)"),
-        QT_TRANSLATE_NOOP("ConsolidatedReport", "错误"),
-        QT_TRANSLATE_NOOP("ConsolidatedReport", "文件被占用"),
-    };
-    const auto text = [](int i) { return QCoreApplication::translate(context, texts[i]); };
-    const QString path
-        = reportFill::withSuffix(askSaveFileName(_parent, text(0), desktopFolder(), text(1)), QStringLiteral("xlsx"));
-    qDebug() << path;
+    const QString path = askReportPath(_parent, text(0), desktopFolder(), text(1), QStringLiteral("xlsx"));
     if (path.isEmpty()) {
         qWarning() << "file path is empty!!!";
         return QString();

@@ -106,6 +106,13 @@ void TestDataAccess::contents()
     QVERIFY(scalar(db, "SELECT EnglishEx FROM langs WHERE id = 126").isNull());
     QCOMPARE(scalar(db, "SELECT EnglishEx FROM langs WHERE id = 73").toString(), QString("mongolian horse"));
     QCOMPARE(scalar(db, "SELECT typeof(id) FROM langs WHERE id = 1").toString(), QString("integer"));
+    // Names show with single blanks between their words in every language.
+    for (const QString& column : columns.mid(1)) {
+        const QString ids
+            = scalar(db, QStringLiteral("SELECT group_concat(id) FROM langs WHERE %1 LIKE '%  %'").arg(column))
+                  .toString();
+        QVERIFY2(ids.isEmpty(), qPrintable(column + ": " + ids));
+    }
 
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM projectInfo").toInt(), 35);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM projectInfo WHERE id = 58").toInt(), 0);

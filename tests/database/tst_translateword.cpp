@@ -101,7 +101,7 @@ void TestTranslateword::transText_data()
                                                  << "Cat";
     QTest::newRow("Vietnamese panel") << "Vietnamese"
                                       << "综合22项盘片"
-                                      << "Đĩa chẩn  đoán toàn diện 22 thông số";
+                                      << "Đĩa chẩn đoán toàn diện 22 thông số";
     QTest::newRow("Italian panels all Italian") << "Italian"
                                                 << "综合22项盘片"
                                                 << "Diagnostica completa 22";

@@ -9,7 +9,9 @@
 #include "resultsfixture.h"
 #include "showntip.h"
 
+#include "clinicaldiagnosisdb.h"
 #include "columnfit.h"
+#include "inspectdb.h"
 #include "inspectordb.h"
 #include "sendinspectordb.h"
 
@@ -46,6 +48,12 @@ const QString kLongPanel = QStringLiteral("Comprehensive Diagnostic Profile With
 const char* const kStaff[] = {"Д-р Анастасия Кузнецова", "Анна Ковальчик-Вишневская", "María José García-Villanueva",
     "BS. Nguyễn Thị Phương Thảo Anh", "Д-р Александра Константинова", "Олександра Ковальчук-Шевченко",
     "Dr. Wilhelmina Montgomery-Wood"};
+
+// Diagnoses and remarks as clinics enter them, 50 to 63 characters.
+const char* const kDiagnoses[] = {"Chronic kidney disease stage 3, proteinuric, hypertensive",
+    "Хроническая болезнь почек, стадия 3, с протеинурией", "Bệnh thận mạn giai đoạn 3 có protein niệu, tăng huyết áp"};
+const char* const kRemarks[] = {"Sample slightly haemolysed; repeat ALT and AST in 7 days",
+    "Campione lievemente emolizzato, ripetere ALT e AST tra 7 giorni"};
 
 // A pet ID and a sample number of 17 characters, as clinics number them.
 const QString kPetId = QStringLiteral("CN-20241203-00817");
@@ -290,6 +298,18 @@ void TestIndexFit::fitsWithClinicDictionaries()
             inspector.inspectorname = QString::fromUtf8(name);
             QVERIFY(operators.insert(inspector));
         }
+        Clinicaldiagnosisdb diagnoses;
+        for (const char* text : kDiagnoses) {
+            Clinicaldiagnosisvo diagnosis;
+            diagnosis.clinicalinformation = QString::fromUtf8(text);
+            QVERIFY(diagnoses.insert(diagnosis));
+        }
+        Inspectdb remarks;
+        for (const char* text : kRemarks) {
+            Inspectvo remark;
+            remark.remark = QString::fromUtf8(text);
+            QVERIFY(remarks.insert(remark));
+        }
     }
     const QDateTime when = QDateTime::currentDateTime();
     int shown = 0;
@@ -335,11 +355,17 @@ void TestIndexFit::fitsWithClinicDictionaries()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
-    // A name longer than its box is still read whole in the box's list.
+    // A name, diagnosis or remark longer than its box is still read whole in
+    // the box's list, and the window is no wider for it.
     if (clinicStaff) {
-        for (const char* name : {"sendinspectorname", "inspectorname"}) {
+        for (const char* name : {"sendinspectorname", "inspectorname"})
+            QCOMPARE(w->findChild<QComboBox*>(name)->count(), 8);
+        for (const char* text : kDiagnoses)
+            QVERIFY(w->findChild<QComboBox*>("clinicalinformation")->findText(QString::fromUtf8(text)) > 0);
+        for (const char* text : kRemarks)
+            QVERIFY(w->findChild<QComboBox*>("remark")->findText(QString::fromUtf8(text)) > 0);
+        for (const char* name : {"sendinspectorname", "inspectorname", "clinicalinformation", "remark"}) {
             auto* box = w->findChild<QComboBox*>(name);
-            QCOMPARE(box->count(), 8);
             box->showPopup();
             QAbstractItemView* view = box->view();
             QVERIFY(view->isVisible());
@@ -351,6 +377,7 @@ void TestIndexFit::fitsWithClinicDictionaries()
                 qPrintable(QStringLiteral("%1: %2 <= %3").arg(name).arg(view->viewport()->width()).arg(longest)));
             box->hidePopup();
         }
+        QCOMPARE(w->width(), kScreenWidth);
     }
 }
 

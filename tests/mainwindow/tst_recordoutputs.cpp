@@ -66,6 +66,8 @@ private slots:
     void filesOfTheGivenRecord();
     void unreadableAndGoneRefused_data();
     void unreadableAndGoneRefused();
+    void fileOfTheNameWithEndingAsked_data();
+    void fileOfTheNameWithEndingAsked();
     void combineOfTheGivenIds();
 };
 
@@ -152,14 +154,20 @@ void tst_recordoutputs::filesOfTheGivenRecord()
 
 void tst_recordoutputs::unreadableAndGoneRefused_data()
 {
+    QTest::addColumn<bool>("pdf");
     QTest::addColumn<bool>("gone");
     QTest::addColumn<QString>("text");
-    QTest::newRow("unreadable results") << false << "检测结果无法读取。";
-    QTest::newRow("record gone") << true << "请先选择需要生成excel的数据！";
+    QTest::newRow("spreadsheet, unreadable results") << false << false << "检测结果无法读取。";
+    QTest::newRow("spreadsheet, record gone") << false << true << "请先选择需要生成excel的数据！";
+    QTest::newRow("pdf, unreadable results") << true << false << "检测结果无法读取。";
+    QTest::newRow("pdf, record gone") << true << true << "请先选择需要生成PDF的数据！";
 }
 
+// Refused before a file is asked for: the user would pick a name for a file
+// that is never written.
 void tst_recordoutputs::unreadableAndGoneRefused()
 {
+    QFETCH(bool, pdf);
     QFETCH(bool, gone);
     QFETCH(QString, text);
     IndexFixture fx;
@@ -182,10 +190,60 @@ void tst_recordoutputs::unreadableAndGoneRefused()
     }
     MessageBoxAnswer boxes({"pButtonOk"});
     FileDialogAnswer answer(fx.dir().filePath("sheet"));
-    outputs->writeSpreadsheet();
+    if (pdf)
+        outputs->writePdf();
+    else
+        outputs->writeSpreadsheet();
+    QCOMPARE(answer.count, 0);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, text);
     QCOMPARE(QDir(fx.dir().path()).entryList({"sheet*"}, QDir::Files), QStringList());
+}
+
+void tst_recordoutputs::fileOfTheNameWithEndingAsked_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("pdf, replaced") << true << true;
+    QTest::newRow("pdf, kept") << true << false;
+    QTest::newRow("spreadsheet, replaced") << false << true;
+    QTest::newRow("spreadsheet, kept") << false << false;
+}
+
+// A file dialog that gives back the name without its ending (a platform's
+// own dialog, or a name ending in a dot) asked about no file: the file the
+// ending names is replaced only when the user agrees.
+void tst_recordoutputs::fileOfTheNameWithEndingAsked()
+{
+    QFETCH(bool, pdf);
+    QFETCH(bool, replace);
+    IndexFixture fx;
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime(), "John Smith"));
+    FakeWindow window;
+    window.shownId = QString::number(id);
+    auto outputs = window.outputs();
+    const QString ending = pdf ? ".pdf" : ".xlsx";
+    for (const QString typed : {"X", "Y."}) {
+        const QString written = fx.dir().filePath(typed + ending);
+        QVERIFY(fx.dir().writeFile(typed + ending, "kept"));
+        MessageBoxAnswer boxes({replace ? "pButtonOk" : "pButtonCancel"});
+        FileDialogAnswer answer(fx.dir().filePath(typed));
+        if (pdf)
+            outputs->writePdf();
+        else
+            outputs->writeSpreadsheet();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().icon, QString("question"));
+        QCOMPARE(boxes.last().text, typed + ending + " 已存在，是否替换？");
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray contents = file.readAll();
+        if (replace)
+            QVERIFY(contents.startsWith(pdf ? "%PDF" : "PK"));
+        else
+            QCOMPARE(contents, QByteArray("kept"));
+    }
+    QVERIFY(!QFile::exists(fx.dir().filePath("X")));
 }
 
 void tst_recordoutputs::combineOfTheGivenIds()

@@ -1,0 +1,174 @@
+// What the main window's and the combine window's outputs ask before they
+// write: a report never replaces a file without the user's word, whether or
+// not its ending was typed, and an output that cannot read its record says
+// why (another program holding the store is not a missing selection).
+
+#include "../database/storefiles.h"
+#include "consolidatedreport.h"
+#include "fileanswer.h"
+#include "indexfixture.h"
+#include "messageboxanswer.h"
+
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+namespace {
+
+const QString kBusy = QStringLiteral("数据库正被其他程序占用，请稍后再试。");
+
+// Another program's connection to the store, holding a lock until it ends.
+class Lock
+{
+public:
+    explicit Lock(const QString& file) : m_db(StoreFiles::open(file)), m_query(m_db)
+    {
+        m_held = m_query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~Lock()
+    {
+        if (m_held)
+            m_query.exec(QStringLiteral("COMMIT"));
+        m_query = QSqlQuery();
+        StoreFiles::close(m_db);
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    QSqlDatabase m_db;
+    QSqlQuery m_query;
+    bool m_held = false;
+};
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Clicks an output's button: the main window's, or, for "combined ...", the
+// combine window's after opening it on the selected record.
+void clickOutput(Index& w, const QString& output)
+{
+    const bool combined = output.startsWith(QLatin1String("combined "));
+    if (!combined) {
+        w.findChild<QPushButton*>(output == QLatin1String("pdf") ? "pushButton_9" : "pushButton_excel")->click();
+        return;
+    }
+    w.findChild<QPushButton*>("pushButton_4")->click();
+    const QList<ConsolidatedReport*> windows = w.findChildren<ConsolidatedReport*>();
+    QCOMPARE(windows.size(), 1);
+    windows.first()->findChild<QPushButton*>(output.endsWith(QLatin1String("pdf")) ? "pushButton_4" : "pushButton_5")
+        ->click();
+}
+
+} // namespace
+
+class TestReportFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nameWithoutEndingAsksBeforeReplacing_data();
+    void nameWithoutEndingAsksBeforeReplacing();
+    void busyStoreIsNamedBusy_data();
+    void busyStoreIsNamedBusy();
+};
+
+void TestReportFiles::nameWithoutEndingAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("replace");
+    const struct
+    {
+        const char* output;
+        const char* ending;
+        const char* written; // how the file the output writes starts
+    } outputs[] = {
+        {"pdf", ".pdf", "%PDF"},
+        {"excel", ".xlsx", "PK"},
+        {"combined pdf", ".pdf", "%PDF"},
+        {"combined excel", ".xlsx", "PK"},
+    };
+    for (const auto& o : outputs) {
+        QTest::addRow("%s, replaced", o.output) << o.output << o.ending << QByteArray(o.written) << true;
+        QTest::addRow("%s, kept", o.output) << o.output << o.ending << QByteArray(o.written) << false;
+    }
+}
+
+// "X" typed where X.pdf is: the file dialog asks about X.pdf, as it does for
+// "X.pdf" typed whole; No leaves the file as it was and writes nothing else.
+void TestReportFiles::nameWithoutEndingAsksBeforeReplacing()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, ending);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, replace);
+    IndexFixture fx;
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    QVERIFY(QDir().mkpath(fx.dir().filePath("out")));
+    const QString existing = fx.dir().filePath("out/X" + ending);
+    QVERIFY(fx.dir().writeFile("out/X" + ending, "the report of another patient"));
+
+    MessageBoxAnswer boxes;
+    {
+        FileDialogAnswer files(fx.dir().filePath("out/X"), replace ? ReplaceAnswer::Yes : ReplaceAnswer::No);
+        clickOutput(*w, output);
+        QCOMPARE(files.seen.size(), 1);
+        QCOMPARE(files.replaceQuestions.size(), 1);
+        QVERIFY2(files.replaceQuestions.first().contains("X" + ending), qPrintable(files.replaceQuestions.first()));
+    }
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(QDir(fx.dir().filePath("out")).entryList(QDir::Files), QStringList {"X" + ending});
+    if (replace)
+        QVERIFY(contentsOf(existing).startsWith(written));
+    else
+        QCOMPARE(contentsOf(existing), QByteArray("the report of another patient"));
+}
+
+void TestReportFiles::busyStoreIsNamedBusy_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("questions"); // asked before the record is read
+    QTest::newRow("print") << "pushButton_3" << 1;
+    QTest::newRow("preview") << "pushButton_2" << 0;
+    QTest::newRow("pdf") << "pushButton_9" << 0;
+    QTest::newRow("excel") << "pushButton_excel" << 0;
+    QTest::newRow("combine") << "pushButton_4" << 0;
+}
+
+// A record shown and selected while another program holds the store: the
+// output says the store is busy, opens no file dialog and writes nothing.
+void TestReportFiles::busyStoreIsNamedBusy()
+{
+    QFETCH(QString, button);
+    QFETCH(int, questions);
+    IndexFixture fx;
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+
+    MessageBoxAnswer boxes({"pButtonOk"});
+    FileDialogAnswer files(fx.dir().filePath("report"));
+    {
+        Lock lock(fx.storePath());
+        QVERIFY(lock.held());
+        w->findChild<QPushButton*>(button)->click();
+        QVERIFY(boxes.waitForCount(questions + 1, 20000));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.count(), questions + 1);
+    QCOMPARE(boxes.last().text, kBusy);
+    QCOMPARE(files.seen.size(), 0);
+    QVERIFY(w->findChildren<ConsolidatedReport*>().isEmpty());
+    QCOMPARE(QDir(fx.dir().path()).entryList({"report*"}, QDir::Files), QStringList());
+}
+
+QTEST_MAIN(TestReportFiles)
+#include "tst_reportfiles.moc"
