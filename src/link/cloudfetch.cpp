@@ -302,10 +302,12 @@ void CloudFetch::fetchQuietly()
         return;
 
     for (const DeviceVo& account : accounts) {
-        const DeviceResult r = fetchDevice(account.devicename, nullptr);
+        int received = 0;
+        const DeviceResult r = fetchDevice(account.devicename, &received);
         if (r == RemoteFailed)
             return;
-        if (r == DeviceStored && stored)
+        // A list reload with nothing new would only cost the window its time.
+        if (r == DeviceStored && received > 0 && stored)
             stored();
         qDebug().noquote() << "---设备：" + account.devicename + "已完成数据同步";
     }

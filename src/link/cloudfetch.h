@@ -46,7 +46,8 @@ public:
     // The quiet pass of a notification: only when network mode is stored;
     // no clinic data, no password check, no registration. A failed remote
     // read ends it; a store that refuses an account's reports skips that
-    // account. stored, when set, is called after each account's commit.
+    // account. stored, when set, is called after each account's commit that
+    // stored reports.
     void fetchQuietly();
 
     std::function<void(const QString& serial)> registerDevice;

@@ -72,9 +72,38 @@ void CloudPanel::fetch()
 
 void CloudPanel::fetchNotified()
 {
+    // Each pass reads everything the cloud holds beyond what is stored, so
+    // one pass that starts after a notification serves it, and every
+    // notification before it. An analyzer sending its backlog notifies once
+    // per record: a pass each would hold the window for all of them.
+    m_notified = true;
+    if (!m_passRunning && !m_passPosted)
+        postNotifiedPass();
+}
+
+// Posted behind the notifications the window's thread has not taken yet:
+// they are taken first and find this pass waiting.
+void CloudPanel::postNotifiedPass()
+{
+    m_passPosted = true;
+    QMetaObject::invokeMethod(this, &CloudPanel::runNotifiedPass, Qt::QueuedConnection);
+}
+
+void CloudPanel::runNotifiedPass()
+{
+    m_passPosted = false;
+    m_notified = false;
+    // A box the pass opens (a busy store) turns the event loop: notifications
+    // taken meanwhile wait for this pass to end, never start one inside it.
+    m_passRunning = true;
     CloudFetch fetch;
     fetch.stored = [this] { m_window.reloadList(); };
     fetch.fetchQuietly();
+    m_passRunning = false;
+    // A record notified while the pass ran may have reached the cloud after
+    // the pass read it.
+    if (m_notified)
+        postNotifiedPass();
 }
 
 void CloudPanel::registerDevice(const QString& serial)

@@ -13,7 +13,7 @@ class QWidget;
 // The main window's cloud fetch: the press of "获取网络数据" (while the
 // analyzer's port is open, the analyzer is asked for its records instead),
 // the registration of every fetched device for new-record notifications, and
-// the quiet fetch each notification starts. The fetch itself is CloudFetch's;
+// the quiet fetch the notifications start. The fetch itself is CloudFetch's;
 // here it is started and its outcome told.
 class CloudPanel : public QObject
 {
@@ -40,9 +40,15 @@ public slots:
     // The button: a fetch of every registered device, in the window's thread.
     void fetch();
     // A notification arrived: the new records are fetched without a word.
+    // The quiet pass runs once the window's thread has taken the
+    // notifications already waiting for it, so a burst is served by one pass;
+    // notifications that come while a pass runs get exactly one more.
     void fetchNotified();
 
 private:
+    void runNotifiedPass();
+    void postNotifiedPass();
+
     void registerDevice(const QString& serial);
     void registrationAnswered(QNetworkReply* reply);
 
@@ -50,4 +56,8 @@ private:
     Window m_window;
     // One manager carries every registration; its replies are handled one by one.
     QNetworkAccessManager* m_registrations = nullptr;
+    // A notification came that no pass started since has served.
+    bool m_notified = false;
+    bool m_passPosted = false;
+    bool m_passRunning = false;
 };

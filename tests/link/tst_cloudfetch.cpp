@@ -449,7 +449,8 @@ private slots:
     }
 
     // The quiet pass: network mode only, every account whatever its
-    // password, one reload per stored account, nothing written remotely.
+    // password, one reload per account that stored reports, nothing written
+    // remotely.
     void quietPass()
     {
         const QString a = newSerial("a"), b = newSerial("b");
@@ -483,6 +484,21 @@ private slots:
         QCOMPARE(panelids(localRows(b)), range(1, 2));
         QCOMPARE(clinicRow(a), (QStringList {"", "", ""}));
         QVERIFY(m_log->contains("---设备：" + b + "已完成数据同步"));
+
+        // Only the second device has a new report: one reload; then none
+        // for a pass that finds nothing new.
+        QVERIFY(adminExec("INSERT INTO report_card (rowid, chkdatetime, errcode, machineid, panelid, kbway, "
+                          "panelindex, panellot, patientinfo, softversion, summary, testresults, zipname, "
+                          "resultserr, state) VALUES (3, '2026-03-02 08:00:00', 0, ?, 3, 0, 3, 1, '{}', '1.0', '', "
+                          "'[{\"N\":\"GLU\",\"I\":[5,3,7,1,30,\"mmol/L\"]}]', '', 0, 1)",
+            {b}));
+        quiet.fetchQuietly();
+        QCOMPARE(calls, 3);
+        QCOMPARE(panelids(localRows(b)), range(1, 3));
+        quiet.fetchQuietly();
+        QCOMPARE(calls, 3);
+        QCOMPARE(localRows(a).size(), 4);
+        QCOMPARE(localRows(b).size(), 3);
     }
 
     void cleanupTestCase()

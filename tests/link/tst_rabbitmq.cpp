@@ -1,6 +1,7 @@
 // The AMQP client against a real RabbitMQ broker (scripts/peers/rabbitmq.sh):
 // queue declaration and consumption, one signal per message, a broker that
 // restarts under it, unreachable brokers and region changes.
+#include "amqpburst.h"
 #include "cloudini.h"
 #include "currentlanguage.h"
 #include "logcapture.h"
@@ -16,9 +17,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
-
-#include <amqp.h>
-#include <amqp_tcp_socket.h>
 
 #include <functional>
 #include <memory>
@@ -53,51 +51,6 @@ private:
         QProcess p;
         p.start(QStringLiteral("amqp-publish"), {"--url", url, "-r", queue, "-b", QString::fromUtf8(body)});
         return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-
-    // Declares the queue as the client does (durable, auto-delete) and leaves
-    // the messages waiting in it, published back to back on one connection.
-    static bool preload(const QString& queue, const QList<QByteArray>& bodies)
-    {
-        amqp_connection_state_t conn = amqp_new_connection();
-        const auto end = qScopeGuard([conn] {
-            amqp_connection_close(conn, AMQP_REPLY_SUCCESS);
-            amqp_destroy_connection(conn);
-        });
-        amqp_socket_t* socket = amqp_tcp_socket_new(conn);
-        const timeval timeout {10, 0};
-        if (!socket
-            || amqp_socket_open_noblock(socket, qPrintable(CloudIni::peer("VCD_AMQP_HOST")),
-                   CloudIni::peer("VCD_AMQP_PORT").toInt(), &timeout)
-                != AMQP_STATUS_OK)
-            return false;
-        const QByteArray user = CloudIni::peer("VCD_AMQP_USER").toUtf8();
-        const QByteArray password = CloudIni::peer("VCD_AMQP_PASSWORD").toUtf8();
-        if (amqp_login(conn, "/", 0, AMQP_DEFAULT_FRAME_SIZE, 0, AMQP_SASL_METHOD_PLAIN, user.constData(),
-                password.constData())
-                .reply_type
-            != AMQP_RESPONSE_NORMAL)
-            return false;
-        amqp_channel_open(conn, 1);
-        if (amqp_get_rpc_reply(conn).reply_type != AMQP_RESPONSE_NORMAL)
-            return false;
-        const QByteArray name = queue.toUtf8();
-        const amqp_bytes_t q {size_t(name.size()), const_cast<char*>(name.constData())};
-        amqp_queue_declare(conn, 1, q, 0, /*durable*/ 1, 0, /*auto_delete*/ 1, amqp_empty_table);
-        if (amqp_get_rpc_reply(conn).reply_type != AMQP_RESPONSE_NORMAL)
-            return false;
-        for (const QByteArray& body : bodies) {
-            const amqp_bytes_t b {size_t(body.size()), const_cast<char*>(body.constData())};
-            if (amqp_basic_publish(conn, 1, amqp_empty_bytes, q, 0, 0, nullptr, b) != AMQP_STATUS_OK)
-                return false;
-        }
-        // Confirms the publishes reached the broker before the connection ends.
-        amqp_queue_declare(conn, 1, q, /*passive*/ 1, 0, 0, 0, amqp_empty_table);
-        const amqp_rpc_reply_t r = amqp_get_rpc_reply(conn);
-        if (r.reply_type != AMQP_RESPONSE_NORMAL)
-            return false;
-        amqp_channel_close(conn, 1, AMQP_REPLY_SUCCESS);
-        return true;
     }
 
     static bool rabbitmqctl(const QString& command)
@@ -246,7 +199,7 @@ private slots:
     {
         QVERIFY(startAndWait());
         const QList<QByteArray> bodies {"one", "two", "three", "four"};
-        QVERIFY(preload(queueOf("ahead-"), bodies));
+        QVERIFY(AmqpBurst::publish(queueOf("ahead-"), bodies));
         QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
         QVERIFY(consume("ahead-"));
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), bodies.size(), 2500);

@@ -1,6 +1,7 @@
 // The window's cloud fetch, registration, notifications and start-up update
 // check against the real MariaDB and RabbitMQ peers and an HTTP stub.
 #include "indexfixture.h"
+#include "../link/amqpburst.h"
 #include "../link/downloadrig.h"
 
 #include "cloudini.h"
@@ -16,6 +17,7 @@
 #include "user.h"
 #include "userdb.h"
 #include "uuidgene.h"
+#include "waitfor.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -121,6 +123,21 @@ private:
     {
         return fx.storeRows(
             QStringLiteral("SELECT panellot FROM PanelChkResult WHERE machineid = '%1' ORDER BY id").arg(serial));
+    }
+
+    // Log lines since mark that contain text.
+    int logCount(const QString& text, int mark) const { return m_log->lines().mid(mark).filter(text).size(); }
+
+    // count records of another device, listed, stored at once.
+    static bool addLocalRecords(int count)
+    {
+        QVector<PanelChkResult> records;
+        records.reserve(count);
+        for (int i = 0; i < count; ++i)
+            records << IndexFixture::record(
+                QDateTime(QDate(2025, 1, 1), QTime(8, 0)).addSecs(i * 60), "local", QStringLiteral("CW-LOCAL"));
+        QSqlDatabase db = QSqlDatabase::database();
+        return db.transaction() && Indexdb().insertAll(records) && db.commit();
     }
 
 private slots:
@@ -468,6 +485,58 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(IndexFixture::listedIds(*w).size(), 4, 20000);
         QCOMPARE(lots(fx, a), (QStringList {"1", "2", "3", "4"}));
         QTest::qWait(200);
+        QCOMPARE(none.count(), 0);
+        Rabbitmq::Instance()->stop();
+    }
+
+    // An analyzer uploads a backlog of 200 records to a clinic whose store
+    // holds 30,000 others, and the cloud sends 200 notifications back to
+    // back: one pass serves them (two when some come while it runs), and
+    // every report is stored once and in order, as with a pass each.
+    void burstOfNotificationsOnALargeStore()
+    {
+        IndexFixture fx("3");
+        writeCloudIni(fx);
+        const QString a = newSerial("burst");
+        QVERIFY(addCloudDevice(a, "pa", 13));
+        addAccount(a, "pa");
+        QVERIFY(addLocalRecords(30000));
+        const int mark = m_log->mark();
+        Rabbitmq::Instance()->start();
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("已连接至rabbitmq"), mark), 20000);
+        const QString prefix = QStringLiteral("vcd-burst-%1-").arg(QCoreApplication::applicationPid());
+        m_register.setReply(200, QJsonDocument(QJsonObject {{"msg", prefix}}).toJson());
+        auto w = fx.window();
+        {
+            MessageBoxAnswer answer({"close"});
+            clickFetch(*w);
+            QCOMPARE(answer.last().text, QStringLiteral("数据已获取完毕！"));
+        }
+        const QString queue = prefix + uuidgene::getInstance()->getuuid();
+        QTRY_VERIFY_WITH_TIMEOUT(Rabbitmq::Instance()->isConsuming(queue), 20000);
+        QCOMPARE(IndexFixture::listedIds(*w).size(), 30013);
+
+        QVERIFY(addCloudReports(a, 14, 200));
+        MessageBoxAnswer none({"close"});
+        const int burst = m_log->mark();
+        QVERIFY(AmqpBurst::publish(queue, AmqpBurst::reports(200)));
+        QVERIFY2(
+            waitFor(
+                [&] { return logCount(QStringLiteral("-- 收到消息[x]"), burst) == 200 && lots(fx, a).size() >= 213; },
+                120000),
+            qPrintable(QStringLiteral("%1 notifications taken, %2 passes")
+                           .arg(logCount(QStringLiteral("-- 收到消息[x]"), burst))
+                           .arg(logCount(QStringLiteral("--------自动获取网络数据--------"), burst))));
+        // Whatever pass is still asked for runs now.
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents();
+        const int passes = logCount(QStringLiteral("--------自动获取网络数据--------"), burst);
+        QVERIFY2(passes >= 1 && passes <= 2, qPrintable(QStringLiteral("%1 passes").arg(passes)));
+        QStringList expected;
+        for (int i = 1; i <= 213; ++i)
+            expected << QString::number(i);
+        QCOMPARE(lots(fx, a), expected);
+        QCOMPARE(IndexFixture::listedIds(*w).size(), 30213);
         QCOMPARE(none.count(), 0);
         Rabbitmq::Instance()->stop();
     }
