@@ -28,11 +28,62 @@ static const char* typeName(QtMsgType type)
     return "Debug";
 }
 
+// C0 controls, DEL, C1 controls and the Unicode line and paragraph
+// separators: what could end a line or steer a terminal.
+static bool needsEscape(QChar c)
+{
+    const ushort u = c.unicode();
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
+}
+
+QString log::escapeControls(const QString& msg)
+{
+    // A line break at the very end is the message's own line end; every
+    // line gets one anyway.
+    int end = msg.size();
+    while (end > 0 && (msg.at(end - 1) == QLatin1Char('\n') || msg.at(end - 1) == QLatin1Char('\r')))
+        --end;
+    int first = 0;
+    while (first < end && !needsEscape(msg.at(first)))
+        ++first;
+    if (first == end)
+        return end == msg.size() ? msg : msg.left(end);
+
+    QString out;
+    out.reserve(end + 16);
+    out.append(msg.constData(), first);
+    for (int i = first; i < end; ++i) {
+        const QChar c = msg.at(i);
+        if (!needsEscape(c)) {
+            out.append(c);
+            continue;
+        }
+        switch (c.unicode()) {
+        case '\n':
+            out.append(QLatin1String("\\n"));
+            break;
+        case '\r':
+            out.append(QLatin1String("\\r"));
+            break;
+        case '\t':
+            out.append(QLatin1String("\\t"));
+            break;
+        default: {
+            const int digits = c.unicode() < 0x100 ? 2 : 4;
+            out.append(QLatin1String(digits == 2 ? "\\x" : "\\u"));
+            out.append(QString::number(c.unicode(), 16).toUpper().rightJustified(digits, QLatin1Char('0')));
+            break;
+        }
+        }
+    }
+    return out;
+}
+
 QString log::formatLine(QtMsgType type, const QMessageLogContext& context, const QString& msg)
 {
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     const QString function = context.function ? QString::fromUtf8(context.function) : QString();
-    return time + QLatin1String(" [") + QLatin1String(typeName(type)) + QLatin1String("] ") + msg
+    return time + QLatin1String(" [") + QLatin1String(typeName(type)) + QLatin1String("] ") + escapeControls(msg)
         + QStringLiteral("(%1:%2) \n").arg(function).arg(context.line);
 }
 

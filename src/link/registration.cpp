@@ -1,5 +1,6 @@
 #include "registration.h"
 
+#include "boundedreply.h"
 #include "cloudsettings.h"
 #include "currentlanguage.h"
 #include "uuidgene.h"
@@ -56,13 +57,19 @@ QNetworkReply* Registration::post(QNetworkAccessManager* manager, const QString&
     QByteArray body;
     if (!makeRequest(CurrentLanguage::getDbsource(), machineId, uuidgene::getInstance()->getuuid(), &request, &body))
         return nullptr;
-    return manager->post(request, body);
+    QNetworkReply* reply = manager->post(request, body);
+    BoundedReply::limit(reply);
+    return reply;
 }
 
 bool Registration::queuePrefix(QNetworkReply* reply, QString* msg)
 {
     if (!reply)
         return false;
+    if (BoundedReply::oversized(reply)) {
+        qWarning() << "registration reply ignored: the body is not a JSON object";
+        return false;
+    }
     return queuePrefix(
         reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute), reply->readAll(), msg);
 }

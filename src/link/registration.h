@@ -26,13 +26,15 @@ public:
         QNetworkRequest* request, QByteArray* body);
 
     // Posts the registration of machineId for the stored region and the run
-    // UUID through manager; nullptr when not configured.
+    // UUID through manager; nullptr when not configured. A reply longer than
+    // BoundedReply::kJsonReplyLimit is aborted as it arrives.
     static QNetworkReply* post(QNetworkAccessManager* manager, const QString& machineId);
 
     // The reply rule: true, with the queue prefix in *msg ("msg" as text, a
     // missing or non-text member reads as empty), only for a transfer without
     // error, status 200 and a body that is a JSON object. Anything else is
-    // logged and gives false. Reads the reply's body.
+    // logged and gives false; a reply aborted for its length counts as a
+    // body that is no JSON. Reads the reply's body.
     static bool queuePrefix(QNetworkReply* reply, QString* msg);
     static bool queuePrefix(
         QNetworkReply::NetworkError error, const QVariant& status, const QByteArray& body, QString* msg);

@@ -3,6 +3,7 @@
 
 #include "ageunits.h"
 #include "animalsex.h"
+#include "boundedreply.h"
 #include "clinical.h"
 #include "clinicaldiagnosis.h"
 #include "cloudpanel.h"
@@ -424,7 +425,7 @@ void Index::sendUpdateRequest()
     QNetworkRequest request;
     // Without an update server there is nothing to ask; the start stays quiet.
     if (UpdateInfo::makeRequest(&request))
-        manager->get(request);
+        BoundedReply::limit(manager->get(request));
 }
 
 void Index::makeCloudPanel()
@@ -440,8 +441,14 @@ void Index::makeCloudPanel()
 
 void Index::replyFinished(QNetworkReply* reply)
 {
-    const QByteArray body = reply->readAll();
     reply->deleteLater();
+    if (BoundedReply::oversized(reply)) {
+        // Refused as a text that is no description, once the abort has
+        // stopped the transfer (this runs from within it).
+        QMetaObject::invokeMethod(this, [this] { parse_UpdateJSON(QString()); }, Qt::QueuedConnection);
+        return;
+    }
+    const QByteArray body = reply->readAll();
     if (reply->error() != QNetworkReply::NoError)
         return;
     parse_UpdateJSON(QString::fromUtf8(body));

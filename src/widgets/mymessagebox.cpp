@@ -9,7 +9,50 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+
+namespace {
+
+// The text's width in the form's box, in the wider box of a text too tall
+// for the form, and in a long question's box.
+constexpr int kFormTextWidth = 310;
+constexpr int kWideTextWidth = 480;
+constexpr int kLongTextWidth = 480;
+// Far more characters than the form's room above the band holds: a text
+// this long goes to the wider box without being measured in the form.
+constexpr int kFormTextMaxLength = 1000;
+
+// Every change of a document's width lays its whole text out again.
+void setTextWidth(QTextDocument* document, int width)
+{
+    if (document->textWidth() != width)
+        document->setTextWidth(width);
+}
+
+// Far longer than any word, number or address a box shows, and than a line.
+constexpr int kLongestWord = 512;
+
+// True when text holds a run of more than kLongestWord characters with no
+// place to break a line in it (spaces at its end aside).
+bool holdsOverlongWord(const QString& text)
+{
+    if (text.size() <= kLongestWord)
+        return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int from = 0;
+    for (int at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        int end = at;
+        while (end > from && text.at(end - 1).isSpace())
+            --end;
+        if (end - from > kLongestWord)
+            return true;
+        from = at;
+    }
+    return false;
+}
+
+} // namespace
 
 MyMessageBox::MyMessageBox(QWidget* parent)
     : QDialog(parent), ui(new Ui::MyMessageBox), m_chooseResult(ID_CANCEL), m_eventLoop(nullptr)
@@ -150,9 +193,29 @@ void MyMessageBox::setButtonType(MessageButtonType messageButtonType)
 
 void MyMessageBox::setContentText(QString contentText)
 {
+    QTextBrowser* area = ui->textBrowser;
+    // Breaking at word boundaries, Qt looks for the end of the word at every
+    // line the word fills, so a word of megabytes (a release note without a
+    // space) takes time in the square of its length. A word longer than a
+    // line is broken anywhere either way; a text holding one that long is
+    // broken anywhere throughout, every other text keeps its words whole.
+    area->setWordWrapMode(holdsOverlongWord(contentText) ? QTextOption::WrapAnywhere
+                                                        : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextDocument* document = area->document();
+    if (m_longText) {
+        QTextOption option = document->defaultTextOption();
+        option.setAlignment(Qt::AlignLeft);
+        document->setDefaultTextOption(option);
+    }
+    // Laid out at once as its placement first measures it: left-aligned for
+    // a long question, and never at the form's width when the form cannot
+    // hold it (Qt's layout of one paragraph more than about eight million
+    // pixels tall does not end, which a few megabytes reach at that width).
+    setTextWidth(document,
+        m_longText ? kLongTextWidth : contentText.size() > kFormTextMaxLength ? kWideTextWidth : kFormTextWidth);
     // Texts come from the network, the analyzer and files as well as from
     // the program: never interpreted as markup.
-    ui->textBrowser->setPlainText(contentText);
+    area->setPlainText(contentText);
 }
 
 int MyMessageBox::exec()
@@ -252,10 +315,8 @@ void MyMessageBox::placeText()
     // from a top margin as far as the screen allows, below which the text
     // scrolls; the band and the buttons keep their look under it.
     constexpr int kLeft = 80;
-    constexpr int kFormTextWidth = 310;
     constexpr int kFormCentre = 80;
     constexpr int kFormTextRoom = 120;
-    constexpr int kWideTextWidth = 480;
     constexpr int kRight = 10;
     constexpr int kTop = 20;
     constexpr int kTextToBand = 15;
@@ -264,14 +325,16 @@ void MyMessageBox::placeText()
     QTextBrowser* area = ui->textBrowser;
     area->setFont(textFont());
     QTextDocument* document = area->document();
-    document->setTextWidth(kFormTextWidth);
-    const int height = int(document->size().height());
-    if (height <= kFormTextRoom) {
-        useFormSize();
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setFixedSize(kFormTextWidth, height);
-        area->move(kLeft, (2 * kFormCentre - height) / 2);
-        return;
+    if (document->characterCount() <= kFormTextMaxLength + 1) {
+        setTextWidth(document, kFormTextWidth);
+        const int height = int(document->size().height());
+        if (height <= kFormTextRoom) {
+            useFormSize();
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setFixedSize(kFormTextWidth, height);
+            area->move(kLeft, (2 * kFormCentre - height) / 2);
+            return;
+        }
     }
 
     const int buttons = ui->horizontalLayout_2->sizeHint().height();
@@ -289,7 +352,7 @@ int MyMessageBox::fitTextHeight(int textWidth, int besideText)
     // box, below which the text scrolls.
     QTextBrowser* area = ui->textBrowser;
     QTextDocument* document = area->document();
-    document->setTextWidth(textWidth);
+    setTextWidth(document, textWidth);
     int textHeight = int(document->size().height()) + 2 * area->frameWidth();
     const QRect available = ScreenFit::availableFor(this);
     const int allowance = ScreenFit::frameAllowance(this).height();
@@ -297,7 +360,7 @@ int MyMessageBox::fitTextHeight(int textWidth, int besideText)
         = available.isEmpty() ? textHeight : std::max(60, available.height() - allowance - besideText);
     const bool scrolls = textHeight > maxTextHeight;
     if (scrolls) {
-        document->setTextWidth(textWidth - area->verticalScrollBar()->sizeHint().width());
+        setTextWidth(document, textWidth - area->verticalScrollBar()->sizeHint().width());
         textHeight = int(document->size().height()) + 2 * area->frameWidth();
     }
     area->setMinimumSize(0, 0);
@@ -321,28 +384,18 @@ void MyMessageBox::placeLongText()
     // screen allows, below which it scrolls. The first line always shows.
     constexpr int kLeft = 90;
     constexpr int kTop = 20;
-    constexpr int kTextWidth = 480;
     constexpr int kRight = 20;
     constexpr int kBelowText = 20;
 
     QTextBrowser* area = ui->textBrowser;
     area->setFont(textFont());
-    QTextDocument* document = area->document();
-    QTextOption option = document->defaultTextOption();
-    if (option.alignment() != Qt::AlignLeft) {
-        option.setAlignment(Qt::AlignLeft);
-        document->setDefaultTextOption(option);
-        // Blocks laid out before keep their alignment unless set again.
-        QSignalBlocker quiet(area);
-        document->setPlainText(document->toPlainText());
-    }
     const int buttons = ui->horizontalLayout_2->sizeHint().height();
-    const int shown = fitTextHeight(kTextWidth, kTop + kBelowText + buttons);
-    area->setGeometry(kLeft, kTop, kTextWidth, shown);
+    const int shown = fitTextHeight(kLongTextWidth, kTop + kBelowText + buttons);
+    area->setGeometry(kLeft, kTop, kLongTextWidth, shown);
     ui->MessageIcon->setGeometry(0, kTop, 100, 80);
 
     m_bandTop = kTop + shown + kBelowText - 10;
-    setFixedSize(QSize(kLeft + kTextWidth + kRight, kTop + shown + kBelowText + buttons));
+    setFixedSize(QSize(kLeft + kLongTextWidth + kRight, kTop + shown + kBelowText + buttons));
     // Read from the first line, where the version offered is.
     area->moveCursor(QTextCursor::Start);
     area->verticalScrollBar()->setValue(0);

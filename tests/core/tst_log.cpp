@@ -38,6 +38,9 @@ private slots:
     void format_data();
     void format();
     void noContext();
+    void controlsEscaped_data();
+    void controlsEscaped();
+    void outsideTextKeepsToItsLine();
     void wholeLinesFromTwoThreads();
 };
 
@@ -70,6 +73,65 @@ void TestLog::noContext()
     const QMessageLogContext none;
     const QString line = log::formatLine(QtWarningMsg, none, QStringLiteral("from a library"));
     QVERIFY2(line.endsWith(QStringLiteral("] from a library(:0) \n")), qPrintable(line));
+}
+
+void TestLog::controlsEscaped_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a forged line") << QStringLiteral("q -- 收到消息[x] x\n2026-01-01 08:00:00 [Warning] 已删除全部记录")
+                                   << QStringLiteral("q -- 收到消息[x] x\\n2026-01-01 08:00:00 [Warning] 已删除全部记录");
+    QTest::newRow("carriage return") << QStringLiteral("ok\rforged") << QStringLiteral("ok\\rforged");
+    QTest::newRow("terminal sequences") << QStringLiteral("\x1b[2J\x1b]0;title\x07red\x1b[31m")
+                                        << QStringLiteral("\\x1B[2J\\x1B]0;title\\x07red\\x1B[31m");
+    QTest::newRow("NUL, tab and DEL") << QString::fromLatin1("a\0b\tc\x7f", 6) << QStringLiteral("a\\x00b\\tc\\x7F");
+    QTest::newRow("C1 and Unicode line breaks")
+        << QStringLiteral("a\u0085b\u009bc\u2028d\u2029e") << QStringLiteral("a\\x85b\\x9Bc\\u2028d\\u2029e");
+    QTest::newRow("text as it is") << QStringLiteral("猫 Đĩa c 22 thông số Ünits «quoted» \"x\" C:\\path 😺")
+                                   << QStringLiteral("猫 Đĩa c 22 thông số Ünits «quoted» \"x\" C:\\path 😺");
+    // The program's own message that ends its line itself.
+    QTest::newRow("own line end") << QStringLiteral("指令超时:Enter timeout processing function\n")
+                                  << QStringLiteral("指令超时:Enter timeout processing function");
+    QTest::newRow("breaks inside and at the end") << QStringLiteral("a\r\nb\r\n\n") << QStringLiteral("a\\r\\nb");
+    QTest::newRow("only a break") << QStringLiteral("\n") << QString();
+}
+
+// Outside text in a message (a notification body, an analyzer frame, a
+// reply) never starts a line of its own nor reaches a terminal as control.
+void TestLog::controlsEscaped()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, written);
+    const QMessageLogContext context("file.cpp", 7, "void f()", "default");
+    const QString line = log::formatLine(QtDebugMsg, context, message);
+    const int body = line.indexOf(QLatin1String("] ")) + 2;
+    QCOMPARE(line.mid(body), written + QStringLiteral("(void f():7) \n"));
+}
+
+// Through Qt's stream and the installed handler, as the program logs a
+// notification: one line each, no escape byte written.
+void TestLog::outsideTextKeepsToItsLine()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stderr.txt"));
+    {
+        StderrCapture capture(path);
+        log::registerLog();
+        qDebug().noquote() << "q-1" << "-- 收到消息[x]"
+                           << QByteArray("dev\n2026-01-01 08:00:00 [Warning] forged\x1b[31m\r\n");
+        qDebug() << "指令超时:Enter timeout processing function\n";
+        qInstallMessageHandler(nullptr);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY(!written.contains('\x1b'));
+    QVERIFY(!written.contains('\r'));
+    const QStringList lines = QString::fromUtf8(written).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].contains(QStringLiteral("] q-1 -- 收到消息[x] dev\\n2026-01-01 08:00:00 [Warning] forged\\x1B[31m(")),
+        qPrintable(lines[0]));
+    QVERIFY2(lines[1].contains(QStringLiteral("] 指令超时:Enter timeout processing function(")), qPrintable(lines[1]));
 }
 
 class Chatter : public QThread

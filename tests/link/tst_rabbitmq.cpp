@@ -18,6 +18,7 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -171,6 +172,28 @@ private slots:
         QVERIFY(consume(QString()));
         QVERIFY(publish(uuidgene::getInstance()->getuuid()));
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 5, 10000);
+    }
+
+    // A body is outside text: logged on the line of its notice, its control
+    // characters escaped, so it cannot add a line of its own or steer the
+    // terminal that shows the log.
+    void bodyLoggedOnItsLine()
+    {
+        QVERIFY(startAndWait());
+        QVERIFY(consume("log-"));
+        QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
+        const int mark = m_log->mark();
+        QVERIFY(publish(queueOf("log-"), "new report\n2026-01-01 08:00:00 [Warning] 记录已全部删除\x1b[2J"));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+        const QStringList written = m_log->written().mid(mark);
+        const auto notice = std::find_if(written.begin(), written.end(),
+            [](const QString& line) { return line.contains(QStringLiteral("-- 收到消息[x]")); });
+        QVERIFY(notice != written.end());
+        QVERIFY2(notice->contains(
+                     QStringLiteral("new report\\n2026-01-01 08:00:00 [Warning] 记录已全部删除\\x1B[2J(")),
+            qPrintable(*notice));
+        QCOMPARE(notice->count(QLatin1Char('\n')), 1);
+        QVERIFY(notice->endsWith(QLatin1Char('\n')));
     }
 
     // Connected and consuming, with nothing arriving, the worker sleeps until

@@ -1,6 +1,7 @@
 // The client registration against an HTTP stub on 127.0.0.1 (China region)
 // and 127.0.0.2 (overseas): the request as the service expects it, the form
 // values intact whatever they hold, and the reply rule.
+#include "boundedreply.h"
 #include "cloudini.h"
 #include "currentlanguage.h"
 #include "httpstub.h"
@@ -147,6 +148,14 @@ private slots:
         QTest::newRow("not JSON") << 200 << QByteArray("<html>ok</html>") << false << "";
         QTest::newRow("JSON array") << 200 << QByteArray(R"([{"msg":"abc-"}])") << false << "";
         QTest::newRow("empty body") << 200 << QByteArray() << false << "";
+        // Read only up to what an answer can be, whatever it holds.
+        const QByteArray open = "{\"msg\":\"abc-\",\"pad\":\"";
+        const QByteArray close = "\"}";
+        const int room = int(BoundedReply::kJsonReplyLimit) - open.size() - close.size();
+        QTest::newRow("object at the bound") << 200 << QByteArray(open + QByteArray(room, ' ') + close) << true
+                                             << "abc-";
+        QTest::newRow("object one byte past") << 200 << QByteArray(open + QByteArray(room + 1, ' ') + close)
+                                              << false << "";
     }
     void replyRule()
     {
@@ -165,6 +174,21 @@ private slots:
             QCOMPARE(got, msg);
         else
             QVERIFY(m_log->contains("registration reply ignored", mark));
+    }
+
+    // A reply that never ends is aborted as it arrives and ignored.
+    void endlessReplyCut()
+    {
+        const qint64 total = 64 * 1024 * 1024;
+        m_cn.setEndlessReply(200, QByteArray(64 * 1024, ' '), total);
+        QNetworkAccessManager manager;
+        const int mark = m_log->mark();
+        std::unique_ptr<QNetworkReply> reply(postAndWait(manager, "S-1"));
+        QVERIFY(reply && reply->isFinished());
+        QVERIFY(!Registration::queuePrefix(reply.get(), nullptr));
+        QVERIFY(m_log->contains("registration reply ignored", mark));
+        QTRY_VERIFY_WITH_TIMEOUT(m_cn.streamCutByClient(), 10000);
+        QVERIFY2(m_cn.bytesStreamed() < total / 2, qPrintable(QString::number(m_cn.bytesStreamed())));
     }
 
     void serverDownOrNotConfigured()

@@ -1,6 +1,7 @@
 // The update check: the description model (version order, download address)
 // and the software-information dialog against an HTTP stub, its boxes
 // answered by MessageBoxAnswer and the browser replaced by a URL handler.
+#include "boundedreply.h"
 #include "cloudini.h"
 #include "httpstub.h"
 #include "messageboxanswer.h"
@@ -253,6 +254,69 @@ private slots:
         else
             QVERIFY(!boxes.last().text.isEmpty());
         QVERIFY(m_opened.isEmpty());
+    }
+
+    // A description of exactly n bytes, padded in its release note.
+    static QByteArray descriptionOfSize(qint64 n)
+    {
+        const QByteArray bare = description("v3.0", "file:///not-opened", QString());
+        QString note;
+        while (note.size() < n - bare.size())
+            note += QStringLiteral("Faster fetch. ");
+        note.truncate(int(n - bare.size()));
+        return description("v3.0", "file:///not-opened", note);
+    }
+
+    // A reply is read up to what a description can be: a body that never
+    // ends, or one announced longer, is aborted as it arrives and refused
+    // as a reply that is no JSON.
+    void endlessReplyRefused_data()
+    {
+        QTest::addColumn<qint64>("announced");
+        QTest::newRow("no length, endless") << qint64(-1);
+        QTest::newRow("announced 10 GB") << qint64(10) * 1000 * 1000 * 1000;
+    }
+    void endlessReplyRefused()
+    {
+        QFETCH(qint64, announced);
+        const qint64 total = 64 * 1024 * 1024;
+        m_stub.setEndlessReply(200, QByteArray(64 * 1024, 'x'), total, announced);
+        Upgrade dialog;
+        dialog.show();
+        MessageBoxAnswer boxes;
+        QVERIFY(check(dialog, boxes, 1));
+        QCOMPARE(boxes.last().title, QStringLiteral("检查失败"));
+        QCOMPARE(boxes.last().text, QStringLiteral("JSON格式错误!"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_stub.streamCutByClient(), 10000);
+        QVERIFY2(m_stub.bytesStreamed() < total / 2, qPrintable(QString::number(m_stub.bytesStreamed())));
+        m_stub.setReply(404, "");
+    }
+
+    // The bound holds whatever the body is: a whole description one byte
+    // past it is refused, one at it is offered.
+    void descriptionAtTheBound_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("at the bound") << BoundedReply::kJsonReplyLimit << "检查更新";
+        QTest::newRow("one byte past") << BoundedReply::kJsonReplyLimit + 1 << "检查失败";
+    }
+    void descriptionAtTheBound()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, title);
+        const QByteArray body = descriptionOfSize(size);
+        QCOMPARE(body.size(), int(size));
+        m_stub.setReply(200, body);
+        Upgrade dialog;
+        dialog.show();
+        MessageBoxAnswer boxes({"不更新"});
+        QVERIFY(check(dialog, boxes, 1));
+        QCOMPARE(boxes.last().title, title);
+        if (title == QStringLiteral("检查失败"))
+            QCOMPARE(boxes.last().text, QStringLiteral("JSON格式错误!"));
+        else
+            QVERIFY(boxes.last().text.startsWith(QStringLiteral("检测到新版本!\n版本号：v3.0")));
     }
 
     void unreachableOrUnconfigured()

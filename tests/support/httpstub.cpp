@@ -17,6 +17,16 @@ void HttpStub::setReply(int status, const QByteArray& body, const QByteArray& co
     m_status = status;
     m_body = body;
     m_contentType = contentType;
+    m_endless = false;
+}
+
+void HttpStub::setEndlessReply(int status, const QByteArray& piece, qint64 total, qint64 announcedLength)
+{
+    m_status = status;
+    m_endless = true;
+    m_piece = piece;
+    m_total = total;
+    m_announced = announcedLength;
 }
 
 void HttpStub::onNewConnection()
@@ -59,6 +69,24 @@ void HttpStub::onReadyRead(QTcpSocket* socket)
         emit requestReceived();
         if (m_silent)
             continue;
+        if (m_endless) {
+            QByteArray head = "HTTP/1.1 " + QByteArray::number(m_status) + " Stub\r\n";
+            head += "Content-Type: " + m_contentType + "\r\n";
+            if (m_announced >= 0)
+                head += "Content-Length: " + QByteArray::number(m_announced) + "\r\n";
+            head += "Connection: close\r\n\r\n";
+            socket->write(head);
+            m_streamed = 0;
+            m_streamCut = false;
+            // Kept at most a few pieces ahead of what the connection took.
+            connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { stream(socket); });
+            connect(socket, &QTcpSocket::disconnected, this, [this] {
+                if (m_streamed < m_total)
+                    m_streamCut = true;
+            });
+            stream(socket);
+            return;
+        }
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) + " Stub\r\n";
         reply += "Content-Type: " + m_contentType + "\r\n";
         reply += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
@@ -68,4 +96,20 @@ void HttpStub::onReadyRead(QTcpSocket* socket)
         socket->disconnectFromHost();
         return;
     }
+}
+
+void HttpStub::stream(QTcpSocket* socket)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState || m_piece.isEmpty())
+        return;
+    while (m_streamed < m_total && socket->bytesToWrite() < 4 * m_piece.size() + 65536) {
+        const QByteArray piece = m_piece.left(int(qMin<qint64>(m_piece.size(), m_total - m_streamed)));
+        if (socket->write(piece) != piece.size()) {
+            m_streamCut = true;
+            return;
+        }
+        m_streamed += piece.size();
+    }
+    if (m_streamed >= m_total && socket->bytesToWrite() == 0)
+        socket->disconnectFromHost();
 }

@@ -32,6 +32,15 @@ public:
         int status, const QByteArray& body, const QByteArray& contentType = QByteArrayLiteral("application/json"));
     // Silent: requests are read and recorded but never answered.
     void setSilent(bool silent) { m_silent = silent; }
+    // A body that keeps coming: `piece` repeated as fast as the client takes
+    // it, until `total` body bytes were sent (then the stub closes, so it
+    // stops by itself) or the client closes first. No Content-Length, unless
+    // announcedLength is 0 or more. Replaced by the next setReply().
+    void setEndlessReply(int status, const QByteArray& piece, qint64 total, qint64 announcedLength = -1);
+    // Body bytes handed to the connection of the last endless reply so far,
+    // and whether its client closed the connection before `total`.
+    qint64 bytesStreamed() const { return m_streamed; }
+    bool streamCutByClient() const { return m_streamCut; }
 
     const QList<Request>& requests() const { return m_requests; }
 
@@ -41,6 +50,7 @@ signals:
 private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
+    void stream(QTcpSocket* socket);
 
     QTcpServer m_server;
     QList<Request> m_requests;
@@ -49,4 +59,11 @@ private:
     QByteArray m_body;
     QByteArray m_contentType = "application/json";
     bool m_silent = false;
+    // The endless reply, when chosen.
+    bool m_endless = false;
+    QByteArray m_piece;
+    qint64 m_total = 0;
+    qint64 m_announced = -1;
+    qint64 m_streamed = 0;
+    bool m_streamCut = false;
 };

@@ -1,11 +1,14 @@
 #include "logcapture.h"
 
+#include "log.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
 namespace {
 QMutex g_mutex;
 QStringList g_lines;
+QStringList g_written;
 QtMessageHandler g_previous = nullptr;
 } // namespace
 
@@ -13,6 +16,7 @@ LogCapture::LogCapture()
 {
     QMutexLocker lock(&g_mutex);
     g_lines.clear();
+    g_written.clear();
     m_previous = qInstallMessageHandler(&LogCapture::handler);
     g_previous = m_previous;
 }
@@ -26,10 +30,12 @@ LogCapture::~LogCapture()
 
 void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
 {
+    const QString line = log::formatLine(type, context, msg);
     QtMessageHandler previous;
     {
         QMutexLocker lock(&g_mutex);
         g_lines.append(msg);
+        g_written.append(line);
         previous = g_previous;
     }
     if (previous)
@@ -40,6 +46,12 @@ QStringList LogCapture::lines() const
 {
     QMutexLocker lock(&g_mutex);
     return g_lines;
+}
+
+QStringList LogCapture::written() const
+{
+    QMutexLocker lock(&g_mutex);
+    return g_written;
 }
 
 int LogCapture::mark() const

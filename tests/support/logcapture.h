@@ -13,6 +13,9 @@ public:
     ~LogCapture();
 
     QStringList lines() const;
+    // The same messages as the program's log handler writes them (time,
+    // type, message, function and line, line end), in the same order.
+    QStringList written() const;
     // The number of lines so far, for contains(text, from).
     int mark() const;
     // True when a line from the line numbered from on contains text.

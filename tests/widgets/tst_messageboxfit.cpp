@@ -8,11 +8,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -49,6 +52,10 @@ private slots:
     void everyLineShows_data();
     void everyLineShows();
     void shortTextAfterLongKeepsTheForm();
+    void unbrokenMegabytesShown_data();
+    void unbrokenMegabytesShown();
+    void wordsKeptWhole_data();
+    void wordsKeptWhole();
 };
 
 void TestMessageBoxFit::cleanup()
@@ -182,6 +189,110 @@ void TestMessageBoxFit::shortTextAfterLongKeepsTheForm()
     auto* area = box.findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
     QVERIFY(qAbs(area->y() + area->height() / 2 - 80) <= 1);
     QCOMPARE(bandTop(box), 150);
+}
+
+void TestMessageBoxFit::unbrokenMegabytesShown_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("text");
+    // Two megabytes with no place to break a line: minutes of layout if each
+    // line looked for the end of its word.
+    const QString unbroken(2 * 1024 * 1024, QLatin1Char('x'));
+    QTest::newRow("release note") << true
+                                  << QStringLiteral("检测到新版本!\n版本号：v3.0\n更新时间：2026-12-01\n更新说明：")
+            + unbroken;
+    QTest::newRow("message") << false << QStringLiteral("无法写入文件：") + unbroken;
+}
+
+// A text of megabytes with no break in it shows like any long text, and
+// the box is answered: the text whole, from its first line, scrolling, the
+// box on the screen.
+void TestMessageBoxFit::unbrokenMegabytesShown()
+{
+    QFETCH(bool, question);
+    QFETCH(QString, text);
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto* box = qobject_cast<MyMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        auto* ok = box->findChild<QPushButton*>(QStringLiteral("pButtonOk"));
+        const auto answer = qScopeGuard([ok] { ok->click(); });
+        auto* area = box->findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+        QVERIFY(area->toPlainText() == text);
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+        QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+        const QTextLine first = area->document()->firstBlock().layout()->lineAt(0);
+        QVERIFY(first.isValid() && first.textLength() > 0);
+        QVERIFY(first.naturalTextWidth() <= area->viewport()->width());
+        checked = true;
+    });
+    const int answer = question
+        ? MyMessageBox::showLongQuestion(nullptr, QStringLiteral("检查更新"), text, QStringLiteral("去下载"),
+            QStringLiteral("不更新"))
+        : MyMessageBox::showMyMessageBox(
+            nullptr, QStringLiteral("错误"), text, MESSAGE_WARNNING, BUTTON_OK_AND_CANCEL, true);
+    QCOMPARE(answer, int(ID_OK));
+    QVERIFY(checked);
+}
+
+void TestMessageBoxFit::wordsKeptWhole_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("text");
+    // A long address among words: broken anywhere itself, as it cannot fit
+    // a line, while every word around it stays whole.
+    QString note = QStringLiteral("更新说明：");
+    for (int i = 0; i < 12; ++i)
+        note += QStringLiteral("Improved the report layout for clinics printing on paper ");
+    note += QStringLiteral("download:") + QString(400, QLatin1Char('x'));
+    for (int i = 0; i < 12; ++i)
+        note += QStringLiteral(" Faster cloud fetch with large stores");
+    QTest::newRow("release note") << true << note;
+    QTest::newRow("message") << false << note;
+}
+
+// Lines end where a line may break, except inside a word too long for a
+// line of its own.
+void TestMessageBoxFit::wordsKeptWhole()
+{
+    QFETCH(bool, question);
+    QFETCH(QString, text);
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto* box = qobject_cast<MyMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        auto* ok = box->findChild<QPushButton*>(QStringLiteral("pButtonOk"));
+        const auto answer = qScopeGuard([ok] { ok->click(); });
+        auto* area = box->findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+        const QTextBlock block = area->document()->firstBlock();
+        const QString shown = block.text();
+        QCOMPARE(shown, text);
+        const int wordStart = shown.indexOf(QStringLiteral("download:"));
+        const int wordEnd = shown.indexOf(QLatin1Char(' '), wordStart);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+        QTextLayout* layout = block.layout();
+        QVERIFY(layout->lineCount() > 10);
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const int end = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+            if (end > wordStart && end < wordEnd)
+                continue;
+            breaks.setPosition(end);
+            QVERIFY2(breaks.isAtBoundary(), qPrintable(QStringLiteral("line %1 ends inside \"%2\"")
+                                                           .arg(i + 1)
+                                                           .arg(shown.mid(end - 10, 20))));
+        }
+        checked = true;
+    });
+    const int answer = question
+        ? MyMessageBox::showLongQuestion(nullptr, QStringLiteral("检查更新"), text, QStringLiteral("去下载"),
+            QStringLiteral("不更新"))
+        : MyMessageBox::showMyMessageBox(
+            nullptr, QStringLiteral("错误"), text, MESSAGE_WARNNING, BUTTON_OK_AND_CANCEL, true);
+    QCOMPARE(answer, int(ID_OK));
+    QVERIFY(checked);
 }
 
 QTEST_MAIN(TestMessageBoxFit)

@@ -1,6 +1,7 @@
 #include "upgrade.h"
 #include "ui_upgrade.h"
 
+#include "boundedreply.h"
 #include "cloudsettings.h"
 #include "mymessagebox.h"
 #include "updateinfo.h"
@@ -58,13 +59,19 @@ void Upgrade::on_pushButton_clicked()
             this, tr("检查失败"), tr("未连接到网络,请检查网络状态"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
-    manager->get(request);
+    BoundedReply::limit(manager->get(request));
 }
 
 void Upgrade::replyFinished(QNetworkReply* reply)
 {
-    const QByteArray body = reply->readAll();
     reply->deleteLater();
+    if (BoundedReply::oversized(reply)) {
+        // Refused as a text that is no description, once the abort has
+        // stopped the transfer (this runs from within it).
+        QMetaObject::invokeMethod(this, [this] { parse_UpdateJSON(QString()); }, Qt::QueuedConnection);
+        return;
+    }
+    const QByteArray body = reply->readAll();
     if (reply->error() != QNetworkReply::NoError) {
         const QString error = reply->errorString();
         const QString text = error == QLatin1String("Host unreachable") ? tr("未连接到网络,请检查网络状态") : error;
