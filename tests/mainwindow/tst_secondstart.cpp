@@ -5,6 +5,7 @@
 #include "index.h"
 #include "programruns.h"
 #include "waitfor.h"
+#include "xdesktop.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -68,29 +69,18 @@ private:
     QProcess* startProgram();
     bool openRecycleBin(const Client& main, qint64 pid);
 
-    QProcess m_xvfb;
-    QProcess m_wm;
-    QString m_display;
+    XDesktop m_desktop;
     std::unique_ptr<ProgramRuns> m_runs;
 };
 
 QProcessEnvironment TestSecondStart::displayEnv() const
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", m_display);
-    env.remove("XAUTHORITY");
-    return env;
+    return m_desktop.env();
 }
 
 QString TestSecondStart::x(const QString& tool, const QStringList& args) const
 {
-    QProcess p;
-    p.setProcessEnvironment(displayEnv());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(tool, args);
-    if (!p.waitForFinished(20000))
-        p.kill();
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    return m_desktop.x(tool, args);
 }
 
 void TestSecondStart::initTestCase()
@@ -99,41 +89,13 @@ void TestSecondStart::initTestCase()
         QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
             qPrintable(QStringLiteral("%1 missing: scripts/setup.sh installs it").arg(tool)));
 
-    // A display number of its own, chosen by the server: tests run side by side.
-    m_xvfb.setStandardErrorFile(QProcess::nullDevice());
-    m_xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    QVERIFY(m_xvfb.waitForStarted());
-    QVERIFY2(waitFor([this] { return m_xvfb.canReadLine() || m_xvfb.state() != QProcess::Running; }, 30000),
-        "Xvfb named no display");
-    bool ok = false;
-    const int number = m_xvfb.readLine().trimmed().toInt(&ok);
-    QVERIFY2(ok, "Xvfb named no display");
-    m_display = QStringLiteral(":%1").arg(number);
-
-    m_wm.setProcessEnvironment(displayEnv());
-    m_wm.setStandardErrorFile(QProcess::nullDevice());
-    m_wm.setStandardOutputFile(QProcess::nullDevice());
-    m_wm.start("openbox", {});
-    QVERIFY(m_wm.waitForStarted());
-    QVERIFY2(waitFor(
-                 [this] {
-                     return x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-                 },
-                 30000),
-        "openbox did not take the display");
+    const QString error = m_desktop.start(QSize(1280, 1024));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestSecondStart::cleanupTestCase()
 {
-    for (QProcess* p : {&m_wm, &m_xvfb}) {
-        if (p->state() == QProcess::NotRunning)
-            continue;
-        p->terminate();
-        if (!p->waitForFinished(5000)) {
-            p->kill();
-            p->waitForFinished(5000);
-        }
-    }
+    m_desktop.stop();
 }
 
 void TestSecondStart::init()

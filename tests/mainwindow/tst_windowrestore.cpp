@@ -4,6 +4,7 @@
 // bar: the restored window, frame and all, is on the screen.
 #include "programruns.h"
 #include "waitfor.h"
+#include "xdesktop.h"
 
 #include <QMargins>
 #include <QProcess>
@@ -48,28 +49,17 @@ private:
     // The window with the frame the window manager draws around it.
     QRect frameOf(qulonglong id) const;
 
-    QProcess m_xvfb;
-    QProcess m_wm;
-    QString m_display;
+    XDesktop m_desktop;
 };
 
 QProcessEnvironment TestWindowRestore::displayEnv() const
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", m_display);
-    env.remove("XAUTHORITY");
-    return env;
+    return m_desktop.env();
 }
 
 QString TestWindowRestore::x(const QString& tool, const QStringList& args) const
 {
-    QProcess p;
-    p.setProcessEnvironment(displayEnv());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(tool, args);
-    if (!p.waitForFinished(20000))
-        p.kill();
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    return m_desktop.x(tool, args);
 }
 
 void TestWindowRestore::initTestCase()
@@ -78,40 +68,13 @@ void TestWindowRestore::initTestCase()
         QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
             qPrintable(QStringLiteral("%1 missing: scripts/setup.sh installs it").arg(tool)));
 
-    // A display number of its own, chosen by the server: tests run side by side.
-    m_xvfb.setStandardErrorFile(QProcess::nullDevice());
-    m_xvfb.start("Xvfb",
-        {"-displayfd", "1", "-screen", "0", QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
-            "-nolisten", "tcp"});
-    QVERIFY(m_xvfb.waitForStarted());
-    QVERIFY2(waitFor([this] { return m_xvfb.canReadLine() || m_xvfb.state() != QProcess::Running; }, 30000),
-        "Xvfb named no display");
-    bool ok = false;
-    const int display = m_xvfb.readLine().trimmed().toInt(&ok);
-    QVERIFY2(ok, "Xvfb named no display");
-    m_display = QStringLiteral(":%1").arg(display);
-
-    m_wm.setProcessEnvironment(displayEnv());
-    m_wm.setStandardErrorFile(QProcess::nullDevice());
-    m_wm.setStandardOutputFile(QProcess::nullDevice());
-    m_wm.start("openbox", {});
-    QVERIFY(m_wm.waitForStarted());
-    QVERIFY2(waitFor([this] { return x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); },
-                 30000),
-        "openbox did not take the display");
+    const QString error = m_desktop.start(kScreen.size());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestWindowRestore::cleanupTestCase()
 {
-    for (QProcess* p : {&m_wm, &m_xvfb}) {
-        if (p->state() == QProcess::NotRunning)
-            continue;
-        p->terminate();
-        if (!p->waitForFinished(5000)) {
-            p->kill();
-            p->waitForFinished(5000);
-        }
-    }
+    m_desktop.stop();
 }
 
 qulonglong TestWindowRestore::clientOf(qint64 pid) const
