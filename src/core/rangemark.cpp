@@ -42,6 +42,45 @@ RangeMark rangeMark(double value, double low, double high)
     return RangeMark::Within;
 }
 
+RangeMark rangeMark(double value, const QString& text, double low, double high)
+{
+    if (!std::isnan(value))
+        return rangeMark(value, low, high);
+    LimitValue limit;
+    if (!readLimitValue(text, limit) || !hasRange(low, high) || rangeInverted(low, high))
+        return RangeMark::None;
+    // Marked only when no value it may stand for lies within the range: a
+    // limit on the bound itself is beyond it only when the bound is excluded.
+    if (limit.above && isSet(high) && (limit.limit > high || (limit.limit == high && !limit.orEqual)))
+        return RangeMark::High;
+    if (!limit.above && isSet(low) && (limit.limit < low || (limit.limit == low && !limit.orEqual)))
+        return RangeMark::Low;
+    return RangeMark::None;
+}
+
+bool readLimitValue(const QString& text, LimitValue& value)
+{
+    // The number as a range bound is written: no exponent, no "nan".
+    static const QRegularExpression limitValue(
+        QStringLiteral(R"(^\s*(>=?|<=?|\x{2265}|\x{2264})\s*([+-]?(?:\d+(?:\.\d*)?|\.\d+))\s*$)"));
+    const QRegularExpressionMatch match = limitValue.match(text);
+    if (!match.hasMatch())
+        return false;
+    const QString sign = match.captured(1);
+    value.limit = match.captured(2).toDouble();
+    value.above = sign.startsWith(QLatin1Char('>')) || sign == kAtLeast;
+    value.orEqual = sign.size() == 2 || sign == kAtLeast || sign == kAtMost;
+    return true;
+}
+
+double placedValue(double value, const QString& text)
+{
+    if (!std::isnan(value))
+        return value;
+    LimitValue limit;
+    return readLimitValue(text, limit) ? limit.limit : value;
+}
+
 QString rangeText(const QString& low, const QString& high)
 {
     if (low.isEmpty() && high.isEmpty())

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,20 @@ QJsonValue storedValue(const QJsonArray& values, int index)
 bool isRatio(const QJsonObject& item)
 {
     return item.value(kN).toString().contains(QLatin1Char('/'));
+}
+
+ResultRow::Mark shownMark(RangeMark mark)
+{
+    switch (mark) {
+    case RangeMark::Low:
+        return ResultRow::Low;
+    case RangeMark::High:
+        return ResultRow::High;
+    case RangeMark::None:
+    case RangeMark::Within:
+        break;
+    }
+    return ResultRow::Normal;
 }
 
 } // namespace
@@ -85,13 +100,14 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
         const bool noRange = storedLow == 0 && storedHigh == 0;
 
         if (!number) {
-            // Shown as received: no mark, and the whole row in the stored
-            // units, since the value cannot be converted.
+            // Shown as received, and the whole row in the stored units, since
+            // the value cannot be converted; a limit value is judged there.
             double low = storedLow;
             double high = storedHigh;
             row.result = commonFunc::storedText(values.at(0));
             row.range = noRange ? QString() : commonFunc::calcRange(row.name, low, high, 0);
             row.unit = values.at(5).toString();
+            row.mark = shownMark(rangeMark(std::numeric_limits<double>::quiet_NaN(), row.result, low, high));
             rows.append(row);
             continue;
         }
@@ -122,17 +138,7 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
             row.result = result;
 
         row.range = noRange ? QString() : range;
-        switch (rangeMark(value, low, high)) {
-        case RangeMark::Low:
-            row.mark = ResultRow::Low;
-            break;
-        case RangeMark::High:
-            row.mark = ResultRow::High;
-            break;
-        case RangeMark::None:
-        case RangeMark::Within:
-            break;
-        }
+        row.mark = shownMark(rangeMark(value, low, high));
         rows.append(row);
     }
     return rows;

@@ -19,7 +19,8 @@ struct ResultRow
     QString shownName;    // "Ca2+" is shown as "Ca"
     QString fullName;
     // "---", "≥limit", "≤limit" or the converted value; a stored value that
-    // is no number as received, unmarked, its range and unit as stored.
+    // is no number as received, its range and unit as stored, marked only
+    // when it is a limit value beyond that range.
     QString result;
     QString range; // as rangeText writes it; empty when both stored bounds are 0
     QString unit;

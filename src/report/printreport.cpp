@@ -90,6 +90,11 @@ QString resultText(const printResult& _result)
     return _result.m_result + _result.m_unit;
 }
 
+RangeMark resultMark(const printResult& _result)
+{
+    return rangeMark(_result.m_dbresult, _result.m_result, _result.m_down, _result.m_up);
+}
+
 hospitalInfo hospitalInfo::read()
 {
     const HospitalSettings::Clinic clinic = HospitalSettings::readClinic();
@@ -348,10 +353,33 @@ template <typename T>
 QString printReport<T>::getResultStyleAsChart(
     double _result, double _down, double _up, QString& _image, QString& _arrow)
 {
+    return markStyle(rangeMark(_result, _down, _up), _result, _down, _up, _image, _arrow);
+}
+
+template <typename T>
+QString printReport<T>::getResultStyleAsChartEx(
+    double _result, double _down, double _up, double _upEx, QString& _image, QString& _arrow)
+{
+    return markStyleEx(rangeMark(_result, _down, _up), _result, _down, _up, _upEx, _image, _arrow);
+}
+
+template <typename T>
+QString printReport<T>::getResultStyle(
+    const printResult& _result, bool _measuringLimit, QString& _image, QString& _arrow)
+{
+    const RangeMark mark = resultMark(_result);
+    const double placed = placedValue(_result.m_dbresult, _result.m_result);
+    return _measuringLimit ? markStyleEx(mark, placed, _result.m_down, _result.m_up, _result.m_upHide, _image, _arrow)
+                           : markStyle(mark, placed, _result.m_down, _result.m_up, _image, _arrow);
+}
+
+template <typename T>
+QString printReport<T>::markStyle(
+    RangeMark mark, double _result, double _down, double _up, QString& _image, QString& _arrow)
+{
     QString color;
     // Nothing to judge (no range, an inverted one, no value, a value that is
-    // no number): no mark at all.
-    const RangeMark mark = rangeMark(_result, _down, _up);
+    // no number nor a limit value beyond the range): no mark at all.
     if (mark == RangeMark::None) {
         _image.clear();
         _arrow.clear();
@@ -393,11 +421,11 @@ QString printReport<T>::getResultStyleAsChart(
 }
 
 template <typename T>
-QString printReport<T>::getResultStyleAsChartEx(
-    double _result, double _down, double _up, double _upEx, QString& _image, QString& _arrow)
+QString printReport<T>::markStyleEx(
+    RangeMark _mark, double _result, double _down, double _up, double _upEx, QString& _image, QString& _arrow)
 {
-    if (rangeMark(_result, _down, _up) != RangeMark::High)
-        return getResultStyleAsChart(_result, _down, _up, _image, _arrow);
+    if (_mark != RangeMark::High)
+        return markStyle(_mark, _result, _down, _up, _image, _arrow);
 
     _arrow = QStringLiteral("↑");
     const QString color = QStringLiteral("#ff0000");
@@ -506,13 +534,12 @@ void printReport<T>::addResultRows(
         const printResult& result = _results.at(r);
         QString image;
         QString arrow;
-        const QString color = _measuringLimit
-            ? getResultStyleAsChartEx(result.m_dbresult, result.m_down, result.m_up, result.m_upHide, image, arrow)
-            : getResultStyleAsChart(result.m_dbresult, result.m_down, result.m_up, image, arrow);
+        const QString color = getResultStyle(result, _measuringLimit, image, arrow);
         // A row with a range whose value is not placed on the scale (text
-        // such as ">500", no value, an inverted range) keeps the bar's empty
-        // frame: as tall as its neighbours, and read as "not placed" rather
-        // than as a row without range.
+        // such as "溶血", a limit value that may lie within the range, no
+        // value, an inverted range) keeps the bar's empty frame: as tall as
+        // its neighbours, and read as "not placed" rather than as a row
+        // without range.
         if (m_blchart && image.isEmpty() && hasRange(result.m_down, result.m_up))
             image = barHtml(kNoMark, QString());
         elementBase* row = _parent->add(reportHtml::createElement<T>(QStringLiteral("tr"),

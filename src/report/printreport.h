@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elementhtml.h"
+#include "rangemark.h"
 #include "reporthtml.h"
 #include "reportoutcome.h"
 #include "reporttypes.h"
@@ -50,6 +51,9 @@ QSize logoSize(const QString& _path);
 
 // The result as printed: a missing value is "---" alone, without a unit.
 QString resultText(const printResult& _result);
+// How a row's result stands against its range, by the rule the screen uses:
+// its number, or for one that is no number its text (a limit value).
+RangeMark resultMark(const printResult& _result);
 
 using headList = QVector<QPair<int, headInfo>>;
 
@@ -134,6 +138,10 @@ public:
     QString getResultStyleAsChart(double _result, double _down, double _up, QString& _image, QString& _arrow);
     QString getResultStyleAsChartEx(
         double _result, double _down, double _up, double _upEx, QString& _image, QString& _arrow);
+    // The same for a whole row, a limit value ("<5", ">500") judged by its
+    // text and placed at its limit; spread to the measuring limit when
+    // _measuringLimit.
+    QString getResultStyle(const printResult& _result, bool _measuringLimit, QString& _image, QString& _arrow);
     void getIcteruss(const QString& _errcode, QVector<itemInfo>& _vecInfo);
     elementBase* getIcteruss(const QString& _errcode);
 
@@ -141,6 +149,8 @@ public:
     elementBase* getClinicals(const QVector<printResult>& _results);
     elementBase* getClinical(const QString& _name, const QString& _fullName, bool& _high, bool& _low);
     elementBase* getClinical(const QString& _name, const QString& _fullName, double _result, double _up, double _down);
+    // The texts of one row as the single document prints them.
+    elementBase* getClinical(const printResult& _result);
     elementBase* addClinical(const QString& _name, const QString& _value, const QString& _remark, int _rows);
 
     // Single-document report.
@@ -201,6 +211,14 @@ protected:
     bool m_blClinicalMem = false;
 
 private:
+    // The colour, bar and arrow of a result already judged; _result is where
+    // on the bar it goes.
+    QString markStyle(RangeMark _mark, double _result, double _down, double _up, QString& _image, QString& _arrow);
+    QString markStyleEx(
+        RangeMark _mark, double _result, double _down, double _up, double _upEx, QString& _image, QString& _arrow);
+    // The texts of the side a judged result is on.
+    elementBase* clinicalFor(const QString& _name, const QString& _fullName, RangeMark _mark);
+
     // Pieces of the single document: the title block, the clinical section
     // (taking the rows it is given) and the contact rows.
     elementBase* singleTitle(const hospitalInfo& _clinic);

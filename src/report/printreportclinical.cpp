@@ -75,7 +75,7 @@ elementBase* printReport<T>::getClinicals(const QVector<printResult>& _results)
             QString fullName = r.m_projectFullName;
             const bool wantHigh = !m_setHighProject.contains(n);
             const bool wantLow = !m_setLowProject.contains(n);
-            const RangeMark mark = rangeMark(r.m_dbresult, r.m_down, r.m_up);
+            const RangeMark mark = resultMark(r);
             const bool high = wantHigh && mark == RangeMark::High;
             const bool low = wantLow && mark == RangeMark::Low;
             if ((!wantHigh && !wantLow) || isRatioItem(n)) {
@@ -163,7 +163,18 @@ template <typename T>
 elementBase* printReport<T>::getClinical(
     const QString& _name, const QString& _fullName, double _result, double _up, double _down)
 {
-    const RangeMark mark = rangeMark(_result, _down, _up);
+    return clinicalFor(_name, _fullName, rangeMark(_result, _down, _up));
+}
+
+template <typename T>
+elementBase* printReport<T>::getClinical(const printResult& _result)
+{
+    return clinicalFor(_result.m_projectName, _result.m_projectFullName, resultMark(_result));
+}
+
+template <typename T>
+elementBase* printReport<T>::clinicalFor(const QString& _name, const QString& _fullName, RangeMark mark)
+{
     if (mark != RangeMark::High && mark != RangeMark::Low)
         return nullptr;
     // A ratio item out of range shows both of its texts, any other item the

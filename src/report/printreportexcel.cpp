@@ -256,7 +256,7 @@ void printReport<T>::excelResults(excelPage& _page)
     for (const printResult& result : qAsConst(m_printResults)) {
         QString image;
         QString arrow;
-        const QString color = getResultStyleAsChart(result.m_dbresult, result.m_down, result.m_up, image, arrow);
+        const QString color = getResultStyle(result, false, image, arrow);
         xlsxFormat cellFormat = base;
         if (!color.isEmpty())
             cellFormat.fontColor = QColor(color);

@@ -38,8 +38,7 @@ QString printReport<T>::getHtmlText(const QVector<printResult>& _results, report
     elementBase* clinicalRows = reportHtml::createElement<T>(QString(), {});
     if (m_blclinical) {
         for (const printResult& result : _results)
-            clinicalRows->add(getClinical(
-                result.m_projectName, result.m_projectFullName, result.m_dbresult, result.m_up, result.m_down));
+            clinicalRows->add(getClinical(result));
     }
 
     addSignOff(root.get());

@@ -1,8 +1,8 @@
 // High and low read one way everywhere: a stored result against its range is
 // marked alike in the detail pane, the reports the main window and the
 // combine window build (paged and single, bar, arrow and clinical texts), the
-// PDF and the spreadsheet. A range, one with a missing bound too, is written
-// alike on each of them.
+// PDF and the spreadsheet, a limit value (">120", "<5") as much as a number.
+// A range, one with a missing bound too, is written alike on each of them.
 #include "consolidatedreport.h"
 #include "indexfixture.h"
 #include "messageboxanswer.h"
@@ -47,14 +47,14 @@ QString markName(RangeMark mark)
     return QStringLiteral("none");
 }
 
-// The mark of ALT's row in a report's HTML, read from the row's colour and
-// whether its bar (a table of its own, in the row) has a filled step. The
-// record holds ALT alone: its table ends after that row.
-QString htmlMark(const QString& html)
+// The mark of an item's row in a report's HTML, read from the row's colour
+// and whether its bar (a table of its own, in the row) has a filled step.
+// The record holds the item alone: its table ends after that row.
+QString htmlMark(const QString& html, const QString& name)
 {
-    const int cell = html.indexOf(QStringLiteral(">ALT</td>"));
+    const int cell = html.indexOf(QStringLiteral(">%1</td>").arg(name));
     if (cell < 0)
-        return QStringLiteral("no ALT row");
+        return QStringLiteral("no %1 row").arg(name);
     const int rowStart = html.lastIndexOf(QStringLiteral("<tr"), cell);
     const QString rowTag = html.mid(rowStart, html.indexOf(QLatin1Char('>'), rowStart) - rowStart);
     const QString colour = QRegularExpression(QStringLiteral("color: (#[0-9a-f]{6})")).match(rowTag).captured(1);
@@ -80,16 +80,17 @@ QString arrowMark(const QString& text)
     return up ? QStringLiteral("high") : down ? QStringLiteral("low") : QStringLiteral("none");
 }
 
-// A shipped clinical text of ALT for the value word "高" or "低".
-QString clinicalText(const char* valueWord)
+// A shipped clinical text of an item for the value word "高" or "低".
+QString clinicalText(const QString& name, const char* valueWord)
 {
     QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("SELECT remark FROM clinical WHERE projectname = 'ALT' AND projectvalue = ?"));
+    query.prepare(QStringLiteral("SELECT remark FROM clinical WHERE projectname = ? AND projectvalue = ?"));
+    query.addBindValue(name);
     query.addBindValue(QString::fromUtf8(valueWord));
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
-// Which of ALT's clinical texts a piece of HTML holds.
+// Which of an item's clinical texts a piece of HTML holds.
 QString clinicalMark(const QString& html, const QString& highText, const QString& lowText)
 {
     const bool high = html.contains(highText.toHtmlEscaped().left(20));
@@ -106,15 +107,14 @@ QString shownAs(const QString& mark)
     return mark == QLatin1String("within") ? QStringLiteral("none") : mark;
 }
 
-QString reportHtmlMarks(ProbeReport& report, const QString& highText, const QString& lowText)
+QString reportHtmlMarks(ProbeReport& report, const QString& name, const QString& highText, const QString& lowText)
 {
     report.setChart(true);
     const QVector<printResult> rows = report.printResults();
-    const printResult alt = report.row(QStringLiteral("ALT"));
-    std::unique_ptr<elementBase> single(
-        report.getClinical(alt.m_projectName, alt.m_projectFullName, alt.m_dbresult, alt.m_up, alt.m_down));
+    // The clinical rows of the single document, as it asks for them.
+    std::unique_ptr<elementBase> single(report.getClinical(report.row(name)));
     const QString paged = report.getHtmlResult(rows);
-    return QStringList {htmlMark(paged), htmlMark(report.getHtmlText(rows, ProbeReport::nFull)),
+    return QStringList {htmlMark(paged, name), htmlMark(report.getHtmlText(rows, ProbeReport::nFull), name),
         clinicalMark(paged, highText, lowText),
         single ? clinicalMark(single->getLabelEx(), highText, lowText) : QStringLiteral("none")}
         .join(QLatin1Char(' '));
@@ -129,6 +129,8 @@ class tst_highlow : public QObject
 private slots:
     void rule_data();
     void rule();
+    void limitValueRule_data();
+    void limitValueRule();
     void everySurfaceAgrees_data();
     void everySurfaceAgrees();
     void rangeText_data();
@@ -178,34 +180,105 @@ void tst_highlow::rule()
     QCOMPARE(markName(rangeMark(value, low, high)), mark);
 }
 
+void tst_highlow::limitValueRule_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("above the range") << ">120" << 52.0 << 82.0 << "high";
+    QTest::newRow("below the range") << "<5" << 52.0 << 82.0 << "low";
+    QTest::newRow("overlapping from below") << "<60" << 52.0 << 82.0 << "none";
+    QTest::newRow("overlapping from above") << ">60" << 52.0 << 82.0 << "none";
+    QTest::newRow("holding the whole range") << "<100" << 52.0 << 82.0 << "none";
+    // On a bound: beyond it only when the bound itself is excluded.
+    QTest::newRow("above the upper bound") << ">82" << 52.0 << 82.0 << "high";
+    QTest::newRow("at least the upper bound") << "≥82" << 52.0 << 82.0 << "none";
+    QTest::newRow("at least the upper bound, keyboard") << ">=82" << 52.0 << 82.0 << "none";
+    QTest::newRow("below the lower bound") << "<52" << 52.0 << 82.0 << "low";
+    QTest::newRow("at most the lower bound") << "≤52" << 52.0 << 82.0 << "none";
+    QTest::newRow("at most the lower bound, keyboard") << "<=52" << 52.0 << 82.0 << "none";
+    QTest::newRow("above the lower bound") << ">52" << 52.0 << 82.0 << "none";
+    QTest::newRow("below the upper bound") << "<82" << 52.0 << 82.0 << "none";
+    QTest::newRow("just past the upper bound, with =") << "≥82.01" << 52.0 << 82.0 << "high";
+    QTest::newRow("just past the lower bound, with =") << "<=51.99" << 52.0 << 82.0 << "low";
+    QTest::newRow("blanks, keyboard sign") << " >= 120 " << 52.0 << 82.0 << "high";
+    QTest::newRow("signed limit") << "<-3" << -2.0 << 2.0 << "low";
+    QTest::newRow("fraction without digits before") << "<.5" << 1.0 << 2.0 << "low";
+    QTest::newRow("equal bounds, above") << ">5" << 5.0 << 5.0 << "high";
+    QTest::newRow("equal bounds, at least") << "≥5" << 5.0 << 5.0 << "none";
+    // A missing bound (-1000) is no bound: nothing is beyond it.
+    QTest::newRow("lower bound missing, above the upper") << ">120" << -1000.0 << 82.0 << "high";
+    QTest::newRow("lower bound missing, below the upper") << "<5" << -1000.0 << 82.0 << "none";
+    QTest::newRow("upper bound missing, above the lower") << ">120" << 52.0 << -1000.0 << "none";
+    QTest::newRow("upper bound missing, below the lower") << "<5" << 52.0 << -1000.0 << "low";
+    QTest::newRow("limit -1000 below a range") << "<-1000" << 52.0 << 82.0 << "low";
+    QTest::newRow("both bounds missing") << ">120" << -1000.0 << -1000.0 << "none";
+    QTest::newRow("no range") << ">120" << 0.0 << 0.0 << "none";
+    QTest::newRow("range from 0, below") << "<0" << 0.0 << 5.0 << "low";
+    QTest::newRow("inverted range, above both") << ">120" << 82.0 << 52.0 << "none";
+    QTest::newRow("inverted range, below both") << "<5" << 82.0 << 52.0 << "none";
+    // Any other text is shown as received, unmarked.
+    QTest::newRow("words") << "溶血" << 52.0 << 82.0 << "none";
+    QTest::newRow("sign alone") << ">" << 52.0 << 82.0 << "none";
+    QTest::newRow("sign before words") << ">abc" << 52.0 << 82.0 << "none";
+    QTest::newRow("sign before a range") << ">3-7" << 52.0 << 82.0 << "none";
+    QTest::newRow("sign after the number") << "120>" << 52.0 << 82.0 << "none";
+    QTest::newRow("two signs") << ">>120" << 52.0 << 82.0 << "none";
+    QTest::newRow("equals first") << "=>120" << 52.0 << 82.0 << "none";
+    QTest::newRow("not a number") << ">nan" << 52.0 << 82.0 << "none";
+    QTest::newRow("infinity") << ">inf" << 52.0 << 82.0 << "none";
+    QTest::newRow("exponent") << ">1e3" << 52.0 << 82.0 << "none";
+    QTest::newRow("missing value shown") << "---" << 52.0 << 82.0 << "none";
+    QTest::newRow("empty") << "" << 52.0 << 82.0 << "none";
+}
+
+// A result that is no number (NaN beside its text) is judged by its text; a
+// number is judged as a number whatever text is shown for it: the program's
+// own "≥700" for a value at its measuring limit keeps the value's mark.
+void tst_highlow::limitValueRule()
+{
+    QFETCH(QString, text);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QString, mark);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QCOMPARE(markName(rangeMark(nan, text, low, high)), mark);
+    QCOMPARE(markName(rangeMark(60.0, text, 52.0, 82.0)), QStringLiteral("within"));
+    QCOMPARE(markName(rangeMark(-1000.0, text, 52.0, 82.0)), QStringLiteral("none"));
+}
+
 void tst_highlow::everySurfaceAgrees_data()
 {
-    QTest::addColumn<QString>("values"); // "I" of ALT, in the stored units
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("values"); // "I" of the item, in the stored units
     QTest::addColumn<QString>("mark");
-    QTest::newRow("within") << R"([60,5,70,0,0,"U/L"])"
-                            << "within";
-    QTest::newRow("above") << R"([80,5,70,0,0,"U/L"])"
-                           << "high";
-    QTest::newRow("below") << R"([3,5,70,0,0,"U/L"])"
-                           << "low";
-    QTest::newRow("inverted, between") << R"([60,70,5,0,0,"U/L"])"
-                                       << "none";
-    QTest::newRow("inverted, above both") << R"([80,70,5,0,0,"U/L"])"
-                                          << "none";
-    QTest::newRow("inverted, below both") << R"([3,70,5,0,0,"U/L"])"
-                                          << "none";
-    QTest::newRow("equal bounds, above") << R"([6,5,5,0,0,"U/L"])"
-                                         << "high";
-    QTest::newRow("equal bounds, on them") << R"([5,5,5,0,0,"U/L"])"
-                                           << "within";
-    QTest::newRow("upper bound missing") << R"([80,5,-1000,0,0,"U/L"])"
-                                         << "within";
-    QTest::newRow("missing value") << R"([-1000,5,70,0,0,"U/L"])"
-                                   << "none";
-    QTest::newRow("null value") << R"([null,5,70,0,0,"U/L"])"
-                                << "none";
-    QTest::newRow("text value") << R"([">500",5,70,0,0,"U/L"])"
-                                << "none";
+    auto row = [](const char* tag, const char* values, const char* mark, int unit = 0, const char* name = "ALT") {
+        QTest::newRow(tag) << unit << QString(name) << QString(values) << QString(mark);
+    };
+    row("within", R"([60,5,70,0,0,"U/L"])", "within");
+    row("above", R"([80,5,70,0,0,"U/L"])", "high");
+    row("below", R"([3,5,70,0,0,"U/L"])", "low");
+    row("inverted, between", R"([60,70,5,0,0,"U/L"])", "none");
+    row("inverted, above both", R"([80,70,5,0,0,"U/L"])", "none");
+    row("inverted, below both", R"([3,70,5,0,0,"U/L"])", "none");
+    row("equal bounds, above", R"([6,5,5,0,0,"U/L"])", "high");
+    row("equal bounds, on them", R"([5,5,5,0,0,"U/L"])", "within");
+    row("upper bound missing", R"([80,5,-1000,0,0,"U/L"])", "within");
+    row("missing value", R"([-1000,5,70,0,0,"U/L"])", "none");
+    row("null value", R"([null,5,70,0,0,"U/L"])", "none");
+    row("text value", R"(["溶血",5,70,0,0,"U/L"])", "none");
+    // Limit values as an analyzer sends them, past its measuring range.
+    row("limit value above the range", R"([">120",52,82,0,0,"U/L"])", "high");
+    row("limit value below the range", R"(["<5",52,82,0,0,"U/L"])", "low");
+    row("limit value overlapping the range", R"(["<60",52,82,0,0,"U/L"])", "none");
+    row("limit value on the upper bound, with =", R"(["≥82",52,82,0,0,"U/L"])", "none");
+    // A value that is no number is shown with its range in the stored units,
+    // whatever the unit system, and judged there: in mg/dL the range would
+    // read 70-110, which ">30" overlaps and "<5" lies below.
+    row("limit value in another unit system, above", R"([">30",3.9,6.1,0.5,30,"mmol/L"])", "high", 1, "GLU");
+    row("limit value in another unit system, overlapping", R"(["<5",3.9,6.1,0.5,30,"mmol/L"])", "none", 1, "GLU");
 }
 
 // One stored record, every surface that marks it. The paper's bar and
@@ -213,19 +286,21 @@ void tst_highlow::everySurfaceAgrees_data()
 // and the pane's colour show both as no mark.
 void tst_highlow::everySurfaceAgrees()
 {
+    QFETCH(int, unit);
+    QFETCH(QString, name);
     QFETCH(QString, values);
     QFETCH(QString, mark);
 
     IndexFixture fx;
-    IndexFixture::setSetting("hospital.ini", "getModeSelect", 0);
+    IndexFixture::setSetting("hospital.ini", "getModeSelect", unit);
     IndexFixture::setSetting("printsetting.ini", "getModeSelect", 1); // arrows on paper
     IndexFixture::setSetting("printsetting.ini", "getModeSelect1", int(nA4));
     IndexFixture::setSetting("printsetting.ini", "clinicalType", int(nAbNormal));
     PanelChkResult record = IndexFixture::record(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
-    record.testresults = QStringLiteral(R"([{"N":"ALT","I":%1}])").arg(values);
+    record.testresults = QStringLiteral(R"([{"N":"%1","I":%2}])").arg(name, values);
     const int id = fx.addRecord(record);
-    const QString highText = clinicalText("高");
-    const QString lowText = clinicalText("低");
+    const QString highText = clinicalText(name, "高");
+    const QString lowText = clinicalText(name, "低");
     QVERIFY(!highText.isEmpty() && !lowText.isEmpty());
     auto w = fx.window();
     QVERIFY(IndexFixture::selectRecord(*w, id));
@@ -244,7 +319,7 @@ void tst_highlow::everySurfaceAgrees()
     {
         ProbeReport report;
         QVERIFY(w->findChild<RecordOutputs*>()->fillReport(report));
-        QCOMPARE(reportHtmlMarks(report, highText, lowText), expectedHtml);
+        QCOMPARE(reportHtmlMarks(report, name, highText, lowText), expectedHtml);
     }
 
     // The PDF, with arrows.
@@ -255,7 +330,7 @@ void tst_highlow::everySurfaceAgrees()
         QCOMPARE(answer.count, 1);
     }
     const QString text = run("pdftotext", {"-layout", pdf, "-"});
-    QVERIFY2(text.contains("ALT"), qPrintable(text));
+    QVERIFY2(text.contains(name), qPrintable(text));
     QCOMPARE(arrowMark(text), shownAs(mark));
 
     // The spreadsheet: its arrow column and the row's colour.
@@ -277,7 +352,7 @@ void tst_highlow::everySurfaceAgrees()
     {
         ProbeReport report;
         combined.first()->updatePrintReportData(report);
-        QCOMPARE(reportHtmlMarks(report, highText, lowText), expectedHtml);
+        QCOMPARE(reportHtmlMarks(report, name, highText, lowText), expectedHtml);
     }
     combined.first()->close();
     QCOMPARE(boxes.count(), 0);

@@ -347,12 +347,15 @@ void TestRecordDetail::storedValueThatIsNoNumber_data()
     const int normal = RecordDetail::ResultRow::Normal;
     const int high = RecordDetail::ResultRow::High;
     const int low = RecordDetail::ResultRow::Low;
-    auto asReceived = [&](const char* tag, const char* stored, const char* shown) {
-        QTest::newRow(tag) << stored << shown << normal << "mmol/L"
+    auto asReceived = [&](const char* tag, const char* stored, const char* shown, int mark = RecordDetail::ResultRow::Normal) {
+        QTest::newRow(tag) << stored << shown << mark << "mmol/L"
                            << "3.89-7.95" << 12.0;
     };
-    asReceived("above the range", R"(">500")", ">500");
-    asReceived("below the range", R"("<0.1")", "<0.1");
+    // A limit value is marked against the range it is shown with: ">5" lies
+    // within 3.89-7.95, though above the 0.70-1.43 of g/L.
+    asReceived("above the range", R"(">500")", ">500", high);
+    asReceived("below the range", R"("<0.1")", "<0.1", low);
+    asReceived("limit value within the range as shown", R"(">5")", ">5");
     asReceived("dash", R"("-")", "-");
     asReceived("empty", R"("")", "");
     asReceived("NaN", R"("NaN")", "NaN");
@@ -376,8 +379,9 @@ void TestRecordDetail::storedValueThatIsNoNumber_data()
                             << "0.70-1.43" << 66.67;
 }
 
-// A stored result that is no number is shown as received, unmarked, in the
-// stored units; an untouched save keeps it exactly as stored.
+// A stored result that is no number is shown as received in the stored
+// units, marked only when it is a limit value beyond that range; an
+// untouched save keeps it exactly as stored.
 void TestRecordDetail::storedValueThatIsNoNumber()
 {
     QFETCH(QString, stored);

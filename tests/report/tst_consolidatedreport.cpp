@@ -716,13 +716,17 @@ void tst_consolidatedreport::storedValueThatIsNoNumber_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("range");
     QTest::addColumn<double>("value"); // NaN: no number
+    QTest::addColumn<bool>("marked");  // printed with an arrow and a colour
     const double none = std::numeric_limits<double>::quiet_NaN();
-    auto asReceived = [&](const char* tag, const char* stored, const char* shown) {
+    auto asReceived = [&](const char* tag, const char* stored, const char* shown, bool marked = false) {
         QTest::newRow(tag) << stored << shown << "mmol/L"
-                           << "3.89-7.95" << none;
+                           << "3.89-7.95" << none << marked;
     };
-    asReceived("above the range", R"(">500")", ">500");
-    asReceived("below the range", R"("<0.1")", "<0.1");
+    // A limit value is judged against the range it is shown with: ">5" lies
+    // within 3.89-7.95, though above the 0.70-1.43 of g/L.
+    asReceived("above the range", R"(">500")", ">500", true);
+    asReceived("below the range", R"("<0.1")", "<0.1", true);
+    asReceived("limit value within the range as shown", R"(">5")", ">5");
     asReceived("dash", R"("-")", "-");
     asReceived("empty", R"("")", "");
     asReceived("NaN", R"("NaN")", "NaN");
@@ -730,25 +734,26 @@ void tst_consolidatedreport::storedValueThatIsNoNumber_data()
     QTest::newRow("number in blanks") << R"(" 12.5 ")"
                                       << "2.25"
                                       << "g/L"
-                                      << "0.70-1.43" << 2.25;
+                                      << "0.70-1.43" << 2.25 << true;
     QTest::newRow("exponent") << R"("1e3")"
                               << "≥5.4"
                               << "g/L"
-                              << "0.70-1.43" << 180.0;
+                              << "0.70-1.43" << 180.0 << true;
     // A null value is no value, as an absent one is.
     QTest::newRow("null") << "null"
                           << "---"
                           << "g/L"
-                          << "0.70-1.43" << -1000.0;
+                          << "0.70-1.43" << -1000.0 << false;
     QTest::newRow("number") << "0.2"
                             << "≤0.09"
                             << "g/L"
-                            << "0.70-1.43" << 0.04;
+                            << "0.70-1.43" << 0.04 << true;
 }
 
 // A stored result that is no number reaches the main window's report rows
 // and the combine window (its table and its report) as received: no limit
-// sign, no conversion, nothing to mark it by.
+// sign, no conversion, marked only when it is a limit value beyond its
+// range.
 void tst_consolidatedreport::storedValueThatIsNoNumber()
 {
     QFETCH(QString, stored);
@@ -756,6 +761,7 @@ void tst_consolidatedreport::storedValueThatIsNoNumber()
     QFETCH(QString, unit);
     QFETCH(QString, range);
     QFETCH(double, value);
+    QFETCH(bool, marked);
     ReportFixture::Env env;
     QSettings("./saveFile/hospital.ini", QSettings::IniFormat).setValue("systemCfg/getModeSelect", 2);
     PanelChkResult record = sampleRecord();
@@ -788,21 +794,19 @@ void tst_consolidatedreport::storedValueThatIsNoNumber()
     if (QTest::currentTestFailed())
         return;
 
-    // Printed without arrow, bar or colour.
+    // Printed with or without arrow and colour.
     printReportEx<elementBase> printed;
     printed.setEnable(0);
     printed.setLang("Chinese");
     printed.setChart(false);
     printed.setPrintResult(rows);
     const QString body = printed.getHtmlResult(printed.printResults());
-    const bool marked
-        = body.contains("↓") || body.contains("↑") || body.contains("#0db9ef") || body.contains("#ff0000");
-    QCOMPARE(marked, !std::isnan(value) && value != -1000);
+    QCOMPARE(body.contains("↓") || body.contains("↑") || body.contains("#0db9ef") || body.contains("#ff0000"), marked);
 }
 
 // The PDF and the spreadsheet of a record holding results that are no
-// number: each as received with its stored unit, with no limit sign and no
-// arrow.
+// number: each as received with its stored unit, with no limit sign, and an
+// arrow only beside a limit value beyond its range.
 void tst_consolidatedreport::noNumberInOutputFiles()
 {
     ReportFixture::Env env;
@@ -825,7 +829,15 @@ void tst_consolidatedreport::noNumberInOutputFiles()
     const QString text = ReportFixture::pdfPages(pdf).join('\n');
     for (const char* shown : {"<0.1g/L", ">500mmol/L", "NaNmmol/L"})
         QVERIFY2(text.contains(QString::fromUtf8(shown)), qPrintable(shown + ("\n" + text)));
-    QVERIFY2(!text.contains("≤") && !text.contains("↓") && !text.contains("↑"), qPrintable(text));
+    QVERIFY2(!text.contains("≤"), qPrintable(text));
+    QCOMPARE(text.count("↓"), 1);
+    QCOMPARE(text.count("↑"), 1);
+    auto line = [&text](const char* shown) {
+        const int at = text.indexOf(QString::fromUtf8(shown));
+        return text.mid(at, text.indexOf('\n', at) - at);
+    };
+    QVERIFY2(line("<0.1g/L").contains("↓"), qPrintable(text));
+    QVERIFY2(line(">500mmol/L").contains("↑"), qPrintable(text));
 
     const QString xlsx = env.dir().filePath("odd.xlsx");
     {
@@ -835,7 +847,7 @@ void tst_consolidatedreport::noNumberInOutputFiles()
     const QString sheet = ReportFixture::xlsxPart(xlsx, "xl/sharedStrings.xml");
     for (const char* shown : {"&lt;0.1g/L", "&gt;500mmol/L", "NaNmmol/L"})
         QVERIFY2(sheet.contains(QString::fromUtf8(shown)), qPrintable(shown + ("\n" + sheet)));
-    QVERIFY2(!sheet.contains("≤") && !sheet.contains("↓") && !sheet.contains("↑"), qPrintable(sheet));
+    QVERIFY2(!sheet.contains("≤") && sheet.contains("↓") && sheet.contains("↑"), qPrintable(sheet));
 }
 
 // A record without a test time (the analyzer's date could not be read) has

@@ -271,8 +271,15 @@ void tst_reportbody::barOnlyBesideARange_data()
     // Not placed on the scale, but a row with a range: the bar's frame alone.
     QTest::newRow("inverted range") << R"([60,70,5,0,0,"U/L"])" << true << ""
                                     << "70-5";
-    QTest::newRow("value no number") << R"([">500",5,70,0,0,"U/L"])" << true << ""
+    QTest::newRow("value no number") << R"(["溶血",5,70,0,0,"U/L"])" << true << ""
                                      << "5-70";
+    QTest::newRow("limit value overlapping the range") << R"(["<60",5,70,0,0,"U/L"])" << true << ""
+                                                       << "5-70";
+    // Placed at its limit, the nearest it is known to be.
+    QTest::newRow("limit value above the range") << R"([">500",5,70,0,0,"U/L"])" << true << "#ff0000"
+                                                 << "5-70";
+    QTest::newRow("limit value below the range") << R"(["<5",52,82,0,0,"U/L"])" << true << "#0db9ef"
+                                                 << "52-82";
     QTest::newRow("no value") << R"([-1000,5,70,0,0,"U/L"])" << true << ""
                               << "5-70";
 }

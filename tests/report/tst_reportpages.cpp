@@ -202,9 +202,10 @@ void tst_reportpages::textValueRowLikeTheOthers_data()
     QTest::newRow("English, A5") << "English" << 0;
 }
 
-// A value the analyzer sends as text, no value and an inverted range are
-// never placed on the bar, but their rows keep the empty bar frame and so the
-// same height as every other row.
+// A value the analyzer sends as text, a limit value that may lie within the
+// range, no value and an inverted range are never placed on the bar, but
+// their rows keep the empty bar frame and so the same height as every other
+// row.
 void tst_reportpages::textValueRowLikeTheOthers()
 {
     QFETCH(QString, lang);
@@ -213,9 +214,10 @@ void tst_reportpages::textValueRowLikeTheOthers()
     printReportEx<elementBase> report;
     ReportFixture::fill(report, lang, true, plate, nNone, 0, 6);
     QVector<printResult> results = report.printResults();
+    QVERIFY(results[3].m_down < results[3].m_up);
     for (const int r : {1, 3}) {
         results[r].m_dbresult = std::numeric_limits<double>::quiet_NaN();
-        results[r].m_result = r == 1 ? QStringLiteral(">500") : QStringLiteral("<10");
+        results[r].m_result = r == 1 ? QStringLiteral("溶血") : QStringLiteral("<") + QString::number(results[r].m_up);
     }
     // No value, and a range stored upside down: not placed on the scale either.
     results[4].m_dbresult = -1000;
