@@ -420,9 +420,10 @@ void TestDownload::languageChangeWhileConnected()
 }
 
 // Another program holds the store with an EXCLUSIVE lock in the middle of a
-// download: the download stops with the store warning, and the records
-// stored before the lock are listed as soon as the store can be read again
-// (no press asked for).
+// download: the download stops with the store warning, the records stored
+// before the lock are listed as soon as the store can be read again (no
+// press asked for), and the button offers what it does: one press
+// downloads the rest.
 void TestDownload::storeLockedMidDownload()
 {
     IndexFixture fx;
@@ -446,6 +447,7 @@ void TestDownload::storeLockedMidDownload()
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(said(stopped), 20000);
+    QCOMPARE(okButton(*w)->text(), QString("串口连接"));
     QVERIFY(lock->exec("COMMIT"));
     lock.reset();
     StoreFiles::close(other);
@@ -453,6 +455,16 @@ void TestDownload::storeLockedMidDownload()
     const int stored = storedCount(fx);
     QVERIFY(stored >= 3 && stored < 30);
     QTRY_COMPARE_WITH_TIMEOUT(IndexFixture::listedIds(*w).size(), stored, 5000);
+    // From here on the store can be read and written: nothing more to say.
+    const int boxes = answer.count();
+
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QCOMPARE(okButton(*w)->text(), QString("断开连接"));
+    QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 30, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(IndexFixture::listedIds(*w).size(), 30, 5000);
+    QCOMPARE(fx.storeRows("SELECT COUNT(DISTINCT panelindex) FROM PanelChkResult"), QStringList {"30"});
+    QCOMPARE(answer.count(), boxes);
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
 }
 
 // The program killed (SIGKILL) in the middle of a download and started again:
