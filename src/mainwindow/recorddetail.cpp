@@ -180,33 +180,23 @@ bool converts(const QString& name, int unit)
     return !commonFunc::getUnit(name, QString(), unit).isEmpty();
 }
 
-// A limit value as typed: a sign, then a number.
-struct TypedLimit
+// A limit value's number as a range bound is written: no exponent (which
+// would no longer read as a limit value) and no trailing zeros ("2.5").
+QString limitNumber(double value)
 {
-    QString typedSign;  // as typed: "≥", ">=", ">" ...
-    QString storedSign; // as the analyzer writes it: ">=", "<=", ">", "<"
-    QString number;     // as typed
-    double value = 0;
-};
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
 
-bool readLimit(const QString& typed, TypedLimit& limit)
+// The sign a limit value was typed with ("≥", ">=", ">" ...).
+QString typedSign(const QString& typed)
 {
-    // The analyzer writes its limit values with ASCII signs; the pane shows
-    // a result at a measuring limit with "≥" and "≤", and a keyboard has
-    // neither.
-    static const char* const signs[][2] = {
-        {"≥", ">="}, {"≤", "<="}, {">=", ">="}, {"<=", "<="}, {">", ">"}, {"<", "<"}};
     const QString text = typed.trimmed();
-    for (const auto& sign : signs) {
-        const QString shown = QString::fromUtf8(sign[0]);
-        if (!text.startsWith(shown))
-            continue;
-        limit.typedSign = shown;
-        limit.storedSign = QLatin1String(sign[1]);
-        limit.number = text.mid(shown.size()).trimmed();
-        return readNumber(limit.number, limit.value);
-    }
-    return false;
+    return text.left(text.size() > 1 && text.at(1) == QLatin1Char('=') ? 2 : 1);
 }
 
 // What is stored for a typed result shown in unit system `unit`.
@@ -222,14 +212,14 @@ bool storedResult(const QString& name, const QString& typed, int unit, QJsonValu
         value = restored(name, number, unit);
         return true;
     }
-    TypedLimit limit;
-    if (!readLimit(typed, limit))
+    LimitValue limit;
+    if (!readLimitValue(typed, limit))
         return false;
-    // Kept as typed where nothing converts it, else in the stored units,
-    // written as a number is written ("2.5", not "2.50").
-    const QString digits
-        = converts(name, unit) ? QString::number(restored(name, limit.value, unit), 'g', 15) : limit.number;
-    value = limit.storedSign + digits;
+    // As the analyzer writes its own (">500"): ASCII signs, a keyboard has
+    // no "≥", and the stored units, so every surface reads it as it reads
+    // the analyzer's.
+    const QString sign = QLatin1String(limit.above ? ">" : "<") + QLatin1String(limit.orEqual ? "=" : "");
+    value = sign + limitNumber(converts(name, unit) ? restored(name, limit.limit, unit) : limit.limit);
     return true;
 }
 
@@ -341,9 +331,9 @@ QString typedResultIn(const QString& name, const QString& typed, int from, int t
     double number = 0;
     if (readNumber(typed, number))
         return number == kMissing ? typed : commonFunc::calcValue(name, restored(name, number, from), to);
-    TypedLimit limit;
-    if (readLimit(typed, limit))
-        return limit.typedSign + commonFunc::calcValue(name, restored(name, limit.value, from), to);
+    LimitValue limit;
+    if (readLimitValue(typed, limit))
+        return typedSign(typed) + commonFunc::calcValue(name, restored(name, limit.limit, from), to);
     return typed;
 }
 

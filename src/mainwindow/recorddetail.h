@@ -79,10 +79,10 @@ struct Refusal
 // The results text that saving the table writes over storedResults (the
 // text stored now): untouched values stay exactly as stored, edited ones
 // are converted back from the display unit system once, ratio items ("/"
-// in the name) go last. A typed limit value (">45", "<5", ">=45", "≥45",
-// "<=5", "≤5") is stored as the analyzer stores its own, a text of ASCII
-// signs and the number in the stored units (">=45"); "---" is stored as no
-// value. A range cell is read as readRangeText reads it (a one-sided range
+// in the name) go last. A typed limit value (as readLimitValue reads one:
+// ">45", "<5", ">=45", "≥45", "<=5", "≤5") is stored as the analyzer stores
+// its own, a text of ASCII signs and the number in the stored units
+// (">=45"); "---" is stored as no value. A range cell is read as readRangeText reads it (a one-sided range
 // keeps the missing bound). False, with why in *refusal, when a typed
 // value cannot be stored, or when an item the table showed is gone from
 // the stored text or no longer told apart from others of its name.

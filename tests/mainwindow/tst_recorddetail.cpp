@@ -263,6 +263,7 @@ void TestRecordDetail::notANumberIsRefused_data()
     QTest::newRow("result sign without a number") << 2 << "≥" << false;
     QTest::newRow("result equals sign alone") << 2 << "=45" << false;
     QTest::newRow("result limit of words") << 2 << ">high" << false;
+    QTest::newRow("result limit with an exponent") << 2 << ">1e3" << false;
     QTest::newRow("range without hyphen") << 3 << "5" << false;
     QTest::newRow("range words") << 3 << "low-high" << false;
     QTest::newRow("range inverted") << 3 << "70-5" << true;
@@ -481,7 +482,7 @@ void TestRecordDetail::typedLimitValue_data()
     QTest::newRow("≤5") << 0 << "ALB" << "≤5" << R"("<=5")";
     QTest::newRow("<5") << 0 << "ALB" << "<5" << R"("<5")";
     QTest::newRow("<=5 in blanks") << 0 << "ALB" << " <= 5 " << R"("<=5")";
-    QTest::newRow("number kept as typed") << 0 << "ALB" << "≥45.50" << R"(">=45.50")";
+    QTest::newRow("number as a bound is written") << 0 << "ALB" << "≥45.50" << R"(">=45.5")";
     // Typed in the unit system shown, stored in the analyzer's units.
     QTest::newRow("mg/dL to mmol/L") << 1 << "GLU" << "≥45" << R"(">=2.5")";
     QTest::newRow("g/dL to g/L") << 1 << "TP" << "<0.5" << R"("<5")";
