@@ -264,14 +264,14 @@ void DetailPane::showCurrentRecord()
 
 QVector<QLineEdit*> DetailPane::patientLines() const
 {
-    return {m_w.ageYears, m_w.ageMonths, m_w.patientinfoid, m_w.patientinfonumber, m_w.patientinfoname,
-        m_w.mastername, m_w.speciesname};
+    return {m_w.ageYears, m_w.ageMonths, m_w.patientinfoid, m_w.patientinfonumber, m_w.patientinfoname, m_w.mastername,
+        m_w.speciesname};
 }
 
 QVector<QComboBox*> DetailPane::patientBoxes() const
 {
-    return {m_w.animalsexname, m_w.sampletypename, m_w.sendinspectorname, m_w.inspectorname,
-        m_w.clinicalinformation, m_w.remark};
+    return {m_w.animalsexname, m_w.sampletypename, m_w.sendinspectorname, m_w.inspectorname, m_w.clinicalinformation,
+        m_w.remark};
 }
 
 QStringList DetailPane::patientTexts() const
@@ -398,8 +398,7 @@ void DetailPane::restoreResultEdits(const Edits& edits)
         const int from = storedUnits ? 0 : edits.unit;
         const int to = storedUnits ? 0 : m_shownUnit;
         if (row->resultEdited)
-            table->item(r, kResultColumn)
-                ->setText(RecordDetail::typedResultIn(row->name, row->result, from, to));
+            table->item(r, kResultColumn)->setText(RecordDetail::typedResultIn(row->name, row->result, from, to));
         if (row->rangeEdited)
             table->item(r, kRangeColumn)->setText(RecordDetail::typedRangeIn(row->name, row->range, from, to));
     }
@@ -408,9 +407,9 @@ void DetailPane::restoreResultEdits(const Edits& edits)
             continue;
         addResultRow();
         const int r = table->rowCount() - 1;
-        const QString texts[] = {row.name, QString(),
-            RecordDetail::typedResultIn(row.name, row.result, edits.unit, m_shownUnit),
-            RecordDetail::typedRangeIn(row.name, row.range, edits.unit, m_shownUnit), row.unit};
+        const QString texts[]
+            = {row.name, QString(), RecordDetail::typedResultIn(row.name, row.result, edits.unit, m_shownUnit),
+                RecordDetail::typedRangeIn(row.name, row.range, edits.unit, m_shownUnit), row.unit};
         for (int column : {0, kResultColumn, kRangeColumn, 4})
             if (!texts[column].isEmpty())
                 table->setItem(r, column, new QTableWidgetItem(texts[column]));

@@ -86,8 +86,8 @@ struct Refusal
 // keeps the missing bound). False, with why in *refusal, when a typed
 // value cannot be stored, or when an item the table showed is gone from
 // the stored text or no longer told apart from others of its name.
-bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out,
-    Refusal* refusal = nullptr);
+bool savedResults(
+    const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out, Refusal* refusal = nullptr);
 
 // What was typed into a result cell in unit system `from`, as it reads in
 // unit system `to`: a number and the number of a limit value converted with

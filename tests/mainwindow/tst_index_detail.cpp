@@ -773,7 +773,7 @@ void TestIndexDetail::unitChangeShowsKeptRecordInNewUnits()
 
 void TestIndexDetail::unitDialogKeepsTypedValues_data()
 {
-    QTest::addColumn<bool>("saved"); // the dialog saves g/L, else it is closed
+    QTest::addColumn<bool>("saved");    // the dialog saves g/L, else it is closed
     QTest::addColumn<QString>("shown"); // TP's cell afterwards
     QTest::newRow("g/L saved") << true << "75";
     QTest::newRow("closed unsaved") << false << "7.5";

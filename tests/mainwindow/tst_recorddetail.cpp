@@ -476,19 +476,41 @@ void TestRecordDetail::typedLimitValue_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored"); // "I"[0] as JSON
     // As the analyzer stores ">500": a text, ASCII signs, the stored units.
-    QTest::newRow(">45") << 0 << "ALB" << ">45" << R"(">45")";
-    QTest::newRow(">=45") << 0 << "ALB" << ">=45" << R"(">=45")";
-    QTest::newRow("≥45, as the pane shows a limit") << 0 << "ALB" << "≥45" << R"(">=45")";
-    QTest::newRow("≤5") << 0 << "ALB" << "≤5" << R"("<=5")";
-    QTest::newRow("<5") << 0 << "ALB" << "<5" << R"("<5")";
-    QTest::newRow("<=5 in blanks") << 0 << "ALB" << " <= 5 " << R"("<=5")";
-    QTest::newRow("number as a bound is written") << 0 << "ALB" << "≥45.50" << R"(">=45.5")";
+    QTest::newRow(">45") << 0 << "ALB"
+                         << ">45"
+                         << R"(">45")";
+    QTest::newRow(">=45") << 0 << "ALB"
+                          << ">=45"
+                          << R"(">=45")";
+    QTest::newRow("≥45, as the pane shows a limit") << 0 << "ALB"
+                                                    << "≥45"
+                                                    << R"(">=45")";
+    QTest::newRow("≤5") << 0 << "ALB"
+                        << "≤5"
+                        << R"("<=5")";
+    QTest::newRow("<5") << 0 << "ALB"
+                        << "<5"
+                        << R"("<5")";
+    QTest::newRow("<=5 in blanks") << 0 << "ALB"
+                                   << " <= 5 "
+                                   << R"("<=5")";
+    QTest::newRow("number as a bound is written") << 0 << "ALB"
+                                                  << "≥45.50"
+                                                  << R"(">=45.5")";
     // Typed in the unit system shown, stored in the analyzer's units.
-    QTest::newRow("mg/dL to mmol/L") << 1 << "GLU" << "≥45" << R"(">=2.5")";
-    QTest::newRow("g/dL to g/L") << 1 << "TP" << "<0.5" << R"("<5")";
-    QTest::newRow("unit 1, item not converted") << 1 << "A/G" << ">3" << R"(">3")";
+    QTest::newRow("mg/dL to mmol/L") << 1 << "GLU"
+                                     << "≥45"
+                                     << R"(">=2.5")";
+    QTest::newRow("g/dL to g/L") << 1 << "TP"
+                                 << "<0.5"
+                                 << R"("<5")";
+    QTest::newRow("unit 1, item not converted") << 1 << "A/G"
+                                                << ">3"
+                                                << R"(">3")";
     // Over a value that is no number, the row shows the stored units.
-    QTest::newRow("over a stored text") << 1 << "Ca2+" << ">4" << R"(">4")";
+    QTest::newRow("over a stored text") << 1 << "Ca2+"
+                                        << ">4"
+                                        << R"(">4")";
 }
 
 // A typed limit value is stored as the analyzer stores its own; ">45" and
@@ -537,8 +559,7 @@ void TestRecordDetail::rowsFoundByName_data()
     QTest::newRow("same order") << list({alb, tp, ca, glu}) << list({alb, tp, ca, glu}) << true;
     QTest::newRow("reversed") << list({alb, tp, ca, glu}) << list({glu, ca, tp, alb}) << true;
     QTest::newRow("TP moved first") << list({alb, tp, ca, glu}) << list({tp, alb, ca, glu}) << true;
-    QTest::newRow("two GLU, reordered around them") << list({glu, alb, tp, glu2}) << list({tp, glu, alb, glu2})
-                                                    << true;
+    QTest::newRow("two GLU, reordered around them") << list({glu, alb, tp, glu2}) << list({tp, glu, alb, glu2}) << true;
     // Which item a row showed can no longer be told: nothing is written.
     QTest::newRow("TP gone") << list({alb, tp, ca, glu}) << list({glu, ca, alb}) << false;
     QTest::newRow("a second TP came") << list({alb, tp, ca}) << list({tp, alb, ca, tp}) << false;
