@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDebug>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QStyle>
@@ -29,6 +30,15 @@ namespace {
 constexpr int kStoredIndexRole = Qt::UserRole;
 constexpr int kStoredNameRole = Qt::UserRole + 1;
 constexpr int kShownTextRole = Qt::UserRole + 2;
+// Which of the items of its name the row's item is, and of how many.
+constexpr int kOccurrenceRole = Qt::UserRole + 3;
+constexpr int kOccurrencesRole = Qt::UserRole + 4;
+// The row is shown in the stored units whatever the unit system.
+constexpr int kStoredUnitsRole = Qt::UserRole + 5;
+
+// The result table's columns that take typing.
+constexpr int kResultColumn = 2;
+constexpr int kRangeColumn = 3;
 
 // What the test-time editor holds for a record without a test time: its
 // lowest value, which it shows as its blank special text.
@@ -252,33 +262,199 @@ void DetailPane::showCurrentRecord()
     showRecord(m_read);
 }
 
-void DetailPane::showRecordAgain()
+QVector<QLineEdit*> DetailPane::patientLines() const
 {
-    if (!readShownRecord())
+    return {m_w.ageYears, m_w.ageMonths, m_w.patientinfoid, m_w.patientinfonumber, m_w.patientinfoname, m_w.mastername,
+        m_w.speciesname};
+}
+
+QVector<QComboBox*> DetailPane::patientBoxes() const
+{
+    return {m_w.animalsexname, m_w.sampletypename, m_w.sendinspectorname, m_w.inspectorname, m_w.clinicalinformation,
+        m_w.remark};
+}
+
+QStringList DetailPane::patientTexts() const
+{
+    QStringList texts;
+    for (const QLineEdit* edit : patientLines())
+        texts << edit->text();
+    for (const QComboBox* box : patientBoxes())
+        texts << box->currentText();
+    return texts;
+}
+
+DetailPane::Edits DetailPane::unsavedEdits()
+{
+    Edits edits;
+    if (m_shown.isNull())
+        return edits;
+
+    const QStringList texts = patientTexts();
+    const int lines = patientLines().size();
+    const QVector<QComboBox*> boxes = patientBoxes();
+    for (int i = 0; i < texts.size(); ++i) {
+        Edits::Text text;
+        text.edited = texts.at(i) != m_shownPatientTexts.value(i);
+        text.text = texts.at(i);
+        // Sex and sample type offer translated words: the entry picked is
+        // the same word in the next language.
+        if (i == lines || i == lines + 1) {
+            const QComboBox* box = boxes.at(i - lines);
+            if (box->currentIndex() > 0 && box->itemText(box->currentIndex()) == texts.at(i))
+                text.entry = box->currentIndex();
+        }
+        edits.patient.append(text);
+    }
+    edits.chkdatetime = m_w.chkdatetime->dateTime();
+    edits.chkdatetimeEdited = edits.chkdatetime != m_shownChkdatetime;
+    edits.sendinspectordate = m_w.sendinspectordate->dateTime();
+    edits.sendinspectordateEdited = edits.sendinspectordate != m_shownSendinspectordate;
+
+    commitOpenEditor(m_w.results);
+    edits.hasRows = RecordDetail::resultsReadable(m_shownResults);
+    edits.unit = m_shownUnit;
+    if (edits.hasRows)
+        edits.rows = tableRows();
+    return edits;
+}
+
+QVector<RecordDetail::EditedRow> DetailPane::tableRows() const
+{
+    const QTableWidget* table = m_w.results;
+    QVector<RecordDetail::EditedRow> rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        auto text = [table, r](int column) {
+            const QTableWidgetItem* item = table->item(r, column);
+            return item ? item->text() : QString();
+        };
+        // A cell that no longer shows what the pane put there was edited.
+        auto edited = [table, r](int column) {
+            const QTableWidgetItem* item = table->item(r, column);
+            return !item || item->text() != item->data(kShownTextRole).toString();
+        };
+        RecordDetail::EditedRow row;
+        const QTableWidgetItem* nameCell = table->item(r, 0);
+        const QVariant storedIndex = nameCell ? nameCell->data(kStoredIndexRole) : QVariant();
+        row.storedIndex = storedIndex.isValid() ? storedIndex.toInt() : -1;
+        if (row.storedIndex >= 0) {
+            row.name = nameCell->data(kStoredNameRole).toString();
+            row.occurrence = nameCell->data(kOccurrenceRole).toInt();
+            row.occurrences = nameCell->data(kOccurrencesRole).toInt();
+        } else {
+            row.name = text(0);
+        }
+        row.result = text(kResultColumn);
+        row.range = text(kRangeColumn);
+        row.unit = text(4);
+        row.resultEdited = edited(kResultColumn);
+        row.rangeEdited = edited(kRangeColumn);
+        rows.append(row);
+    }
+    return rows;
+}
+
+void DetailPane::showRecordAgain(const Edits& edits)
+{
+    if (m_shown.isNull())
         return;
+    // As it was read, not read again: what the pane shows stays what the
+    // edits were typed over, and a store another program holds keeps no
+    // one waiting for a change of words.
     refillBoxes();
-    showRecord(m_read);
+    showResults(m_shownResults, HospitalSettings::readUnitSystem());
+    restoreResultEdits(edits);
+    showPatient(m_shownPatient);
+    restorePatientEdits(edits);
 }
 
 void DetailPane::showResultsAgain()
 {
-    if (readShownRecord())
-        showResults(m_read, HospitalSettings::readUnitSystem());
+    if (m_shown.isNull())
+        return;
+    const Edits edits = unsavedEdits();
+    showResults(m_shownResults, HospitalSettings::readUnitSystem());
+    restoreResultEdits(edits);
+}
+
+void DetailPane::restoreResultEdits(const Edits& edits)
+{
+    if (!edits.hasRows || !RecordDetail::resultsReadable(m_shownResults))
+        return;
+    QTableWidget* table = m_w.results;
+    QHash<int, const RecordDetail::EditedRow*> kept;
+    for (const RecordDetail::EditedRow& row : edits.rows)
+        if (row.storedIndex >= 0)
+            kept.insert(row.storedIndex, &row);
+    for (int r = table->rowCount() - 1; r >= 0; --r) {
+        QTableWidgetItem* nameCell = table->item(r, 0);
+        const RecordDetail::EditedRow* row = kept.value(nameCell->data(kStoredIndexRole).toInt());
+        if (!row) {
+            table->removeRow(r); // removed by the user, unsaved
+            continue;
+        }
+        // A row shown in the stored units is so in every unit system.
+        const bool storedUnits = nameCell->data(kStoredUnitsRole).toBool();
+        const int from = storedUnits ? 0 : edits.unit;
+        const int to = storedUnits ? 0 : m_shownUnit;
+        if (row->resultEdited)
+            table->item(r, kResultColumn)->setText(RecordDetail::typedResultIn(row->name, row->result, from, to));
+        if (row->rangeEdited)
+            table->item(r, kRangeColumn)->setText(RecordDetail::typedRangeIn(row->name, row->range, from, to));
+    }
+    for (const RecordDetail::EditedRow& row : edits.rows) {
+        if (row.storedIndex >= 0)
+            continue;
+        addResultRow();
+        const int r = table->rowCount() - 1;
+        const QString texts[]
+            = {row.name, QString(), RecordDetail::typedResultIn(row.name, row.result, edits.unit, m_shownUnit),
+                RecordDetail::typedRangeIn(row.name, row.range, edits.unit, m_shownUnit), row.unit};
+        for (int column : {0, kResultColumn, kRangeColumn, 4})
+            if (!texts[column].isEmpty())
+                table->setItem(r, column, new QTableWidgetItem(texts[column]));
+    }
+}
+
+void DetailPane::restorePatientEdits(const Edits& edits)
+{
+    const QVector<QLineEdit*> lines = patientLines();
+    const QVector<QComboBox*> boxes = patientBoxes();
+    for (int i = 0; i < edits.patient.size() && i < lines.size() + boxes.size(); ++i) {
+        const Edits::Text& text = edits.patient.at(i);
+        if (!text.edited)
+            continue;
+        if (i < lines.size()) {
+            setTextFromStart(lines.at(i), text.text);
+            continue;
+        }
+        QComboBox* box = boxes.at(i - lines.size());
+        if (text.entry > 0 && text.entry < box->count())
+            box->setCurrentIndex(text.entry);
+        else
+            setCurrentTextFromStart(box, text.text);
+    }
+    if (edits.chkdatetimeEdited)
+        m_w.chkdatetime->setDateTime(edits.chkdatetime);
+    if (edits.sendinspectordateEdited)
+        m_w.sendinspectordate->setDateTime(edits.sendinspectordate);
 }
 
 void DetailPane::showRecord(const PanelChkResult& record)
 {
     m_shown = RecordIdentity::of(record);
-    showResults(record, HospitalSettings::readUnitSystem());
+    showResults(record.testresults, HospitalSettings::readUnitSystem());
     showPatient(record);
 }
 
-void DetailPane::showResults(const PanelChkResult& record, int unit)
+void DetailPane::showResults(const QString& testresults, int unit)
 {
+    m_shownResults = testresults;
+    m_shownUnit = unit;
     QTableWidget* table = m_w.results;
     table->clearContents();
     table->clearSpans();
-    if (!RecordDetail::resultsReadable(record.testresults)) {
+    if (!RecordDetail::resultsReadable(testresults)) {
         // One row across the table says why no value is shown.
         table->setRowCount(1);
         auto* note = new QTableWidgetItem(QCoreApplication::translate("Index", "检测结果无法读取，未作修改。"));
@@ -288,7 +464,7 @@ void DetailPane::showResults(const PanelChkResult& record, int unit)
         table->setSpan(0, 0, 1, table->columnCount());
         return;
     }
-    const QVector<RecordDetail::ResultRow> rows = RecordDetail::resultRows(record.testresults, unit);
+    const QVector<RecordDetail::ResultRow> rows = RecordDetail::resultRows(testresults, unit);
     table->setRowCount(rows.size());
     for (int r = 0; r < rows.size(); ++r) {
         const RecordDetail::ResultRow& row = rows.at(r);
@@ -306,8 +482,12 @@ void DetailPane::showResults(const PanelChkResult& record, int unit)
                 item->setForeground(kHighColour);
             table->setItem(r, column, item);
         }
-        table->item(r, 0)->setData(kStoredIndexRole, row.storedIndex);
-        table->item(r, 0)->setData(kStoredNameRole, row.name);
+        QTableWidgetItem* nameCell = table->item(r, 0);
+        nameCell->setData(kStoredIndexRole, row.storedIndex);
+        nameCell->setData(kStoredNameRole, row.name);
+        nameCell->setData(kOccurrenceRole, row.occurrence);
+        nameCell->setData(kOccurrencesRole, row.occurrences);
+        nameCell->setData(kStoredUnitsRole, row.storedUnits);
     }
 }
 
@@ -335,6 +515,8 @@ void DetailPane::showPatient(const PanelChkResult& record)
     setCurrentTextFromStart(m_w.remark, record.remark);
     m_shownChkdatetime = m_w.chkdatetime->dateTime();
     m_shownSendinspectordate = m_w.sendinspectordate->dateTime();
+    m_shownPatient = record;
+    m_shownPatientTexts = patientTexts();
 }
 
 void DetailPane::savePatient()
@@ -387,46 +569,34 @@ void DetailPane::saveResults()
     // A cell still being typed into (Ctrl+S leaves its editor open, where a
     // click on the button would have closed it) is part of what is saved.
     commitOpenEditor(m_w.results);
-    const int unit = HospitalSettings::readUnitSystem();
+    // Typed in the unit system the table shows.
+    const int unit = m_shownUnit;
     if (!readRecordToSave())
         return;
     const PanelChkResult stored = m_read;
 
     QTableWidget* table = m_w.results;
-    QVector<RecordDetail::EditedRow> rows;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        auto text = [table, r](int column) {
-            QTableWidgetItem* item = table->item(r, column);
-            return item ? item->text() : QString();
-        };
-        // A cell that no longer shows what the pane put there was edited.
-        auto edited = [table, r](int column) {
-            QTableWidgetItem* item = table->item(r, column);
-            return !item || item->text() != item->data(kShownTextRole).toString();
-        };
-        RecordDetail::EditedRow row;
-        QTableWidgetItem* nameCell = table->item(r, 0);
-        const QVariant storedIndex = nameCell ? nameCell->data(kStoredIndexRole) : QVariant();
-        row.storedIndex = storedIndex.isValid() ? storedIndex.toInt() : -1;
-        row.name = row.storedIndex >= 0 ? nameCell->data(kStoredNameRole).toString() : text(0);
-        row.result = text(2);
-        row.range = text(3);
-        row.unit = text(4);
-        row.resultEdited = edited(2);
-        row.rangeEdited = edited(3);
-        rows.append(row);
-    }
+    const QVector<RecordDetail::EditedRow> rows = tableRows();
 
     QString results;
-    int badRow = 0;
-    int badColumn = 0;
-    bool inverted = false;
-    if (!RecordDetail::savedResults(stored.testresults, rows, unit, results, &badRow, &badColumn, &inverted)) {
-        const QString name = table->item(badRow, 0) ? table->item(badRow, 0)->text() : QString();
-        const QString text = badColumn == 2
-            ? QCoreApplication::translate("Index", "%1 的检测结果不是数字，未保存。").arg(name)
-            : inverted ? QCoreApplication::translate("Index", "%1 的参考范围下限大于上限，未保存。").arg(name)
-                       : QCoreApplication::translate("Index", "%1 的参考范围应写作“下限-上限”，未保存。").arg(name);
+    RecordDetail::Refusal refusal;
+    if (!RecordDetail::savedResults(stored.testresults, rows, unit, results, &refusal)) {
+        const QString name = table->item(refusal.row, 0) ? table->item(refusal.row, 0)->text() : QString();
+        QString text;
+        switch (refusal.reason) {
+        case RecordDetail::Refusal::ResultNotNumber:
+            text = QCoreApplication::translate("Index", "%1 的检测结果不是数字，未保存。").arg(name);
+            break;
+        case RecordDetail::Refusal::RangeNotReadable:
+            text = QCoreApplication::translate("Index", "%1 的参考范围应写作“下限-上限”，未保存。").arg(name);
+            break;
+        case RecordDetail::Refusal::RangeInverted:
+            text = QCoreApplication::translate("Index", "%1 的参考范围下限大于上限，未保存。").arg(name);
+            break;
+        case RecordDetail::Refusal::ItemChanged:
+            text = QCoreApplication::translate("Index", "%1 的检测结果已被其他程序更改，未保存。").arg(name);
+            break;
+        }
         MyMessageBox::showMyMessageBox(
             m_w.window, QCoreApplication::translate("Index", "错误"), text, MESSAGE_WARNNING, BUTTON_OK, true);
         return;
@@ -444,7 +614,8 @@ void DetailPane::saveResults()
     // The saved results as stored, whichever row of the list is current
     // now; the patient editors keep whatever was typed into them, for their
     // own save.
-    showResultsAgain();
+    if (readShownRecord())
+        showResults(m_read.testresults, HospitalSettings::readUnitSystem());
     MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "成功"),
         QCoreApplication::translate("Index", "保存成功"), MESSAGE_WARNNING, BUTTON_OK, true);
 }

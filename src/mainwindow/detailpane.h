@@ -4,6 +4,7 @@
 #include "indexdb.h"
 #include "inspectdb.h"
 #include "inspectordb.h"
+#include "recorddetail.h"
 #include "recordidentity.h"
 #include "sendinspectordb.h"
 
@@ -65,6 +66,31 @@ public:
         std::function<bool()> saidStoreBusy;
     };
 
+    // What the user has typed into the pane and not saved, taken before the
+    // pane is shown again in another language or unit system and put back
+    // after.
+    struct Edits
+    {
+        // A patient editor: what it holds when the user changed it; for a
+        // box of translated words, also the entry picked (-1: typed), which
+        // is the same word in the next language.
+        struct Text
+        {
+            bool edited = false;
+            QString text;
+            int entry = -1;
+        };
+        QVector<Text> patient; // in the order of patientLines() then patientBoxes()
+        bool chkdatetimeEdited = false;
+        QDateTime chkdatetime;
+        bool sendinspectordateEdited = false;
+        QDateTime sendinspectordate;
+        // The table's rows, when it shows results; typed in `unit`.
+        bool hasRows = false;
+        int unit = 0;
+        QVector<RecordDetail::EditedRow> rows;
+    };
+
     DetailPane(Indexdb& store, Widgets widgets, QObject* parent = nullptr);
 
     // The record the pane shows (null when it shows none); the saves and
@@ -90,11 +116,17 @@ public:
     // the busy store cannot show leaves the pane as it is and its record's
     // row selected again.
     void showCurrentRecord();
-    // Shows the pane's record again as stored; the pane is left as it is
-    // when the record is no longer listed.
-    void showRecordAgain();
+    // What the user has typed into the pane and not saved. Taken before the
+    // form's retranslation, which renames the sex box's entries under its
+    // current text.
+    Edits unsavedEdits();
+    // Shows the pane's record again as it was read, in the current language
+    // and unit system, its boxes' entries offered afresh, with edits (taken
+    // by unsavedEdits) put back: what was typed stays in view for its save.
+    void showRecordAgain(const Edits& edits);
     // Shows the results of the pane's record again, in the unit system set
-    // now, leaving the patient editors as they are.
+    // now, leaving the patient editors as they are; a typed value stays,
+    // converted with its item where the unit changed.
     void showResultsAgain();
 
 signals:
@@ -132,8 +164,22 @@ private:
     // Fills the whole pane with a record and remembers it as the one both
     // saves write.
     void showRecord(const PanelChkResult& record);
-    void showResults(const PanelChkResult& record, int unit);
+    void showResults(const QString& testresults, int unit);
+    // The result table's rows: each one's item as shown (-1: a row added in
+    // the pane) and its cells, which of them were typed over.
+    QVector<RecordDetail::EditedRow> tableRows() const;
     void showPatient(const PanelChkResult& record);
+    // Puts the typed cells of edits back into the result table, which shows
+    // the same results text again: rows the user removed stay removed, rows
+    // added stay, typed values converted from the unit system they were
+    // typed in.
+    void restoreResultEdits(const Edits& edits);
+    void restorePatientEdits(const Edits& edits);
+    // The patient editors holding text, in a fixed order (the boxes of
+    // translated words first).
+    QVector<QLineEdit*> patientLines() const;
+    QVector<QComboBox*> patientBoxes() const;
+    QStringList patientTexts() const;
 
     Indexdb& m_store;
     Widgets m_w;
@@ -152,5 +198,12 @@ private:
     // untouched editor saves the stored time (a missing one included).
     QDateTime m_shownChkdatetime;
     QDateTime m_shownSendinspectordate;
+    // What the pane was filled from, and the patient editors' texts then:
+    // shown again in another language or unit system, and what differs from
+    // them is what the user typed.
+    PanelChkResult m_shownPatient;
+    QStringList m_shownPatientTexts;
+    QString m_shownResults;
+    int m_shownUnit = 0;
     RecordIdentity m_shown;
 };

@@ -165,6 +165,12 @@ void DownloadPanel::showDownloadWarning(DownloadExchange::Warning warning)
     }
     MyMessageBox::showMyMessageBox(
         m_button->window(), QCoreApplication::translate("Index", "警告"), text, MESSAGE_WARNNING, BUTTON_OK, true);
+    // The download has stopped, but the exchange keeps the port open: the
+    // button would offer to disconnect, and downloading again take two
+    // presses. The connection ends here, so the button offers to connect
+    // and one press downloads again once the store can be written.
+    if (warning == DownloadExchange::WarnStoreFailed && m_exchange->isComOpen())
+        m_exchange->stop();
 }
 
 void DownloadPanel::showRecordsSkipped(const QVector<int>& rows)

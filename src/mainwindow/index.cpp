@@ -185,6 +185,9 @@ void Index::changeEvent(QEvent* event)
         QWidget::changeEvent(event);
         return;
     }
+    // Taken before the form renames the sex box's entries under its current
+    // text: what the user has typed and not saved stays in view.
+    const DetailPane::Edits edits = m_pane->unsavedEdits();
     retranslateDataMenu();
     setDateLocale();
     ui->retranslateUi(this);
@@ -200,10 +203,10 @@ void Index::changeEvent(QEvent* event)
         querysearchResult();
     // The pane's words are the last language's, and the form has just
     // renamed the sex box's entries under its current text: the record is
-    // shown again as stored, an empty pane's boxes offered afresh with none
-    // chosen.
+    // shown again with the user's unsaved edits, an empty pane's boxes
+    // offered afresh with none chosen.
     if (showsListedRecord())
-        showRecordAgain();
+        m_pane->showRecordAgain(edits);
     else
         comboxfind();
     fitColumns();
@@ -389,11 +392,6 @@ void Index::on_tableWidget_itemSelectionChanged()
     m_pane->showCurrentRecord();
 }
 
-void Index::showRecordAgain()
-{
-    m_pane->showRecordAgain();
-}
-
 // ---- Results-text ordering ----
 
 void swap(QJsonValueRef first, QJsonValueRef second)
@@ -574,7 +572,7 @@ void Index::slot_siunitUI()
 {
     runModal(this, siunit);
     // The list and the detail pane show results in the unit system, which
-    // the dialog may have changed.
+    // the dialog may have changed; the pane keeps what the user typed.
     querysearchResult();
     m_pane->showResultsAgain();
     delete siunit;

@@ -189,9 +189,6 @@ private:
     // connects its buttons.
     void makeDetailPane();
     DetailPane* m_pane = nullptr;
-    // Shows the pane's record again as stored; the pane is left as it is
-    // when the record is no longer listed.
-    void showRecordAgain();
     // True when the pane shows a record of the store open now (a reload
     // then keeps it if the list still has it).
     bool showsListedRecord() const;

@@ -4,11 +4,13 @@
 #include "rangemark.h"
 #include "translateword.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -79,6 +81,12 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
         order.emplace_back(commonFunc::m_mapProject.value(items.at(i).toObject().value(kN).toString(), 0), i);
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
+    // Which of the items of its name each item is, in stored order.
+    QHash<QString, int> named;
+    QVector<int> occurrence(items.size());
+    for (int i = 0; i < items.size(); ++i)
+        occurrence[i] = named[items.at(i).toObject().value(kN).toString()]++;
+
     Translateword* words = Translateword::instance();
     QVector<ResultRow> rows;
     rows.reserve(int(order.size()));
@@ -88,6 +96,8 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
         ResultRow row;
         row.storedIndex = entry.second;
         row.name = item.value(kN).toString();
+        row.occurrence = occurrence.at(entry.second);
+        row.occurrences = named.value(row.name);
         row.shownName = row.name == QLatin1String("Ca2+") ? QStringLiteral("Ca") : row.name;
         row.fullName = words->getProjectFullName(row.name);
 
@@ -108,6 +118,7 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
             row.range = noRange ? QString() : commonFunc::calcRange(row.name, low, high, 0);
             row.unit = values.at(5).toString();
             row.mark = shownMark(rangeMark(std::numeric_limits<double>::quiet_NaN(), row.result, low, high));
+            row.storedUnits = true;
             rows.append(row);
             continue;
         }
@@ -146,11 +157,13 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
 
 namespace {
 
+// A finite number: QString also reads "nan" and "inf", which are no result
+// a store can keep.
 bool readNumber(const QString& text, double& value)
 {
     bool ok = false;
     value = text.trimmed().toDouble(&ok);
-    return ok;
+    return ok && std::isfinite(value);
 }
 
 // A display value back in stored units; the missing value stays as it is.
@@ -161,18 +174,82 @@ double restored(const QString& name, double value, int unit)
     return commonFunc::restoreValue(name, value, unit).toDouble();
 }
 
+// Whether the item's values are converted in the unit system.
+bool converts(const QString& name, int unit)
+{
+    return !commonFunc::getUnit(name, QString(), unit).isEmpty();
+}
+
+// A limit value's number as a range bound is written: no exponent (which
+// would no longer read as a limit value) and no trailing zeros ("2.5").
+QString limitNumber(double value)
+{
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+// The sign a limit value was typed with ("≥", ">=", ">" ...).
+QString typedSign(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    return text.left(text.size() > 1 && text.at(1) == QLatin1Char('=') ? 2 : 1);
+}
+
+// What is stored for a typed result shown in unit system `unit`.
+bool storedResult(const QString& name, const QString& typed, int unit, QJsonValue& value)
+{
+    // The pane shows no value as "---": typed, it means none.
+    if (typed.trimmed() == QLatin1String("---")) {
+        value = kMissing;
+        return true;
+    }
+    double number = 0;
+    if (readNumber(typed, number)) {
+        value = restored(name, number, unit);
+        return true;
+    }
+    LimitValue limit;
+    if (!readLimitValue(typed, limit))
+        return false;
+    // As the analyzer writes its own (">500"): ASCII signs, a keyboard has
+    // no "≥", and the stored units, so every surface reads it as it reads
+    // the analyzer's.
+    const QString sign = QLatin1String(limit.above ? ">" : "<") + QLatin1String(limit.orEqual ? "=" : "");
+    value = sign + limitNumber(converts(name, unit) ? restored(name, limit.limit, unit) : limit.limit);
+    return true;
+}
+
+// The stored text's item that a row showed: the occurrence-th of the items
+// of its name, when the text still holds as many of them as were shown
+// (else -1: which of them the row showed can no longer be told).
+int storedItem(const QJsonArray& stored, const EditedRow& row)
+{
+    int seen = 0;
+    int found = -1;
+    for (int i = 0; i < stored.size(); ++i) {
+        if (stored.at(i).toObject().value(kN).toString() != row.name)
+            continue;
+        if (seen == row.occurrence)
+            found = i;
+        ++seen;
+    }
+    return seen == row.occurrences ? found : -1;
+}
+
 } // namespace
 
-bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out, int* badRow,
-    int* badColumn, bool* inverted)
+bool savedResults(
+    const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out, Refusal* refusal)
 {
-    auto fail = [&](int row, int column, bool rangeInverted = false) {
-        if (badRow)
-            *badRow = row;
-        if (badColumn)
-            *badColumn = column;
-        if (inverted)
-            *inverted = rangeInverted;
+    auto fail = [&](int row, Refusal::Reason reason) {
+        if (refusal) {
+            refusal->row = row;
+            refusal->reason = reason;
+        }
         return false;
     };
 
@@ -181,9 +258,14 @@ bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, 
     QJsonArray ratios;
     for (int r = 0; r < rows.size(); ++r) {
         const EditedRow& row = rows.at(r);
-        const bool matched
-            = row.storedIndex >= 0 && row.storedIndex < stored.size() && stored.at(row.storedIndex).isObject();
-        QJsonObject item = matched ? stored.at(row.storedIndex).toObject() : QJsonObject();
+        // Found by its name: another program may have written the items in
+        // another order since the table showed them, and a position would
+        // put the value typed for one item into another.
+        const int index = row.storedIndex >= 0 ? storedItem(stored, row) : -1;
+        if (row.storedIndex >= 0 && index < 0)
+            return fail(r, Refusal::ItemChanged);
+        const bool matched = index >= 0;
+        QJsonObject item = matched ? stored.at(index).toObject() : QJsonObject();
         // An item stored without its values, left as it was shown, is
         // written back as it was: no values are made up for it.
         if (matched && !item.value(kI).isArray() && !row.resultEdited && !row.rangeEdited) {
@@ -198,16 +280,11 @@ bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, 
         const int rowUnit = matched && !commonFunc::storedNumber(values.at(0), storedNumber) ? 0 : unit;
 
         QJsonValue result;
-        const bool marked = row.result.contains(QStringLiteral("≥")) || row.result.contains(QStringLiteral("---"))
-            || row.result.contains(QStringLiteral("≤"));
-        if (matched && (!row.resultEdited || marked)) {
+        if (matched && !row.resultEdited) {
             // Kept as stored, whatever it holds; an absent one was shown missing.
             result = values.at(0).isUndefined() ? QJsonValue(kMissing) : values.at(0);
-        } else {
-            double value = 0;
-            if (!readNumber(row.result, value))
-                return fail(r, 2);
-            result = restored(row.name, value, rowUnit);
+        } else if (!storedResult(row.name, row.result, rowUnit, result)) {
+            return fail(r, Refusal::ResultNotNumber);
         }
 
         QJsonValue low;
@@ -223,9 +300,9 @@ bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, 
             double typedLow = 0;
             double typedHigh = 0;
             if (!readRangeText(row.range, typedLow, typedHigh))
-                return fail(r, 3);
+                return fail(r, Refusal::RangeNotReadable);
             if (rangeInverted(typedLow, typedHigh))
-                return fail(r, 3, true);
+                return fail(r, Refusal::RangeInverted);
             low = restored(row.name, typedLow, rowUnit);
             high = restored(row.name, typedHigh, rowUnit);
         }
@@ -245,6 +322,30 @@ bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, 
         plain.append(item);
     out = QString::fromUtf8(QJsonDocument(plain).toJson());
     return true;
+}
+
+QString typedResultIn(const QString& name, const QString& typed, int from, int to)
+{
+    if (from == to)
+        return typed;
+    double number = 0;
+    if (readNumber(typed, number))
+        return number == kMissing ? typed : commonFunc::calcValue(name, restored(name, number, from), to);
+    LimitValue limit;
+    if (readLimitValue(typed, limit))
+        return typedSign(typed) + commonFunc::calcValue(name, restored(name, limit.limit, from), to);
+    return typed;
+}
+
+QString typedRangeIn(const QString& name, const QString& typed, int from, int to)
+{
+    double low = 0;
+    double high = 0;
+    if (from == to || !readRangeText(typed, low, high))
+        return typed;
+    low = restored(name, low, from);
+    high = restored(name, high, from);
+    return commonFunc::calcRange(name, low, high, to);
 }
 
 namespace {

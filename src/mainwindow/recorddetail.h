@@ -14,9 +14,13 @@ struct ResultRow
 {
     enum Mark { Normal, Low, High };
 
-    int storedIndex = -1; // position of the item in the stored results text
-    QString name;         // "N" as stored
-    QString shownName;    // "Ca2+" is shown as "Ca"
+    int storedIndex = -1; // position of the item in the results text shown
+    // The item is the occurrence-th (from 0) of the text's `occurrences`
+    // items of its name: what finds it again in a text rewritten since.
+    int occurrence = 0;
+    int occurrences = 1;
+    QString name;      // "N" as stored
+    QString shownName; // "Ca2+" is shown as "Ca"
     QString fullName;
     // "---", "≥limit", "≤limit" or the converted value; a stored value that
     // is no number as received, its range and unit as stored, marked only
@@ -24,6 +28,9 @@ struct ResultRow
     QString result;
     QString range; // as rangeText writes it; empty when both stored bounds are 0
     QString unit;
+    // Shown in the stored units whatever the unit system: the stored value
+    // is no number, so nothing of the row is converted.
+    bool storedUnits = false;
     Mark mark = Normal;
 };
 
@@ -40,8 +47,15 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit);
 // What the result table's editors hold for one row when it is saved.
 struct EditedRow
 {
-    int storedIndex = -1; // -1 for a row that matches no stored item
-    QString name;         // stored name when storedIndex >= 0, else the abbreviation cell
+    // Where the row's item stood in the results text the pane showed; -1
+    // for a row added in the pane. Another program may have rewritten the
+    // text since, in another order: the save finds the item by its name,
+    // as the occurrence-th of `occurrences` items so named, never by this
+    // position.
+    int storedIndex = -1;
+    int occurrence = 0;
+    int occurrences = 1;
+    QString name; // stored name when storedIndex >= 0, else the abbreviation cell
     QString result;
     QString range;
     QString unit;
@@ -49,16 +63,39 @@ struct EditedRow
     bool rangeEdited = false;
 };
 
-// The results text that saving the table writes: untouched values stay
-// exactly as stored, edited ones are converted back from the display unit
-// system once, ratio items ("/" in the name) go last. A range cell is read
-// as readRangeText reads it (a one-sided range keeps the missing bound). On
-// input that is not a number, or a range typed with its lower bound above
-// its upper one, returns false with the row (0-based) and the column
-// (2 result, 3 range) in badRow / badColumn, and in *inverted whether it was
-// such a range.
-bool savedResults(const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out,
-    int* badRow = nullptr, int* badColumn = nullptr, bool* inverted = nullptr);
+// Why saving the table wrote nothing: the row (from 0) and its fault.
+struct Refusal
+{
+    enum Reason {
+        ResultNotNumber,  // a result that is no number, limit value or "---"
+        RangeNotReadable, // a range not written as the cell writes one
+        RangeInverted,    // a range whose lower bound is above its upper one
+        ItemChanged,      // the stored text no longer holds the row's item as shown
+    };
+    int row = -1;
+    Reason reason = ResultNotNumber;
+};
+
+// The results text that saving the table writes over storedResults (the
+// text stored now): untouched values stay exactly as stored, edited ones
+// are converted back from the display unit system once, ratio items ("/"
+// in the name) go last. A typed limit value (as readLimitValue reads one:
+// ">45", "<5", ">=45", "≥45", "<=5", "≤5") is stored as the analyzer stores
+// its own, a text of ASCII signs and the number in the stored units
+// (">=45"); "---" is stored as no value. A range cell is read as readRangeText reads it (a one-sided range
+// keeps the missing bound). False, with why in *refusal, when a typed
+// value cannot be stored, or when an item the table showed is gone from
+// the stored text or no longer told apart from others of its name.
+bool savedResults(
+    const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out, Refusal* refusal = nullptr);
+
+// What was typed into a result cell in unit system `from`, as it reads in
+// unit system `to`: a number and the number of a limit value converted with
+// the item, anything else as typed.
+QString typedResultIn(const QString& name, const QString& typed, int from, int to);
+// The same for a range cell: both bounds converted, a missing one kept
+// missing; a text that is no range as typed.
+QString typedRangeIn(const QString& name, const QString& typed, int from, int to);
 
 // The values of the patient editors.
 struct PatientEdits

@@ -10,12 +10,17 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QDir>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -87,6 +92,40 @@ public:
         table->setItem(row, column, new ListItem(text));
     }
 };
+
+// How often a refused reload looks whether the store can be read again.
+constexpr int kRetryMs = 500;
+
+// Whether another program's lock still keeps the store from being read,
+// asked on a connection of its own that gives up at once where the store's
+// own would wait for the lock (in the window's thread).
+bool storeLocked()
+{
+    const QString file = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName();
+    if (file.isEmpty())
+        return false;
+    const QString name = QStringLiteral("vcd-recordlist-lockprobe");
+    bool locked = false;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        // Read-only: a store that has gone is not created empty here.
+        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
+        probe.setDatabaseName(QDir::current().absoluteFilePath(file));
+        if (probe.open()) {
+            QSqlQuery query(probe);
+            if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+                // SQLITE_BUSY, SQLITE_LOCKED; any other failure is the
+                // reload's to find and tell.
+                bool ok = false;
+                const int code = query.lastError().nativeErrorCode().toInt(&ok) & 0xff;
+                locked = ok && (code == 5 || code == 6);
+            }
+        }
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return locked;
+}
 
 // Runs work(from, to) over first..end-1 in ranges on several threads when
 // there are enough to share, else on this one.
@@ -210,6 +249,10 @@ RecordList::RecordList(
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setStyleSheet(QStringLiteral("selection-background-color:lightblue;"));
+
+    m_retry = new QTimer(this);
+    m_retry->setInterval(kRetryMs);
+    connect(m_retry, &QTimer::timeout, this, &RecordList::retryWhenReadable);
 }
 
 RecordList::~RecordList() = default;
@@ -250,9 +293,12 @@ bool RecordList::reload()
             m_listed.clear();
             m_listStore = store;
         }
-        saidStoreBusy();
+        m_retry->start();
+        if (!m_quiet)
+            saidStoreBusy();
         return false;
     }
+    m_retry->stop();
     // The record the pane shows stays, with whatever the user has typed into
     // it, when the list of its store still has it; else the pane empties.
     int shownRow = -1;
@@ -274,6 +320,16 @@ bool RecordList::reload()
     if (shownRow >= 0)
         selectShownRow(shownRow);
     return true;
+}
+
+void RecordList::retryWhenReadable()
+{
+    if (storeLocked())
+        return;
+    m_retry->stop();
+    m_quiet = true;
+    reloadKeepingView();
+    m_quiet = false;
 }
 
 void RecordList::reloadKeepingView()
@@ -358,6 +414,9 @@ void RecordList::showSearchResult(const QueryFilter& filter)
     QVector<RecordListRow> rows;
     if (!m_store.conditionsfindRows(filter, rows) && saidStoreBusy())
         return;
+    // The search is what the list shows now, not the whole list a refused
+    // reload was still to read.
+    m_retry->stop();
     m_pane.clear();
     fill(rows);
     m_listStore = DataBase::storeIdentity();

@@ -16,6 +16,7 @@
 class ColumnFit;
 class QTableView;
 class QTableWidget;
+class QTimer;
 
 // The main window's record list: its fill, newest first, from the store or
 // a search, the records of a batch added in place, the widths of its
@@ -79,7 +80,8 @@ public slots:
     // The one reload of the list; the pane keeps its record (and the user's
     // edits) while the list of the same store still has it, else it is
     // emptied. False when another program holds the store (the user has
-    // been told): a list of another store is emptied then, the pane too.
+    // been told): a list of another store is emptied then, the pane too,
+    // and the list is read again as soon as the lock is gone.
     bool reload();
     // What reload() does, leaving the view as the user left it while the
     // pane keeps its record: the rows highlighted and the current row stay
@@ -100,6 +102,11 @@ private:
     void emptyPane();
     // Selects a row without showing its record afresh.
     void selectShownRow(int row);
+    // A reload another program's lock refused: the list is read again, its
+    // view kept, as soon as the store can be read (a download stopped by
+    // the lock would otherwise leave its records unlisted until the user
+    // asks).
+    void retryWhenReadable();
     // The row of the pane's record, -1 when the list does not show it.
     int shownRow() const;
 
@@ -112,6 +119,10 @@ private:
     // The store the listed rows were read from (DataBase::storeIdentity()).
     QString m_listStore;
     ColumnFit* m_columns = nullptr;
+    // Runs while a refused reload waits for the store.
+    QTimer* m_retry = nullptr;
+    // The retry's reload tells no one the store is busy: nobody asked.
+    bool m_quiet = false;
     Projectnamedb m_panels;
     QVector<Projectnamevo> m_panelScratch;
 };

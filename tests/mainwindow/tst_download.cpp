@@ -9,6 +9,7 @@
 #include "messageboxanswer.h"
 #include "pccomdata.h"
 #include "ptylines.h"
+#include "waitfor.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -101,6 +102,7 @@ private slots:
     void passedOverRecordShownUnreadable();
     void disconnectStopsEverything();
     void languageChangeWhileConnected();
+    void storeLockedMidDownload();
     void killedMidDownloadAndRestarted();
 
 private:
@@ -415,6 +417,54 @@ void TestDownload::languageChangeWhileConnected()
     QVERIFY(!exchange->isComOpen());
     QCOMPARE(okButton(*w)->text(), QCoreApplication::translate("Index", "串口连接"));
     QTRY_VERIFY_WITH_TIMEOUT(!PcComData::Instance()->isPortOpen(), 2000);
+}
+
+// Another program holds the store with an EXCLUSIVE lock in the middle of a
+// download: the download stops with the store warning, the records stored
+// before the lock are listed as soon as the store can be read again (no
+// press asked for), and the button offers what it does: one press
+// downloads the rest.
+void TestDownload::storeLockedMidDownload()
+{
+    IndexFixture fx;
+    Simulator sim;
+    QVERIFY(sim.start(m_far, {"--count", "30"}));
+    auto w = fx.window();
+    QVERIFY(choosePort(*w, m_near));
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(storedCount(fx) >= 3, 10000);
+
+    MessageBoxAnswer answer;
+    QSqlDatabase other = StoreFiles::open(fx.storePath());
+    auto lock = std::make_unique<QSqlQuery>(other);
+    // Taken between two of the window's writes.
+    QVERIFY(waitFor([&] { return lock->isActive() || lock->exec("BEGIN EXCLUSIVE"); }, 5000));
+    const QString stopped = QStringLiteral("数据保存失败，下载已停止！");
+    auto said = [&answer](const QString& text) {
+        for (const MessageBoxAnswer::Box& box : answer.boxes())
+            if (box.text == text)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(said(stopped), 20000);
+    QCOMPARE(okButton(*w)->text(), QString("串口连接"));
+    QVERIFY(lock->exec("COMMIT"));
+    lock.reset();
+    StoreFiles::close(other);
+
+    const int stored = storedCount(fx);
+    QVERIFY(stored >= 3 && stored < 30);
+    QTRY_COMPARE_WITH_TIMEOUT(IndexFixture::listedIds(*w).size(), stored, 5000);
+    // From here on the store can be read and written: nothing more to say.
+    const int boxes = answer.count();
+
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
+    QCOMPARE(okButton(*w)->text(), QString("断开连接"));
+    QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 30, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(IndexFixture::listedIds(*w).size(), 30, 5000);
+    QCOMPARE(fx.storeRows("SELECT COUNT(DISTINCT panelindex) FROM PanelChkResult"), QStringList {"30"});
+    QCOMPARE(answer.count(), boxes);
+    QTest::mouseClick(okButton(*w), Qt::LeftButton);
 }
 
 // The program killed (SIGKILL) in the middle of a download and started again:

@@ -1,11 +1,15 @@
 // The detail pane: the result table of the selected record, the patient
 // editors and their save, the move to the recycle bin and the two warnings.
 
+#include "celltyping.h"
 #include "indexfixture.h"
 #include "downloadexchange.h"
+#include "language.h"
 #include "messageboxanswer.h"
 #include "patientfind.h"
 #include "recorddetail.h"
+#include "settingdialog.h"
+#include "siunit.h"
 #include "translateword.h"
 #include "wallclock.h"
 
@@ -18,9 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using RecordDetail::ResultRow;
 
@@ -43,6 +50,56 @@ const QString kWholeRecord = QStringLiteral(
     "SELECT id, chkdatetime, machineid, panelid, panelindex, panellot, patientinfo, testresults, mastername, "
     "speciesname, animalsexname, sampletypename, sendinspectorname, sendinspectordate, inspectorname, "
     "reviewername, clinicalinformation, remark, state, Errcode, status FROM PanelChkResult ORDER BY id");
+
+// Opens 系统设置 with the mouse, then the hub's button that opens a modal
+// dialog of type D, and hands the dialog to answer once it shows; false when
+// it never did.
+template <typename D>
+bool throughSettings(Index& w, const char* button, const std::function<void(D*)>& answer)
+{
+    QTest::mouseClick(w.findChild<QPushButton*>("pushButton_12"), Qt::LeftButton);
+    const QList<SettingDialog*> hubs = w.findChildren<SettingDialog*>();
+    if (hubs.isEmpty())
+        return false;
+    SettingDialog* hub = hubs.last();
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            answered = true;
+            answer(dialog);
+        }
+    });
+    poll.start(20);
+    QTest::mouseClick(hub->findChild<QPushButton*>(button), Qt::LeftButton);
+    hub->close();
+    return answered;
+}
+
+// Types into a line editor with the keyboard, replacing its text.
+void typeOver(QLineEdit* edit, const QString& text)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    typeText(edit, text);
+}
+
+int rowOf(QTableWidget* table, const QString& name)
+{
+    return column(table, 0).indexOf(name);
+}
+
+// The stored result of a record's item.
+double storedValue(const IndexFixture& fx, int id, const QString& name)
+{
+    const QString results
+        = fx.storeRows(QString("SELECT testresults FROM PanelChkResult WHERE id = %1").arg(id)).value(0);
+    for (const QJsonValue& item : QJsonDocument::fromJson(results.toUtf8()).array())
+        if (item.toObject().value("N").toString() == name)
+            return item.toObject().value("I").toArray().at(0).toDouble();
+    return qQNaN();
+}
 
 } // namespace
 
@@ -71,6 +128,9 @@ private slots:
     void emptyPaneKeepsNothing_data();
     void emptyPaneKeepsNothing();
     void unitChangeShowsKeptRecordInNewUnits();
+    void unitDialogKeepsTypedValues_data();
+    void unitDialogKeepsTypedValues();
+    void languageChangeKeepsTypedValues();
     void eachSaveKeepsTheOtherHalfsEdits_data();
     void eachSaveKeepsTheOtherHalfsEdits();
 };
@@ -709,6 +769,114 @@ void TestIndexDetail::unitChangeShowsKeptRecordInNewUnits()
     QVERIFY(row >= 0);
     QCOMPARE(before.at(row), QStringLiteral("mmol/L"));
     QCOMPARE(results->item(row, 4)->text(), QStringLiteral("mg/dL"));
+}
+
+void TestIndexDetail::unitDialogKeepsTypedValues_data()
+{
+    QTest::addColumn<bool>("saved");    // the dialog saves g/L, else it is closed
+    QTest::addColumn<QString>("shown"); // TP's cell afterwards
+    QTest::newRow("g/L saved") << true << "75";
+    QTest::newRow("closed unsaved") << false << "7.5";
+}
+
+// A result typed in g/dL stays through 系统设置 → 单位设置, converted when
+// the dialog saves another unit system, and is what the save then stores;
+// the patient edits stay too.
+void TestIndexDetail::unitDialogKeepsTypedValues()
+{
+    QFETCH(bool, saved);
+    QFETCH(QString, shown);
+    IndexFixture fx;
+    IndexFixture::setSetting("hospital.ini", "getModeSelect", 1);
+    const int id = fx.addRecord(IndexFixture::record(day(1)));
+    auto w = fx.window();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    auto* results = w->findChild<QTableWidget*>("tableWidget_2");
+    auto* owner = w->findChild<QLineEdit*>("mastername");
+    typeOver(owner, "李四");
+    QLineEdit* editor = typeIntoCell(results, rowOf(results, "TP"), 2, "7.5");
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    MessageBoxAnswer answer;
+    QVERIFY(throughSettings<SiUnit>(*w, "pushButton_15", [saved](SiUnit* dialog) {
+        if (!saved) {
+            dialog->close();
+            return;
+        }
+        QTest::mouseClick(dialog->findChild<QRadioButton*>("radioButton"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+    }));
+    QCOMPARE(answer.count(), saved ? 1 : 0);
+    QCOMPARE(results->item(rowOf(results, "TP"), 2)->text(), shown);
+    QCOMPARE(results->item(rowOf(results, "TP"), 4)->text(), saved ? QStringLiteral("g/L") : QStringLiteral("g/dL"));
+    // The untouched rows show the unit system now set.
+    QCOMPARE(results->item(rowOf(results, "ALB"), 4)->text(), saved ? QStringLiteral("g/L") : QStringLiteral("g/dL"));
+    QCOMPARE(owner->text(), QStringLiteral("李四"));
+
+    QTest::mouseClick(w->findChild<QPushButton*>("pushButton_6"), Qt::LeftButton);
+    QCOMPARE(answer.last().text, QStringLiteral("保存成功"));
+    QCOMPARE(storedValue(fx, id, "TP"), 75.0);
+    QCOMPARE(owner->text(), QStringLiteral("李四"));
+}
+
+// The language changed through 系统设置 → 语言设置: the pane speaks it, and
+// what was typed and not saved stays in view (a sex picked from the list as
+// the same word in the new language), to be saved as typed.
+void TestIndexDetail::languageChangeKeepsTypedValues()
+{
+    IndexFixture fx;
+    IndexFixture::setSetting("hospital.ini", "getModeSelect", 0);
+    const int id = fx.addRecord(IndexFixture::record(day(1)));
+    auto w = fx.window();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    auto* results = w->findChild<QTableWidget*>("tableWidget_2");
+    auto* owner = w->findChild<QLineEdit*>("mastername");
+    auto* species = w->findChild<QLineEdit*>("speciesname");
+    auto* sex = w->findChild<QComboBox*>("animalsexname1");
+    QCOMPARE(species->text(), QStringLiteral("狗"));
+    typeOver(owner, "李四");
+    QLineEdit* editor = typeIntoCell(results, rowOf(results, "TP"), 2, "7.5");
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    {
+        // Picked from the list with the keyboard; each warning is agreed to.
+        MessageBoxAnswer agree;
+        QCOMPARE(sex->currentText(), QStringLiteral("雄性"));
+        sex->setFocus();
+        for (int press = 0; press < sex->count() && sex->currentText() != QStringLiteral("雌性"); ++press)
+            QTest::keyClick(sex, Qt::Key_Down);
+        QCOMPARE(sex->currentText(), QStringLiteral("雌性"));
+        QVERIFY(agree.count() >= 1);
+    }
+
+    QVERIFY(throughSettings<Language>(*w, "pushButton_7", [](Language* dialog) {
+        auto* languages = dialog->findChild<QComboBox*>("curlanguage");
+        languages->setCurrentIndex(languages->findText("English"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+    }));
+    // The untouched species speaks English.
+    QTRY_COMPARE(species->text(), QStringLiteral("Dog"));
+    QCoreApplication::processEvents();
+    const QString female = Translateword::instance()->trans(QStringLiteral("雌性"));
+    QVERIFY(female != QStringLiteral("雌性"));
+    QCOMPARE(sex->currentText(), female);
+    QCOMPARE(owner->text(), QStringLiteral("李四"));
+    QCOMPARE(results->item(rowOf(results, "TP"), 2)->text(), QStringLiteral("7.5"));
+    QCOMPARE(results->item(rowOf(results, "TP"), 1)->text(), Translateword::instance()->getProjectFullName("TP"));
+
+    MessageBoxAnswer answer;
+    QTest::mouseClick(w->findChild<QPushButton*>("pushButton_6"), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QPushButton*>("pushButton_14"), Qt::LeftButton);
+    QCOMPARE(answer.count(), 1); // the patient save says nothing when it works
+    QCOMPARE(answer.last().text, QCoreApplication::translate("Index", "保存成功"));
+    QCOMPARE(fx.storeRows(QString("SELECT mastername FROM PanelChkResult WHERE id = %1").arg(id)),
+        QStringList {QStringLiteral("李四")});
+    QCOMPARE(storedValue(fx, id, "TP"), 7.5);
 }
 
 void TestIndexDetail::eachSaveKeepsTheOtherHalfsEdits_data()

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -60,7 +61,47 @@ struct Edited
         QTest::mouseClick(w->findChild<QPushButton*>("pushButton_6"), Qt::LeftButton);
         return answer.boxes();
     }
+
+    // Types into an item's result cell with the keyboard, as a user does,
+    // and leaves the cell with Enter.
+    bool type(const QString& item, const QString& text)
+    {
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            return false;
+        QLineEdit* editor = typeIntoCell(table, rowOf(table, item), 2, text);
+        if (!editor)
+            return false;
+        QTest::keyClick(editor, Qt::Key_Return);
+        return true;
+    }
 };
+
+// The results text of kResults holding its items in the order named.
+QString itemsInOrder(const QStringList& names)
+{
+    QJsonArray items;
+    for (const QString& name : names)
+        items.append(itemNamed(kResults, name));
+    return QString::fromUtf8(QJsonDocument(items).toJson());
+}
+
+// Another program writes a record's results text, as the store's user sees
+// the file.
+bool rewriteResults(IndexFixture& fx, int id, const QString& results)
+{
+    QSqlDatabase other = StoreFiles::open(fx.storePath());
+    bool ok = false;
+    {
+        QSqlQuery update(other);
+        update.prepare("UPDATE PanelChkResult SET testresults = ? WHERE id = ?");
+        update.addBindValue(results);
+        update.addBindValue(id);
+        ok = update.exec() && update.numRowsAffected() == 1;
+    }
+    StoreFiles::close(other);
+    return ok;
+}
 
 } // namespace
 
@@ -85,6 +126,10 @@ private slots:
     void itemWithoutValueHidesNothing();
     void cellStillBeingTypedIsSaved_data();
     void cellStillBeingTypedIsSaved();
+    void resultsRewrittenMeanwhile_data();
+    void resultsRewrittenMeanwhile();
+    void typedLimitValueIsStored_data();
+    void typedLimitValueIsStored();
 };
 
 void TestIndexResults::untouchedRowsKeepTheirStoredValues_data()
@@ -406,6 +451,82 @@ void TestIndexResults::cellStillBeingTypedIsSaved()
     const QJsonArray expected = QJsonDocument::fromJson(stored.toUtf8()).array();
     QCOMPARE(itemNamed(storedResults(fx, id), item).value("I").toArray(), expected);
     QCOMPARE(table->item(rowOf(table, item), column)->text(), typed);
+}
+
+void TestIndexResults::resultsRewrittenMeanwhile_data()
+{
+    QTest::addColumn<QStringList>("rewritten"); // the items another program stores, in order
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("same items, another order") << QStringList {"TP", "Ca2+", "GLU", "A/G", "ALB"} << true;
+    QTest::newRow("TP gone") << QStringList {"Ca2+", "GLU", "A/G", "ALB"} << false;
+}
+
+// With the record shown, another program writes its results again: the
+// value typed for TP is stored as TP's and nothing else changes, in
+// whatever order the items now stand; an item gone since is refused in
+// words, nothing written and the typed value left in view.
+void TestIndexResults::resultsRewrittenMeanwhile()
+{
+    QFETCH(QStringList, rewritten);
+    QFETCH(bool, saves);
+    Edited e(1); // TP shown in g/dL
+    const QString now = itemsInOrder(rewritten);
+    QVERIFY(rewriteResults(e.fx, e.id, now));
+    QVERIFY(e.type("TP", "7.5"));
+    const QStringList before = e.fx.storeRows("SELECT * FROM PanelChkResult");
+    const auto boxes = e.save();
+    QCOMPARE(boxes.size(), 1);
+    if (!saves) {
+        QCOMPARE(boxes[0].title, QStringLiteral("错误"));
+        QCOMPARE(boxes[0].text, QStringLiteral("TP 的检测结果已被其他程序更改，未保存。"));
+        QCOMPARE(e.fx.storeRows("SELECT * FROM PanelChkResult"), before);
+        QCOMPARE(e.table->item(rowOf(e.table, "TP"), 2)->text(), QStringLiteral("7.5"));
+        return;
+    }
+    QCOMPARE(boxes[0].text, QStringLiteral("保存成功"));
+    const QString saved = storedResults(e.fx, e.id);
+    QCOMPARE(QJsonDocument::fromJson(saved.toUtf8()).array().size(), rewritten.size());
+    for (const QString& name : rewritten) {
+        QJsonObject expected = itemNamed(now, name);
+        if (name == QLatin1String("TP")) {
+            QJsonArray values = expected.value("I").toArray();
+            values[0] = 75.0;
+            expected.insert("I", values);
+        }
+        QCOMPARE(itemNamed(saved, name), expected);
+    }
+}
+
+void TestIndexResults::typedLimitValueIsStored_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("≥45") << "≥45"
+                         << ">=45";
+    QTest::newRow(">45") << ">45"
+                         << ">45";
+    QTest::newRow("≤5") << "≤5"
+                        << "<=5";
+    QTest::newRow("<=5") << "<=5"
+                         << "<=5";
+}
+
+// A limit value typed over a result is stored as the analyzer stores its
+// own (">500" as a text), said saved, and shown as stored.
+void TestIndexResults::typedLimitValueIsStored()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Edited e(0);
+    QVERIFY(e.type("ALB", typed));
+    const auto boxes = e.save();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("保存成功"));
+    const QString saved = storedResults(e.fx, e.id);
+    QCOMPARE(itemNamed(saved, "ALB").value("I").toArray().at(0), QJsonValue(stored));
+    for (const char* name : {"A/G", "GLU", "Ca2+", "TP"})
+        QCOMPARE(itemNamed(saved, name), itemNamed(kResults, name));
+    QCOMPARE(e.table->item(rowOf(e.table, "ALB"), 2)->text(), stored);
 }
 
 QTEST_MAIN(TestIndexResults)

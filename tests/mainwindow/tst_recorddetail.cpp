@@ -26,6 +26,8 @@ QVector<EditedRow> shownRows(const QString& results, int unit)
     for (const RecordDetail::ResultRow& shown : RecordDetail::resultRows(results, unit)) {
         EditedRow row;
         row.storedIndex = shown.storedIndex;
+        row.occurrence = shown.occurrence;
+        row.occurrences = shown.occurrences;
         row.name = shown.name;
         row.result = shown.result;
         row.range = shown.range;
@@ -116,6 +118,12 @@ private slots:
     void storedValueThatIsNoNumber();
     void itemWithoutValue_data();
     void itemWithoutValue();
+    void typedLimitValue_data();
+    void typedLimitValue();
+    void rowsFoundByName_data();
+    void rowsFoundByName();
+    void typedCellInAnotherUnitSystem_data();
+    void typedCellInAnotherUnitSystem();
 
     void untouchedPatientIsKeptAsStored();
     void savedAge_data();
@@ -185,8 +193,8 @@ void TestRecordDetail::editedValueIsConvertedBackOnce_data()
                                       << "3.2" << 32.0;
     QTest::newRow("missing typed stays missing") << 1 << "ALB"
                                                  << "-1000" << -1000.0;
-    QTest::newRow("bound sign keeps the stored value") << 0 << "TP"
-                                                       << "≥120" << -1000.0;
+    QTest::newRow("no value typed as shown") << 1 << "ALB"
+                                             << " --- " << -1000.0;
 }
 
 void TestRecordDetail::editedValueIsConvertedBackOnce()
@@ -251,6 +259,11 @@ void TestRecordDetail::notANumberIsRefused_data()
     QTest::addColumn<bool>("inverted");
     QTest::newRow("result abc") << 2 << "abc" << false;
     QTest::newRow("result empty") << 2 << "" << false;
+    QTest::newRow("result nan") << 2 << "nan" << false;
+    QTest::newRow("result sign without a number") << 2 << "≥" << false;
+    QTest::newRow("result equals sign alone") << 2 << "=45" << false;
+    QTest::newRow("result limit of words") << 2 << ">high" << false;
+    QTest::newRow("result limit with an exponent") << 2 << ">1e3" << false;
     QTest::newRow("range without hyphen") << 3 << "5" << false;
     QTest::newRow("range words") << 3 << "low-high" << false;
     QTest::newRow("range inverted") << 3 << "70-5" << true;
@@ -274,13 +287,13 @@ void TestRecordDetail::notANumberIsRefused()
         rows[row].rangeEdited = true;
     }
     QString saved = QStringLiteral("untouched");
-    int badRow = -1;
-    int badColumn = -1;
-    bool badOrder = !inverted;
-    QVERIFY(!RecordDetail::savedResults(kResults, rows, 0, saved, &badRow, &badColumn, &badOrder));
-    QCOMPARE(badRow, row);
-    QCOMPARE(badColumn, column);
-    QCOMPARE(badOrder, inverted);
+    RecordDetail::Refusal refusal;
+    QVERIFY(!RecordDetail::savedResults(kResults, rows, 0, saved, &refusal));
+    QCOMPARE(refusal.row, row);
+    const RecordDetail::Refusal::Reason reason = column == 2 ? RecordDetail::Refusal::ResultNotNumber
+        : inverted                                           ? RecordDetail::Refusal::RangeInverted
+                                                             : RecordDetail::Refusal::RangeNotReadable;
+    QCOMPARE(int(refusal.reason), int(reason));
     QCOMPARE(saved, QStringLiteral("untouched"));
 }
 
@@ -454,6 +467,185 @@ void TestRecordDetail::itemWithoutValue()
     typed[bun].resultEdited = true;
     QVERIFY(RecordDetail::savedResults(results, typed, 0, saved));
     QCOMPARE(itemNamed(saved, "BUN").value("I").toArray().at(0).toDouble(), 6.2);
+}
+
+void TestRecordDetail::typedLimitValue_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // "I"[0] as JSON
+    // As the analyzer stores ">500": a text, ASCII signs, the stored units.
+    QTest::newRow(">45") << 0 << "ALB"
+                         << ">45"
+                         << R"(">45")";
+    QTest::newRow(">=45") << 0 << "ALB"
+                          << ">=45"
+                          << R"(">=45")";
+    QTest::newRow("≥45, as the pane shows a limit") << 0 << "ALB"
+                                                    << "≥45"
+                                                    << R"(">=45")";
+    QTest::newRow("≤5") << 0 << "ALB"
+                        << "≤5"
+                        << R"("<=5")";
+    QTest::newRow("<5") << 0 << "ALB"
+                        << "<5"
+                        << R"("<5")";
+    QTest::newRow("<=5 in blanks") << 0 << "ALB"
+                                   << " <= 5 "
+                                   << R"("<=5")";
+    QTest::newRow("number as a bound is written") << 0 << "ALB"
+                                                  << "≥45.50"
+                                                  << R"(">=45.5")";
+    // Typed in the unit system shown, stored in the analyzer's units.
+    QTest::newRow("mg/dL to mmol/L") << 1 << "GLU"
+                                     << "≥45"
+                                     << R"(">=2.5")";
+    QTest::newRow("g/dL to g/L") << 1 << "TP"
+                                 << "<0.5"
+                                 << R"("<5")";
+    QTest::newRow("unit 1, item not converted") << 1 << "A/G"
+                                                << ">3"
+                                                << R"(">3")";
+    // Over a value that is no number, the row shows the stored units.
+    QTest::newRow("over a stored text") << 1 << "Ca2+"
+                                        << ">4"
+                                        << R"(">4")";
+}
+
+// A typed limit value is stored as the analyzer stores its own; ">45" and
+// "≥45" alike, and nothing else of the item changes.
+void TestRecordDetail::typedLimitValue()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QString results = kResults;
+    results.replace(QStringLiteral("1.23456"), QStringLiteral(R"("<0.5")"));
+    QVector<EditedRow> rows = shownRows(results, unit);
+    const int row = rowOf(rows, item);
+    QVERIFY(row >= 0);
+    rows[row].result = typed;
+    rows[row].resultEdited = true;
+    QString saved;
+    QVERIFY(RecordDetail::savedResults(results, rows, unit, saved));
+    const QJsonArray values = itemNamed(saved, item).value("I").toArray();
+    const QJsonArray expected = QJsonDocument::fromJson("[" + stored.toUtf8() + "]").array();
+    QCOMPARE(values.at(0), expected.at(0));
+    const QJsonArray before = itemNamed(results, item).value("I").toArray();
+    for (int k = 1; k < 6; ++k)
+        QCOMPARE(values.at(k), before.at(k));
+    for (const QJsonValue& other : QJsonDocument::fromJson(results.toUtf8()).array()) {
+        const QString name = other.toObject().value("N").toString();
+        if (name != item)
+            QCOMPARE(itemNamed(saved, name), other.toObject());
+    }
+}
+
+void TestRecordDetail::rowsFoundByName_data()
+{
+    // The table was filled from `shown`; another program has since stored
+    // `now`. TP is typed over, as 7.5 g/dL (unit system 1).
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<bool>("saves");
+    const QString alb = R"({"N":"ALB","I":[30.5,25,40,10,60,"g/L"]})";
+    const QString tp = R"({"N":"TP","I":[80.2,52,82,20,120,"g/L"]})";
+    const QString ca = R"({"N":"Ca2+","I":[2.4,2.1,3,0.2,4,"mmol/L"]})";
+    const QString glu = R"({"N":"GLU","I":[2.1,3.9,6.1,0.5,30,"mmol/L"]})";
+    const QString glu2 = R"({"N":"GLU","I":[9.9,3.9,6.1,0.5,30,"mmol/L"],"addType":1})";
+    auto list = [](const QStringList& items) { return "[" + items.join(',') + "]"; };
+    QTest::newRow("same order") << list({alb, tp, ca, glu}) << list({alb, tp, ca, glu}) << true;
+    QTest::newRow("reversed") << list({alb, tp, ca, glu}) << list({glu, ca, tp, alb}) << true;
+    QTest::newRow("TP moved first") << list({alb, tp, ca, glu}) << list({tp, alb, ca, glu}) << true;
+    QTest::newRow("two GLU, reordered around them") << list({glu, alb, tp, glu2}) << list({tp, glu, alb, glu2}) << true;
+    // Which item a row showed can no longer be told: nothing is written.
+    QTest::newRow("TP gone") << list({alb, tp, ca, glu}) << list({glu, ca, alb}) << false;
+    QTest::newRow("a second TP came") << list({alb, tp, ca}) << list({tp, alb, ca, tp}) << false;
+    QTest::newRow("untouched GLU gone") << list({glu, alb, tp}) << list({alb, tp}) << false;
+    QTest::newRow("one of two GLU gone") << list({glu, alb, tp, glu2}) << list({alb, tp, glu2}) << false;
+}
+
+// A save finds each row's item by its name in the text stored now, never by
+// the position the table was filled from: the typed value lands on its own
+// item, every other item stays as now stored; when the item can no longer
+// be found as shown, the save is refused, naming the row.
+void TestRecordDetail::rowsFoundByName()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, now);
+    QFETCH(bool, saves);
+    QVector<EditedRow> rows = shownRows(shown, 1);
+    const int tp = rowOf(rows, "TP");
+    rows[tp].result = QStringLiteral("7.5");
+    rows[tp].resultEdited = true;
+    QString saved;
+    RecordDetail::Refusal refusal;
+    QCOMPARE(RecordDetail::savedResults(now, rows, 1, saved, &refusal), saves);
+    if (!saves) {
+        QCOMPARE(int(refusal.reason), int(RecordDetail::Refusal::ItemChanged));
+        QVERIFY(refusal.row >= 0 && refusal.row < rows.size());
+        return;
+    }
+    QJsonArray expected = QJsonDocument::fromJson(now.toUtf8()).array();
+    QJsonArray got = QJsonDocument::fromJson(saved.toUtf8()).array();
+    QCOMPARE(got.size(), expected.size());
+    // Each item of the text stored now once, TP holding what was typed.
+    for (const QJsonValue& item : expected) {
+        QJsonObject want = item.toObject();
+        if (want.value("N").toString() == QLatin1String("TP")) {
+            QJsonArray values = want.value("I").toArray();
+            values[0] = 75.0;
+            want.insert("I", values);
+        }
+        QVERIFY2(got.contains(want), qPrintable(QJsonDocument(want).toJson(QJsonDocument::Compact)));
+    }
+    // Two items of one name keep their order, each its own values.
+    QJsonArray glus;
+    for (const QJsonValue& item : got)
+        if (item.toObject().value("N").toString() == QLatin1String("GLU"))
+            glus.append(item);
+    QJsonArray wantGlus;
+    for (const QJsonValue& item : expected)
+        if (item.toObject().value("N").toString() == QLatin1String("GLU"))
+            wantGlus.append(item);
+    QCOMPARE(glus, wantGlus);
+}
+
+void TestRecordDetail::typedCellInAnotherUnitSystem_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("column"); // 2 result, 3 range
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("GLU mmol/L to mg/dL") << "GLU" << 2 << "5.5" << 0 << 1 << "99";
+    QTest::newRow("GLU mg/dL to g/L") << "GLU" << 2 << "99" << 1 << 2 << "0.99";
+    QTest::newRow("TP g/dL to g/L") << "TP" << 2 << "7.5" << 1 << 0 << "75";
+    QTest::newRow("limit keeps its sign") << "GLU" << 2 << "≥45" << 1 << 0 << "≥2.5";
+    QTest::newRow("no value") << "GLU" << 2 << "---" << 1 << 0 << "---";
+    QTest::newRow("not a number, as typed") << "GLU" << 2 << "abc" << 1 << 0 << "abc";
+    QTest::newRow("same unit system, as typed") << "GLU" << 2 << "5.50" << 1 << 1 << "5.50";
+    QTest::newRow("range") << "GLU" << 3 << "3.9-6.1" << 0 << 1 << "70-110";
+    QTest::newRow("range without upper bound") << "ALB" << 3 << "≥2.5" << 1 << 0 << "≥25";
+    QTest::newRow("range that is none, as typed") << "ALB" << 3 << "25-" << 1 << 0 << "25-";
+}
+
+// What was typed before a change of unit system shows the same value in
+// the new one.
+void TestRecordDetail::typedCellInAnotherUnitSystem()
+{
+    QFETCH(QString, item);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, shown);
+    const QString converted = column == 2 ? RecordDetail::typedResultIn(item, typed, from, to)
+                                          : RecordDetail::typedRangeIn(item, typed, from, to);
+    QCOMPARE(converted, shown);
 }
 
 void TestRecordDetail::untouchedPatientIsKeptAsStored()
