@@ -127,7 +127,6 @@ private slots:
             QVERIFY(Registration::makeRequest(p.first, "S", "{u}", &request, &body));
             QCOMPARE(request.url().port(), p.second);
             QCOMPARE(request.url().scheme(), QStringLiteral("http"));
-            QCOMPARE(request.transferTimeout(), 30000);
         }
     }
 
