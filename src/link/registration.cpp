@@ -68,8 +68,7 @@ bool Registration::queuePrefix(QNetworkReply* reply, QString* msg)
         qWarning() << "registration reply ignored: no whole answer in time";
         return false;
     }
-    return queuePrefix(
-        reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute), body, msg);
+    return queuePrefix(reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute), body, msg);
 }
 
 bool Registration::queuePrefix(

@@ -152,10 +152,10 @@ private slots:
         const QByteArray open = "{\"msg\":\"abc-\",\"pad\":\"";
         const QByteArray close = "\"}";
         const int room = 262144 - open.size() - close.size();
-        QTest::newRow("object of 262,144 bytes") << 200 << QByteArray(open + QByteArray(room, ' ') + close) << true
-                                                 << "abc-";
-        QTest::newRow("object of 262,145 bytes") << 200 << QByteArray(open + QByteArray(room + 1, ' ') + close)
-                                                 << false << "";
+        QTest::newRow("object of 262,144 bytes")
+            << 200 << QByteArray(open + QByteArray(room, ' ') + close) << true << "abc-";
+        QTest::newRow("object of 262,145 bytes")
+            << 200 << QByteArray(open + QByteArray(room + 1, ' ') + close) << false << "";
     }
     void replyRule()
     {
@@ -240,8 +240,7 @@ private slots:
         HttpStub::Delivery delivery;
         delivery.trickleMs = 1000;
         // Whole after 64 s, past the bound.
-        m_cn.setReply(200, "{\"msg\":\"slow-\",\"pad\":\"" + QByteArray(40, ' ') + "\"}", "application/json",
-            delivery);
+        m_cn.setReply(200, "{\"msg\":\"slow-\",\"pad\":\"" + QByteArray(40, ' ') + "\"}", "application/json", delivery);
         m_cn.setSilent(silent);
         QNetworkAccessManager manager;
         const int mark = m_log->mark();

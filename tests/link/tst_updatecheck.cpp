@@ -11,6 +11,8 @@
 #include "upgrade.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -18,6 +20,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 class TstUpdateCheck : public QObject
@@ -304,6 +307,61 @@ private slots:
         const qint64 grown = growth.bytes();
         QVERIFY2(grown < BoundedReply::kJsonReplyLimit + 4 * 1024 * 1024, qPrintable(QString::number(grown)));
         m_stub.setReply(404, "");
+    }
+
+    // The count cannot be outrun: while the window's thread is busy (here
+    // for up to two seconds) and a server on a thread of its own sends as
+    // fast as it can, the network thread takes no more than a small buffer
+    // ahead of the count.
+    void busyWindowHoldsNoMoreThanTheBound()
+    {
+        Upgrade dialog;
+        dialog.show();
+        MessageBoxAnswer boxes;
+        QVERIFY(warmUp(dialog, boxes));
+
+        QThread serverThread;
+        serverThread.start();
+        QObject inThread;
+        inThread.moveToThread(&serverThread);
+        auto onServer = [&inThread](const std::function<void()>& run) {
+            QMetaObject::invokeMethod(&inThread, run, Qt::BlockingQueuedConnection);
+        };
+        HttpStub* fast = nullptr;
+        const qint64 total = 256 * 1024 * 1024;
+        quint16 port = 0;
+        onServer([&] {
+            fast = new HttpStub;
+            if (fast->listen())
+                port = fast->port();
+            fast->setEndlessReply(200, QByteArray(64 * 1024, 'x'), total);
+        });
+        QVERIFY(port != 0);
+        CloudIni::write(m_dir->filePath("cloud.ini"), {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", port}});
+        auto streamed = [&] {
+            qint64 n = 0;
+            onServer([&] { n = fast->bytesStreamed(); });
+            return n;
+        };
+
+        PeakGrowth growth;
+        QVERIFY(growth.valid());
+        dialog.findChild<QPushButton*>("pushButton")->click();
+        // Busy without turning the event loop: what arrives meanwhile is
+        // taken only by Qt's network thread.
+        QElapsedTimer busy;
+        busy.start();
+        while (streamed() < 32 * 1024 * 1024 && busy.elapsed() < 2000)
+            QThread::msleep(20);
+        QVERIFY(boxes.waitForCount(2, 10000));
+        QCOMPARE(boxes.last().text, QStringLiteral("JSON格式错误!"));
+        const qint64 grown = growth.bytes();
+        const qint64 sent = streamed();
+        onServer([&] { delete fast; });
+        serverThread.quit();
+        serverThread.wait();
+        QVERIFY2(grown < BoundedReply::kJsonReplyLimit + 4 * 1024 * 1024,
+            qPrintable(QStringLiteral("%1 held, %2 sent").arg(grown).arg(sent)));
     }
 
     // A length announced past the bound is refused before the body: here a

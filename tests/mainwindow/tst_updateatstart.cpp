@@ -95,8 +95,8 @@ private slots:
                 m_update.setReply(200, "<html>");
             }
             IndexFixture fx;
-            CloudIni::write(fx.dir().filePath("cloud.ini"),
-                {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", m_update.port()}});
+            CloudIni::write(
+                fx.dir().filePath("cloud.ini"), {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", m_update.port()}});
             MessageBoxAnswer boxes({"close"});
             PeakGrowth growth;
             QVERIFY(growth.valid());
@@ -129,8 +129,8 @@ private slots:
         delivery.trickleMs = 1000;
         m_update.setReply(200, descriptionOfSize(1000), "application/json", delivery);
         IndexFixture fx;
-        CloudIni::write(fx.dir().filePath("cloud.ini"),
-            {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", m_update.port()}});
+        CloudIni::write(
+            fx.dir().filePath("cloud.ini"), {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", m_update.port()}});
         MessageBoxAnswer boxes({"close"});
         const int cut = m_update.repliesCutByClient();
         auto w = std::make_unique<Index>();

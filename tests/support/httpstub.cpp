@@ -198,8 +198,7 @@ QByteArray HttpStub::compressedZeros(qint64 n, const QByteArray& encoding)
     // zlib one that HTTP's "deflate" names. Run-length matching packs zeros
     // as tightly as the best level, in half the time.
     z_stream z {};
-    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, encoding == "gzip" ? 15 + 16 : 15, 9, Z_RLE)
-        != Z_OK)
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, encoding == "gzip" ? 15 + 16 : 15, 9, Z_RLE) != Z_OK)
         return QByteArray();
     const QByteArray zeros(1024 * 1024, '\0');
     QByteArray out;

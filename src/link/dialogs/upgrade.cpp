@@ -74,10 +74,11 @@ void Upgrade::replyFinished(QNetworkReply* reply)
     }
     if (BoundedReply::timedOut(reply)) {
         // Qt's text for the abort reads as if the user had cancelled.
-        QMetaObject::invokeMethod(this,
+        QMetaObject::invokeMethod(
+            this,
             [this] {
-                MyMessageBox::showMyMessageBox(this, tr("检查失败"), tr("更新服务器未及时应答,请检查网络状态"),
-                    MESSAGE_WARNNING, BUTTON_OK, true);
+                MyMessageBox::showMyMessageBox(
+                    this, tr("检查失败"), tr("更新服务器未及时应答,请检查网络状态"), MESSAGE_WARNNING, BUTTON_OK, true);
             },
             Qt::QueuedConnection);
         return;
