@@ -12,10 +12,6 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
-namespace {
-const int kTransferTimeoutMs = 30000;
-}
-
 QByteArray Registration::formBody(const QString& machineId, const QString& uuid)
 {
     return QByteArrayLiteral("machine_id=") + QUrl::toPercentEncoding(machineId) + QByteArrayLiteral("&uuid=")
@@ -45,7 +41,6 @@ bool Registration::makeRequest(
     r.setRawHeader("User-Agent", "RT-Thread ART");
     r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     r.setHeader(QNetworkRequest::ContentLengthHeader, form.size());
-    r.setTransferTimeout(kTransferTimeoutMs);
     *request = r;
     *body = form;
     return true;
@@ -57,21 +52,23 @@ QNetworkReply* Registration::post(QNetworkAccessManager* manager, const QString&
     QByteArray body;
     if (!makeRequest(CurrentLanguage::getDbsource(), machineId, uuidgene::getInstance()->getuuid(), &request, &body))
         return nullptr;
-    QNetworkReply* reply = manager->post(request, body);
-    BoundedReply::limit(reply);
-    return reply;
+    return BoundedReply::post(manager, request, body);
 }
 
 bool Registration::queuePrefix(QNetworkReply* reply, QString* msg)
 {
     if (!reply)
         return false;
+    const QByteArray body = BoundedReply::body(reply);
     if (BoundedReply::oversized(reply)) {
         qWarning() << "registration reply ignored: the body is not a JSON object";
         return false;
     }
-    return queuePrefix(
-        reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute), reply->readAll(), msg);
+    if (BoundedReply::timedOut(reply)) {
+        qWarning() << "registration reply ignored: no whole answer in time";
+        return false;
+    }
+    return queuePrefix(reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute), body, msg);
 }
 
 bool Registration::queuePrefix(

@@ -21,20 +21,22 @@ public:
     static QByteArray formBody(const QString& machineId, const QString& uuid);
 
     // The request and body for the region; false, with a log line, when the
-    // region's registration host is not configured. Times out after 30 s.
+    // region's registration host is not configured.
     static bool makeRequest(const QString& region, const QString& machineId, const QString& uuid,
         QNetworkRequest* request, QByteArray* body);
 
     // Posts the registration of machineId for the stored region and the run
     // UUID through manager; nullptr when not configured. A reply longer than
-    // BoundedReply::kJsonReplyLimit is aborted as it arrives.
+    // BoundedReply::kJsonReplyLimit is aborted as it arrives, and one not
+    // whole within BoundedReply::kDeadlineMs when that time is up.
     static QNetworkReply* post(QNetworkAccessManager* manager, const QString& machineId);
 
     // The reply rule: true, with the queue prefix in *msg ("msg" as text, a
     // missing or non-text member reads as empty), only for a transfer without
     // error, status 200 and a body that is a JSON object. Anything else is
     // logged and gives false; a reply aborted for its length counts as a
-    // body that is no JSON. Reads the reply's body.
+    // body that is no JSON, one aborted for its time as no answer. Reads the
+    // reply's body.
     static bool queuePrefix(QNetworkReply* reply, QString* msg);
     static bool queuePrefix(
         QNetworkReply::NetworkError error, const QVariant& status, const QByteArray& body, QString* msg);

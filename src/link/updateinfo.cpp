@@ -64,7 +64,6 @@ bool UpdateInfo::makeRequest(QNetworkRequest* request)
     }
     QNetworkRequest r(url);
     r.setRawHeader("User-Agent", "RT-Thread ART");
-    r.setTransferTimeout(30000);
     *request = r;
     return true;
 }

@@ -34,7 +34,8 @@ struct UpdateInfo
     // otherwise (nothing else is handed to the desktop).
     QUrl downloadUrl() const;
 
-    // The request for the description (User-Agent "RT-Thread ART", 30 s
-    // time-out); false, with a log line, when the update host is not set.
+    // The request for the description (User-Agent "RT-Thread ART"; sent
+    // through BoundedReply, which bounds its time and size); false, with a
+    // log line, when the update host is not set.
     static bool makeRequest(QNetworkRequest* request);
 };

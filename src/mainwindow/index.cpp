@@ -423,7 +423,7 @@ void Index::sendUpdateRequest()
     QNetworkRequest request;
     // Without an update server there is nothing to ask; the start stays quiet.
     if (UpdateInfo::makeRequest(&request))
-        BoundedReply::limit(manager->get(request));
+        BoundedReply::get(manager, request);
 }
 
 void Index::makeCloudPanel()
@@ -440,13 +440,14 @@ void Index::makeCloudPanel()
 void Index::replyFinished(QNetworkReply* reply)
 {
     reply->deleteLater();
+    const QByteArray body = BoundedReply::body(reply);
     if (BoundedReply::oversized(reply)) {
         // Refused as a text that is no description, once the abort has
         // stopped the transfer (this runs from within it).
         QMetaObject::invokeMethod(this, [this] { parse_UpdateJSON(QString()); }, Qt::QueuedConnection);
         return;
     }
-    const QByteArray body = reply->readAll();
+    // A failed check, the time bound's included, is silent at start.
     if (reply->error() != QNetworkReply::NoError)
         return;
     parse_UpdateJSON(QString::fromUtf8(body));

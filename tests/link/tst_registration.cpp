@@ -7,6 +7,7 @@
 #include "httpstub.h"
 #include "logcapture.h"
 #include "registration.h"
+#include "residentmemory.h"
 #include "testdir.h"
 #include "uuidgene.h"
 
@@ -41,12 +42,12 @@ private:
     }
 
     // Posts one registration and waits for its reply.
-    static QNetworkReply* postAndWait(QNetworkAccessManager& manager, const QString& serial)
+    static QNetworkReply* postAndWait(QNetworkAccessManager& manager, const QString& serial, int timeoutMs = 10000)
     {
         QNetworkReply* reply = Registration::post(&manager, serial);
         QElapsedTimer t;
         t.start();
-        while (reply && !reply->isFinished() && t.elapsed() < 10000)
+        while (reply && !reply->isFinished() && t.elapsed() < timeoutMs)
             QTest::qWait(10);
         return reply;
     }
@@ -127,7 +128,6 @@ private slots:
             QVERIFY(Registration::makeRequest(p.first, "S", "{u}", &request, &body));
             QCOMPARE(request.url().port(), p.second);
             QCOMPARE(request.url().scheme(), QStringLiteral("http"));
-            QCOMPARE(request.transferTimeout(), 30000);
         }
     }
 
@@ -148,14 +148,14 @@ private slots:
         QTest::newRow("not JSON") << 200 << QByteArray("<html>ok</html>") << false << "";
         QTest::newRow("JSON array") << 200 << QByteArray(R"([{"msg":"abc-"}])") << false << "";
         QTest::newRow("empty body") << 200 << QByteArray() << false << "";
-        // Read only up to what an answer can be, whatever it holds.
+        // Read only up to 256 KB, whatever the answer holds.
         const QByteArray open = "{\"msg\":\"abc-\",\"pad\":\"";
         const QByteArray close = "\"}";
-        const int room = int(BoundedReply::kJsonReplyLimit) - open.size() - close.size();
-        QTest::newRow("object at the bound") << 200 << QByteArray(open + QByteArray(room, ' ') + close) << true
-                                             << "abc-";
-        QTest::newRow("object one byte past") << 200 << QByteArray(open + QByteArray(room + 1, ' ') + close)
-                                              << false << "";
+        const int room = 262144 - open.size() - close.size();
+        QTest::newRow("object of 262,144 bytes")
+            << 200 << QByteArray(open + QByteArray(room, ' ') + close) << true << "abc-";
+        QTest::newRow("object of 262,145 bytes")
+            << 200 << QByteArray(open + QByteArray(room + 1, ' ') + close) << false << "";
     }
     void replyRule()
     {
@@ -189,6 +189,68 @@ private slots:
         QVERIFY(m_log->contains("registration reply ignored", mark));
         QTRY_VERIFY_WITH_TIMEOUT(m_cn.streamCutByClient(), 10000);
         QVERIFY2(m_cn.bytesStreamed() < total / 2, qPrintable(QString::number(m_cn.bytesStreamed())));
+    }
+
+    // A compressed answer is held as it came, never inflated: a gigabyte of
+    // zeros sent as about a megabyte leaves the program a few megabytes over
+    // the bound at its peak, and is ignored as no JSON.
+    void compressedReplyHeldWithinTheBound_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("gzip, chunked") << QByteArray("gzip") << true;
+        QTest::newRow("deflate, with its length") << QByteArray("deflate") << false;
+    }
+    void compressedReplyHeldWithinTheBound()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(bool, chunked);
+        const QByteArray body = HttpStub::compressedZeros(qint64(1) << 30, encoding);
+        QNetworkAccessManager manager;
+        // A first registration loads what any needs (the network thread).
+        std::unique_ptr<QNetworkReply> first(postAndWait(manager, "S-1"));
+        QVERIFY(first && Registration::queuePrefix(first.get(), nullptr));
+
+        HttpStub::Delivery delivery;
+        delivery.contentEncoding = encoding;
+        delivery.chunked = chunked;
+        m_cn.setReply(200, body, "application/json", delivery);
+        const int mark = m_log->mark();
+        PeakGrowth growth;
+        QVERIFY(growth.valid());
+        std::unique_ptr<QNetworkReply> reply(postAndWait(manager, "S-1"));
+        QVERIFY(reply && reply->isFinished());
+        QVERIFY(!Registration::queuePrefix(reply.get(), nullptr));
+        QVERIFY(m_log->contains("registration reply ignored", mark));
+        const qint64 grown = growth.bytes();
+        QVERIFY2(grown < BoundedReply::kJsonReplyLimit + 4 * 1024 * 1024, qPrintable(QString::number(grown)));
+    }
+
+    // An answer that trickles a byte a second, or never comes, ends within
+    // the time bound, ignored as no answer, its connection closed.
+    void slowServerEndsWithinTheBound_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("a byte a second") << false;
+        QTest::newRow("never answers") << true;
+    }
+    void slowServerEndsWithinTheBound()
+    {
+        QFETCH(bool, silent);
+        HttpStub::Delivery delivery;
+        delivery.trickleMs = 1000;
+        // Whole after 64 s, past the bound.
+        m_cn.setReply(200, "{\"msg\":\"slow-\",\"pad\":\"" + QByteArray(40, ' ') + "\"}", "application/json", delivery);
+        m_cn.setSilent(silent);
+        QNetworkAccessManager manager;
+        const int mark = m_log->mark();
+        const int cut = m_cn.repliesCutByClient();
+        std::unique_ptr<QNetworkReply> reply(postAndWait(manager, "S-1", BoundedReply::kDeadlineMs + 10000));
+        m_cn.setSilent(false);
+        QVERIFY(reply && reply->isFinished());
+        QVERIFY(!Registration::queuePrefix(reply.get(), nullptr));
+        QVERIFY(m_log->contains("registration reply ignored: no whole answer in time", mark));
+        QTRY_COMPARE_WITH_TIMEOUT(m_cn.repliesCutByClient(), cut + 1, 10000);
     }
 
     void serverDownOrNotConfigured()

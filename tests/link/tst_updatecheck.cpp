@@ -5,11 +5,14 @@
 #include "cloudini.h"
 #include "httpstub.h"
 #include "messageboxanswer.h"
+#include "residentmemory.h"
 #include "testdir.h"
 #include "updateinfo.h"
 #include "upgrade.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -17,6 +20,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 class TstUpdateCheck : public QObject
@@ -40,10 +44,18 @@ private:
     }
 
     // Presses "检测更新" and waits until n boxes were answered in all.
-    static bool check(Upgrade& dialog, MessageBoxAnswer& answer, int n)
+    static bool check(Upgrade& dialog, MessageBoxAnswer& answer, int n, int timeoutMs = 10000)
     {
         dialog.findChild<QPushButton*>("pushButton")->click();
-        return answer.waitForCount(n, 10000);
+        return answer.waitForCount(n, timeoutMs);
+    }
+
+    // A first check, answered, loads what any check needs (the network
+    // thread, the box), so a peak measured after it is the next reply's.
+    bool warmUp(Upgrade& dialog, MessageBoxAnswer& answer)
+    {
+        m_stub.setReply(200, description("v2.9c1"));
+        return check(dialog, answer, answer.count() + 1);
     }
 
 private slots:
@@ -279,35 +291,121 @@ private slots:
     void endlessReplyRefused()
     {
         QFETCH(qint64, announced);
-        const qint64 total = 64 * 1024 * 1024;
-        m_stub.setEndlessReply(200, QByteArray(64 * 1024, 'x'), total, announced);
         Upgrade dialog;
         dialog.show();
         MessageBoxAnswer boxes;
-        QVERIFY(check(dialog, boxes, 1));
+        QVERIFY(warmUp(dialog, boxes));
+        const qint64 total = 64 * 1024 * 1024;
+        m_stub.setEndlessReply(200, QByteArray(64 * 1024, 'x'), total, announced);
+        PeakGrowth growth;
+        QVERIFY(growth.valid());
+        QVERIFY(check(dialog, boxes, 2));
         QCOMPARE(boxes.last().title, QStringLiteral("检查失败"));
         QCOMPARE(boxes.last().text, QStringLiteral("JSON格式错误!"));
         QTRY_VERIFY_WITH_TIMEOUT(m_stub.streamCutByClient(), 10000);
         QVERIFY2(m_stub.bytesStreamed() < total / 2, qPrintable(QString::number(m_stub.bytesStreamed())));
+        const qint64 grown = growth.bytes();
+        QVERIFY2(grown < BoundedReply::kJsonReplyLimit + 4 * 1024 * 1024, qPrintable(QString::number(grown)));
         m_stub.setReply(404, "");
     }
 
+    // The count cannot be outrun: while the window's thread is busy (here
+    // for up to two seconds) and a server on a thread of its own sends as
+    // fast as it can, the network thread takes no more than a small buffer
+    // ahead of the count.
+    void busyWindowHoldsNoMoreThanTheBound()
+    {
+        Upgrade dialog;
+        dialog.show();
+        MessageBoxAnswer boxes;
+        QVERIFY(warmUp(dialog, boxes));
+
+        QThread serverThread;
+        serverThread.start();
+        QObject inThread;
+        inThread.moveToThread(&serverThread);
+        auto onServer = [&inThread](const std::function<void()>& run) {
+            QMetaObject::invokeMethod(&inThread, run, Qt::BlockingQueuedConnection);
+        };
+        HttpStub* fast = nullptr;
+        const qint64 total = 256 * 1024 * 1024;
+        quint16 port = 0;
+        onServer([&] {
+            fast = new HttpStub;
+            if (fast->listen())
+                port = fast->port();
+            fast->setEndlessReply(200, QByteArray(64 * 1024, 'x'), total);
+        });
+        QVERIFY(port != 0);
+        CloudIni::write(m_dir->filePath("cloud.ini"), {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", port}});
+        auto streamed = [&] {
+            qint64 n = 0;
+            onServer([&] { n = fast->bytesStreamed(); });
+            return n;
+        };
+
+        PeakGrowth growth;
+        QVERIFY(growth.valid());
+        dialog.findChild<QPushButton*>("pushButton")->click();
+        // Busy without turning the event loop: what arrives meanwhile is
+        // taken only by Qt's network thread.
+        QElapsedTimer busy;
+        busy.start();
+        while (streamed() < 32 * 1024 * 1024 && busy.elapsed() < 2000)
+            QThread::msleep(20);
+        QVERIFY(boxes.waitForCount(2, 10000));
+        QCOMPARE(boxes.last().text, QStringLiteral("JSON格式错误!"));
+        const qint64 grown = growth.bytes();
+        const qint64 sent = streamed();
+        onServer([&] { delete fast; });
+        serverThread.quit();
+        serverThread.wait();
+        QVERIFY2(grown < BoundedReply::kJsonReplyLimit + 4 * 1024 * 1024,
+            qPrintable(QStringLiteral("%1 held, %2 sent").arg(grown).arg(sent)));
+    }
+
+    // A length announced past the bound is refused before the body: here a
+    // whole, newer description that would be offered if its length were
+    // not read, on a connection the server then holds open.
+    void announcedLengthRefusedBeforeTheBody()
+    {
+        HttpStub::Delivery delivery;
+        delivery.announcedLength = 262145;
+        m_stub.setReply(200, description("v3.0"), "application/json", delivery);
+        Upgrade dialog;
+        dialog.show();
+        MessageBoxAnswer boxes({"不更新"});
+        const int cut = m_stub.repliesCutByClient();
+        QVERIFY(check(dialog, boxes, 1));
+        QCOMPARE(boxes.last().title, QStringLiteral("检查失败"));
+        QCOMPARE(boxes.last().text, QStringLiteral("JSON格式错误!"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_stub.repliesCutByClient(), cut + 1, 10000);
+    }
+
     // The bound holds whatever the body is: a whole description one byte
-    // past it is refused, one at it is offered.
+    // past 256 KB is refused, one of 256 KB is offered, whether the server
+    // announces the length or sends the body in chunks (then only the bytes
+    // counted tell).
     void descriptionAtTheBound_data()
     {
         QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("chunked");
         QTest::addColumn<QString>("title");
-        QTest::newRow("at the bound") << BoundedReply::kJsonReplyLimit << "检查更新";
-        QTest::newRow("one byte past") << BoundedReply::kJsonReplyLimit + 1 << "检查失败";
+        QTest::newRow("262,144 bytes") << qint64(262144) << false << "检查更新";
+        QTest::newRow("262,145 bytes") << qint64(262145) << false << "检查失败";
+        QTest::newRow("262,144 bytes, chunked") << qint64(262144) << true << "检查更新";
+        QTest::newRow("262,145 bytes, chunked") << qint64(262145) << true << "检查失败";
     }
     void descriptionAtTheBound()
     {
         QFETCH(qint64, size);
+        QFETCH(bool, chunked);
         QFETCH(QString, title);
         const QByteArray body = descriptionOfSize(size);
         QCOMPARE(body.size(), int(size));
-        m_stub.setReply(200, body);
+        HttpStub::Delivery delivery;
+        delivery.chunked = chunked;
+        m_stub.setReply(200, body, "application/json", delivery);
         Upgrade dialog;
         dialog.show();
         MessageBoxAnswer boxes({"不更新"});
@@ -317,6 +415,70 @@ private slots:
             QCOMPARE(boxes.last().text, QStringLiteral("JSON格式错误!"));
         else
             QVERIFY(boxes.last().text.startsWith(QStringLiteral("检测到新版本!\n版本号：v3.0")));
+    }
+
+    // A compressed reply is held as it came, never inflated: a gigabyte of
+    // zeros sent as about a megabyte leaves the program a few megabytes
+    // over the bound at its peak, and is refused as a reply that is no JSON.
+    void compressedReplyHeldWithinTheBound_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("gzip, chunked") << QByteArray("gzip") << true;
+        QTest::newRow("gzip, with its length") << QByteArray("gzip") << false;
+        QTest::newRow("deflate, chunked") << QByteArray("deflate") << true;
+        QTest::newRow("deflate, with its length") << QByteArray("deflate") << false;
+    }
+    void compressedReplyHeldWithinTheBound()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(bool, chunked);
+        const QByteArray body = HttpStub::compressedZeros(qint64(1) << 30, encoding);
+        QVERIFY(body.size() > 512 * 1024 && body.size() < 2 * 1024 * 1024);
+        Upgrade dialog;
+        dialog.show();
+        MessageBoxAnswer boxes;
+        QVERIFY(warmUp(dialog, boxes));
+        HttpStub::Delivery delivery;
+        delivery.contentEncoding = encoding;
+        delivery.chunked = chunked;
+        m_stub.setReply(200, body, "application/json", delivery);
+        PeakGrowth growth;
+        QVERIFY(growth.valid());
+        QVERIFY(check(dialog, boxes, 2));
+        QCOMPARE(boxes.last().title, QStringLiteral("检查失败"));
+        QCOMPARE(boxes.last().text, QStringLiteral("JSON格式错误!"));
+        const qint64 grown = growth.bytes();
+        QVERIFY2(grown < BoundedReply::kJsonReplyLimit + 4 * 1024 * 1024, qPrintable(QString::number(grown)));
+    }
+
+    // A server that trickles its reply a byte a second, or never answers,
+    // ends within the time bound as a failed check, said as one (Qt's own
+    // text for the abort reads as the user's cancel), and its connection is
+    // closed.
+    void slowServerEndsAsFailedCheck_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("a byte a second") << false;
+        QTest::newRow("never answers") << true;
+    }
+    void slowServerEndsAsFailedCheck()
+    {
+        QFETCH(bool, silent);
+        HttpStub::Delivery delivery;
+        delivery.trickleMs = 1000;
+        m_stub.setReply(200, description("v3.0"), "application/json", delivery);
+        m_stub.setSilent(silent);
+        Upgrade dialog;
+        dialog.show();
+        MessageBoxAnswer boxes({"不更新"});
+        const int cut = m_stub.repliesCutByClient();
+        const bool answered = check(dialog, boxes, 1, BoundedReply::kDeadlineMs + 10000);
+        m_stub.setSilent(false);
+        QVERIFY(answered);
+        QCOMPARE(boxes.last().title, QStringLiteral("检查失败"));
+        QCOMPARE(boxes.last().text, QStringLiteral("更新服务器未及时应答,请检查网络状态"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_stub.repliesCutByClient(), cut + 1, 10000);
     }
 
     void unreachableOrUnconfigured()

@@ -1,14 +1,19 @@
 // The start-up update check against replies that are no description: one
-// that never ends and a whole one a byte past the bound are aborted as they
-// arrive and refused as a reply that is no JSON, with the window's own box.
+// that never ends, a whole one a byte past the bound and a compressed one
+// are aborted as they arrive and refused as a reply that is no JSON, with
+// the window's own box; one that trickles ends within the time bound,
+// silently.
 #include "boundedreply.h"
 #include "cloudini.h"
 #include "httpstub.h"
 #include "indexfixture.h"
 #include "messageboxanswer.h"
+#include "residentmemory.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QtTest>
 
 class TstUpdateAtStart : public QObject
@@ -50,8 +55,8 @@ private slots:
         if (endless) {
             m_update.setEndlessReply(200, QByteArray(64 * 1024, 'x'), total);
         } else {
-            const QByteArray body = descriptionOfSize(BoundedReply::kJsonReplyLimit + 1);
-            QCOMPARE(body.size(), int(BoundedReply::kJsonReplyLimit + 1));
+            const QByteArray body = descriptionOfSize(262145);
+            QCOMPARE(body.size(), 262145);
             m_update.setReply(200, body);
         }
         IndexFixture fx;
@@ -70,6 +75,72 @@ private slots:
             QVERIFY2(m_update.bytesStreamed() < total / 2, qPrintable(QString::number(m_update.bytesStreamed())));
         }
         QVERIFY(!boxes.waitForCount(2, 500));
+    }
+
+    // A gigabyte of zeros compressed to about a megabyte is held as it came,
+    // never inflated: the start with it peaks no more than a few megabytes
+    // over a start whose check is answered with a short text that is no
+    // JSON (the same box).
+    void compressedReplyHeldWithinTheBound()
+    {
+        const QByteArray body = HttpStub::compressedZeros(qint64(1) << 30, "gzip");
+        qint64 plainStart = 0;
+        for (const bool compressed : {false, false, true}) {
+            if (compressed) {
+                HttpStub::Delivery delivery;
+                delivery.contentEncoding = "gzip";
+                delivery.chunked = true;
+                m_update.setReply(200, body, "application/json", delivery);
+            } else {
+                m_update.setReply(200, "<html>");
+            }
+            IndexFixture fx;
+            CloudIni::write(
+                fx.dir().filePath("cloud.ini"), {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", m_update.port()}});
+            MessageBoxAnswer boxes({"close"});
+            PeakGrowth growth;
+            QVERIFY(growth.valid());
+            // Heard from before any event turns, so the answer cannot pass unseen.
+            auto w = std::make_unique<Index>();
+            auto* manager = w->findChild<QNetworkAccessManager*>();
+            QVERIFY(manager);
+            QSignalSpy answered(manager, &QNetworkAccessManager::finished);
+            w->show();
+            QVERIFY(answered.wait(20000));
+            QVERIFY(boxes.waitForCount(1, 10000));
+            QCOMPARE(boxes.last().text, QStringLiteral("JSON格式错误!"));
+            const qint64 grown = growth.bytes();
+            if (!compressed) {
+                // The second start: what a start holds once the first has
+                // loaded what every start needs.
+                plainStart = grown;
+                continue;
+            }
+            QVERIFY2(grown < plainStart + BoundedReply::kJsonReplyLimit + 4 * 1024 * 1024,
+                qPrintable(QStringLiteral("%1 after %2").arg(grown).arg(plainStart)));
+        }
+    }
+
+    // A reply that trickles a byte a second is ended within the time bound;
+    // at start a failed check says nothing.
+    void tricklingReplyEndsSilently()
+    {
+        HttpStub::Delivery delivery;
+        delivery.trickleMs = 1000;
+        m_update.setReply(200, descriptionOfSize(1000), "application/json", delivery);
+        IndexFixture fx;
+        CloudIni::write(
+            fx.dir().filePath("cloud.ini"), {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", m_update.port()}});
+        MessageBoxAnswer boxes({"close"});
+        const int cut = m_update.repliesCutByClient();
+        auto w = std::make_unique<Index>();
+        auto* manager = w->findChild<QNetworkAccessManager*>();
+        QVERIFY(manager);
+        QSignalSpy answered(manager, &QNetworkAccessManager::finished);
+        w->show();
+        QVERIFY(answered.wait(BoundedReply::kDeadlineMs + 10000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_update.repliesCutByClient(), cut + 1, 10000);
+        QCOMPARE(boxes.count(), 0);
     }
 };
 

@@ -1,6 +1,15 @@
 #include "httpstub.h"
 
+#include <QHash>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <zlib.h>
+
+namespace {
+// Set on a connection once the stub has sent all it meant to send on it.
+const char kDone[] = "vcd_done";
+} // namespace
 
 HttpStub::HttpStub(QObject* parent) : QObject(parent)
 {
@@ -14,9 +23,15 @@ bool HttpStub::listen(const QHostAddress& address, quint16 port)
 
 void HttpStub::setReply(int status, const QByteArray& body, const QByteArray& contentType)
 {
+    setReply(status, body, contentType, Delivery());
+}
+
+void HttpStub::setReply(int status, const QByteArray& body, const QByteArray& contentType, const Delivery& delivery)
+{
     m_status = status;
     m_body = body;
     m_contentType = contentType;
+    m_delivery = delivery;
     m_endless = false;
 }
 
@@ -36,6 +51,8 @@ void HttpStub::onNewConnection()
         m_buffers.insert(socket, QByteArray());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (!socket->property(kDone).toBool())
+                ++m_cutReplies;
             m_buffers.remove(socket);
             socket->deleteLater();
         });
@@ -87,15 +104,70 @@ void HttpStub::onReadyRead(QTcpSocket* socket)
             stream(socket);
             return;
         }
-        QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) + " Stub\r\n";
-        reply += "Content-Type: " + m_contentType + "\r\n";
-        reply += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
-        reply += "Connection: close\r\n\r\n";
-        reply += m_body;
-        socket->write(reply);
-        socket->disconnectFromHost();
+        answer(socket);
         return;
     }
+}
+
+void HttpStub::answer(QTcpSocket* socket)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(m_status) + " Stub\r\n";
+    head += "Content-Type: " + m_contentType + "\r\n";
+    if (!m_delivery.contentEncoding.isEmpty())
+        head += "Content-Encoding: " + m_delivery.contentEncoding + "\r\n";
+    if (m_delivery.chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else
+        head += "Content-Length: "
+            + QByteArray::number(m_delivery.announcedLength >= 0 ? m_delivery.announcedLength : m_body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    const bool held = !m_delivery.chunked && m_delivery.announcedLength > m_body.size();
+
+    // What goes out after the head, in the pieces it is written in: a byte
+    // (or a chunk of one byte) per interval when trickling. A body sent at
+    // once is handed over whole, so the stub keeps no second copy of it.
+    const int pieceSize = m_delivery.trickleMs > 0 ? 1 : 16 * 1024;
+    auto frame = [this](const QByteArray& piece) {
+        return m_delivery.chunked ? QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n" : piece;
+    };
+    const QByteArray last = m_delivery.chunked ? QByteArrayLiteral("0\r\n\r\n") : QByteArray();
+
+    if (m_delivery.trickleMs <= 0) {
+        socket->write(head);
+        if (m_delivery.chunked) {
+            for (int at = 0; at < m_body.size(); at += pieceSize)
+                socket->write(frame(m_body.mid(at, pieceSize)));
+        } else {
+            socket->write(m_body);
+        }
+        socket->write(last);
+        if (!held) {
+            socket->setProperty(kDone, true);
+            socket->disconnectFromHost();
+        }
+        return;
+    }
+    QList<QByteArray> pieces;
+    for (int at = 0; at < m_body.size(); at += pieceSize)
+        pieces.append(frame(m_body.mid(at, pieceSize)));
+    if (!last.isEmpty())
+        pieces.append(last);
+    socket->write(head);
+    auto* timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, pieces, held, next = 0]() mutable {
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            return timer->stop();
+        if (next < pieces.size())
+            socket->write(pieces.at(next++));
+        if (next == pieces.size()) {
+            timer->stop();
+            if (held)
+                return;
+            socket->setProperty(kDone, true);
+            socket->disconnectFromHost();
+        }
+    });
+    timer->start(m_delivery.trickleMs);
 }
 
 void HttpStub::stream(QTcpSocket* socket)
@@ -110,6 +182,43 @@ void HttpStub::stream(QTcpSocket* socket)
         }
         m_streamed += piece.size();
     }
-    if (m_streamed >= m_total && socket->bytesToWrite() == 0)
+    if (m_streamed >= m_total && socket->bytesToWrite() == 0) {
+        socket->setProperty(kDone, true);
         socket->disconnectFromHost();
+    }
+}
+
+QByteArray HttpStub::compressedZeros(qint64 n, const QByteArray& encoding)
+{
+    static QHash<QPair<qint64, QByteArray>, QByteArray> made;
+    const auto key = qMakePair(n, encoding);
+    if (made.contains(key))
+        return made.value(key);
+    // zlib's window bits: 15 plus 16 writes the gzip wrapper, 15 alone the
+    // zlib one that HTTP's "deflate" names. Run-length matching packs zeros
+    // as tightly as the best level, in half the time.
+    z_stream z {};
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, encoding == "gzip" ? 15 + 16 : 15, 9, Z_RLE) != Z_OK)
+        return QByteArray();
+    const QByteArray zeros(1024 * 1024, '\0');
+    QByteArray out;
+    char buffer[64 * 1024];
+    qint64 left = n;
+    int flush = Z_NO_FLUSH;
+    do {
+        const qint64 step = qMin<qint64>(left, zeros.size());
+        left -= step;
+        flush = left > 0 ? Z_NO_FLUSH : Z_FINISH;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        z.avail_in = uInt(step);
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, flush);
+            out.append(buffer, int(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+    } while (flush != Z_FINISH);
+    deflateEnd(&z);
+    made.insert(key, out);
+    return out;
 }

@@ -15,6 +15,18 @@ class HttpStub : public QObject
 {
     Q_OBJECT
 public:
+    // How a reply's body travels. The body given to setReply() is sent as it
+    // stands: with an encoding named, it must already be encoded so.
+    struct Delivery
+    {
+        QByteArray contentEncoding; // the Content-Encoding header; none when empty
+        bool chunked = false;       // chunked transfer, no Content-Length
+        int trickleMs = 0;          // one body byte per interval instead of all at once
+        // A Content-Length other than the body's (not chunked). When it
+        // announces more than the body, the connection is held open after
+        // the body until the client closes it.
+        qint64 announcedLength = -1;
+    };
     struct Request
     {
         QByteArray method;
@@ -30,6 +42,7 @@ public:
 
     void setReply(
         int status, const QByteArray& body, const QByteArray& contentType = QByteArrayLiteral("application/json"));
+    void setReply(int status, const QByteArray& body, const QByteArray& contentType, const Delivery& delivery);
     // Silent: requests are read and recorded but never answered.
     void setSilent(bool silent) { m_silent = silent; }
     // A body that keeps coming: `piece` repeated as fast as the client takes
@@ -44,6 +57,15 @@ public:
 
     const QList<Request>& requests() const { return m_requests; }
 
+    // Connections the client closed before the whole reply was sent (the
+    // endless and the trickling replies count here), so far.
+    int repliesCutByClient() const { return m_cutReplies; }
+
+    // n bytes of zeros compressed as a server sends them for the encoding
+    // "gzip" or "deflate" (a zlib stream): a gigabyte takes about a megabyte.
+    // Made without holding the n bytes; kept for the next call.
+    static QByteArray compressedZeros(qint64 n, const QByteArray& encoding);
+
 signals:
     void requestReceived();
 
@@ -51,6 +73,7 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void stream(QTcpSocket* socket);
+    void answer(QTcpSocket* socket);
 
     QTcpServer m_server;
     QList<Request> m_requests;
@@ -58,6 +81,8 @@ private:
     int m_status = 200;
     QByteArray m_body;
     QByteArray m_contentType = "application/json";
+    Delivery m_delivery;
+    int m_cutReplies = 0;
     bool m_silent = false;
     // The endless reply, when chosen.
     bool m_endless = false;

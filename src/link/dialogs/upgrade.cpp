@@ -59,19 +59,30 @@ void Upgrade::on_pushButton_clicked()
             this, tr("检查失败"), tr("未连接到网络,请检查网络状态"), MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
-    BoundedReply::limit(manager->get(request));
+    BoundedReply::get(manager, request);
 }
 
 void Upgrade::replyFinished(QNetworkReply* reply)
 {
     reply->deleteLater();
+    const QByteArray body = BoundedReply::body(reply);
     if (BoundedReply::oversized(reply)) {
         // Refused as a text that is no description, once the abort has
         // stopped the transfer (this runs from within it).
         QMetaObject::invokeMethod(this, [this] { parse_UpdateJSON(QString()); }, Qt::QueuedConnection);
         return;
     }
-    const QByteArray body = reply->readAll();
+    if (BoundedReply::timedOut(reply)) {
+        // Qt's text for the abort reads as if the user had cancelled.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                MyMessageBox::showMyMessageBox(
+                    this, tr("检查失败"), tr("更新服务器未及时应答,请检查网络状态"), MESSAGE_WARNNING, BUTTON_OK, true);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         const QString error = reply->errorString();
         const QString text = error == QLatin1String("Host unreachable") ? tr("未连接到网络,请检查网络状态") : error;
