@@ -1,6 +1,7 @@
 #include "storebackup.h"
 
 #include "database.h"
+#include "fileending.h"
 
 #include <QDebug>
 #include <QDir>
@@ -527,9 +528,7 @@ QString StoreBackup::storeSuffix()
 
 QString StoreBackup::withStoreSuffix(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + QLatin1Char('.') + storeSuffix();
+    return FileEnding::withEnding(path, storeSuffix());
 }
 
 bool StoreBackup::checkStore(const QString& path, const QString& storeFile, QString* error)
