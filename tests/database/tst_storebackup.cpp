@@ -8,6 +8,7 @@
 #include "indexdb.h"
 #include "storebackup.h"
 #include "storefiles.h"
+#include "readonlyfolder.h"
 #include "testdir.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -76,7 +78,8 @@ bool addRecord(const QString& owner)
 
 // The owners of the records of the file db (the default connection's when
 // none is given), in the order they were added.
-QStringList owners(const QSqlDatabase& db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false))
+QStringList owners(
+    const QSqlDatabase& db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false))
 {
     QStringList out;
     QSqlQuery query(db);
@@ -443,9 +446,9 @@ void TestStoreBackup::restoreRefusesWhatNoStoreHolds()
         // Intact, with its records (in a table of whatever name): what was
         // checked before.
         QCOMPARE(StoreFiles::scalar(db, "PRAGMA quick_check").toString(), QString("ok"));
-        const QString records
-            = StoreFiles::scalar(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'PanelCh_Result'")
-                  .toString();
+        const QString records = StoreFiles::scalar(
+            db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'PanelCh_Result'")
+                                    .toString();
         QCOMPARE(StoreFiles::rowCount(db, records), 2);
         StoreFiles::close(db);
     }
@@ -624,21 +627,28 @@ void TestStoreBackup::failureAfterTheSwapPutsTheOldStoreBack()
 // Records committed to a store in write-ahead-log mode stay in its "-wal"
 // until a checkpoint merges them: a store chosen while its program still
 // holds it open, or copied with its log from such a one, keeps its last
-// records there. The restore takes them all, and only reads the chosen file
-// and its log.
+// records there. The restore takes them all, or, where SQLite cannot read
+// them (a read-only medium, where it cannot keep its index of the log), is
+// refused with the store unchanged; it only reads the chosen file and log.
 void TestStoreBackup::restoreTakesWhatTheLogHolds_data()
 {
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<bool>("heldOpen");
-    QTest::newRow("held open by its writer") << "2" << true;
-    QTest::newRow("copied with its log") << "2" << false;
-    QTest::newRow("network store copied with its log") << "3" << false;
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("withLog");
+    QTest::addColumn<int>("restored"); // records; 0 for refused
+    QTest::newRow("held open by its writer") << "2" << "held open" << true << 22;
+    QTest::newRow("copied with its log") << "2" << "copied" << true << 22;
+    QTest::newRow("network store copied with its log") << "3" << "copied" << true << 22;
+    QTest::newRow("copied without its log to a read-only medium") << "2" << "read-only" << false << 17;
+    QTest::newRow("copied with its log to a read-only medium") << "2" << "read-only" << true << 0;
 }
 
 void TestStoreBackup::restoreTakesWhatTheLogHolds()
 {
     QFETCH(QString, mode);
-    QFETCH(bool, heldOpen);
+    QFETCH(QString, where);
+    QFETCH(bool, withLog);
+    QFETCH(int, restored);
     TestDir dir;
     QVERIFY(openStore(mode));
     QVERIFY(addRecord("current"));
@@ -659,32 +669,54 @@ void TestStoreBackup::restoreTakesWhatTheLogHolds()
         for (const QString& owner : numbered("log ", 5))
             QVERIFY(query.exec(recordInsert(owner)));
     }
-    QString source = written;
-    if (!heldOpen) {
-        // Copied as a user copies a store, while its program runs.
-        source = dir.filePath("copied." + suffix);
-        QVERIFY(QFile::copy(written, source));
-        QVERIFY(QFile::copy(written + "-wal", source + "-wal"));
-        StoreFiles::close(writer);
-    }
-    QVERIFY(QFileInfo(source + "-wal").size() > 0);
+    QVERIFY(QFileInfo(written + "-wal").size() > 0);
     {
         // The file without its log holds the 17 only.
-        QVERIFY(QFile::copy(source, dir.filePath("alone." + suffix)));
+        QVERIFY(QFile::copy(written, dir.filePath("alone." + suffix)));
         QSqlDatabase alone = StoreFiles::open(dir.filePath("alone." + suffix));
         QCOMPARE(StoreFiles::rowCount(alone, "PanelChkResult"), 17);
         StoreFiles::close(alone);
     }
+    // Else copied as a user copies a store while its program runs.
+    QString source = written;
+    std::unique_ptr<ReadOnlyFolder> medium;
+    const QString name = "copied." + suffix;
+    if (where == "copied") {
+        source = dir.filePath(name);
+        QVERIFY(QFile::copy(written, source));
+        QVERIFY(QFile::copy(written + "-wal", source + "-wal"));
+    } else if (where == "read-only") {
+        QMap<QString, QByteArray> files {{name, bytes(written)}};
+        if (withLog)
+            files.insert(name + "-wal", bytes(written + "-wal"));
+        medium = std::make_unique<ReadOnlyFolder>(files);
+        QVERIFY(medium->isValid());
+        source = medium->filePath(name);
+    }
+    if (where != "held open")
+        StoreFiles::close(writer);
     const QByteArray chosenFile = bytes(source);
     const QByteArray chosenLog = bytes(source + "-wal");
 
     DataBase::Instance()->closeDatabase();
+    const QByteArray store = bytes(dir.filePath(storeFile(mode)));
     QString error;
-    QVERIFY2(StoreBackup::restore(source, &error), qPrintable(error));
-    QCOMPARE(owners(), numbered("file ", 17) + numbered("log ", 5));
+    QCOMPARE(StoreBackup::restore(source, &error), restored > 0);
+    QVERIFY(defaultConnectionOpen());
+    if (restored == 22)
+        QCOMPARE(owners(), numbered("file ", 17) + numbered("log ", 5));
+    else if (restored == 17)
+        QCOMPARE(owners(), numbered("file ", 17));
+    if (!restored) {
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(owners(), QStringList {"current"});
+        DataBase::Instance()->closeDatabase();
+        QVERIFY(bytes(dir.filePath(storeFile(mode))) == store);
+        QVERIFY(!QFile::exists(dir.filePath(storeFile(mode) + ".bak")));
+    }
     QVERIFY(bytes(source) == chosenFile);
     QVERIFY(bytes(source + "-wal") == chosenLog);
-    if (heldOpen) {
+    if (where == "held open") {
         QCOMPARE(StoreFiles::rowCount(writer, "PanelChkResult"), 22);
         StoreFiles::close(writer);
     }

@@ -205,7 +205,8 @@ void TestReportFiles::dottedNameGetsTheEnding()
 
     MessageBoxAnswer boxes({"pButtonOk"});
     {
-        FileDialogAnswer files(fx.dir().filePath("out/" + typed), there == "keep" ? ReplaceAnswer::No : ReplaceAnswer::Yes);
+        FileDialogAnswer files(
+            fx.dir().filePath("out/" + typed), there == "keep" ? ReplaceAnswer::No : ReplaceAnswer::Yes);
         clickOutput(*w, output);
         QCOMPARE(files.seen.size(), 1);
         QCOMPARE(files.replaceQuestions.size(), there.isEmpty() ? 0 : 1);
