@@ -1,6 +1,7 @@
 #include "storebackup.h"
 
 #include "database.h"
+#include "fileending.h"
 
 #include <QDebug>
 #include <QDir>
@@ -53,14 +54,19 @@ public:
         if (m_db)
             sqlite3_close(m_db);
     }
+    enum Access { ReadWrite, ReadOnly };
     // Never creates a file that is missing: an empty database in its place
-    // would pass for a store.
-    bool open(const QString& path, bool create, QString* error)
+    // would pass for a store. ReadOnly never writes the file, nor merges its
+    // write-ahead log into it when closed.
+    bool open(const QString& path, bool create, QString* error, Access access = ReadWrite)
     {
-        const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+        const int flags = (access == ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
+            | (create && access == ReadWrite ? SQLITE_OPEN_CREATE : 0);
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) != SQLITE_OK)
             return fail(error, QStringLiteral("%1 cannot be opened: %2").arg(path, message()));
         sqlite3_busy_timeout(m_db, 5000);
+        if (access == ReadOnly)
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         return true;
     }
     // A read-only view of a database held in memory; image must outlive the
@@ -164,8 +170,9 @@ private:
 };
 
 // A consistent copy of the SQLite file from, as SQLite reads it (write-ahead
-// log included), written to to.
-bool databaseCopy(const QString& from, const QString& to, QString* error)
+// log included), written to to. from is opened as access says.
+bool databaseCopy(
+    const QString& from, const QString& to, QString* error, Connection::Access access = Connection::ReadWrite)
 {
     Staging staging(to);
     if (!staging.create(error))
@@ -173,7 +180,7 @@ bool databaseCopy(const QString& from, const QString& to, QString* error)
     {
         Connection source;
         Connection target;
-        if (!source.open(from, false, error) || !target.open(staging.path(), false, error))
+        if (!source.open(from, false, error, access) || !target.open(staging.path(), false, error))
             return false;
         sqlite3_backup* copy = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
         if (!copy)
@@ -233,13 +240,23 @@ const char* const kSequenceSql = "CREATE TABLE sqlite_sequence(name,seq)";
 // describes it.
 const char* const kDeviceIndex = "panelchkresult_machineid_status|c|0|0|machineid 0 binary|status 0 binary";
 
-// Upper case for ASCII letters only, as SQLite compares keywords and names.
+// Upper and lower case for ASCII letters only, as SQLite compares keywords
+// and names: to SQLite "PanelCh\u212AResult" (a Kelvin sign for the k) is
+// another table than PanelChkResult, though Unicode folds the two alike.
 QString asciiUpper(const QString& text)
 {
     QString out = text;
     for (QChar& c : out)
         if (c.unicode() < 0x80)
             c = c.toUpper();
+    return out;
+}
+QString asciiLower(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c.unicode() < 0x80)
+            c = c.toLower();
     return out;
 }
 
@@ -278,7 +295,7 @@ bool readShape(Connection& db, const QString& table, TableShape& shape, QString*
         if (!db.rows("SELECT lower(name), \"desc\", lower(coll) FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno",
                 keys, error, {index.at(0)}))
             return false;
-        index[0] = index.at(0).toLower();
+        index[0] = asciiLower(index.at(0));
         for (const QStringList& key : qAsConst(keys))
             index << key.join(QLatin1Char(' '));
         shape.indexes << index.join(QLatin1Char('|'));
@@ -377,7 +394,7 @@ bool seedShapes(const QString& storeFile, QMap<QString, TableShape>& out, QStrin
         TableShape shape;
         if (!readShape(db, table, shape, &reason))
             return fail(error, QStringLiteral("the seed of %1 cannot be read: %2").arg(storeFile, reason));
-        out.insert(table.toLower(), shape);
+        out.insert(asciiLower(table), shape);
     }
     return true;
 }
@@ -395,7 +412,7 @@ QString shapeDifference(Connection& db, const QString& table, const QString& sql
         return reason;
     if (shape.columns != expected.columns)
         return QStringLiteral("other columns: ") + shape.columns.join(QLatin1String(", "));
-    if (shape.name.compare(QLatin1String("PanelChkResult"), Qt::CaseInsensitive) == 0)
+    if (asciiLower(shape.name) == QLatin1String("panelchkresult"))
         shape.indexes.removeOne(QLatin1String(kDeviceIndex));
     if (shape.indexes != expected.indexes)
         return QStringLiteral("other indexes: ") + shape.indexes.join(QLatin1String(", "));
@@ -419,7 +436,7 @@ bool foreignObjects(Connection& db, QStringList& out, QString* error)
     for (const QStringList& object : qAsConst(objects)) {
         const QString& type = object.at(0);
         const QString& name = object.at(1);
-        const auto table = known.constFind(object.at(2).toLower());
+        const auto table = known.constFind(asciiLower(object.at(2)));
         // An index of a known table is part of its shape.
         if (type == QLatin1String("index") && table != known.cend())
             continue;
@@ -448,6 +465,19 @@ QString shmOf(const QString& db)
 QString bakOf(const QString& store)
 {
     return store + QStringLiteral(".bak");
+}
+
+// What the chosen file holds, copied to to. Committed records may still be
+// in its write-ahead log beside it (a store copied while its program ran,
+// or left so by a crash): then it is read through SQLite, which takes them
+// (read-only, so the chosen file and its log stay as they are). Otherwise its
+// bytes, which need no SQLite of their own to be read (a file on a medium
+// that cannot be written).
+bool chosenFileCopy(const QString& from, const QString& to, QString* error)
+{
+    if (QFileInfo(walOf(from)).size() > 0)
+        return databaseCopy(from, to, error, Connection::ReadOnly);
+    return byteCopy(from, to, error);
 }
 
 // Keeps the store as "<store>.bak": its bytes as they are, so a restore
@@ -527,9 +557,7 @@ QString StoreBackup::storeSuffix()
 
 QString StoreBackup::withStoreSuffix(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + QLatin1Char('.') + storeSuffix();
+    return FileEnding::withEnding(path, storeSuffix());
 }
 
 bool StoreBackup::checkStore(const QString& path, const QString& storeFile, QString* error)
@@ -555,11 +583,11 @@ bool StoreBackup::checkStore(const QString& path, const QString& storeFile, QStr
         return fail(error, QStringLiteral("%1 cannot be read: %2").arg(path, reason));
     QSet<QString> present;
     for (const QString& t : qAsConst(tables))
-        present.insert(t.toLower()); // SQLite's names ignore ASCII case
+        present.insert(asciiLower(t)); // SQLite's names ignore ASCII case, and only that
     const QStringList added = DataBase::upgradeTables();
     QStringList missingTables;
     for (const TableShape& t : qAsConst(required))
-        if (!present.contains(t.name.toLower()) && !added.contains(t.name))
+        if (!present.contains(asciiLower(t.name)) && !added.contains(t.name))
             missingTables << t.name;
     if (!missingTables.isEmpty())
         return fail(error,
@@ -627,7 +655,7 @@ bool StoreBackup::restore(const QString& source, const std::function<bool()>& re
         // The chosen file is copied first and only the copy is checked and
         // moved in, so a file changing under us cannot slip past the check.
         Staging staging(store + QStringLiteral(".restore"));
-        if (!staging.create(error) || !byteCopy(from, staging.path(), error))
+        if (!staging.create(error) || !chosenFileCopy(from, staging.path(), error))
             break;
         if (!checkStore(staging.path(), storeFile, error))
             break;

@@ -51,6 +51,8 @@ public:
 
     // The suffix of the store of the current mode: "db3" or "db2".
     static QString storeSuffix();
-    // path with ".<storeSuffix()>" added when it has no suffix.
+    // path with ".<storeSuffix()>" added unless it ends so already; a name
+    // with dots of its own ("backup.2026.12.16") gets it too, so the restore
+    // dialog lists the file.
     static QString withStoreSuffix(const QString& path);
 };

@@ -151,9 +151,26 @@ void RecordOutputs::writeSpreadsheet()
 
 bool RecordOutputs::combine()
 {
+    const QStringList ids = m_window.selectedIds();
     QVector<PanelChkResult> records;
-    if (!m_store.queryByIds(m_window.selectedIds(), records) && m_window.saidStoreBusy && m_window.saidStoreBusy())
+    const bool read = m_store.queryByIds(ids, records);
+    if (!read && m_window.saidStoreBusy && m_window.saidStoreBusy())
         return false;
+    // A highlighted record another program has moved to the bin or deleted
+    // meanwhile is no longer listed in the store: the user is told which
+    // ones the combined report leaves out (by their numbers, which the rows
+    // still show), rather than finding fewer results without a word.
+    QStringList leftOut = read ? ids : QStringList();
+    for (const PanelChkResult& record : qAsConst(records))
+        leftOut.removeAll(QString::number(record.id));
+    if (!leftOut.isEmpty()) {
+        MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "警告"),
+            QCoreApplication::translate("Index", "以下序号的报告已不在列表中，未合并：%1")
+                .arg(leftOut.join(QLatin1String(", "))),
+            MESSAGE_WARNNING, BUTTON_OK, true);
+        if (records.isEmpty())
+            return false;
+    }
     // Such a record would drop out of the combined report without a word.
     for (const PanelChkResult& record : qAsConst(records)) {
         if (!RecordDetail::resultsReadable(record.testresults)) {

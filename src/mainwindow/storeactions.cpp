@@ -4,6 +4,7 @@
 #include "historyrecord.h"
 #include "indexdb.h"
 #include "mymessagebox.h"
+#include "savefiledialog.h"
 #include "storebackup.h"
 
 #include <QCoreApplication>
@@ -80,16 +81,13 @@ void StoreActions::openBin()
 
 void StoreActions::backUp()
 {
-    // A name typed without a suffix gets the store's, so the restore dialog's
-    // filter shows the file; the dialog adds it before it asks about
-    // replacing a file, so the question is about the file really written.
-    QFileDialog dialog(
-        m_window.widget, QCoreApplication::translate("Index", "文件保存"), QStringLiteral("E:/4.23/"), storeFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(StoreBackup::storeSuffix());
-    const QString target = dialog.exec() == QDialog::Accepted
-        ? StoreBackup::withStoreSuffix(dialog.selectedFiles().value(0))
-        : QString();
+    // A name not ending with the store's suffix ("backup.2026.12.16") gets
+    // it, so the restore dialog's filter shows the file; the dialog adds it
+    // before it asks about replacing a file, so the question is about the
+    // file really written.
+    SaveFileDialog dialog(m_window.widget, QCoreApplication::translate("Index", "文件保存"),
+        QStringLiteral("E:/4.23/"), storeFilter(), StoreBackup::storeSuffix());
+    const QString target = dialog.chosenFile();
     qDebug().noquote() << StoreBackup::storePath();
     if (target.isEmpty())
         return;

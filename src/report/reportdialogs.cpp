@@ -3,11 +3,11 @@
 #include "commonfunc.h"
 #include "mymessagebox.h"
 #include "reportfill.h"
+#include "savefiledialog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -32,12 +32,8 @@ QString askSaveFileName(
 {
     if (asker())
         return asker()(_parent, _caption, _dir, _filter);
-    QFileDialog dialog(_parent, _caption, _dir, _filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(_suffix);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    SaveFileDialog dialog(_parent, _caption, _dir, _filter, _suffix);
+    return dialog.chosenFile();
 }
 
 void setSaveFileAsker(saveFileAsker _asker)

@@ -1,13 +1,13 @@
 #include "reportfill.h"
 
 #include "commonfunc.h"
+#include "fileending.h"
 #include "rangemark.h"
 #include "translateword.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QHash>
 
@@ -228,9 +228,7 @@ void parseRange(const QString& _text, double& _down, double& _up)
 
 QString withSuffix(const QString& _path, const QString& _suffix)
 {
-    if (_path.isEmpty() || !QFileInfo(_path).suffix().isEmpty())
-        return _path;
-    return _path + QLatin1Char('.') + _suffix;
+    return FileEnding::withEnding(_path, _suffix);
 }
 
 } // namespace reportFill

@@ -67,7 +67,8 @@ QJsonArray regroup(const QJsonArray& _items);
 // single number, an empty cell, words).
 void parseRange(const QString& _text, double& _down, double& _up);
 
-// A chosen file name without a suffix gets _suffix ("pdf", "xlsx").
+// A chosen file name that does not end with "." + _suffix ("pdf", "xlsx")
+// gets it, whatever other dots it holds (FileEnding::withEnding).
 QString withSuffix(const QString& _path, const QString& _suffix);
 
 } // namespace reportFill

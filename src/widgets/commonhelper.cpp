@@ -19,5 +19,8 @@ QString CommonHelper::plainToolTip(const QString& text)
     // An empty tip hides the tip, as an empty plain text does.
     if (text.isEmpty())
         return QString();
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+    // Spaces and line breaks kept, and lines wrapped: Qt lays a rich-text tip
+    // out about 80 characters wide, so a long owner name shows on lines
+    // within the screen rather than as one line past its edge.
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }

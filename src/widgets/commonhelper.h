@@ -13,6 +13,7 @@ public:
     // itself whether its text is markup, so a pet name from the cloud or the
     // analyzer such as "<img src=...>" would be drawn as a picture loaded
     // from a local file. Escaped inside a paragraph that keeps its spaces and
-    // line breaks and never wraps, it looks as a plain tip would.
+    // line breaks, it reads as a plain tip would, and a text wider than the
+    // screen wraps onto lines.
     static QString plainToolTip(const QString& text);
 };

@@ -53,7 +53,9 @@ void TestLog::format_data()
     QTest::newRow("critical") << int(QtCriticalMsg) << "Critical";
     QTest::newRow("fatal") << int(QtFatalMsg) << "Fatal";
     QTest::newRow("info") << int(QtInfoMsg) << "Info";
-    QTest::newRow("unknown") << 77 << "Debug";
+    // A kind a later Qt may add: one the type holds beside its five named
+    // ones (its values run to 7), so no undefined value is made up for it.
+    QTest::newRow("unnamed") << 7 << "Debug";
 }
 
 void TestLog::format()

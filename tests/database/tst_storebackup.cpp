@@ -8,6 +8,7 @@
 #include "indexdb.h"
 #include "storebackup.h"
 #include "storefiles.h"
+#include "readonlyfolder.h"
 #include "testdir.h"
 
 #include <QDir>
@@ -18,6 +19,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -59,22 +63,38 @@ bool exec(const QString& sql)
     return false;
 }
 
-bool addRecord(const QString& owner)
+QString recordInsert(const QString& owner)
 {
-    return exec(QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, testresults, "
-                               "mastername, state, Errcode, status) VALUES ('2026-03-01 10:00:00', 'M1', 1, "
-                               "'{\"name\": \"Rex\"}', '[]', '%1', 1, '000', 1)")
-                    .arg(owner));
+    return QStringLiteral("INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, testresults, "
+                          "mastername, state, Errcode, status) VALUES ('2026-03-01 10:00:00', 'M1', 1, "
+                          "'{\"name\": \"Rex\"}', '[]', '%1', 1, '000', 1)")
+        .arg(owner);
 }
 
-QStringList owners()
+bool addRecord(const QString& owner)
+{
+    return exec(recordInsert(owner));
+}
+
+// The owners of the records of the file db (the default connection's when
+// none is given), in the order they were added.
+QStringList owners(
+    const QSqlDatabase& db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false))
 {
     QStringList out;
-    QSqlQuery query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+    QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT mastername FROM PanelChkResult ORDER BY id")))
         return {QStringLiteral("<unreadable>")};
     while (query.next())
         out << query.value(0).toString();
+    return out;
+}
+
+QStringList numbered(const QString& prefix, int count)
+{
+    QStringList out;
+    for (int i = 1; i <= count; ++i)
+        out << prefix + QString::number(i);
     return out;
 }
 
@@ -146,6 +166,10 @@ private slots:
     void olderLayoutIsUpgradedAtOnce();
     void failureAfterTheSwapPutsTheOldStoreBack_data();
     void failureAfterTheSwapPutsTheOldStoreBack();
+    void restoreTakesWhatTheLogHolds_data();
+    void restoreTakesWhatTheLogHolds();
+    void storeKeptWithItsLog_data();
+    void storeKeptWithItsLog();
     void unreadableStoreIsReplacedAndKept();
     void interruptedRestoreLeftoversGo();
 };
@@ -375,6 +399,14 @@ void TestStoreBackup::restoreRefusesWhatNoStoreHolds_data()
         "PanelChkResult");
     statements("full-text table", "2", {"CREATE VIRTUAL TABLE notes USING fts4(text)"}, "notes");
     statements("statistics of the query planner", "2", {"ANALYZE"}, "sqlite_stat1");
+    // SQLite folds the case of names for ASCII letters only: to it a name
+    // with a Kelvin sign (U+212A) for its k is another name than the one
+    // with k, though Unicode folds the two alike.
+    statements("the record table named with a Kelvin sign", "2",
+        {QStringLiteral("ALTER TABLE PanelChkResult RENAME TO \"PanelCh\u212AResult\"")}, "PanelChkResult");
+    statements("the device index named with a Kelvin sign", "3",
+        {QStringLiteral("CREATE INDEX \"PanelCh\u212AResult_machineid_status\" ON PanelChkResult (machineid, status)")},
+        "PanelChkResult");
     declaration("a device's records replacing each other", "\"machineid\" varchar(255)",
         "\"machineid\" varchar(255) UNIQUE ON CONFLICT REPLACE");
     declaration("machine IDs differing in case as one", "\"machineid\" varchar(255)",
@@ -411,9 +443,13 @@ void TestStoreBackup::restoreRefusesWhatNoStoreHolds()
             QSqlQuery query(db);
             QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
         }
-        // Intact, with every table and record column: what was checked before.
+        // Intact, with its records (in a table of whatever name): what was
+        // checked before.
         QCOMPARE(StoreFiles::scalar(db, "PRAGMA quick_check").toString(), QString("ok"));
-        QCOMPARE(StoreFiles::rowCount(db, "PanelChkResult"), 2);
+        const QString records = StoreFiles::scalar(
+            db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'PanelCh_Result'")
+                                    .toString();
+        QCOMPARE(StoreFiles::rowCount(db, records), 2);
         StoreFiles::close(db);
     }
 
@@ -585,6 +621,158 @@ void TestStoreBackup::failureAfterTheSwapPutsTheOldStoreBack()
     DataBase::Instance()->closeDatabase();
     QCOMPARE(StoreFiles::dump(dir.filePath("database.db2")), current);
     QVERIFY(bytes(dir.filePath("database.db2")) == currentBytes);
+    QVERIFY(strayFiles(dir.path()).isEmpty());
+}
+
+// Records committed to a store in write-ahead-log mode stay in its "-wal"
+// until a checkpoint merges them: a store chosen while its program still
+// holds it open, or copied with its log from such a one, keeps its last
+// records there. The restore takes them all, or, where SQLite cannot read
+// them (a read-only medium, where it cannot keep its index of the log), is
+// refused with the store unchanged; it only reads the chosen file and log.
+void TestStoreBackup::restoreTakesWhatTheLogHolds_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("withLog");
+    QTest::addColumn<int>("restored"); // records; 0 for refused
+    QTest::newRow("held open by its writer") << "2" << "held open" << true << 22;
+    QTest::newRow("copied with its log") << "2" << "copied" << true << 22;
+    QTest::newRow("network store copied with its log") << "3" << "copied" << true << 22;
+    QTest::newRow("copied without its log to a read-only medium") << "2" << "read-only" << false << 17;
+    QTest::newRow("copied with its log to a read-only medium") << "2" << "read-only" << true << 0;
+}
+
+void TestStoreBackup::restoreTakesWhatTheLogHolds()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, where);
+    QFETCH(bool, withLog);
+    QFETCH(int, restored);
+    TestDir dir;
+    QVERIFY(openStore(mode));
+    QVERIFY(addRecord("current"));
+    const QString suffix = QFileInfo(storeFile(mode)).suffix();
+    const QString written = dir.filePath("written." + suffix);
+    QVERIFY(StoreBackup::backup(written));
+
+    // 17 records in the file itself, 5 more committed to its log.
+    QSqlDatabase writer = StoreFiles::open(written);
+    {
+        QSqlQuery query(writer);
+        QVERIFY(query.exec("PRAGMA journal_mode=WAL") && query.next() && query.value(0).toString() == "wal");
+        QVERIFY(query.exec("DELETE FROM PanelChkResult"));
+        for (const QString& owner : numbered("file ", 17))
+            QVERIFY(query.exec(recordInsert(owner)));
+        QVERIFY(query.exec("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QVERIFY(query.exec("PRAGMA wal_autocheckpoint=0"));
+        for (const QString& owner : numbered("log ", 5))
+            QVERIFY(query.exec(recordInsert(owner)));
+    }
+    QVERIFY(QFileInfo(written + "-wal").size() > 0);
+    {
+        // The file without its log holds the 17 only.
+        QVERIFY(QFile::copy(written, dir.filePath("alone." + suffix)));
+        QSqlDatabase alone = StoreFiles::open(dir.filePath("alone." + suffix));
+        QCOMPARE(StoreFiles::rowCount(alone, "PanelChkResult"), 17);
+        StoreFiles::close(alone);
+    }
+    // Else copied as a user copies a store while its program runs.
+    QString source = written;
+    std::unique_ptr<ReadOnlyFolder> medium;
+    const QString name = "copied." + suffix;
+    if (where == "copied") {
+        source = dir.filePath(name);
+        QVERIFY(QFile::copy(written, source));
+        QVERIFY(QFile::copy(written + "-wal", source + "-wal"));
+    } else if (where == "read-only") {
+        QMap<QString, QByteArray> files {{name, bytes(written)}};
+        if (withLog)
+            files.insert(name + "-wal", bytes(written + "-wal"));
+        medium = std::make_unique<ReadOnlyFolder>(files);
+        QVERIFY(medium->isValid());
+        source = medium->filePath(name);
+    }
+    if (where != "held open")
+        StoreFiles::close(writer);
+    const QByteArray chosenFile = bytes(source);
+    const QByteArray chosenLog = bytes(source + "-wal");
+
+    DataBase::Instance()->closeDatabase();
+    const QByteArray store = bytes(dir.filePath(storeFile(mode)));
+    QString error;
+    QCOMPARE(StoreBackup::restore(source, &error), restored > 0);
+    QVERIFY(defaultConnectionOpen());
+    if (restored == 22)
+        QCOMPARE(owners(), numbered("file ", 17) + numbered("log ", 5));
+    else if (restored == 17)
+        QCOMPARE(owners(), numbered("file ", 17));
+    if (!restored) {
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(owners(), QStringList {"current"});
+        DataBase::Instance()->closeDatabase();
+        QVERIFY(bytes(dir.filePath(storeFile(mode))) == store);
+        QVERIFY(!QFile::exists(dir.filePath(storeFile(mode) + ".bak")));
+    }
+    QVERIFY(bytes(source) == chosenFile);
+    QVERIFY(bytes(source + "-wal") == chosenLog);
+    if (where == "held open") {
+        QCOMPARE(StoreFiles::rowCount(writer, "PanelChkResult"), 22);
+        StoreFiles::close(writer);
+    }
+    QVERIFY(strayFiles(dir.path()).isEmpty());
+}
+
+// A store whose last records are still in its "-wal" (another program holds
+// it open, or a crash left it so) is kept whole: its ".bak" gets the log
+// beside it under the name SQLite looks for, and a restore that fails after
+// the swap puts both back.
+void TestStoreBackup::storeKeptWithItsLog_data()
+{
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("restored, the store kept") << true;
+    QTest::newRow("failed after the swap, the store put back") << false;
+}
+
+void TestStoreBackup::storeKeptWithItsLog()
+{
+    QFETCH(bool, restored);
+    TestDir dir;
+    QVERIFY(openStore("2"));
+    QVERIFY(addRecord("Anna"));
+    QVERIFY(StoreBackup::backup(dir.filePath("chosen.db2")));
+    QVERIFY(exec("PRAGMA journal_mode=WAL"));
+    QVERIFY(exec("PRAGMA wal_checkpoint(TRUNCATE)"));
+    QVERIFY(exec("PRAGMA wal_autocheckpoint=0"));
+    QVERIFY(addRecord("Boris"));
+    QVERIFY(addRecord("Clara"));
+
+    // The store as a crash leaves it: the file and its log as they were
+    // while open, unmerged.
+    const QString store = dir.filePath("database.db2");
+    QVERIFY(QFile::copy(store, dir.filePath("crashed.db2")));
+    QVERIFY(QFile::copy(store + "-wal", dir.filePath("crashed.db2-wal")));
+    DataBase::Instance()->closeDatabase();
+    for (const char* log : {"-wal", "-shm"})
+        QFile::remove(store + log);
+    QVERIFY(QFile::remove(store));
+    QVERIFY(QFile::rename(dir.filePath("crashed.db2"), store));
+    QVERIFY(QFile::rename(dir.filePath("crashed.db2-wal"), store + "-wal"));
+    QVERIFY(QFileInfo(store + "-wal").size() > 0);
+
+    QString error;
+    const std::function<bool()> reopen
+        = restored ? std::function<bool()>(&StoreBackup::reopenStore) : [] { return false; };
+    QCOMPARE(StoreBackup::restore(dir.filePath("chosen.db2"), reopen, &error), restored);
+    QVERIFY(defaultConnectionOpen());
+    if (restored) {
+        QCOMPARE(owners(), QStringList({"Anna"}));
+        QSqlDatabase kept = StoreFiles::open(store + ".bak");
+        QCOMPARE(owners(kept), QStringList({"Anna", "Boris", "Clara"}));
+        StoreFiles::close(kept);
+    } else {
+        QCOMPARE(owners(), QStringList({"Anna", "Boris", "Clara"}));
+    }
     QVERIFY(strayFiles(dir.path()).isEmpty());
 }
 

@@ -60,21 +60,6 @@ bool waitUntil(const std::function<bool()>& done, int ms)
     return done();
 }
 
-bool addCloudReports(int first, int count)
-{
-    QString sql = QStringLiteral(
-        "INSERT INTO report_card (rowid, chkdatetime, errcode, machineid, panelid, kbway, panelindex, panellot, "
-        "patientinfo, softversion, summary, testresults, zipname, resultserr, state) VALUES ");
-    QVariantList values;
-    for (int i = first; i < first + count; ++i) {
-        sql += QStringLiteral("(?, ?, 0, ?, 1, 0, 1, ?, '{\"name\":\"Rex\"}', '1.0', '', "
-                              "'[{\"N\":\"ALB\",\"I\":[30,25,40,10,60,\"g/L\"]}]', '', 0, 1),");
-        values << i << QDateTime(QDate(2026, 5, 1), QTime(8, 0)).addSecs(i * 60) << kDevice << i;
-    }
-    sql.chop(1);
-    return MysqlAdmin::adminExec(sql, values);
-}
-
 bool addLocalRecords()
 {
     QVector<PanelChkResult> records;
@@ -217,7 +202,7 @@ int main(int argc, char** argv)
     }
     if (!MysqlAdmin::admin().isOpen()
         || !MysqlAdmin::adminExec(QStringLiteral("DELETE FROM report_card WHERE machineid = ?"), {kDevice})
-        || !addCloudReports(1, kOwn)) {
+        || !MysqlAdmin::addCloudReports(QString::fromLatin1(kDevice), 1, kOwn)) {
         std::fprintf(stderr, "cannot seed the cloud\n");
         return 1;
     }
@@ -247,7 +232,7 @@ int main(int argc, char** argv)
         QGuiApplication::platformName() == QLatin1String("xcb") ? "with xdotool" : "posted");
     int inCloud = kOwn;
     for (int i = 0; i < rounds; ++i) {
-        if (!addCloudReports(inCloud + 1, 200)) {
+        if (!MysqlAdmin::addCloudReports(QString::fromLatin1(kDevice), inCloud + 1, 200)) {
             std::fprintf(stderr, "cannot add the reports\n");
             return 1;
         }

@@ -45,6 +45,7 @@ private slots:
 
 namespace {
 
+using MysqlAdmin::addCloudReports;
 using MysqlAdmin::adminExec;
 
 struct Panels
@@ -72,23 +73,6 @@ QString newSerial()
 {
     static int n = 0;
     return QStringLiteral("CP-%1-%2").arg(QCoreApplication::applicationPid()).arg(++n);
-}
-
-// Reports numbered first to first + count - 1, each with results; its panel
-// lot is its number.
-bool addCloudReports(const QString& serial, int first, int count)
-{
-    QString sql = QStringLiteral(
-        "INSERT INTO report_card (rowid, chkdatetime, errcode, machineid, panelid, kbway, panelindex, panellot, "
-        "patientinfo, softversion, summary, testresults, zipname, resultserr, state) VALUES ");
-    QVariantList values;
-    for (int i = first; i < first + count; ++i) {
-        sql += QStringLiteral("(?, ?, 0, ?, 1, 0, 1, ?, '{\"name\":\"Rex\"}', '1.0', '', "
-                              "'[{\"N\":\"ALB\",\"I\":[30,25,40,10,60,\"g/L\"]}]', '', 0, 1),");
-        values << i << QDateTime(QDate(2026, 5, 1), QTime(8, 0)).addSecs(i * 60) << serial << i;
-    }
-    sql.chop(1);
-    return adminExec(sql, values);
 }
 
 // A device with count reports in the cloud and its account stored (the

@@ -69,6 +69,8 @@ private slots:
     void fileOfTheNameWithEndingAsked_data();
     void fileOfTheNameWithEndingAsked();
     void combineOfTheGivenIds();
+    void combineNamesWhatItLeavesOut_data();
+    void combineNamesWhatItLeavesOut();
 };
 
 void tst_recordoutputs::fillsFromTheGivenRecord_data()
@@ -266,6 +268,60 @@ void tst_recordoutputs::combineOfTheGivenIds()
     ProbeReport report;
     combined.first()->updatePrintReportData(report);
     QCOMPARE(report.printResults().size(), 6);
+    QPointer<ConsolidatedReport> guard(combined.first());
+    combined.first()->close();
+    QTRY_VERIFY(guard.isNull());
+}
+
+void tst_recordoutputs::combineNamesWhatItLeavesOut_data()
+{
+    QTest::addColumn<QList<int>>("gone");    // of the records 0, 1, 2 highlighted
+    QTest::addColumn<QString>("named");      // as the box names them, "" for no box
+    QTest::addColumn<int>("results");        // of the combined report; -1 for no window
+    QTest::newRow("none gone") << QList<int>() << "" << 9;
+    QTest::newRow("one moved to the bin") << QList<int> {1} << "#1" << 6;
+    QTest::newRow("two of three") << QList<int> {0, 2} << "#0, #2" << 3;
+    QTest::newRow("all of them") << QList<int> {0, 1, 2} << "#0, #1, #2" << -1;
+}
+
+// Highlighted records that another program moved to the bin (or deleted)
+// meanwhile are left out of the combined report, and the user is told
+// which, by the numbers the list shows them under.
+void tst_recordoutputs::combineNamesWhatItLeavesOut()
+{
+    QFETCH(QList<int>, gone);
+    QFETCH(QString, named);
+    QFETCH(int, results);
+    IndexFixture fx;
+    QStringList ids;
+    for (int day = 1; day <= 3; ++day)
+        ids << QString::number(fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 12, day), QTime(9, 0)))));
+    for (int i : gone) {
+        const QString sql = i == 2 ? "DELETE FROM PanelChkResult WHERE id = %1"
+                                   : "UPDATE PanelChkResult SET state = 0 WHERE id = %1";
+        QVERIFY(QSqlQuery(QSqlDatabase::database()).exec(sql.arg(ids.at(i))));
+        named.replace("#" + QString::number(i), ids.at(i));
+    }
+    FakeWindow window;
+    window.selectedIds = ids;
+    auto outputs = window.outputs();
+
+    MessageBoxAnswer boxes({"pButtonOk"});
+    QCOMPARE(outputs->combine(), results >= 0);
+    if (named.isEmpty()) {
+        QCOMPARE(boxes.count(), 0);
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, "以下序号的报告已不在列表中，未合并：" + named);
+        QCOMPARE(boxes.last().icon, QString("warnning"));
+    }
+    const QList<ConsolidatedReport*> combined = window.widget.findChildren<ConsolidatedReport*>();
+    QCOMPARE(combined.size(), results >= 0 ? 1 : 0);
+    if (results < 0)
+        return;
+    ProbeReport report;
+    combined.first()->updatePrintReportData(report);
+    QCOMPARE(report.printResults().size(), results);
     QPointer<ConsolidatedReport> guard(combined.first());
     combined.first()->close();
     QTRY_VERIFY(guard.isNull());

@@ -10,6 +10,7 @@
 #include "waitfor.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,6 +89,8 @@ class TestRecordTips : public QObject
 private slots:
     void cutCellsTipTheirTextAsText_data();
     void cutCellsTipTheirTextAsText();
+    void longTipWrapsWithinTheScreen_data();
+    void longTipWrapsWithinTheScreen();
 };
 
 void TestRecordTips::cutCellsTipTheirTextAsText_data()
@@ -153,6 +156,54 @@ void TestRecordTips::cutCellsTipTheirTextAsText()
         QCOMPARE(hoverTip(table, cell.first, cell.second), text);
         table->horizontalHeader()->resizeSection(cell.second, whole);
     }
+}
+
+void TestRecordTips::longTipWrapsWithinTheScreen_data()
+{
+    QTest::addColumn<QString>("owner");
+    // 431 characters, as a clinic's system may join an owner's names and
+    // titles, with markup among them.
+    QString words;
+    while (words.size() < 431)
+        words += QStringLiteral("<b>Maximilian</b> Alexander Ferdinand von Hohenzollern-Sigmaringen & Söhne, ");
+    words.truncate(431);
+    QTest::newRow("words") << words;
+    QTest::newRow("words and lines") << words.left(200) + QLatin1Char('\n') + words.mid(200);
+}
+
+// An owner name wider than the screen, under the resting mouse in the record
+// list (the bin's list tips alike): the tip reads as the name, markup as
+// text, and wraps onto lines that stay within the screen.
+void TestRecordTips::longTipWrapsWithinTheScreen()
+{
+    QFETCH(QString, owner);
+    IndexFixture fx;
+    PanelChkResult record = recordWith(QStringLiteral("owner"), owner);
+    const int id = fx.addRecord(record);
+    QVERIFY(id);
+    auto w = fx.window();
+    QCoreApplication::processEvents();
+    QTableWidget* table = w->findChild<QTableWidget*>("tableWidget");
+    const QVector<QPair<int, int>> cells = cellsHolding(table, owner);
+    QCOMPARE(cells.size(), 1);
+    QCOMPARE(hoverTip(table, cells.first().first, cells.first().second), owner);
+
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    QVERIFY(tip);
+    const QRect screen = tip->screen()->geometry();
+    const QString where = QStringLiteral("tip %1x%2 at %3,%4 on a screen %5 wide")
+                              .arg(tip->width())
+                              .arg(tip->height())
+                              .arg(tip->x())
+                              .arg(tip->y())
+                              .arg(screen.width());
+    QVERIFY2(tip->width() <= screen.width(), qPrintable(where));
+    QVERIFY2(screen.contains(tip->geometry()), qPrintable(where));
+    // On lines: several times as tall as one.
+    QVERIFY2(tip->height() > 3 * tip->fontMetrics().height(), qPrintable(where));
 }
 
 QTEST_MAIN(TestRecordTips)

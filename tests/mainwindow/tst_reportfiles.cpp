@@ -9,6 +9,7 @@
 #include "indexfixture.h"
 #include "messageboxanswer.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -49,9 +50,16 @@ QByteArray contentsOf(const QString& path)
 }
 
 // Clicks an output's button: the main window's, or, for "combined ...", the
-// combine window's after opening it on the selected record.
+// combine window's after opening it on the selected record; "backup" is the
+// data menu's backup.
 void clickOutput(Index& w, const QString& output)
 {
+    if (output == QLatin1String("backup")) {
+        QMenu* data = w.findChild<QPushButton*>(QStringLiteral("pushButton_10"))->menu();
+        QVERIFY(data && !data->actions().isEmpty());
+        data->actions().first()->trigger();
+        return;
+    }
     const bool combined = output.startsWith(QLatin1String("combined "));
     if (!combined) {
         w.findChild<QPushButton*>(output == QLatin1String("pdf") ? "pushButton_9" : "pushButton_excel")->click();
@@ -73,6 +81,8 @@ class TestReportFiles : public QObject
 private slots:
     void nameWithoutEndingAsksBeforeReplacing_data();
     void nameWithoutEndingAsksBeforeReplacing();
+    void dottedNameGetsTheEnding_data();
+    void dottedNameGetsTheEnding();
     void busyStoreIsNamedBusy_data();
     void busyStoreIsNamedBusy();
 };
@@ -130,6 +140,96 @@ void TestReportFiles::nameWithoutEndingAsksBeforeReplacing()
         QVERIFY(contentsOf(existing).startsWith(written));
     else
         QCOMPARE(contentsOf(existing), QByteArray("the report of another patient"));
+}
+
+void TestReportFiles::dottedNameGetsTheEnding_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("there"); // "", "replace" or "keep": a file of the name with the ending
+    const struct
+    {
+        const char* mode;
+        const char* output;
+        const char* typed;
+        const char* ending;
+        const char* written; // how the file the output writes starts
+    } outputs[] = {
+        {"2", "pdf", "X.2026", ".pdf", "%PDF"},
+        {"2", "excel", "Pet47.2026.12.16", ".xlsx", "PK"},
+        {"2", "combined pdf", "Pet47.2026.12.16", ".pdf", "%PDF"},
+        {"2", "combined excel", "X.2026", ".xlsx", "PK"},
+        {"2", "backup", "backup.2026.12.16", ".db2", "SQLite format 3"},
+        {"3", "backup", "backup.2026.12.16", ".db3", "SQLite format 3"},
+        // Another output's ending is a dot like any other.
+        {"3", "excel", "report.pdf", ".xlsx", "PK"},
+        {"2", "backup", "backup.db3", ".db2", "SQLite format 3"},
+    };
+    for (const auto& o : outputs) {
+        for (const char* there : {"", "replace", "keep"})
+            QTest::addRow("%s %s, %s typed%s%s", o.output, o.ending, o.typed, *there ? ", " : "", there)
+                << o.mode << o.output << o.typed << o.ending << QByteArray(o.written) << there;
+    }
+    // The ending typed in capitals is the ending.
+    QTest::newRow("pdf, ending in capitals") << "2" << "pdf" << "Report.PDF" << "" << QByteArray("%PDF") << "";
+    QTest::newRow("backup, ending in capitals")
+        << "2" << "backup" << "Backup.DB2" << "" << QByteArray("SQLite format 3") << "replace";
+}
+
+// A name with dots of its own, typed into Qt's own save dialog, is written
+// with the output's ending, so the desktop opens it and the restore dialog
+// lists a backup. The dialog asks about replacing the file so named, never
+// about a file of the name as typed, which is left alone.
+void TestReportFiles::dottedNameGetsTheEnding()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, output);
+    QFETCH(QString, typed);
+    QFETCH(QString, ending);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, there);
+    IndexFixture fx(mode);
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    QVERIFY(QDir().mkpath(fx.dir().filePath("out")));
+    const QString name = typed + ending;
+    // A file of the typed name, another program's.
+    if (!ending.isEmpty())
+        QVERIFY(fx.dir().writeFile("out/" + typed, "another program's file"));
+    if (!there.isEmpty())
+        QVERIFY(fx.dir().writeFile("out/" + name, "the report of another patient"));
+
+    MessageBoxAnswer boxes({"pButtonOk"});
+    {
+        FileDialogAnswer files(
+            fx.dir().filePath("out/" + typed), there == "keep" ? ReplaceAnswer::No : ReplaceAnswer::Yes);
+        clickOutput(*w, output);
+        QCOMPARE(files.seen.size(), 1);
+        QCOMPARE(files.replaceQuestions.size(), there.isEmpty() ? 0 : 1);
+        for (const QString& question : qAsConst(files.replaceQuestions))
+            QVERIFY2(question.contains(name), qPrintable(question));
+    }
+    QStringList expected {name};
+    if (!ending.isEmpty()) {
+        expected << typed;
+        QCOMPARE(contentsOf(fx.dir().filePath("out/" + typed)), QByteArray("another program's file"));
+    }
+    expected.sort();
+    QCOMPARE(QDir(fx.dir().filePath("out")).entryList(QDir::Files, QDir::Name), expected);
+    if (there == "keep") {
+        QCOMPARE(contentsOf(fx.dir().filePath("out/" + name)), QByteArray("the report of another patient"));
+        QCOMPARE(boxes.count(), 0);
+    } else {
+        QVERIFY(contentsOf(fx.dir().filePath("out/" + name)).startsWith(written));
+        // The backup says it is done; the reports say nothing.
+        QCOMPARE(boxes.count(), output == "backup" ? 1 : 0);
+        if (output == "backup")
+            QCOMPARE(boxes.last().text, QString("备份成功"));
+    }
 }
 
 void TestReportFiles::busyStoreIsNamedBusy_data()

@@ -8,6 +8,27 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <dlfcn.h>
+#include <xlsxwriter.h>
+
+namespace {
+// Set, the library refuses every merged range, as it refuses one it cannot
+// place; the sheet's other writes go on as usual.
+bool g_mergesRefused = false;
+} // namespace
+
+// Stands in for the library's own merge for the sheet code of this program,
+// which hands on to it unless merges are refused.
+extern "C" lxw_error worksheet_merge_range(lxw_worksheet* worksheet, lxw_row_t first_row, lxw_col_t first_col,
+    lxw_row_t last_row, lxw_col_t last_col, const char* string, lxw_format* format)
+{
+    if (g_mergesRefused)
+        return LXW_ERROR_PARAMETER_VALIDATION;
+    using Merge = lxw_error (*)(lxw_worksheet*, lxw_row_t, lxw_col_t, lxw_row_t, lxw_col_t, const char*, lxw_format*);
+    static const auto library = reinterpret_cast<Merge>(dlsym(RTLD_NEXT, "worksheet_merge_range"));
+    return library(worksheet, first_row, first_col, last_row, last_col, string, format);
+}
+
 namespace {
 // The sheet as written: cell texts by reference, merged ranges, row heights.
 struct sheet
@@ -398,12 +419,15 @@ void tst_excel::sheetWritesWholeOrFails_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("merged");
+    QTest::addColumn<bool>("refused"); // the library refuses the merge
     QTest::addColumn<bool>("written");
-    QTest::newRow("a full cell") << 1 << 32767 << false << true;
-    QTest::newRow("a full merged cell") << 1 << 32767 << true << true;
-    QTest::newRow("one character more") << 1 << 32768 << false << false;
-    QTest::newRow("one character more, merged") << 1 << 32768 << true << false;
-    QTest::newRow("past the last row") << 1048577 << 3 << false << false;
+    QTest::newRow("a full cell") << 1 << 32767 << false << false << true;
+    QTest::newRow("a full merged cell") << 1 << 32767 << true << false << true;
+    QTest::newRow("one character more") << 1 << 32768 << false << false << false;
+    QTest::newRow("one character more, merged") << 1 << 32768 << true << false << false;
+    QTest::newRow("past the last row") << 1048577 << 3 << false << false << false;
+    // Its text would be missing from a file that opens as the report.
+    QTest::newRow("a merge the library refuses") << 1 << 3 << true << true << false;
 }
 
 void tst_excel::sheetWritesWholeOrFails()
@@ -411,6 +435,7 @@ void tst_excel::sheetWritesWholeOrFails()
     QFETCH(int, row);
     QFETCH(int, length);
     QFETCH(bool, merged);
+    QFETCH(bool, refused);
     QFETCH(bool, written);
     TestDir dir;
     const QString text(length, QChar(0xE9)); // two bytes each in UTF-8
@@ -421,7 +446,10 @@ void tst_excel::sheetWritesWholeOrFails()
     out.write(1, 5, "after");
     const QString path = dir.filePath("sheet.xlsx");
     QString error;
-    QCOMPARE(out.saveAs(path, &error), written);
+    g_mergesRefused = refused;
+    const bool saved = out.saveAs(path, &error);
+    g_mergesRefused = false;
+    QCOMPARE(saved, written);
     if (!written) {
         QVERIFY(!error.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList({"sheet.xlsx*"}, QDir::Files | QDir::Hidden), QStringList());

@@ -5,6 +5,7 @@
 #include "printpreview.h"
 #include "printsettings.h"
 #include "printtool.h"
+#include "reportfill.h"
 #include "reportfixture.h"
 
 #include <QApplication>
@@ -169,10 +170,11 @@ void tst_printpreview::clinicalTypeOutOfRange()
     child<QPushButton>(&w, "pushButton")->click();
     QCOMPARE(QSettings(printSettings::path(), QSettings::IniFormat).value("systemCfg/clinicalType").toInt(), 0);
 
-    // Every report reads such a value as no section.
+    // A report filled from such settings has no section either.
+    store({{"getModeSelect1", 2}, {"clinicalType", 7}});
     printReportEx<elementBase> report;
-    report.setPlateType(2);
-    report.setClinicalType(static_cast<printClinicalType>(7));
+    reportFill::applySettings(report, printSettings::read(), QStringLiteral("Chinese"));
+    QCOMPARE(report.plateType(), 2);
     QCOMPARE(report.clinicalType(), nNone);
 }
 

@@ -2,6 +2,7 @@
 
 #include "cloudini.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -34,6 +35,21 @@ bool adminExec(const QString& sql, const QVariantList& values)
         return false;
     }
     return true;
+}
+
+bool addCloudReports(const QString& device, int first, int count)
+{
+    QString sql = QStringLiteral(
+        "INSERT INTO report_card (rowid, chkdatetime, errcode, machineid, panelid, kbway, panelindex, panellot, "
+        "patientinfo, softversion, summary, testresults, zipname, resultserr, state) VALUES ");
+    QVariantList values;
+    for (int i = first; i < first + count; ++i) {
+        sql += QStringLiteral("(?, ?, 0, ?, 1, 0, 1, ?, '{\"name\":\"Rex\"}', '1.0', '', "
+                              "'[{\"N\":\"ALB\",\"I\":[30,25,40,10,60,\"g/L\"]}]', '', 0, 1),");
+        values << i << QDateTime(QDate(2026, 5, 1), QTime(8, 0)).addSecs(i * 60) << device << i;
+    }
+    sql.chop(1);
+    return adminExec(sql, values);
 }
 
 } // namespace MysqlAdmin

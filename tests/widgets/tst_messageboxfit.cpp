@@ -54,6 +54,8 @@ private slots:
     void shortTextAfterLongKeepsTheForm();
     void unbrokenMegabytesShown_data();
     void unbrokenMegabytesShown();
+    void longTextNeverLaidOutInTheForm_data();
+    void longTextNeverLaidOutInTheForm();
     void wordsKeptWhole_data();
     void wordsKeptWhole();
 };
@@ -235,6 +237,49 @@ void TestMessageBoxFit::unbrokenMegabytesShown()
             nullptr, QStringLiteral("错误"), text, MESSAGE_WARNNING, BUTTON_OK_AND_CANCEL, true);
     QCOMPARE(answer, int(ID_OK));
     QVERIFY(checked);
+}
+
+void TestMessageBoxFit::longTextNeverLaidOutInTheForm_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("form");
+    // A name as a web page or a word processor hands it on, zero-width
+    // spaces and joiners and all: on screen as short as "Bella".
+    const auto bella = [](int length) {
+        QString text = QStringLiteral("Bella ");
+        while (text.size() < length)
+            text += text.size() % 2 ? QChar(0x200B) : QChar(0x200D);
+        return text;
+    };
+    QTest::newRow("1,000 characters") << bella(1000) << true;
+    QTest::newRow("1,001 characters") << bella(1001) << false;
+    QTest::newRow("300 KB") << bella(300 * 1024) << false;
+}
+
+// A text of more characters than the form's room could ever hold takes the
+// wider box without being laid out at the form's width to see whether it
+// fits, even when it would look short there: at that width a few megabytes
+// make a paragraph too tall for Qt's layout to end. Up to that many
+// characters, a text that fits keeps the form.
+void TestMessageBoxFit::longTextNeverLaidOutInTheForm()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, form);
+    MyMessageBox box;
+    box.setContentText(text);
+    box.setButtonType(BUTTON_OK);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* area = box.findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+    QCOMPARE(area->toPlainText(), text);
+    if (form) {
+        QCOMPARE(box.size(), QSize(400, 245));
+        QCOMPARE(area->width(), 310);
+    } else {
+        QVERIFY2(box.width() > 400, qPrintable(QStringLiteral("box %1 wide").arg(box.width())));
+        QCOMPARE(area->width(), 480);
+    }
+    QVERIFY(box.screen()->availableGeometry().contains(box.frameGeometry()));
 }
 
 void TestMessageBoxFit::wordsKeptWhole_data()
