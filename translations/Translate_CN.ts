@@ -892,6 +892,14 @@
         <source>检测结果无法读取。</source>
         <translation>检测结果无法读取。</translation>
     </message>
+    <message>
+        <source>%1 的检测结果已被其他程序更改，未保存。</source>
+        <translation>%1 的检测结果已被其他程序更改，未保存。</translation>
+    </message>
+    <message>
+        <source>以下序号的报告已不在列表中，未合并：%1</source>
+        <translation>以下序号的报告已不在列表中，未合并：%1</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1703,6 +1711,10 @@
     <message>
         <source>不更新</source>
         <translation>不更新</translation>
+    </message>
+    <message>
+        <source>更新服务器未及时应答,请检查网络状态</source>
+        <translation>更新服务器未及时应答,请检查网络状态</translation>
     </message>
 </context>
 <context>

@@ -894,6 +894,14 @@
         <source>检测结果无法读取。</source>
         <translation>The test results cannot be read.</translation>
     </message>
+    <message>
+        <source>%1 的检测结果已被其他程序更改，未保存。</source>
+        <translation>The result of %1 was changed by another program. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>以下序号的报告已不在列表中，未合并：%1</source>
+        <translation>The reports with these numbers (No.) are no longer in the list and were not combined: %1</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1707,6 +1715,10 @@ Version: </translation>
     <message>
         <source>不更新</source>
         <translation>Not now</translation>
+    </message>
+    <message>
+        <source>更新服务器未及时应答,请检查网络状态</source>
+        <translation>The update server did not answer in time, please check the network status</translation>
     </message>
 </context>
 <context>

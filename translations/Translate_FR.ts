@@ -894,6 +894,14 @@
         <source>检测结果无法读取。</source>
         <translation>Les résultats du test sont illisibles.</translation>
     </message>
+    <message>
+        <source>%1 的检测结果已被其他程序更改，未保存。</source>
+        <translation>Le résultat de %1 a été modifié par un autre programme. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>以下序号的报告已不在列表中，未合并：%1</source>
+        <translation>Les rapports portant ces numéros (N°) ne sont plus dans la liste et n&apos;ont pas été fusionnés : %1</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1707,6 +1715,10 @@ Version : </translation>
     <message>
         <source>不更新</source>
         <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>更新服务器未及时应答,请检查网络状态</source>
+        <translation>Le serveur de mise à jour n&apos;a pas répondu à temps, veuillez vérifier l&apos;état du réseau</translation>
     </message>
 </context>
 <context>

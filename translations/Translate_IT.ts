@@ -894,6 +894,14 @@
         <source>检测结果无法读取。</source>
         <translation>Impossibile leggere i risultati del test.</translation>
     </message>
+    <message>
+        <source>%1 的检测结果已被其他程序更改，未保存。</source>
+        <translation>Il risultato di %1 è stato modificato da un altro programma. Nulla è stato salvato.</translation>
+    </message>
+    <message>
+        <source>以下序号的报告已不在列表中，未合并：%1</source>
+        <translation>I referti con questi numeri (N.) non sono più nell&apos;elenco e non sono stati uniti: %1</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1707,6 +1715,10 @@ Versione: </translation>
     <message>
         <source>不更新</source>
         <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>更新服务器未及时应答,请检查网络状态</source>
+        <translation>Il server degli aggiornamenti non ha risposto in tempo, verificare lo stato della rete</translation>
     </message>
 </context>
 <context>

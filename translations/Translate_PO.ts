@@ -894,6 +894,14 @@
         <source>检测结果无法读取。</source>
         <translation>Não é possível ler os resultados do teste.</translation>
     </message>
+    <message>
+        <source>%1 的检测结果已被其他程序更改，未保存。</source>
+        <translation>O resultado de %1 foi alterado por outro programa. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>以下序号的报告已不在列表中，未合并：%1</source>
+        <translation>Os laudos com estes números (Nº) não estão mais na lista e não foram combinados: %1</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1707,6 +1715,10 @@ Versão: </translation>
     <message>
         <source>不更新</source>
         <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>更新服务器未及时应答,请检查网络状态</source>
+        <translation>O servidor de atualizações não respondeu a tempo, verifique o status da rede</translation>
     </message>
 </context>
 <context>

@@ -896,6 +896,14 @@
         <source>检测结果无法读取。</source>
         <translation>Не удалось прочитать результаты анализа.</translation>
     </message>
+    <message>
+        <source>%1 的检测结果已被其他程序更改，未保存。</source>
+        <translation>Результат %1 изменён другой программой. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>以下序号的报告已不在列表中，未合并：%1</source>
+        <translation>Отчётов с этими номерами (№) больше нет в списке; они не объединены: %1</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1711,6 +1719,10 @@
     <message>
         <source>不更新</source>
         <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>更新服务器未及时应答,请检查网络状态</source>
+        <translation>Сервер обновлений не ответил вовремя, проверьте состояние сети</translation>
     </message>
 </context>
 <context>

@@ -894,6 +894,14 @@
         <source>检测结果无法读取。</source>
         <translation>No se pueden leer los resultados de la prueba.</translation>
     </message>
+    <message>
+        <source>%1 的检测结果已被其他程序更改，未保存。</source>
+        <translation>El resultado de %1 ha sido modificado por otro programa. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>以下序号的报告已不在列表中，未合并：%1</source>
+        <translation>Los informes con estos números (N.º) ya no están en la lista y no se han combinado: %1</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1707,6 +1715,10 @@ Versión: </translation>
     <message>
         <source>不更新</source>
         <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>更新服务器未及时应答,请检查网络状态</source>
+        <translation>El servidor de actualizaciones no respondió a tiempo, compruebe el estado de la red</translation>
     </message>
 </context>
 <context>

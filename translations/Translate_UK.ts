@@ -896,6 +896,14 @@
         <source>检测结果无法读取。</source>
         <translation>Не вдалося прочитати результати аналізу.</translation>
     </message>
+    <message>
+        <source>%1 的检测结果已被其他程序更改，未保存。</source>
+        <translation>Результат %1 змінено іншою програмою. Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>以下序号的报告已不在列表中，未合并：%1</source>
+        <translation>Звітів із цими номерами (№) більше немає в списку; їх не об&apos;єднано: %1</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1711,6 +1719,10 @@
     <message>
         <source>不更新</source>
         <translation>Не зараз</translation>
+    </message>
+    <message>
+        <source>更新服务器未及时应答,请检查网络状态</source>
+        <translation>Сервер оновлень не відповів вчасно, перевірте стан мережі</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,14 @@
         <source>检测结果无法读取。</source>
         <translation>Không thể đọc kết quả xét nghiệm.</translation>
     </message>
+    <message>
+        <source>%1 的检测结果已被其他程序更改，未保存。</source>
+        <translation>Kết quả của %1 đã bị chương trình khác thay đổi. Chưa lưu.</translation>
+    </message>
+    <message>
+        <source>以下序号的报告已不在列表中，未合并：%1</source>
+        <translation>Các báo cáo có số thứ tự (STT) sau không còn trong danh sách, chưa được gộp: %1</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>
@@ -1703,6 +1711,10 @@ Phiên bản: </translation>
     <message>
         <source>不更新</source>
         <translation>Để sau</translation>
+    </message>
+    <message>
+        <source>更新服务器未及时应答,请检查网络状态</source>
+        <translation>Máy chủ cập nhật không phản hồi kịp thời, vui lòng kiểm tra trạng thái mạng</translation>
     </message>
 </context>
 <context>
