@@ -78,10 +78,18 @@ public:
     {
         while (m_proc.canReadLine()) {
             const QByteArray line = m_proc.readLine().trimmed();
+            m_lines << QString::fromUtf8(line);
             if (line.startsWith("REQ "))
                 m_requests << QString::fromUtf8(line.mid(4));
         }
         return m_requests;
+    }
+    // How many lines of the simulator's output so far are `line`
+    // ("BADCHECK", "RESENT 5", ...).
+    int said(const QString& line)
+    {
+        requests();
+        return m_lines.count(line);
     }
     // Requests other than the acknowledgement.
     QStringList commands()
@@ -98,6 +106,7 @@ public:
 private:
     QProcess m_proc;
     QStringList m_requests;
+    QStringList m_lines;
 };
 
 inline QString machineIdRequest()
