@@ -1,7 +1,8 @@
 // Download speed from the simulated analyzer over a pty: records of 23 items
 // into a store that is empty, then into one already holding the device's
-// first 100,000 records. The exchange polls every 100 ms and acknowledges
-// one record at a time, so 10 records/s is its ceiling.
+// first 100,000 records. The exchange polls every 100 ms and takes a record
+// on two agreeing copies, asking for each twice, so 5 records/s is its
+// ceiling.
 //
 // Needs the pty peer (scripts/peers/pty.sh start; source $VCD_PEER_ENV).
 // Usage: bench_download [records, default 1000] [stored, default 100000]
@@ -71,7 +72,7 @@ bool run(const QString& near, const QString& far, int records, int stored, const
     QElapsedTimer firstRow;
     int lastPrinted = stored;
     qint64 lastAt = 0;
-    while (storedCount() < target && t.elapsed() < qint64(records) * 400 + 20000) {
+    while (storedCount() < target && t.elapsed() < qint64(records) * 1000 + 20000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         const int now = storedCount();
         if (now >= lastPrinted + records / 4 && now > stored) {
@@ -90,9 +91,9 @@ bool run(const QString& near, const QString& far, int records, int stored, const
     DataBase::Instance()->closeDatabase();
 
     const double rate = got * 1000.0 / double(ms);
-    std::printf("store holding %d records: %d of %d records in %.1f s = %.2f records/s, %.1f%% of the 10 records/s "
+    std::printf("store holding %d records: %d of %d records in %.1f s = %.2f records/s, %.1f%% of the 5 records/s "
                 "ceiling\n",
-        stored, got, records, ms / 1000.0, rate, rate * 10.0);
+        stored, got, records, ms / 1000.0, rate, rate * 20.0);
     std::fflush(stdout);
     return got == records;
 }

@@ -87,8 +87,10 @@ void TestDownloadDamage::firstRecordAfterReconnect()
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 20000);
         QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
+        // The line is clean again when the user connects.
+        sim.stop();
+        QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json"), "--misbehave", "xorflip"}));
         rig.exchange.toggleConnection();
-        rig.link.writeMyCom(control("xorflip"));
     }
     QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 20000);
     QVERIFY(waitForRest(rig.exchange, 8000));
