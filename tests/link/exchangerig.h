@@ -128,52 +128,6 @@ inline bool waitForRest(DownloadExchange& exchange, int timeoutMs)
     return false;
 }
 
-// The requests other than the acknowledgement in short: "id" for the machine
-// ID, "first" and "count" for the two count requests, "a-b" for a batch of
-// rows a to b, the request itself for anything else.
-inline QString shortRequests(const QStringList& commands)
-{
-    QStringList out;
-    for (const QString& c : commands) {
-        const QJsonObject o = QJsonDocument::fromJson(c.toUtf8()).object();
-        if (o.value("CMD") == "MachineID")
-            out << "id";
-        else if (o.value("receivemachineidCMD") == "ResultSize")
-            out << "first";
-        else if (o.value("CMD") == "ResultSize")
-            out << "count";
-        else if (o.value("CMD") == "ResultQuery")
-            out << QString("%1-%2").arg(o.value("IDStart").toInt()).arg(o.value("IDEnd").toInt());
-        else if (o.value("CMD") != "SimControl")
-            out << c;
-    }
-    return out.join(' ');
-}
-
-// The batch requests of a clean download of rows from..to into a store that
-// holds the rows before `from`, in short (shortRequests): each batch, and
-// every row new to the store asked for once more within its batch, the
-// second copy of it that the store takes it on.
-inline QString cleanBatches(int from, int to)
-{
-    QStringList out;
-    int first = from;
-    bool overlap = false; // a later batch starts with the row that ended the one before
-    while (first <= to) {
-        const int end = qMin(first + DownloadExchange::BatchRows - 1, to);
-        out << QString("%1-%2").arg(first).arg(end);
-        for (int row = overlap ? first + 1 : first; row <= end; ++row)
-            out << QString("%1-%2").arg(row).arg(end);
-        if (end == to) {
-            out << QString("%1-%1").arg(to);
-            break;
-        }
-        first = end;
-        overlap = true;
-    }
-    return out.join(' ');
-}
-
 inline QJsonObject reply(int row, const QString& machineid = "SIM-0001")
 {
     return QJsonObject {{"rowid", row}, {"machineid", machineid}, {"chkdatetime", "20240102-030405"},
@@ -324,6 +278,23 @@ inline void downloadThroughDamage(
             rig.exchange.toggleConnection();
         }
     }
+    // Where the exchange stands when it stopped short.
+    const DownloadExchange& x = rig.exchange;
+    QVERIFY2(storedRows("SIM-0001").size() == records,
+        qPrintable(QString("%1 of %2 stored; connected %3, reply timer %4, count timer %5, machine ID \"%6\", "
+                           "rows %7-%8 of %9, %10 warnings, simulator %11, last requests: %12")
+                       .arg(storedRows("SIM-0001").size())
+                       .arg(records)
+                       .arg(x.isComOpen())
+                       .arg(x.replyTimer()->isActive())
+                       .arg(x.countTimer()->isActive())
+                       .arg(x.machineid())
+                       .arg(x.idStart())
+                       .arg(x.idTemp())
+                       .arg(x.idEnd())
+                       .arg(rig.warnings.size())
+                       .arg(sim.process().state() == QProcess::Running ? "running" : "ended")
+                       .arg(shortRequests(sim.commands().mid(qMax(0, sim.commands().size() - 12))))));
     QVERIFY(waitForRest(rig.exchange, 10000));
 
     QCOMPARE(storedRows("SIM-0001"), oneTo(records));
