@@ -142,8 +142,8 @@ inline QString replyText(int row, const QString& value)
     QJsonObject record = reply(row);
     record.insert("CMD", "ReResultQuery");
     record.insert("MachineID", "SIM-0001");
-    record.insert("testresults",
-        QJsonArray {QJsonObject {{"N", "GLU"}, {"I", QJsonArray {"@", 3.9, 6.1, 0, 30, "mmol/L"}}}});
+    record.insert(
+        "testresults", QJsonArray {QJsonObject {{"N", "GLU"}, {"I", QJsonArray {"@", 3.9, 6.1, 0, 30, "mmol/L"}}}});
     return QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)).replace(R"("@")", value);
 }
 

@@ -333,9 +333,7 @@ void TestDownloadExchange::storeRefusesInsert()
     QVERIFY(sim.start(fx.far, {"--count", "10"}));
     Rig rig(fx.near);
     int listed = -1;
-    QObject::connect(&rig.exchange, &DownloadExchange::listGrew, [&listed] {
-        listed = storedRows("SIM-0001").size();
-    });
+    QObject::connect(&rig.exchange, &DownloadExchange::listGrew, [&listed] { listed = storedRows("SIM-0001").size(); });
     rig.exchange.toggleConnection();
     QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 10000);
     QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnStoreFailed});
@@ -427,9 +425,9 @@ void TestDownloadExchange::repliesAtRest()
 
     // Row 3 as the analyzer sent it, once more.
     QSignalSpy rows(&rig.link, &PcComData::sendresultQuery);
-    rig.link.writeMyCom(QJsonDocument(QJsonObject {{"CMD", "ResultQuery"}, {"MachineID", "SIM-0001"},
-                                          {"IDStart", 3}, {"IDEnd", 3}})
-                            .toJson(QJsonDocument::Compact));
+    rig.link.writeMyCom(QJsonDocument(
+        QJsonObject {{"CMD", "ResultQuery"}, {"MachineID", "SIM-0001"}, {"IDStart", 3},
+            {"IDEnd", 3}}).toJson(QJsonDocument::Compact));
     QTRY_COMPARE_WITH_TIMEOUT(rows.size(), 1, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(sim.count("**AA##"), acks + 1, 5000);
     QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());

@@ -53,11 +53,11 @@ void TestDownloadNoise::randomBitErrors_data()
     // The requests damaged on their way too: acknowledgements lost, requests
     // answered never or as another.
     for (const char* seed : {"1", "7"})
-        rows.append({3, "both directions, 10 in 100000 bits, seed %1",
-            {"--biterrors", "10", "--both", "--seed", seed}, 12, true});
+        rows.append({3, "both directions, 10 in 100000 bits, seed %1", {"--biterrors", "10", "--both", "--seed", seed},
+            12, true});
     for (const char* seed : {"23", "41"})
-        rows.append({4, "both directions, 10 in 100000 bits, seed %1",
-            {"--biterrors", "10", "--both", "--seed", seed}, 12, true});
+        rows.append({4, "both directions, 10 in 100000 bits, seed %1", {"--biterrors", "10", "--both", "--seed", seed},
+            12, true});
     for (const Row& row : qAsConst(rows))
         if (row.part == NOISE_PART)
             QTest::newRow(qPrintable(QString(row.name).arg(row.damage.last())))

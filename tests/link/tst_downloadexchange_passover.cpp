@@ -57,8 +57,8 @@ void TestDownloadPassOver::unreadableRecordPassedOver_data()
                                    << QVector<int> {1, 2, 0, 4, 5, 6} << true;
     QTest::newRow("rowid NaN") << withRowid("NaN") << QVector<int> {1, 2, 0, 4, 5, 6} << true;
     QTest::newRow("rowid a fraction") << withRowid("3.5") << QVector<int> {1, 2, 0, 4, 5, 6} << true;
-    QTest::newRow("rowid a text that is no number") << withRowid(R"("three")") << QVector<int> {1, 2, 0, 4, 5, 6}
-                                                    << true;
+    QTest::newRow("rowid a text that is no number")
+        << withRowid(R"("three")") << QVector<int> {1, 2, 0, 4, 5, 6} << true;
     QTest::newRow("rowid a text holding the number") << withRowid(R"("3")") << oneTo(6) << false;
 }
 
@@ -144,8 +144,8 @@ void TestDownloadPassOver::recordOfAnotherRow_data()
         << "id id first 1-8 1-8 2-8 id first 3-8 id first 3-8 4-8 4-8 5-8 6-8 7-8 8-8 8-8";
     QJsonObject none = QJsonDocument::fromJson(text(row3).toUtf8()).object();
     none.remove("MachineID");
-    QTest::newRow("row 3 of no analyzer") << QString::fromUtf8(QJsonDocument(none).toJson(QJsonDocument::Compact))
-                                         << askedThrice;
+    QTest::newRow("row 3 of no analyzer")
+        << QString::fromUtf8(QJsonDocument(none).toJson(QJsonDocument::Compact)) << askedThrice;
     QTest::newRow("row 3 without a test time") << text(with("chkdatetime", "20240102-99")) << askedThrice;
 }
 

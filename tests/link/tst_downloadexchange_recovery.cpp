@@ -142,9 +142,7 @@ void TestDownloadRecovery::damagedLineGivesUpAfterTenFaults()
     QVERIFY(sim.start(fx.far, {"--count", "40"}));
     Rig rig(fx.near);
     int listed = -1;
-    QObject::connect(&rig.exchange, &DownloadExchange::listGrew, [&listed] {
-        listed = storedRows("SIM-0001").size();
-    });
+    QObject::connect(&rig.exchange, &DownloadExchange::listGrew, [&listed] { listed = storedRows("SIM-0001").size(); });
     rig.exchange.toggleConnection();
     QTRY_VERIFY_WITH_TIMEOUT(storedRows("SIM-0001").size() >= 4, 10000);
     rig.link.writeMyCom(control("damage"));

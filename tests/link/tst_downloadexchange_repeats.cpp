@@ -47,7 +47,8 @@ void TestDownloadRepeats::lostAcknowledgement()
     const int records = 8;
     const int items = 20;
     if (!analyzer.contains("--loseack"))
-        analyzer << "--loseack" << "5";
+        analyzer << "--loseack"
+                 << "5";
     QVERIFY(fx.dir->writeFile("records.json", fullRecordsFile(records, items)));
     Simulator sim;
     QVERIFY(sim.start(fx.far, QStringList {"--records", fx.dir->filePath("records.json")} + analyzer));

@@ -114,11 +114,13 @@ void TestRowAttempt::rules_data()
     QTest::addColumn<QString>("steps");
 
     // Two whole frames that agree, from the first record on.
-    QTest::newRow("a record is taken on its second agreeing copy")
-        << "ask 3; record A; ask 3; record A" << "again take";
+    QTest::newRow("a record is taken on its second agreeing copy") << "ask 3; record A; ask 3; record A"
+                                                                   << "again take";
     QTest::newRow("copies that disagree are asked for until two agree")
-        << "ask 3; record A; ask 3; record B; ask 3; record C; ask 3; record B" << "again again again take";
-    QTest::newRow("a row the store holds is taken on one frame") << "ask 3; stored A" << "take";
+        << "ask 3; record A; ask 3; record B; ask 3; record C; ask 3; record B"
+        << "again again again take";
+    QTest::newRow("a row the store holds is taken on one frame") << "ask 3; stored A"
+                                                                 << "take";
     QTest::newRow("copies that never agree stop the download")
         << "ask 3; record A; ask 3; record B; ask 3; record C; ask 3; record D; ask 3; record E; ask 3; record F; "
            "ask 3; record G; ask 3; record H; ask 3; record I; ask 3; record J; ask 3; record K"
@@ -126,7 +128,8 @@ void TestRowAttempt::rules_data()
 
     // Damage and silence: the line's, never a pass-over.
     QTest::newRow("one short wait per request, however many frames come")
-        << "ask 3; damaged; damaged; unusable X; damaged; timeout" << "short ignore ignore ignore again";
+        << "ask 3; damaged; damaged; unusable X; damaged; timeout"
+        << "short ignore ignore ignore again";
     QTest::newRow("a new request waits short again") << "ask 3; damaged; timeout; ask 3; damaged"
                                                      << "short again short";
     QTest::newRow("damage ten times in a row stops the download")
@@ -161,19 +164,19 @@ void TestRowAttempt::rules_data()
     QTest::newRow("another analyzer's record: asked who is on the line")
         << "ask 3; other V; timeout; ask 3; other V; timeout; ask 3; other V; timeout"
         << "short who short who short pass";
-    QTest::newRow("a record while nothing is asked for is no reply")
-        << "ask 3; pause; unusable X; damaged; timeout" << "ignore ignore reopen";
+    QTest::newRow("a record while nothing is asked for is no reply") << "ask 3; pause; unusable X; damaged; timeout"
+                                                                     << "ignore ignore reopen";
 
     // The record taken (or passed over) just before, once more.
     QTest::newRow("the record before again: acknowledged, never counted toward a pass-over")
         << "taken A; ask 3; unusable A; ask 3; unusable A; ask 3; unusable A; ask 3; unusable A; timeout"
         << "ack ack ack ack reopen";
-    QTest::newRow("the record before again, at rest: acknowledged")
-        << "taken A; unusable A; ask 4; pause; unusable A" << "ack ack";
+    QTest::newRow("the record before again, at rest: acknowledged") << "taken A; unusable A; ask 4; pause; unusable A"
+                                                                    << "ack ack";
     QTest::newRow("repeats of the record before are the line's: stop after ten")
         << "taken A; ask 3; unusable A x10" << times("ack", 9) + " giveup";
-    QTest::newRow("the record before as the row asked for (a batch's first row)")
-        << "taken A; ask 2; stored A" << "take";
+    QTest::newRow("the record before as the row asked for (a batch's first row)") << "taken A; ask 2; stored A"
+                                                                                  << "take";
     QTest::newRow("a text passed over coming again stands for nothing")
         << "ask 3; unusable X; timeout; ask 3; unusable X; timeout; ask 3; unusable X; timeout; taken X; ask 4; "
            "unusable X"

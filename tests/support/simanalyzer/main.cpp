@@ -190,9 +190,9 @@ public:
     bool bitErrorsIn = false;
     int twinEvery = 0;
     int doubledEvery = 0;
-    int loseAck = 0;     // the acknowledgement that is lost, counted from 1
-    int loseFrames = 1;  // frames lost from it on
-    QString resend;      // answer, ignore, once, or empty
+    int loseAck = 0;    // the acknowledgement that is lost, counted from 1
+    int loseFrames = 1; // frames lost from it on
+    QString resend;     // answer, ignore, once, or empty
     bool strictId = false;
     QRandomGenerator random {1};
     QRandomGenerator randomIn {2};
@@ -257,11 +257,11 @@ public:
 
 private:
     QByteArray m_in;
-    int m_sent = 0;    // reply frames so far
-    int m_ids = 0;     // machine-ID replies so far
-    int m_acks = 0;    // acknowledgements received so far
-    int m_lost = 0;    // frames still to lose
-    int m_next = 0;    // next row of the running range, 0 when none
+    int m_sent = 0; // reply frames so far
+    int m_ids = 0;  // machine-ID replies so far
+    int m_acks = 0; // acknowledgements received so far
+    int m_lost = 0; // frames still to lose
+    int m_next = 0; // next row of the running range, 0 when none
     int m_end = 0;
     QHash<int, int> m_sends; // row -> times sent
     // The record sent and not yet acknowledged (--resend), and whether it
@@ -313,8 +313,8 @@ private:
         if (cmd == "MachineID") {
             QString id = machineId;
             id.replace("{sent}", QString::number(++m_ids));
-            QByteArray reply = QJsonDocument(QJsonObject {{"CMD", "ReMachineID"}, {"MachineID", id}})
-                                   .toJson(QJsonDocument::Compact);
+            QByteArray reply
+                = QJsonDocument(QJsonObject {{"CMD", "ReMachineID"}, {"MachineID", id}}).toJson(QJsonDocument::Compact);
             if (faults.remove("idflip")) {
                 // The ID's last two characters, before its closing quote.
                 const int end = reply.lastIndexOf('"');
