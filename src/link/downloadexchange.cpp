@@ -169,121 +169,108 @@ bool DownloadExchange::countStored(const QString& machineid, int& count)
     return m_indexdb.countByMachineidAll(filter, count);
 }
 
-void DownloadExchange::awaitRow(int row)
-{
-    m_awaitedRow = row;
-    m_damagedCame = false;
-    m_unusableCame = false;
-    m_unusableText.clear();
-    if (row > 0 && row != m_failingRow) {
-        m_failingRow = row;
-        m_lineFaults = 0;
-        m_unusableTexts.clear();
-        m_copies.clear();
-    }
-}
-
 void DownloadExchange::startReplyTimer(int ms)
 {
-    m_waitingAfterDamage = false;
     m_replyTimer->start(ms);
 }
 
-void DownloadExchange::waitAfterDamage()
+void DownloadExchange::act(RowAttempt::Step step)
 {
-    // One short wait per request: frames that keep coming do not put the
-    // question off, and cannot each ask again.
-    if (m_waitingAfterDamage && m_replyTimer->isActive())
+    switch (step) {
+    case RowAttempt::WaitShort:
+        // Long enough for the rest of a write already on its way; the row's
+        // attempts start it once per request, so frames that keep coming do
+        // not put the question off.
+        m_replyTimer->start(qMin(int(DamagedReplyWait), m_replyMs));
         return;
-    m_waitingAfterDamage = true;
-    m_replyTimer->start(qMin(int(DamagedReplyWait), m_replyMs));
+    case RowAttempt::Acknowledge:
+        acknowledgeRepeat();
+        return;
+    case RowAttempt::AskAgain:
+        m_replyTimer->stop();
+        qDebug() << "核对记录，重新请求:" << m_attempt.row();
+        askAgain();
+        return;
+    case RowAttempt::GiveUp:
+        qDebug() << "记录多次未能完整收到，停止下载:" << m_attempt.row();
+        giveUp();
+        return;
+    case RowAttempt::Ignore:
+    case RowAttempt::AskWho:
+    case RowAttempt::Take:
+    case RowAttempt::PassOver:
+    case RowAttempt::Reopen:
+        return;
+    }
 }
 
-bool DownloadExchange::lineFault(int row)
+void DownloadExchange::acknowledgeRepeat()
 {
-    if (++m_lineFaults < MaxLineFaults)
-        return false;
-    qDebug() << "记录多次未能完整收到，停止下载:" << row;
-    giveUp();
-    return true;
-}
-
-void DownloadExchange::unusableFrame(const QString& text, bool waitShort)
-{
-    m_unusableCame = true;
-    m_unusableText = text;
-    if (waitShort)
-        waitAfterDamage();
-}
-
-void DownloadExchange::rowTaken(const QString& text)
-{
-    m_lastTaken = text;
-    m_failingRow = 0;
-    m_lineFaults = 0;
-    m_unusableTexts.clear();
-    m_copies.clear();
+    // The analyzer did not see the acknowledgement of the record before (or
+    // the line doubled its frame): acknowledging it again moves on an
+    // analyzer that waits for it, and what it sends next is checked as any
+    // reply. Asking for the awaited row instead would never move on one
+    // that answers nothing until it is acknowledged.
+    qDebug() << "收到上一条记录的重复，再次确认:" << m_attempt.awaited();
+    send(acknowledgement());
+    if (m_attempt.awaited() > 0) {
+        m_attempt.ask(m_attempt.awaited());
+        startReplyTimer(m_replyMs);
+    }
 }
 
 bool DownloadExchange::handleRecordTimeout()
 {
-    const int row = m_awaitedRow;
-    const bool damaged = m_damagedCame;
-    const bool unusable = m_unusableCame;
-    const QString text = m_unusableText;
-    m_waitingAfterDamage = false;
-    awaitRow(0);
-    if (row <= 0 || !acceptsReplies())
-        return false;
+    const int row = m_attempt.awaited();
+    const QString text = m_attempt.unusableText();
     // A port gone with its device is no fault of one record: the reopen
     // below finds it gone and says so.
-    if (!m_link->isPortOpen())
+    if (row <= 0 || !acceptsReplies() || !m_link->isPortOpen()) {
+        m_attempt.pause();
         return false;
-    if (damaged) {
-        m_lineDamaged = true;
-        qDebug() << "记录未完整收到，重新请求:" << row << m_lineFaults + 1;
-        if (lineFault(row))
-            return true;
+    }
+    switch (m_attempt.timedOut()) {
+    case RowAttempt::AskAgain:
+        qDebug() << "记录未能使用，重新请求:" << row << m_attempt.lineFaults();
         askAgain();
         return true;
-    }
-    if (unusable) {
-        const int times = ++m_unusableTexts[text];
-        if (times >= MaxRecordTries) {
-            passOver(row, text);
-            return true;
-        }
-        // Another text than before for the same record: the line changed
-        // one of them.
-        if (times == 1 && m_unusableTexts.size() > 1) {
-            m_lineDamaged = true;
-            if (lineFault(row))
-                return true;
-        }
-        qDebug() << "记录无法使用，重新请求:" << row << times;
-        askAgain();
+    case RowAttempt::PassOver:
+        passOver(row, text);
         return true;
+    case RowAttempt::AskWho:
+        // The analyzer's own record, or another analyzer on the line after a
+        // hang-up: its machine ID tells, and the count that follows asks for
+        // the row again of whichever analyzer it is.
+        qDebug() << "记录来自另一台仪器，询问机器号:" << row;
+        m_link->ClearLeaveData();
+        askMachineId();
+        startReplyTimer(m_replyMs);
+        return true;
+    case RowAttempt::GiveUp:
+        qDebug() << "记录多次未能完整收到，停止下载:" << row;
+        giveUp();
+        return true;
+    default:
+        // Nothing came: the port is reopened and the analyzer asked who it is.
+        return false;
     }
-    // Nothing came: the port is reopened and the analyzer asked who it is.
-    m_lineDamaged = true;
-    return lineFault(row);
 }
 
 void DownloadExchange::askAgain()
 {
     // What is left of a damaged frame would swallow the reply asked for now.
     m_link->ClearLeaveData();
-    receiveresultSize(analyzerRows());
+    requestRows(analyzerRows(), true);
     // The batch that would have ended the download (and shown its last
     // record) was the one lost: nothing is asked for any more, so the list
     // takes what was stored now.
-    if (m_awaitedRow == 0 && !m_storeFailed && comOpen())
+    if (m_attempt.awaited() == 0 && !m_storeFailed && comOpen())
         emit listGrew();
 }
 
 void DownloadExchange::passOver(int row, const QString& text)
 {
-    rowTaken(QString());
+    m_attempt.taken(text);
     int stored = 0;
     if (!countStored(deviceId(), stored)) {
         stopOnStoreFailure();
@@ -306,7 +293,8 @@ void DownloadExchange::giveUp()
 {
     m_replyTimer->stop();
     m_countTimer->stop();
-    awaitRow(0);
+    m_attempt.pause();
+    m_idAwaited = false;
     m_countAwaited = false;
     m_link->stopCom();
     set(m_own.isComOpen, false);
@@ -334,7 +322,8 @@ void DownloadExchange::stopOnStoreFailure()
     m_replyTimer->stop();
     m_countTimer->stop();
     m_storeFailed = true;
-    awaitRow(0);
+    m_attempt.pause();
+    m_idAwaited = false;
     m_countAwaited = false;
     qDebug() << "数据库读写失败，停止下载";
     // The records stored before the failure are listed.
@@ -358,6 +347,13 @@ void DownloadExchange::startReader()
 {
     m_link->startCom();
     m_link->start(QThread::InheritPriority);
+}
+
+void DownloadExchange::askMachineId()
+{
+    m_idAwaited = true;
+    send(machineIdRequest());
+    qDebug() << "发送指令:" << machineIdRequest();
 }
 
 void DownloadExchange::toggleConnection()
@@ -390,13 +386,13 @@ void DownloadExchange::toggleConnection()
     if (!comOpen())
         return;
 
-    // A new connection starts afresh: earlier time-outs and a store failure
-    // belong to the last one.
+    // A new connection starts afresh: earlier time-outs, a store failure and
+    // the machine IDs heard belong to the last one.
     set(m_own.countDisconnect, 0);
     m_storeFailed = false;
-    awaitRow(0);
-    rowTaken(QString());
-    m_lineDamaged = false;
+    m_attempt = RowAttempt();
+    m_idCopies.clear();
+    m_idFaults = 0;
     m_countAwaited = false;
     m_unreadableCounts = 0;
     m_passedOver.clear();
@@ -404,8 +400,7 @@ void DownloadExchange::toggleConnection()
     startReader();
     qDebug() << "串口在关闭状态，现在打开了" << port;
     m_link->ClearLeaveData();
-    send(machineIdRequest());
-    qDebug() << "发送指令:" << machineIdRequest();
+    askMachineId();
     startReplyTimer(m_firstReplyMs);
 }
 
@@ -414,10 +409,38 @@ void DownloadExchange::receivemachineid(const QString& id)
     if (!acceptsReplies())
         return;
     set(m_own.countDisconnect, 0);
-    awaitRow(0);
+    if (!m_idAwaited) {
+        // A copy still on its way, or the answer to a request asked once more.
+        qDebug() << "未请求的机器号:" << id;
+        return;
+    }
+    if (!m_idCopies.contains(id)) {
+        // One frame cannot vouch for the ID (two bit errors in one bit
+        // position pass the check byte, and a phantom device would take the
+        // records): asked again until two replies agree. A reply agreeing
+        // with none before is a fault of the line.
+        if (!m_idCopies.isEmpty() && ++m_idFaults >= MaxLineFaults) {
+            qDebug() << "机器号多次不一致，停止下载:" << m_idCopies << id;
+            giveUp();
+            return;
+        }
+        m_idCopies.append(id);
+        qDebug() << "核对机器号，重新请求:" << id;
+        m_link->ClearLeaveData();
+        askMachineId();
+        startReplyTimer(m_replyMs);
+        return;
+    }
+    m_idAwaited = false;
+    m_idFaults = 0;
+    // The ID taken agrees with itself: after a reopen in this connection one
+    // reply of it is enough.
+    m_idCopies = QStringList {id};
     // Another analyzer on the line: what failed belongs to the one before.
     if (id != deviceId())
-        rowTaken(QString());
+        m_attempt = RowAttempt();
+    else
+        m_attempt.pause();
 
     const HospitalSettings::Clinic clinic = HospitalSettings::readClinic();
     const QString& hospital = clinic.hospital;
@@ -439,7 +462,7 @@ void DownloadExchange::ResultSizeHandleTimeout()
 {
     m_countTimer->stop();
     startReplyTimer(m_replyMs);
-    awaitRow(0);
+    m_attempt.pause();
     m_countAwaited = true;
     send(countRequest(deviceId()));
     qDebug() << "超时！发送指令获取设备数据总数";
@@ -448,12 +471,17 @@ void DownloadExchange::ResultSizeHandleTimeout()
 void DownloadExchange::receiveresultSize(int size)
 {
     m_replyTimer->stop();
-    awaitRow(0);
+    m_attempt.pause();
     if (!acceptsReplies())
         return;
     m_countAwaited = false;
     m_unreadableCounts = 0;
+    requestRows(size, false);
+}
 
+void DownloadExchange::requestRows(int size, bool sameBatch)
+{
+    m_attempt.pause();
     int stored = 0;
     if (!countStored(deviceId(), stored)) {
         stopOnStoreFailure();
@@ -467,10 +495,13 @@ void DownloadExchange::receiveresultSize(int size)
         return;
     }
 
-    set(m_own.idTemp, qMin(first + BatchRows - 1, size));
+    // A row asked for again keeps the batch's end: its rows are still the
+    // batch's, and the list takes them when it ends.
+    if (!sameBatch || batchEnd() < first || batchEnd() > size)
+        set(m_own.idTemp, qMin(first + BatchRows - 1, size));
     m_countTimer->stop();
     startReplyTimer(m_replyMs);
-    awaitRow(first);
+    m_attempt.ask(first);
     const QByteArray request = batchRequest(deviceId(), first, batchEnd());
     send(request);
     qDebug() << "发送第3条命令：" << request;
@@ -487,22 +518,16 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data, const QString
     const int row = data.value(QStringLiteral("rowid")).toInt();
     const QString text
         = payload.isEmpty() ? QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)) : payload;
-    if (m_awaitedRow <= 0) {
-        // Nothing asks for a record now: a copy still on its way from a
-        // request before a reopen or a count.
-        qDebug() << "未请求的记录:" << row;
-        return;
-    }
-    if (row != m_awaitedRow && text == m_lastTaken) {
-        // The record just taken, once more: if nothing else comes, the
-        // analyzer sends it for the row asked for.
-        unusableFrame(text, false);
-        return;
-    }
-    if (row != m_awaitedRow || data.value(QStringLiteral("machineid")).toString() != deviceId()
-        || !isWholeRecord(data)) {
-        qDebug() << "记录不是所请求的记录:" << row << m_awaitedRow;
-        unusableFrame(text, true);
+    const int awaited = m_attempt.awaited();
+    const QString machineid = data.value(QStringLiteral("machineid")).toString();
+    if (awaited <= 0 || row != awaited || machineid != deviceId() || !isWholeRecord(data)) {
+        if (awaited <= 0 && !m_attempt.repeats(text))
+            // Nothing asks for a record now: a copy still on its way from a
+            // request before a reopen or a count.
+            qDebug() << "未请求的记录:" << row;
+        else if (!m_attempt.repeats(text))
+            qDebug() << "记录不是所请求的记录:" << row << awaited << machineid;
+        act(m_attempt.unusable(text, !machineid.isEmpty() && machineid != deviceId()));
         return;
     }
 
@@ -511,27 +536,20 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data, const QString
         stopOnStoreFailure();
         return;
     }
-    const bool next = row == stored + 1;
-    if (next && m_lineDamaged && !m_copies.contains(text)) {
-        // The line has damaged frames the check byte let through: the record
-        // is stored only when a second copy agrees with one before it.
-        m_replyTimer->stop();
-        if (m_copies.isEmpty()) {
-            m_lineFaults = 0; // a whole copy came: the line carries frames again
-        } else if (lineFault(row)) {
-            return;
-        }
-        m_copies.append(text);
-        qDebug() << "核对记录，重新请求:" << row;
-        askAgain();
-        return;
-    }
+    const RowAttempt::Step step = m_attempt.record(text, row == stored + 1);
+    if (step == RowAttempt::Take)
+        take(row, data, text, stored);
+    else
+        act(step);
+}
 
+void DownloadExchange::take(int row, const QJsonObject& data, const QString& text, int stored)
+{
     m_replyTimer->stop();
-    rowTaken(text);
+    m_attempt.taken(text);
     if (row < batchEnd()) {
         startReplyTimer(m_replyMs);
-        awaitRow(row + 1);
+        m_attempt.ask(row + 1);
         qDebug() << "定时器启动" << row;
         send(acknowledgement());
     } else {
@@ -544,7 +562,7 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data, const QString
     }
 
     qDebug() << row << "******" << stored + 1 << "***" << deviceId();
-    if (!next)
+    if (row != stored + 1)
         return;
     if (!m_indexdb.insert(recordFromReply(data)))
         stopOnStoreFailure();
@@ -554,12 +572,12 @@ void DownloadExchange::receiveunreadable(const QString& text)
 {
     if (!acceptsReplies())
         return;
-    if (m_awaitedRow > 0) {
+    if (m_attempt.awaited() > 0 || m_attempt.repeats(text)) {
         // Most likely the awaited record; the analyzer now waits for an
         // acknowledgement that does not come, and the short wait asks again
         // or passes the record over.
-        qDebug() << "记录无法读取:" << m_awaitedRow;
-        unusableFrame(text, true);
+        qDebug() << "记录无法读取:" << m_attempt.awaited();
+        act(m_attempt.unusable(text));
     } else if (m_countAwaited) {
         // A count that is no count cannot be downloaded against; asking again
         // gives the same.
@@ -575,11 +593,7 @@ void DownloadExchange::receivedamaged()
 {
     if (!acceptsReplies())
         return;
-    m_lineDamaged = true;
-    if (m_awaitedRow <= 0)
-        return;
-    m_damagedCame = true;
-    waitAfterDamage();
+    act(m_attempt.damaged());
 }
 
 void DownloadExchange::CmdHandleTimeout()
@@ -611,8 +625,7 @@ void DownloadExchange::CmdHandleTimeout()
         qDebug() << "串口现在打开了" << port;
         m_link->ClearLeaveData();
         set(m_own.countDisconnect, reopens() + 1);
-        send(machineIdRequest());
-        qDebug() << "发送指令:" << machineIdRequest();
+        askMachineId();
         startReplyTimer(m_replyMs);
         return;
     }
@@ -636,7 +649,8 @@ void DownloadExchange::portLost()
 void DownloadExchange::stop()
 {
     m_replyTimer->stop();
-    awaitRow(0);
+    m_attempt.pause();
+    m_idAwaited = false;
     m_countAwaited = false;
     m_countTimer->stop();
     set(m_own.isComOpen, false);
@@ -653,5 +667,5 @@ void DownloadExchange::requestMachineId()
     if (!m_link->isRunning())
         startReader();
     m_link->ClearLeaveData();
-    send(machineIdRequest());
+    askMachineId();
 }

@@ -2,6 +2,7 @@
 
 #include "indexdb.h"
 #include "portinfo.h"
+#include "rowattempt.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -32,15 +33,19 @@ class QTimer;
 // without a machine-ID reply; that brings back an analyzer that restarted or
 // a cable put back, and finds out which analyzer is on the line now.
 //
+// Every record, from the first of every connect on, and the machine ID are
+// taken only when two whole frames of them agree byte for byte: the check
+// byte is a plain XOR, so two bit errors in one bit position pass it, and
+// damage cannot be known before it shows. A clean line so asks for every
+// record twice. What one row's replies mean (damage, unusable texts, copies,
+// the record before coming again) is decided by RowAttempt; the exchange
+// sends, times and stores.
+//
 // What the line delivers damaged (a wrong check byte, stray bytes) is asked
-// for again as soon as it is seen. The check byte is a plain XOR, so two bit
-// errors in one bit position pass it: once the line has shown damage, a
-// record is stored only when two whole frames of it agree byte for byte,
-// and a record without the members every record has, or with a test time
-// that cannot be read, is the line's fault too. None of this ever passes a
-// record over; when one record fails on the line MaxLineFaults times in a
-// row the download stops with the disconnect warning, and the next connect
-// asks for it again.
+// for again as soon as it is seen. None of this ever passes a record over;
+// when one record fails on the line MaxLineFaults times in a row the
+// download stops with the disconnect warning, and the next connect asks for
+// it again.
 //
 // A whole frame that is no usable record of the row asked for (no JSON, no
 // usable "rowid", another row, another machine ID or none) is asked for
@@ -75,10 +80,10 @@ public:
     // Whole replies of one record with the same unusable text; after the
     // last of them the record is passed over. Also the record-count replies
     // that are no count, in a row, after which the download stops.
-    static constexpr int MaxRecordTries = 3;
-    // Requests for one record lost on the line in a row, after which the
-    // download stops.
-    static constexpr int MaxLineFaults = 10;
+    static constexpr int MaxRecordTries = RowAttempt::MaxRecordTries;
+    // Requests for one record (or for the machine ID) lost on the line in a
+    // row, after which the download stops.
+    static constexpr int MaxLineFaults = RowAttempt::MaxLineFaults;
     // Milliseconds the exchange waits after a damaged or unusable frame
     // before asking again: long enough for the rest of a write already on
     // its way (two reads of the link), far shorter than a reply time-out.
@@ -200,29 +205,31 @@ private:
         emit stateChanged();
     }
     bool countStored(const QString& machineid, int& count);
-    // The reply timer now waits for record `row` (0: for something else).
-    void awaitRow(int row);
-    // The reply timer, and whether it runs the short wait after damage.
     void startReplyTimer(int ms);
-    void waitAfterDamage();
+    // Does what the row's attempts ask for after a reply.
+    void act(RowAttempt::Step step);
     // The awaited record's reply timed out: asks for it again, passes it
     // over or stops. False when the line stayed silent (or no record was
     // awaited): the port is then reopened.
     bool handleRecordTimeout();
-    // One more fault of the line for the awaited record; true when that was
-    // the last one allowed and the download stopped.
-    bool lineFault(int row);
-    // A whole frame that is no usable record of the awaited row.
-    void unusableFrame(const QString& text, bool waitShort);
-    // The awaited record was taken: its failures are forgotten.
-    void rowTaken(const QString& text);
+    // The awaited record came whole and readable, and may be taken: it is
+    // acknowledged (or the next batch asked for), and stored when it is the
+    // device's next row after the `stored` ones.
+    void take(int row, const QJsonObject& record, const QString& text, int stored);
     // Stores the awaited record as passed over and asks for the next.
     void passOver(int row, const QString& text);
+    // The analyzer sent the record before again: acknowledged once more.
+    void acknowledgeRepeat();
+    // Asks the analyzer for its machine ID; its reply is awaited.
+    void askMachineId();
     // The download cannot go on: the reader ends, the port closes, the
     // button offers to reconnect and the window warns.
     void giveUp();
-    // Asks for the device's next row after a lost or passed-over reply.
+    // Asks for the device's next row again, within the batch under way.
     void askAgain();
+    // Asks for the device's rows from the next one the store lacks, of an
+    // analyzer holding `size`; a new batch unless `sameBatch`.
+    void requestRows(int size, bool sameBatch);
     // Names the rows passed over since the last time, if any.
     void reportPassedOver();
     void stopOnStoreFailure();
@@ -238,29 +245,15 @@ private:
     Indexdb m_indexdb;
 
     bool m_storeFailed = false;
-    // The record the running reply timer waits for (0: it waits for
-    // something else), and what came for it since it was asked for: a
-    // damaged frame, a whole frame that is no usable record of it.
-    int m_awaitedRow = 0;
-    bool m_damagedCame = false;
-    bool m_unusableCame = false;
-    QString m_unusableText;
-    // The reply timer runs the short wait after damage.
-    bool m_waitingAfterDamage = false;
-    // The line has damaged a frame, or stayed silent, since the connection
-    // began: records are stored only when two whole frames agree.
-    bool m_lineDamaged = false;
-    // The record whose requests are under way or failed lately, with its
-    // faults of the line in a row, the unusable texts that came for it (and
-    // how often each), and its readable copies not yet agreed on. Forgotten
-    // when it is taken, on another device, or at a new connection.
-    int m_failingRow = 0;
-    int m_lineFaults = 0;
-    QHash<QString, int> m_unusableTexts;
-    QStringList m_copies;
-    // The payload of the record taken last: the same frame again is a copy
-    // still on its way, no answer to what is asked now.
-    QString m_lastTaken;
+    // The attempts at the row asked for (or last asked for), and the record
+    // taken just before it. Begun afresh at a connect and for another device.
+    RowAttempt m_attempt;
+    // A machine-ID reply is awaited; the IDs that came for it in this
+    // connection, the one taken last among them; and the replies in a row
+    // that agreed with none before.
+    bool m_idAwaited = false;
+    QStringList m_idCopies;
+    int m_idFaults = 0;
     // A record count is awaited, and the unreadable count replies in a row.
     bool m_countAwaited = false;
     int m_unreadableCounts = 0;

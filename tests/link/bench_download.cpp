@@ -1,11 +1,15 @@
 // Download speed from the simulated analyzer over a pty: records of 23 items
 // into a store that is empty, then into one already holding the device's
-// first 100,000 records. The exchange polls every 100 ms and acknowledges
-// one record at a time, so 10 records/s is its ceiling.
+// first 100,000 records. The exchange polls every 100 ms and takes a record
+// on two agreeing copies, asking for each twice, so 5 records/s is its
+// ceiling.
 //
 // Needs the pty peer (scripts/peers/pty.sh start; source $VCD_PEER_ENV).
 // Usage: bench_download [records, default 1000] [stored, default 100000]
 //        [simulator options, e.g. --corrupt 3 for a line damaging every third reply]
+// A download that stops with the disconnect warning (a record failed on the
+// line ten times in a row) is connected again at once, as the warning asks
+// the user to; the time counts.
 #include "database.h"
 #include "downloadexchange.h"
 #include "downloadrig.h"
@@ -64,15 +68,22 @@ bool run(const QString& near, const QString& far, int records, int stored, const
     QObject::connect(&link, &PcComData::sendunreadable, &exchange, &DownloadExchange::receiveunreadable);
     QObject::connect(&link, &PcComData::senddamaged, &exchange, &DownloadExchange::receivedamaged);
 
+    int warnings = 0;
+    QObject::connect(&exchange, &DownloadExchange::warning, [&warnings] { ++warnings; });
     const int target = stored + records;
     QElapsedTimer t;
     t.start();
     exchange.toggleConnection();
+    int reconnects = 0;
     QElapsedTimer firstRow;
     int lastPrinted = stored;
     qint64 lastAt = 0;
-    while (storedCount() < target && t.elapsed() < qint64(records) * 400 + 20000) {
+    while (storedCount() < target && t.elapsed() < qint64(records) * 5000 + 20000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (warnings > reconnects && !exchange.isComOpen()) {
+            ++reconnects;
+            exchange.toggleConnection();
+        }
         const int now = storedCount();
         if (now >= lastPrinted + records / 4 && now > stored) {
             const qint64 at = t.elapsed();
@@ -90,9 +101,9 @@ bool run(const QString& near, const QString& far, int records, int stored, const
     DataBase::Instance()->closeDatabase();
 
     const double rate = got * 1000.0 / double(ms);
-    std::printf("store holding %d records: %d of %d records in %.1f s = %.2f records/s, %.1f%% of the 10 records/s "
-                "ceiling\n",
-        stored, got, records, ms / 1000.0, rate, rate * 10.0);
+    std::printf("store holding %d records: %d of %d records in %.1f s = %.2f records/s, %.1f%% of the 5 records/s "
+                "ceiling, %d reconnects\n",
+        stored, got, records, ms / 1000.0, rate, rate * 20.0, reconnects);
     std::fflush(stdout);
     return got == records;
 }
@@ -112,8 +123,10 @@ int main(int argc, char* argv[])
     }
     if (qEnvironmentVariableIsEmpty("VCD_BIN_DIR"))
         qputenv("VCD_BIN_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
-    // The exchange logs every row; keep the console to the figures.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // The exchange logs every row; keep the console to the figures (unless
+    // VCD_BENCH_LOG asks for the log, to see where a run stalls).
+    if (qEnvironmentVariableIsEmpty("VCD_BENCH_LOG"))
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QStringList damage;
     for (int i = 3; i < argc; ++i)
         damage << QString::fromLocal8Bit(argv[i]);

@@ -3,6 +3,7 @@
 // Shared pieces of the download tests: the simulated analyzer on a pty's far
 // end (its received requests collected), and the records of a store on disk.
 
+#include "downloadexchange.h"
 #include "indexdb.h"
 
 #include <QElapsedTimer>
@@ -78,10 +79,18 @@ public:
     {
         while (m_proc.canReadLine()) {
             const QByteArray line = m_proc.readLine().trimmed();
+            m_lines << QString::fromUtf8(line);
             if (line.startsWith("REQ "))
                 m_requests << QString::fromUtf8(line.mid(4));
         }
         return m_requests;
+    }
+    // How many lines of the simulator's output so far are `line`
+    // ("BADCHECK", "RESENT 5", ...).
+    int said(const QString& line)
+    {
+        requests();
+        return m_lines.count(line);
     }
     // Requests other than the acknowledgement.
     QStringList commands()
@@ -98,6 +107,7 @@ public:
 private:
     QProcess m_proc;
     QStringList m_requests;
+    QStringList m_lines;
 };
 
 inline QString machineIdRequest()
@@ -115,6 +125,52 @@ inline QString count(const QString& id)
 inline QString batch(const QString& id, int a, int b)
 {
     return QString(R"({"CMD":"ResultQuery","MachineID":"%1","IDStart":%2,"IDEnd":%3})").arg(id).arg(a).arg(b);
+}
+
+// The requests other than the acknowledgement in short: "id" for the machine
+// ID, "first" and "count" for the two count requests, "a-b" for a batch of
+// rows a to b, the request itself for anything else.
+inline QString shortRequests(const QStringList& commands)
+{
+    QStringList out;
+    for (const QString& c : commands) {
+        const QJsonObject o = QJsonDocument::fromJson(c.toUtf8()).object();
+        if (o.value("CMD") == "MachineID")
+            out << "id";
+        else if (o.value("receivemachineidCMD") == "ResultSize")
+            out << "first";
+        else if (o.value("CMD") == "ResultSize")
+            out << "count";
+        else if (o.value("CMD") == "ResultQuery")
+            out << QString("%1-%2").arg(o.value("IDStart").toInt()).arg(o.value("IDEnd").toInt());
+        else if (o.value("CMD") != "SimControl")
+            out << c;
+    }
+    return out.join(' ');
+}
+
+// The batch requests of a clean download of rows from..to into a store that
+// holds the rows before `from`, in short (shortRequests): each batch, and
+// every row new to the store asked for once more within its batch, the
+// second copy of it that the store takes it on.
+inline QString cleanBatches(int from, int to)
+{
+    QStringList out;
+    int first = from;
+    bool overlap = false; // a later batch starts with the row that ended the one before
+    while (first <= to) {
+        const int end = qMin(first + DownloadExchange::BatchRows - 1, to);
+        out << QString("%1-%2").arg(first).arg(end);
+        for (int row = overlap ? first + 1 : first; row <= end; ++row)
+            out << QString("%1-%2").arg(row).arg(end);
+        if (end == to) {
+            out << QString("%1-%1").arg(to);
+            break;
+        }
+        first = end;
+        overlap = true;
+    }
+    return out.join(' ');
 }
 
 // Rows of the store of one device (whatever their state): panelindex, which

@@ -139,10 +139,9 @@ void TestDownload::downloadThroughTheWindow()
     QCOMPARE(okButton(*w)->text(), QString("断开连接"));
 
     QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 250, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(sim.commands().size(), 6, 5000);
-    QCOMPARE(sim.commands(),
-        (QStringList {machineIdRequest(), firstCount("SIM-0001"), batch("SIM-0001", 1, 100),
-            batch("SIM-0001", 100, 199), batch("SIM-0001", 199, 250), batch("SIM-0001", 250, 250)}));
+    // The machine ID and every record taken on two agreeing replies.
+    const QString expected = "id id first " + cleanBatches(1, 250);
+    QTRY_COMPARE_WITH_TIMEOUT(shortRequests(sim.commands()), expected, 5000);
     QCOMPARE(fx.storeRows("SELECT COUNT(DISTINCT panelindex), MIN(panelindex), MAX(panelindex) FROM PanelChkResult "
                           "WHERE machineid = 'SIM-0001' AND state = 1 AND status = 1"),
         QStringList {"250|1|250"});
@@ -227,7 +226,11 @@ void TestDownload::silenceThenReconnect()
     QCOMPARE(answer.last().title, QString("警告"));
     QCOMPARE(answer.last().text, QString("串口已断开连接,请重新连接！"));
     QCOMPARE(okButton(*w)->text(), QString("重新连接"));
-    QCOMPARE(silent.commands(), QVector<QString>(DownloadExchange::MaxReopens, machineIdRequest()).toList());
+    // (A request for a row sent before the hang-up may reach it first.)
+    const QStringList asked = silent.commands();
+    QCOMPARE(asked.count(machineIdRequest()), DownloadExchange::MaxReopens);
+    QCOMPARE(asked.mid(asked.size() - DownloadExchange::MaxReopens),
+        QVector<QString>(DownloadExchange::MaxReopens, machineIdRequest()).toList());
     QVERIFY2(log.lines().size() < 200, qPrintable(QString::number(log.lines().size())));
     // The port is closed: it can be opened again from outside.
     QTRY_VERIFY_WITH_TIMEOUT(!PcComData::Instance()->isPortOpen(), 2000);

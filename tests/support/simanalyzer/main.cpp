@@ -20,7 +20,8 @@
 //   --offset K           generated records are rows K+1..K+N of K+N (rows up
 //                        to K are made when asked for), for an analyzer that
 //                        holds more than a test wants in memory
-//   --machineid ID       machine ID (default SIM-0001, or the file's)
+//   --machineid ID       machine ID (default SIM-0001, or the file's); {sent}
+//                        in it is the number of machine-ID replies so far
 //   --misbehave LIST     comma-separated faults, see below
 //   --pause MS           pause inside a split write (default 300)
 //   --corrupt N          every Nth reply frame goes out with one payload bit
@@ -33,6 +34,21 @@
 //                        same bit in two bytes, so its check byte is right
 //   --biterrors N        each bit of every reply frame flipped with a chance
 //                        of N in 100,000 (--seed S makes the run repeatable)
+//   --both               --biterrors hits the requests on their way in too
+//   --doubled N          the line delivers every Nth reply frame twice
+//   --loseack N[:K]      the Nth acknowledgement, and the K-1 frames after it
+//                        (default K 1), reach the analyzer damaged (BADCHECK)
+//   --resend MODE        a record not acknowledged is sent again:
+//                        answer  once a second until it is acknowledged,
+//                                answering requests meanwhile (a new record
+//                                request replaces it)
+//                        ignore  once a second until it is acknowledged,
+//                                ignoring every other request until then
+//                        once    once, a second later; requests answered
+//   --strictid           counts and records only for the analyzer's own
+//                        machine ID: another ID's count is 0, its records none
+// A raw record text (--records) may hold {sent}: the number of times that row
+// has been sent so far, for a record whose text changes on every send.
 // The control request {"CMD":"SimControl","Mode":"LIST"} replaces the faults
 // at run time (it is not answered).
 //
@@ -57,9 +73,22 @@
 //              in the same write by a header whose length promises 60,000
 //              bytes that never come
 //   close      the line is closed and the simulator exits
+//   chatter    once: the next record goes out damaged, and damaged copies of
+//              it follow every 50 ms until the next request arrives
+//   xorflip    once: the next record goes out with the lowest bit of two
+//              digits of its results changed (the same bit in two bytes, so
+//              its check byte is right, and the numbers other numbers)
+//   idflip     once: the next machine-ID reply goes out with the lowest bit
+//              of the ID's last two characters changed ("SIM0001" ->
+//              "SIM0010"), its check byte right
+//
+// A request that arrives in part is dropped after 200 ms without more bytes,
+// as an analyzer's receive time-out would.
 //
 // Standard output: "READY" once the line is open, "REQ <payload>" for every
-// frame received, "BADCHECK" for a received frame with a wrong check byte.
+// frame received, "BADCHECK" for a received frame with a wrong check byte,
+// "IGNORED <payload>" for a request --resend ignore left unanswered,
+// "RESENT <row>" for a record sent again unasked.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -71,6 +100,7 @@
 #include <QSet>
 #include <QRandomGenerator>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -133,6 +163,16 @@ QJsonObject generatedRecord(int row)
         {"summary", ""}, {"testresults", results}, {"zipname", QStringLiteral("r%1.zip").arg(row)}};
 }
 
+// The lowest bit of the bytes at two positions changed: the XOR of the
+// frame stays the same.
+void twinFlip(QByteArray& bytes, int a, int b)
+{
+    if (a < 0 || b < 0)
+        return;
+    bytes[a] = char(bytes.at(a) ^ 0x01);
+    bytes[b] = char(bytes.at(b) ^ 0x01);
+}
+
 class Analyzer
 {
 public:
@@ -147,25 +187,49 @@ public:
     int corruptEvery = 0;
     int strayEvery = 0;
     int bitErrors = 0; // per 100,000 bits
+    bool bitErrorsIn = false;
     int twinEvery = 0;
+    int doubledEvery = 0;
+    int loseAck = 0;    // the acknowledgement that is lost, counted from 1
+    int loseFrames = 1; // frames lost from it on
+    QString resend;     // answer, ignore, once, or empty
+    bool strictId = false;
     QRandomGenerator random {1};
+    QRandomGenerator randomIn {2};
 
     int total() const { return offset + int(records.size()); }
     QJsonObject recordOf(int row) const { return row > offset ? records.at(row - offset - 1) : generatedRecord(row); }
 
+    void start()
+    {
+        m_resendTimer.setInterval(1000);
+        QObject::connect(&m_resendTimer, &QTimer::timeout, [this] { resendPending(); });
+        m_idleTimer.setSingleShot(true);
+        m_idleTimer.setInterval(200);
+        QObject::connect(&m_idleTimer, &QTimer::timeout, [this] { m_in.clear(); });
+        m_chatterTimer.setInterval(50);
+        QObject::connect(&m_chatterTimer, &QTimer::timeout, [this] { write(m_chatter); });
+        QObject::connect(&port, &QSerialPort::readyRead, [this] { onReadyRead(); });
+    }
+
     void onReadyRead()
     {
-        m_in.append(port.readAll());
+        QByteArray data = port.readAll();
+        if (bitErrorsIn)
+            for (int bit = 0; bit < data.size() * 8; ++bit)
+                if (randomIn.bounded(100000u) < quint32(bitErrors))
+                    data[bit / 8] = char(data.at(bit / 8) ^ (1 << (bit % 8)));
+        m_in.append(data);
         for (;;) {
             const int at = m_in.indexOf(Header);
             if (at < 0) {
                 // Keep a possible header start.
                 m_in = m_in.right(3);
-                return;
+                break;
             }
             m_in.remove(0, at);
             if (m_in.size() < 8)
-                return;
+                break;
             const auto* u = reinterpret_cast<const uchar*>(m_in.constData());
             const quint32 n = quint32(u[4]) << 24 | quint32(u[5]) << 16 | quint32(u[6]) << 8 | u[7];
             if (n > 1024 * 1024) {
@@ -173,29 +237,62 @@ public:
                 continue;
             }
             if (quint32(m_in.size()) < 9 + n)
-                return;
+                break;
             const QByteArray frame = m_in.left(int(8 + n));
             const uchar ck = uchar(m_in.at(int(8 + n)));
             m_in.remove(0, int(9 + n));
-            if (xorOf(frame) != ck) {
+            const QByteArray payload = frame.mid(8);
+            if (xorOf(frame) != ck || lost(payload)) {
                 say("BADCHECK");
                 continue;
             }
-            const QByteArray payload = frame.mid(8);
             say("REQ " + payload);
             handle(payload);
         }
+        if (m_in.isEmpty())
+            m_idleTimer.stop();
+        else
+            m_idleTimer.start();
     }
 
 private:
     QByteArray m_in;
     int m_sent = 0; // reply frames so far
+    int m_ids = 0;  // machine-ID replies so far
+    int m_acks = 0; // acknowledgements received so far
+    int m_lost = 0; // frames still to lose
     int m_next = 0; // next row of the running range, 0 when none
     int m_end = 0;
+    QHash<int, int> m_sends; // row -> times sent
+    // The record sent and not yet acknowledged (--resend), and whether it
+    // is sent again once more only.
+    int m_pendingRow = 0;
+    QByteArray m_pending;
+    bool m_resendOnce = false;
+    QTimer m_resendTimer;
+    QTimer m_idleTimer;
+    QByteArray m_chatter;
+    QTimer m_chatterTimer;
+
+    // Whether the line loses this received frame (--loseack).
+    bool lost(const QByteArray& payload)
+    {
+        if (m_lost > 0) {
+            --m_lost;
+            return true;
+        }
+        if (payload == "**AA##" && loseAck > 0 && ++m_acks == loseAck) {
+            m_lost = loseFrames - 1;
+            return true;
+        }
+        return false;
+    }
 
     void handle(const QByteArray& payload)
     {
+        m_chatterTimer.stop();
         if (payload == "**AA##") {
+            clearPending();
             if (m_next > 0 && m_next <= m_end)
                 sendRow(m_next);
             return;
@@ -206,24 +303,42 @@ private:
             faults.clear();
             for (const QString& f : req.value("Mode").toString().split(',', Qt::SkipEmptyParts))
                 faults.insert(f.trimmed());
-        } else if (cmd == "MachineID") {
-            reply(QJsonObject {{"CMD", "ReMachineID"}, {"MachineID", machineId}});
+            return;
+        }
+        if (resend == "ignore" && m_pendingRow > 0) {
+            say("IGNORED " + payload);
+            return;
+        }
+        const bool ours = !strictId || req.value("MachineID").toString() == machineId;
+        if (cmd == "MachineID") {
+            QString id = machineId;
+            id.replace("{sent}", QString::number(++m_ids));
+            QByteArray reply
+                = QJsonDocument(QJsonObject {{"CMD", "ReMachineID"}, {"MachineID", id}}).toJson(QJsonDocument::Compact);
+            if (faults.remove("idflip")) {
+                // The ID's last two characters, before its closing quote.
+                const int end = reply.lastIndexOf('"');
+                twinFlip(reply, end - 2, end - 1);
+            }
+            send(reply);
         } else if (cmd == "ResultSize") {
-            replySize();
+            replySize(ours);
         } else if (req.value("receivemachineidCMD").toString() == "ResultSize") {
             if (!faults.contains("nofirstsize"))
-                replySize();
+                replySize(ours);
         } else if (cmd == "ResultQuery") {
             m_next = qMax(1, req.value("IDStart").toInt());
-            m_end = qMin(total(), req.value("IDEnd").toInt());
+            m_end = ours ? qMin(total(), req.value("IDEnd").toInt()) : 0;
             if (m_next <= m_end)
                 sendRow(m_next);
         }
     }
 
-    void replySize()
+    void replySize(bool ours)
     {
-        if (rawSize.isEmpty())
+        if (!ours)
+            reply(QJsonObject {{"CMD", "ReResultSize"}, {"ResultSize", 0}});
+        else if (rawSize.isEmpty())
             reply(sizeReply());
         else
             send(R"({"CMD":"ReResultSize","ResultSize":)" + rawSize + "}");
@@ -233,6 +348,7 @@ private:
 
     void sendRow(int row)
     {
+        const int sends = ++m_sends[row];
         if (faults.remove("openframe")) {
             QJsonObject rec = recordOf(row);
             rec.insert("CMD", "ReResultQuery");
@@ -252,21 +368,73 @@ private:
             reply(stray);
             return;
         }
+        QByteArray payload;
         if (rawRows.contains(row)) {
-            ++m_next;
-            send(rawRows.value(row));
+            payload = rawRows.value(row);
+            payload.replace("{sent}", QByteArray::number(sends));
+        } else {
+            QJsonObject rec = recordOf(row);
+            rec.insert("CMD", "ReResultQuery");
+            if (!rec.contains("rowid"))
+                rec.insert("rowid", row);
+            if (!rec.contains("MachineID"))
+                rec.insert("MachineID", machineId);
+            payload = QJsonDocument(rec).toJson(QJsonDocument::Compact);
+        }
+        ++m_next;
+        sendRecord(payload);
+        if (faults.contains("repeat"))
+            sendRecord(payload);
+        if (!resend.isEmpty()) {
+            m_pendingRow = row;
+            m_pending = payload;
+            m_resendOnce = resend == "once";
+            m_resendTimer.start();
+        }
+    }
+
+    void clearPending()
+    {
+        m_pendingRow = 0;
+        m_pending.clear();
+        m_resendTimer.stop();
+    }
+
+    void resendPending()
+    {
+        if (m_pendingRow <= 0)
+            return;
+        say("RESENT " + QByteArray::number(m_pendingRow));
+        sendRecord(m_pending);
+        if (m_resendOnce)
+            clearPending();
+    }
+
+    void sendRecord(QByteArray payload)
+    {
+        if (faults.remove("xorflip")) {
+            // Two digits of the results that follow a digit or a point, so
+            // the numbers stay numbers, only other ones.
+            QVector<int> at;
+            const int results = payload.indexOf("\"testresults\"");
+            for (int i = qMax(results, 1); results >= 0 && i < payload.size() && at.size() < 2; ++i) {
+                const char c = payload.at(i);
+                const char before = payload.at(i - 1);
+                if (c >= '0' && c <= '9' && ((before >= '0' && before <= '9') || before == '.'))
+                    at << i;
+            }
+            if (at.size() == 2)
+                twinFlip(payload, at[0], at[1]);
+        }
+        if (faults.remove("chatter")) {
+            QByteArray frame = damaged(frameOf(payload));
+            frame[8 + (frame.size() - 9) / 2] = char(frame.at(8 + (frame.size() - 9) / 2) ^ 0x04);
+            m_chatter = frame;
+            write(frame);
+            m_chatterTimer.start();
             return;
         }
-        QJsonObject rec = recordOf(row);
-        rec.insert("CMD", "ReResultQuery");
-        if (!rec.contains("rowid"))
-            rec.insert("rowid", row);
-        if (!rec.contains("MachineID"))
-            rec.insert("MachineID", machineId);
-        ++m_next;
-        reply(rec);
-        if (faults.contains("repeat"))
-            reply(rec);
+        send(payload);
     }
 
     void write(const QByteArray& bytes)
@@ -304,6 +472,8 @@ private:
                 if (random.bounded(100000u) < quint32(bitErrors))
                     frame[bit / 8] = char(frame.at(bit / 8) ^ (1 << (bit % 8)));
         }
+        if (doubledEvery > 0 && m_sent % doubledEvery == 0)
+            frame += frame;
         return frame;
     }
 
@@ -373,6 +543,11 @@ int main(int argc, char* argv[])
     cli.addOption({"biterrors", "Bit errors per 100,000 bits.", "n"});
     cli.addOption({"twinflip", "Every Nth reply with two letters changed alike.", "n"});
     cli.addOption({"seed", "Seed of the bit errors.", "s"});
+    cli.addOption({"both", "Bit errors on the requests too."});
+    cli.addOption({"doubled", "Every Nth reply frame delivered twice.", "n"});
+    cli.addOption({"loseack", "The Nth acknowledgement (and K-1 frames after it) lost.", "n[:k]"});
+    cli.addOption({"resend", "Records not acknowledged sent again: answer, ignore or once.", "mode"});
+    cli.addOption({"strictid", "Counts and records only for the analyzer's own ID."});
     cli.process(app);
     if (!cli.isSet("port")) {
         std::fprintf(stderr, "simanalyzer: --port is required\n");
@@ -413,8 +588,21 @@ int main(int argc, char* argv[])
     sim.strayEvery = cli.value("stray").toInt();
     sim.bitErrors = cli.value("biterrors").toInt();
     sim.twinEvery = cli.value("twinflip").toInt();
-    if (cli.isSet("seed"))
+    if (cli.isSet("seed")) {
         sim.random.seed(cli.value("seed").toUInt());
+        sim.randomIn.seed(cli.value("seed").toUInt() + 7919);
+    }
+    sim.bitErrorsIn = cli.isSet("both");
+    sim.doubledEvery = cli.value("doubled").toInt();
+    const QStringList lose = cli.value("loseack").split(':');
+    sim.loseAck = lose.value(0).toInt();
+    sim.loseFrames = qMax(1, lose.value(1, "1").toInt());
+    sim.resend = cli.value("resend");
+    if (!sim.resend.isEmpty() && sim.resend != "answer" && sim.resend != "ignore" && sim.resend != "once") {
+        std::fprintf(stderr, "simanalyzer: --resend takes answer, ignore or once\n");
+        return 2;
+    }
+    sim.strictId = cli.isSet("strictid");
 
     sim.port.setPortName(cli.value("port"));
     sim.port.setBaudRate(115200);
@@ -429,7 +617,7 @@ int main(int argc, char* argv[])
     }
     // Bytes that waited in the line belong to an earlier session.
     sim.port.clear(QSerialPort::Input);
-    QObject::connect(&sim.port, &QSerialPort::readyRead, [&sim] { sim.onReadyRead(); });
+    sim.start();
     say("READY");
     return app.exec();
 }

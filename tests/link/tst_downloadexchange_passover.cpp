@@ -1,0 +1,354 @@
+// Records the analyzer itself sends unusable: asked for again, passed over
+// after three identical texts, kept in the store and named once.
+#include "exchangerig.h"
+#include "logcapture.h"
+
+#include <QtTest>
+
+using namespace ExchangeRig;
+class TestDownloadPassOver : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { fx.initTestCase(); }
+    void init() { fx.init(); }
+    void cleanup() { fx.cleanup(); }
+
+    void unreadableRecordPassedOver_data();
+    void unreadableRecordPassedOver();
+    void recordOfAnotherRow_data();
+    void recordOfAnotherRow();
+    void passedOverInsertRefused();
+    void passedOverRowsNamedOnce();
+    void passedOverTravelsWithTheStore();
+    void passedOverCountsLikeAnyRecord();
+    void recordCountThatIsNoCount();
+    void changingUnusableTextIsTheLine();
+
+private:
+    Fixture fx;
+};
+
+// A record that arrives whole and cannot be read is asked for again, then
+// passed over after three such replies: kept in the store as a record of its
+// device holding the text as received, and named once when the download
+// rests. The records after it download; the connection stays. A "rowid" as
+// a text holding a whole number is that number.
+void TestDownloadPassOver::unreadableRecordPassedOver_data()
+{
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QVector<int>>("rows");
+    QTest::addColumn<bool>("passedOver");
+
+    QJsonObject record = reply(3);
+    record.insert("CMD", "ReResultQuery");
+    record.insert("MachineID", "SIM-0001");
+    record.remove("machineid");
+    auto withRowid = [&record](const QString& rowid) {
+        QJsonObject r = record;
+        r.insert("rowid", "@");
+        return QString::fromUtf8(QJsonDocument(r).toJson(QJsonDocument::Compact)).replace(R"("@")", rowid);
+    };
+    QJsonObject noRowid = record;
+    noRowid.remove("rowid");
+
+    QTest::newRow("not JSON") << "garbage ]] not a record" << QVector<int> {1, 2, 0, 4, 5, 6} << true;
+    QTest::newRow("rowid missing") << QString::fromUtf8(QJsonDocument(noRowid).toJson(QJsonDocument::Compact))
+                                   << QVector<int> {1, 2, 0, 4, 5, 6} << true;
+    QTest::newRow("rowid NaN") << withRowid("NaN") << QVector<int> {1, 2, 0, 4, 5, 6} << true;
+    QTest::newRow("rowid a fraction") << withRowid("3.5") << QVector<int> {1, 2, 0, 4, 5, 6} << true;
+    QTest::newRow("rowid a text that is no number")
+        << withRowid(R"("three")") << QVector<int> {1, 2, 0, 4, 5, 6} << true;
+    QTest::newRow("rowid a text holding the number") << withRowid(R"("3")") << oneTo(6) << false;
+}
+
+void TestDownloadPassOver::unreadableRecordPassedOver()
+{
+    QFETCH(QString, sent);
+    QFETCH(QVector<int>, rows);
+    QFETCH(bool, passedOver);
+    QVERIFY(fx.dir->writeFile("records.json", recordsFile(6, {{3, sent}})));
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
+    Rig rig(fx.near);
+    rig.exchange.setReplyTimeouts(500, 500);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 6, 20000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QTest::qWait(200);
+
+    QCOMPARE(storedRows("SIM-0001"), rows);
+    const QString id = "SIM-0001";
+    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(rig.exchange.isComOpen());
+    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonDisconnect);
+    if (!passedOver) {
+        QCOMPARE(shortRequests(sim.commands()), "id id first " + cleanBatches(1, 6));
+        QVERIFY(skipped.isEmpty());
+        return;
+    }
+    // Row 3 asked for three times (after row 2's acknowledgement, then twice
+    // more), without a reopen; then the rows after it, each twice.
+    QCOMPARE(shortRequests(sim.commands()), "id id first 1-6 1-6 2-6 3-6 3-6 4-6 4-6 5-6 6-6 6-6");
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(skipped.at(0).at(0).value<QVector<int>>(), QVector<int> {3});
+
+    // The record passed over: its device's, listed, results as received,
+    // which no reader takes for a list of results; no test time.
+    QSqlQuery q(QSqlDatabase::database());
+    QVERIFY(q.exec("SELECT machineid, state, status, testresults, chkdatetime IS NULL, panelid FROM PanelChkResult "
+                   "WHERE panelindex = 0"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), id);
+    QCOMPARE(q.value(1).toInt(), 1);
+    QCOMPARE(q.value(2).toInt(), 1);
+    QCOMPARE(q.value(3).toString(), sent);
+    QVERIFY(!QJsonDocument::fromJson(sent.toUtf8()).isArray());
+    QVERIFY(q.value(4).toBool());
+    // Of no panel: panel 0 is the 22-test panel.
+    QCOMPARE(q.value(5).toInt(), -1);
+    QVERIFY(!q.next());
+}
+
+// A whole, readable record that is not the row asked for (another row,
+// another analyzer's, none's) is the analyzer's own fault when it comes
+// again byte for byte: after three the row is passed over with its text kept
+// and named, and the download goes on. A record of another machine ID makes
+// the exchange ask who is on the line each time: the same analyzer.
+void TestDownloadPassOver::recordOfAnotherRow_data()
+{
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("requests");
+    auto text = [](QJsonObject record) {
+        record.insert("CMD", "ReResultQuery");
+        if (!record.contains("MachineID"))
+            record.insert("MachineID", "SIM-0001");
+        record.remove("machineid");
+        return QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
+    };
+    QJsonObject row3 = reply(3);
+    auto with = [&](const char* key, const QJsonValue& value) {
+        QJsonObject r = row3;
+        r.insert(key, value);
+        return r;
+    };
+    // Row 3 asked for three times (after row 2's acknowledgement, then twice
+    // more); the rows after it each twice; nothing asked without end.
+    const QString askedThrice = "id id first 1-8 1-8 2-8 3-8 3-8 4-8 4-8 5-8 6-8 7-8 8-8 8-8";
+    QTest::newRow("row 3 sent as row 5") << text(with("rowid", 5)) << askedThrice;
+    QTest::newRow("row 3 sent as row 2") << text(with("rowid", 2)) << askedThrice;
+    QTest::newRow("row 3 sent as row 99") << text(with("rowid", 99)) << askedThrice;
+    QTest::newRow("row 3 of another analyzer")
+        << text(with("MachineID", "VET-00000012"))
+        << "id id first 1-8 1-8 2-8 id first 3-8 id first 3-8 4-8 4-8 5-8 6-8 7-8 8-8 8-8";
+    QJsonObject none = QJsonDocument::fromJson(text(row3).toUtf8()).object();
+    none.remove("MachineID");
+    QTest::newRow("row 3 of no analyzer")
+        << QString::fromUtf8(QJsonDocument(none).toJson(QJsonDocument::Compact)) << askedThrice;
+    QTest::newRow("row 3 without a test time") << text(with("chkdatetime", "20240102-99")) << askedThrice;
+}
+
+void TestDownloadPassOver::recordOfAnotherRow()
+{
+    QFETCH(QString, sent);
+    QFETCH(QString, requests);
+    QVERIFY(fx.dir->writeFile("records.json", recordsFile(8, {{3, sent}})));
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
+    Rig rig(fx.near);
+    rig.exchange.setReplyTimeouts(500, 500);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 8, 20000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QTest::qWait(200);
+
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 0, 4, 5, 6, 7, 8}));
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(skipped.at(0).at(0).value<QVector<int>>(), QVector<int> {3});
+    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(rig.exchange.isComOpen());
+    QCOMPARE(shortRequests(sim.commands()), requests);
+    QSqlQuery q(QSqlDatabase::database());
+    QVERIFY(q.exec("SELECT testresults FROM PanelChkResult WHERE panelindex = 0"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), sent);
+    QVERIFY(!q.next());
+    QVERIFY(q.exec("SELECT COUNT(*) FROM PanelChkResult WHERE machineid IS NULL OR machineid <> 'SIM-0001'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+}
+
+// The store refuses the record passed over: the download stops with the
+// store-failure warning and asks nothing more.
+void TestDownloadPassOver::passedOverInsertRefused()
+{
+    QSqlQuery trigger(QSqlDatabase::database());
+    QVERIFY2(trigger.exec("CREATE TRIGGER refuse BEFORE INSERT ON PanelChkResult WHEN NEW.panelindex = 0 "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+        qPrintable(trigger.lastError().text()));
+    QVERIFY(fx.dir->writeFile("records.json", recordsFile(6, {{3, "garbage ]] not a record"}})));
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
+    Rig rig(fx.near);
+    rig.exchange.setReplyTimeouts(400, 400);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 15000);
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnStoreFailed});
+    // No timer left to ask anything.
+    QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
+    // Nor does a reply that still comes: the analyzer answers a machine-ID
+    // request, and what the exchange would send on it goes out before a
+    // marker written once the reply has been handed on.
+    const QByteArray marker = control("");
+    rig.link.writeMyCom(marker);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.requests().contains(marker), 5000);
+    const QStringList before = sim.requests();
+    QSignalSpy ids(&rig.link, &PcComData::sendmachineid);
+    rig.link.writeMyCom(DownloadExchange::machineIdRequest());
+    QTRY_COMPARE_WITH_TIMEOUT(ids.size(), 1, 5000);
+    rig.link.writeMyCom(marker);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.requests().count(marker), 2, 5000);
+    QCOMPARE(sim.requests().mid(before.size()), (QStringList {machineIdRequest(), marker}));
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2}));
+}
+
+// Several rows passed over in one download are named in one message.
+void TestDownloadPassOver::passedOverRowsNamedOnce()
+{
+    QVERIFY(fx.dir->writeFile("records.json", recordsFile(5, {{2, "{broken"}, {4, "[also broken"}})));
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
+    Rig rig(fx.near);
+    rig.exchange.setReplyTimeouts(400, 400);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(skipped.size(), 1, 20000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QCOMPARE(skipped.at(0).at(0).value<QVector<int>>(), (QVector<int> {2, 4}));
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 0, 3, 0, 5}));
+    QTest::qWait(500);
+    QCOMPARE(skipped.size(), 1);
+}
+
+// The record passed over lives in the store: a copy of the store in a new
+// working folder (a backup restored into a new installation) goes on with
+// the analyzer's next record, nothing asked or stored twice.
+void TestDownloadPassOver::passedOverTravelsWithTheStore()
+{
+    const QByteArray garbage = "garbage ]] not a record";
+    QVERIFY(fx.dir->writeFile("records.json", recordsFile(6, {{3, garbage}})));
+    {
+        Simulator sim;
+        QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
+        Rig rig(fx.near);
+        rig.exchange.setReplyTimeouts(500, 500);
+        rig.exchange.toggleConnection();
+        QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 6, 20000);
+        QVERIFY(waitForRest(rig.exchange, 8000));
+    }
+    DataBase::Instance()->closeDatabase();
+    QFile store("database.db2");
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    const QByteArray copy = store.readAll();
+    store.close();
+
+    // A new installation: another working folder, nothing in it but the store.
+    fx.dir.reset();
+    fx.dir = std::make_unique<TestDir>();
+    QVERIFY(fx.dir->isValid());
+    QVERIFY(fx.dir->writeFile("database.db2", copy));
+    QVERIFY(DownloadExchange::selectSerialMode());
+    // The analyzer has tested once more since.
+    QVERIFY(fx.dir->writeFile("records.json", recordsFile(7, {{3, garbage}})));
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
+    Rig rig(fx.near);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 7, 10000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 0, 4, 5, 6, 7}));
+    QCOMPARE(shortRequests(sim.commands()), "id id first 7-7 7-7 7-7");
+    QVERIFY(skipped.isEmpty());
+    QVERIFY(rig.warnings.isEmpty());
+}
+
+// The count of stored records decides the next row whatever the records
+// hold: an analyzer that numbers again from 1 under the same ID gets its
+// rows beyond the count asked for, the one passed over counted as any; a
+// cleared store asks for every row again, the one passed over included.
+void TestDownloadPassOver::passedOverCountsLikeAnyRecord()
+{
+    QVERIFY(fx.dir->writeFile("records.json", recordsFile(4, {{3, "garbage ]] not a record"}})));
+    auto download = [this](int records, const QVector<int>& expected) {
+        Simulator sim;
+        QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
+        Rig rig(fx.near);
+        rig.exchange.setReplyTimeouts(500, 500);
+        rig.exchange.toggleConnection();
+        QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 20000);
+        QVERIFY(waitForRest(rig.exchange, 8000));
+        QCOMPARE(storedRows("SIM-0001"), expected);
+        QVERIFY(rig.warnings.isEmpty());
+    };
+    download(4, {1, 2, 0, 4});
+
+    // Numbering restarted: six readable records now.
+    QVERIFY(fx.dir->writeFile("records.json", recordsFile(6, {})));
+    download(6, {1, 2, 0, 4, 5, 6});
+
+    QSqlQuery clear(QSqlDatabase::database());
+    QVERIFY(clear.exec("DELETE FROM PanelChkResult"));
+    download(6, oneTo(6));
+}
+
+// A record count that is no count (Infinity) is not read as 0: after three
+// such replies the download stops with the disconnect warning.
+void TestDownloadPassOver::recordCountThatIsNoCount()
+{
+    QJsonObject file = QJsonDocument::fromJson(recordsFile(3, {})).object();
+    file.insert("ResultSize", "Infinity");
+    QVERIFY(fx.dir->writeFile("records.json", QJsonDocument(file).toJson()));
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
+    Rig rig(fx.near);
+    rig.exchange.setReplyTimeouts(500, 500);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 15000);
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
+    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
+    QVERIFY(!rig.exchange.isComOpen());
+    QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
+    // The machine ID confirmed at the connect; after the reopen one reply of
+    // it agrees with those before.
+    QCOMPARE(shortRequests(sim.commands()), "id id first count id first");
+    QVERIFY(storedRows("SIM-0001").isEmpty());
+}
+
+// A row whose unusable text changes every time it comes was changed on the
+// line, not sent so: it is never passed over, and after ten such replies in
+// a row the download stops with the disconnect warning, the rows before it
+// stored and listed.
+void TestDownloadPassOver::changingUnusableTextIsTheLine()
+{
+    QVERIFY(fx.dir->writeFile("records.json", recordsFile(5, {{3, "garbage {sent} ]] not a record"}})));
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
+    Rig rig(fx.near);
+    rig.exchange.setReplyTimeouts(500, 500);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 20000);
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
+    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
+    QCOMPARE(storedRows("SIM-0001"), oneTo(2));
+    QVERIFY(skipped.isEmpty());
+    // Row 3 asked for after row 2's acknowledgement, then once per fault
+    // but the last.
+    QCOMPARE(sim.commands().count(batch("SIM-0001", 3, 5)), DownloadExchange::MaxLineFaults);
+}
+
+QTEST_MAIN(TestDownloadPassOver)
+#include "tst_downloadexchange_passover.moc"

@@ -1,0 +1,141 @@
+// Records that come again: an analyzer that sends its record again because
+// its acknowledgement was lost, a line that delivers a frame twice, an
+// analyzer that answers a row with the record before. A copy of the record
+// just taken never stands for another row and never counts toward passing
+// one over; the analyzer moves on and no record is lost.
+#include "exchangerig.h"
+
+#include <QtTest>
+
+using namespace ExchangeRig;
+
+class TestDownloadRepeats : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { fx.initTestCase(); }
+    void init() { fx.init(); }
+    void cleanup() { fx.cleanup(); }
+
+    void lostAcknowledgement_data();
+    void lostAcknowledgement();
+    void doubledFrames_data();
+    void doubledFrames();
+    void copyOfRowBeforeStandsForNothing();
+
+private:
+    Fixture fx;
+};
+
+// The analyzer never sees the acknowledgement of row 5 (lost or damaged on
+// the way): whatever it does about it, every record is stored once, as
+// sent, none passed over, and the download goes on without a word.
+void TestDownloadRepeats::lostAcknowledgement_data()
+{
+    QTest::addColumn<QStringList>("analyzer");
+    QTest::newRow("sends it again each second, answering requests") << QStringList {"--resend", "answer"};
+    QTest::newRow("sends it again each second, ignoring requests until acknowledged")
+        << QStringList {"--resend", "ignore"};
+    QTest::newRow("sends it again once; the two requests after it lost too")
+        << QStringList {"--resend", "once", "--loseack", "5:3"};
+    QTest::newRow("never sends it again") << QStringList {};
+}
+
+void TestDownloadRepeats::lostAcknowledgement()
+{
+    QFETCH(QStringList, analyzer);
+    const int records = 8;
+    const int items = 20;
+    if (!analyzer.contains("--loseack"))
+        analyzer << "--loseack"
+                 << "5";
+    QVERIFY(fx.dir->writeFile("records.json", fullRecordsFile(records, items)));
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, QStringList {"--records", fx.dir->filePath("records.json")} + analyzer));
+    Rig rig(fx.near);
+    rig.link.setPassInterval(20);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 40000);
+    QVERIFY(waitForRest(rig.exchange, 10000));
+
+    QCOMPARE(storedRows("SIM-0001"), oneTo(records));
+    const QString differs = storedDiffersFromSent(records, items);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    QVERIFY(skipped.isEmpty());
+    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(rig.exchange.isComOpen());
+    // The acknowledgement was lost, and an analyzer that sends again did.
+    QVERIFY(sim.said("BADCHECK") >= 1);
+    if (analyzer.contains("--resend"))
+        QVERIFY(sim.said("RESENT 5") >= 1);
+}
+
+// A line that delivers frames twice costs nothing: no record passed over or
+// stored twice, no reopen, no warning.
+void TestDownloadRepeats::doubledFrames_data()
+{
+    QTest::addColumn<QString>("every");
+    QTest::newRow("every reply frame twice") << "1";
+    QTest::newRow("every second reply frame twice") << "2";
+    QTest::newRow("every third reply frame twice") << "3";
+}
+
+void TestDownloadRepeats::doubledFrames()
+{
+    QFETCH(QString, every);
+    const int records = 10;
+    const int items = 20;
+    QVERIFY(fx.dir->writeFile("records.json", fullRecordsFile(records, items)));
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json"), "--doubled", every}));
+    Rig rig(fx.near);
+    rig.link.setPassInterval(20);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    LogCapture log;
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 20000);
+    QVERIFY(waitForRest(rig.exchange, 10000));
+
+    QCOMPARE(storedRows("SIM-0001"), oneTo(records));
+    const QString differs = storedDiffersFromSent(records, items);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    QVERIFY(skipped.isEmpty());
+    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(!log.contains("重新打开串口"));
+    QCOMPARE(rig.exchange.countDisconnect(), 0);
+}
+
+// An analyzer that answers the request for row 3 with row 2 once more: the
+// copy of row 2 stands for nothing (it is acknowledged, and the analyzer
+// moves on), so row 3 is passed over on what else came for it, and every
+// other row is stored once.
+void TestDownloadRepeats::copyOfRowBeforeStandsForNothing()
+{
+    QJsonObject row2 = reply(2);
+    row2.insert("CMD", "ReResultQuery");
+    row2.insert("MachineID", "SIM-0001");
+    row2.remove("machineid");
+    const QString sent = QString::fromUtf8(QJsonDocument(row2).toJson(QJsonDocument::Compact));
+    QVERIFY(fx.dir->writeFile("records.json", recordsFile(8, {{2, sent}, {3, sent}})));
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
+    Rig rig(fx.near);
+    rig.exchange.setReplyTimeouts(500, 500);
+    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 8, 20000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 0, 4, 5, 6, 7, 8}));
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(skipped.at(0).at(0).value<QVector<int>>(), QVector<int> {3});
+    QSqlQuery q(QSqlDatabase::database());
+    QVERIFY(q.exec("SELECT testresults FROM PanelChkResult WHERE panelindex = 0"));
+    QVERIFY(q.next());
+    QVERIFY2(q.value(0).toString() != sent, "the copy of row 2 stood for row 3");
+    QVERIFY(rig.warnings.isEmpty());
+}
+
+QTEST_MAIN(TestDownloadRepeats)
+#include "tst_downloadexchange_repeats.moc"

@@ -1,0 +1,198 @@
+// The rules of one row's attempts, driven directly: what each reply, each
+// end of the reply timer and each step of the exchange lead to.
+#include "rowattempt.h"
+
+#include <QtTest>
+
+namespace {
+
+const char* stepName(RowAttempt::Step step)
+{
+    switch (step) {
+    case RowAttempt::Ignore:
+        return "ignore";
+    case RowAttempt::WaitShort:
+        return "short";
+    case RowAttempt::Acknowledge:
+        return "ack";
+    case RowAttempt::AskAgain:
+        return "again";
+    case RowAttempt::AskWho:
+        return "who";
+    case RowAttempt::Take:
+        return "take";
+    case RowAttempt::PassOver:
+        return "pass";
+    case RowAttempt::Reopen:
+        return "reopen";
+    case RowAttempt::GiveUp:
+        return "giveup";
+    }
+    return "?";
+}
+
+// Plays a script of events separated by ";" and returns the steps they give,
+// separated by spaces. Events:
+//   ask N          the row N is asked for        pause    nothing is asked for
+//   taken T        the record T was taken        damaged  a damaged frame
+//   unusable T     a whole frame T, no usable record of the row
+//   other T        the same, a record of another machine ID
+//   record T       a usable record T the store lacks
+//   stored T       a usable record T the store holds
+//   timeout        the reply timer ran out
+// "xN" after an event repeats it N times.
+QString play(RowAttempt& attempt, const QString& script)
+{
+    QStringList steps;
+    for (QString event : script.split(';', Qt::SkipEmptyParts)) {
+        event = event.trimmed();
+        int times = 1;
+        const QRegularExpression repeat(" x(\\d+)$");
+        const QRegularExpressionMatch m = repeat.match(event);
+        if (m.hasMatch()) {
+            times = m.captured(1).toInt();
+            event = event.left(m.capturedStart());
+        }
+        const QString word = event.section(' ', 0, 0);
+        const QString arg = event.section(' ', 1);
+        for (int i = 0; i < times; ++i) {
+            if (word == "ask")
+                attempt.ask(arg.toInt());
+            else if (word == "pause")
+                attempt.pause();
+            else if (word == "taken")
+                attempt.taken(arg);
+            else if (word == "damaged")
+                steps << stepName(attempt.damaged());
+            else if (word == "unusable")
+                steps << stepName(attempt.unusable(arg));
+            else if (word == "other")
+                steps << stepName(attempt.unusable(arg, true));
+            else if (word == "record")
+                steps << stepName(attempt.record(arg, true));
+            else if (word == "stored")
+                steps << stepName(attempt.record(arg, false));
+            else if (word == "timeout")
+                steps << stepName(attempt.timedOut());
+            else
+                steps << "bad event " + event;
+        }
+    }
+    return steps.join(' ');
+}
+
+// A script part n times.
+QString seq(const QString& part, int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << part;
+    return out.join("; ");
+}
+
+QString times(const QString& text, int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << text;
+    return out.join(' ');
+}
+
+} // namespace
+
+class TestRowAttempt : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rules_data();
+    void rules();
+};
+
+void TestRowAttempt::rules_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("steps");
+
+    // Two whole frames that agree, from the first record on.
+    QTest::newRow("a record is taken on its second agreeing copy") << "ask 3; record A; ask 3; record A"
+                                                                   << "again take";
+    QTest::newRow("copies that disagree are asked for until two agree")
+        << "ask 3; record A; ask 3; record B; ask 3; record C; ask 3; record B"
+        << "again again again take";
+    QTest::newRow("a row the store holds is taken on one frame") << "ask 3; stored A"
+                                                                 << "take";
+    QTest::newRow("copies that never agree stop the download")
+        << "ask 3; record A; ask 3; record B; ask 3; record C; ask 3; record D; ask 3; record E; ask 3; record F; "
+           "ask 3; record G; ask 3; record H; ask 3; record I; ask 3; record J; ask 3; record K"
+        << times("again", 10) + " giveup";
+
+    // Damage and silence: the line's, never a pass-over.
+    QTest::newRow("one short wait per request, however many frames come")
+        << "ask 3; damaged; damaged; unusable X; damaged; timeout"
+        << "short ignore ignore ignore again";
+    QTest::newRow("a new request waits short again") << "ask 3; damaged; timeout; ask 3; damaged"
+                                                     << "short again short";
+    QTest::newRow("damage ten times in a row stops the download")
+        << "ask 3; damaged; timeout; ask 3; damaged; timeout; ask 3; damaged; timeout; ask 3; damaged; timeout; "
+           "ask 3; damaged; timeout; ask 3; damaged; timeout; ask 3; damaged; timeout; ask 3; damaged; timeout; "
+           "ask 3; damaged; timeout; ask 3; damaged; timeout"
+        << times("short again", 9) + " short giveup";
+    QTest::newRow("silence reopens, ten times in a row stop")
+        << "ask 3; timeout; pause; ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 3; "
+           "timeout; ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 3; timeout"
+        << times("reopen", 9) + " giveup";
+    const QString damagedRequest = "ask 3; damaged; timeout";
+    QTest::newRow("a whole copy ends the faults in a row")
+        << seq(damagedRequest, 9) + "; ask 3; record A; " + seq(damagedRequest, 9) + "; ask 3; record A"
+        << times("short again", 9) + " again " + times("short again", 9) + " take";
+    QTest::newRow("another row starts afresh")
+        << "ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 3; timeout; "
+           "ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 4; timeout"
+        << times("reopen", 10);
+
+    // Unusable texts: the analyzer's own bad record repeats, the line's
+    // damage does not.
+    QTest::newRow("the same unusable text three times: passed over")
+        << "ask 3; unusable X; timeout; ask 3; unusable X; timeout; ask 3; unusable X; timeout"
+        << "short again short again short pass";
+    QTest::newRow("a changing unusable text is the line's: stops after ten")
+        << "ask 3; unusable X1; timeout; ask 3; unusable X2; timeout; ask 3; unusable X3; timeout; ask 3; "
+           "unusable X4; timeout; ask 3; unusable X5; timeout; ask 3; unusable X6; timeout; ask 3; unusable X7; "
+           "timeout; ask 3; unusable X8; timeout; ask 3; unusable X9; timeout; ask 3; unusable X10; timeout; ask 3; "
+           "unusable X11; timeout"
+        << times("short again", 10) + " short giveup";
+    QTest::newRow("another analyzer's record: asked who is on the line")
+        << "ask 3; other V; timeout; ask 3; other V; timeout; ask 3; other V; timeout"
+        << "short who short who short pass";
+    QTest::newRow("a record while nothing is asked for is no reply") << "ask 3; pause; unusable X; damaged; timeout"
+                                                                     << "ignore ignore reopen";
+
+    // The record taken (or passed over) just before, once more.
+    QTest::newRow("the record before again: acknowledged, never counted toward a pass-over")
+        << "taken A; ask 3; unusable A; ask 3; unusable A; ask 3; unusable A; ask 3; unusable A; timeout"
+        << "ack ack ack ack reopen";
+    QTest::newRow("the record before again, at rest: acknowledged") << "taken A; unusable A; ask 4; pause; unusable A"
+                                                                    << "ack ack";
+    QTest::newRow("repeats of the record before are the line's: stop after ten")
+        << "taken A; ask 3; unusable A x10" << times("ack", 9) + " giveup";
+    QTest::newRow("the record before as the row asked for (a batch's first row)") << "taken A; ask 2; stored A"
+                                                                                  << "take";
+    QTest::newRow("a text passed over coming again stands for nothing")
+        << "ask 3; unusable X; timeout; ask 3; unusable X; timeout; ask 3; unusable X; timeout; taken X; ask 4; "
+           "unusable X"
+        << "short again short again short pass ack";
+    QTest::newRow("a record taken is remembered, the one before forgotten")
+        << "taken A; ask 3; record B; ask 3; record B; taken B; ask 4; unusable A; timeout"
+        << "again take short again";
+}
+
+void TestRowAttempt::rules()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, steps);
+    RowAttempt attempt;
+    QCOMPARE(play(attempt, script), steps);
+}
+
+QTEST_MAIN(TestRowAttempt)
+#include "tst_rowattempt.moc"
