@@ -3,11 +3,11 @@
 // download and the line faults that cost nothing.
 #include "exchangerig.h"
 #include "wallclock.h"
-#include "logcapture.h"
 
 #include <QtTest>
 
 using namespace ExchangeRig;
+
 class TestDownloadExchange : public QObject
 {
     Q_OBJECT

@@ -1,11 +1,11 @@
 // Records the analyzer itself sends unusable: asked for again, passed over
 // after three identical texts, kept in the store and named once.
 #include "exchangerig.h"
-#include "logcapture.h"
 
 #include <QtTest>
 
 using namespace ExchangeRig;
+
 class TestDownloadPassOver : public QObject
 {
     Q_OBJECT

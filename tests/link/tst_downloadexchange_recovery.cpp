@@ -2,11 +2,11 @@
 // damages every reply: reopens, the analyzer asked who it is, and the
 // download stopped with a word where it cannot go on.
 #include "exchangerig.h"
-#include "logcapture.h"
 
 #include <QtTest>
 
 using namespace ExchangeRig;
+
 class TestDownloadRecovery : public QObject
 {
     Q_OBJECT
