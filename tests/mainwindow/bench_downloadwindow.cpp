@@ -1,8 +1,8 @@
 // The analyzer download through the real window: the Index built on a store
 // that already holds the device's first 100,000 records, the port chosen and
 // "串口连接" clicked, the simulated analyzer on a pty sending 250 more.
-// Prints the rate beside the exchange's ceiling of 10 records/s (one record
-// per 100 ms read pass) and the longest gap between two turns of the event
+// Prints the rate beside the exchange's ceiling of 5 records/s (each record
+// asked for twice, one reply per 100 ms read pass) and the longest gap between two turns of the event
 // loop, overall and around each batch end (the list takes the new records).
 //
 // Needs the pty peer (scripts/peers/pty.sh start; source $VCD_PEER_ENV).
@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
             lastAt = at;
             lastCount = now;
         }
-        if ((now >= target && rows >= target) || t.elapsed() > qint64(records) * 400 + 30000)
+        if ((now >= target && rows >= target) || t.elapsed() > qint64(records) * 800 + 30000)
             loop.quit();
     });
     tick.start(100);
@@ -146,10 +146,10 @@ int main(int argc, char* argv[])
     const int got = storedCount() - stored;
     const double rate = got * 1000.0 / double(ms);
     const double flowing = firstStoredAt >= 0 ? (got - 1) * 1000.0 / double(ms - firstStoredAt) : 0;
-    std::printf("%d of %d records in %.1f s from the click = %.2f records/s, %.1f%% of the 10 records/s ceiling\n", got,
-        records, ms / 1000.0, rate, rate * 10.0);
+    std::printf("%d of %d records in %.1f s from the click = %.2f records/s, %.1f%% of the 5 records/s ceiling\n", got,
+        records, ms / 1000.0, rate, rate * 20.0);
     std::printf("from the first record stored to the last shown: %.2f records/s, %.1f%% (target >= 95%%)\n", flowing,
-        flowing * 10.0);
+        flowing * 20.0);
     std::printf("longest gap between event-loop turns: %.0f ms at a batch end, %.0f ms overall (the connect's "
                 "full reload included; target <= 200 ms at a batch end)\n",
         longestAtBatchEnd, longest);
