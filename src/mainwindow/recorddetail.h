@@ -82,10 +82,11 @@ struct Refusal
 // in the name) go last. A typed limit value (as readLimitValue reads one:
 // ">45", "<5", ">=45", "≥45", "<=5", "≤5") is stored as the analyzer stores
 // its own, a text of ASCII signs and the number in the stored units
-// (">=45"); "---" is stored as no value. A range cell is read as readRangeText reads it (a one-sided range
-// keeps the missing bound). False, with why in *refusal, when a typed
-// value cannot be stored, or when an item the table showed is gone from
-// the stored text or no longer told apart from others of its name.
+// (">=45"); "---" is stored as no value. A range cell is read as
+// readRangeText reads it (a one-sided range keeps the missing bound).
+// False, with why in *refusal, when a typed value cannot be stored, or when
+// an item the table showed is gone from the stored text or no longer told
+// apart from others of its name.
 bool savedResults(
     const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out, Refusal* refusal = nullptr);
 
