@@ -84,6 +84,13 @@ QNetworkReply* BoundedReply::watch(QNetworkReply* reply, qint64 limit)
     // The network thread reads no further ahead than this until the body is
     // taken, and it is taken here as it comes: nothing runs ahead of the count.
     reply->setReadBufferSize(kQtBuffer);
+    // A request with a body is handed to the network thread only once this
+    // thread's events turn (Qt starts it from the queue), and a limit set
+    // before then never gets there: the network thread would read all that
+    // comes and queue it here, where it piles up while this thread is busy.
+    // Set again from the queue, behind the start, the limit reaches the
+    // network thread right after the request, before any byte of the reply.
+    QMetaObject::invokeMethod(reply, [reply] { reply->setReadBufferSize(kQtBuffer); }, Qt::QueuedConnection);
     auto* body = new HeldBody(reply, limit);
     auto takeNow = [reply, body] { take(reply, body); };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, takeNow);
