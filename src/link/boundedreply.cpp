@@ -17,6 +17,8 @@ const char kHeld[] = "vcd_held";
 // connection until it is.
 const qint64 kQtBuffer = 64 * 1024;
 
+int deadline = BoundedReply::kDeadlineMs;
+
 // The body taken from a reply so far; a child of the reply, so it goes with it.
 class HeldBody : public QObject
 {
@@ -53,6 +55,16 @@ void take(QNetworkReply* reply, HeldBody* body)
 }
 
 } // namespace
+
+int BoundedReply::deadlineMs()
+{
+    return deadline;
+}
+
+void BoundedReply::setDeadlineMs(int ms)
+{
+    deadline = ms;
+}
 
 QNetworkReply* BoundedReply::get(QNetworkAccessManager* manager, QNetworkRequest request, qint64 limit)
 {
@@ -100,18 +112,18 @@ QNetworkReply* BoundedReply::watch(QNetworkReply* reply, qint64 limit)
     QObject::connect(reply, &QNetworkReply::readChannelFinished, reply, takeNow);
 
     // An idle time-out alone lets a byte a second go on for days.
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [reply] {
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    const int ms = deadline;
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, ms] {
         if (reply->isFinished() || oversized(reply))
             return;
-        qWarning().noquote() << "reply from" << reply->url().path() << "ended: not whole within" << kDeadlineMs / 1000
-                             << "s";
+        qWarning().noquote() << "reply from" << reply->url().path() << "ended: not whole within" << ms << "ms";
         reply->setProperty(kTimedOut, true);
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
-    deadline->start(kDeadlineMs);
+    QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    timer->start(ms);
     return reply;
 }
 

@@ -72,6 +72,8 @@ private slots:
         m_en.setReply(200, R"({"msg":"q-"})");
     }
 
+    void cleanup() { BoundedReply::setDeadlineMs(BoundedReply::kDeadlineMs); }
+
     void requestAsTheServiceExpects_data()
     {
         QTest::addColumn<QString>("serial");
@@ -284,10 +286,12 @@ private slots:
         // Whole after 64 s, past the bound.
         m_cn.setReply(200, "{\"msg\":\"slow-\",\"pad\":\"" + QByteArray(40, ' ') + "\"}", "application/json", delivery);
         m_cn.setSilent(silent);
+        // Shortened from its 30 s, which only waiting would show.
+        BoundedReply::setDeadlineMs(1000);
         QNetworkAccessManager manager;
         const int mark = m_log->mark();
         const int cut = m_cn.repliesCutByClient();
-        std::unique_ptr<QNetworkReply> reply(postAndWait(manager, "S-1", BoundedReply::kDeadlineMs + 10000));
+        std::unique_ptr<QNetworkReply> reply(postAndWait(manager, "S-1", 10000));
         m_cn.setSilent(false);
         QVERIFY(reply && reply->isFinished());
         QVERIFY(!Registration::queuePrefix(reply.get(), nullptr));

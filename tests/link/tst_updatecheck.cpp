@@ -72,6 +72,8 @@ private slots:
         m_opened.clear();
     }
 
+    void cleanup() { BoundedReply::setDeadlineMs(BoundedReply::kDeadlineMs); }
+
     void cleanupTestCase()
     {
         for (const char* scheme : {"http", "https", "file", "javascript", "ftp"})
@@ -451,11 +453,13 @@ private slots:
         delivery.trickleMs = 1000;
         m_stub.setReply(200, description("v3.0"), "application/json", delivery);
         m_stub.setSilent(silent);
+        // Shortened from its 30 s, which only waiting would show.
+        BoundedReply::setDeadlineMs(1000);
         Upgrade dialog;
         dialog.show();
         MessageBoxAnswer boxes({"不更新"});
         const int cut = m_stub.repliesCutByClient();
-        const bool answered = check(dialog, boxes, 1, BoundedReply::kDeadlineMs + 10000);
+        const bool answered = check(dialog, boxes, 1);
         m_stub.setSilent(false);
         QVERIFY(answered);
         QCOMPARE(boxes.last().title, QStringLiteral("检查失败"));
