@@ -17,6 +17,8 @@ const char kHeld[] = "vcd_held";
 // connection until it is.
 const qint64 kQtBuffer = 64 * 1024;
 
+int deadline = BoundedReply::kDeadlineMs;
+
 // The body taken from a reply so far; a child of the reply, so it goes with it.
 class HeldBody : public QObject
 {
@@ -54,6 +56,16 @@ void take(QNetworkReply* reply, HeldBody* body)
 
 } // namespace
 
+int BoundedReply::deadlineMs()
+{
+    return deadline;
+}
+
+void BoundedReply::setDeadlineMs(int ms)
+{
+    deadline = ms;
+}
+
 QNetworkReply* BoundedReply::get(QNetworkAccessManager* manager, QNetworkRequest request, qint64 limit)
 {
     ownBody(&request);
@@ -84,6 +96,13 @@ QNetworkReply* BoundedReply::watch(QNetworkReply* reply, qint64 limit)
     // The network thread reads no further ahead than this until the body is
     // taken, and it is taken here as it comes: nothing runs ahead of the count.
     reply->setReadBufferSize(kQtBuffer);
+    // A request with a body is handed to the network thread only once this
+    // thread's events turn (Qt starts it from the queue), and a limit set
+    // before then never gets there: the network thread would read all that
+    // comes and queue it here, where it piles up while this thread is busy.
+    // Set again from the queue, behind the start, the limit reaches the
+    // network thread right after the request, before any byte of the reply.
+    QMetaObject::invokeMethod(reply, [reply] { reply->setReadBufferSize(kQtBuffer); }, Qt::QueuedConnection);
     auto* body = new HeldBody(reply, limit);
     auto takeNow = [reply, body] { take(reply, body); };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, takeNow);
@@ -93,18 +112,18 @@ QNetworkReply* BoundedReply::watch(QNetworkReply* reply, qint64 limit)
     QObject::connect(reply, &QNetworkReply::readChannelFinished, reply, takeNow);
 
     // An idle time-out alone lets a byte a second go on for days.
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [reply] {
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    const int ms = deadline;
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, ms] {
         if (reply->isFinished() || oversized(reply))
             return;
-        qWarning().noquote() << "reply from" << reply->url().path() << "ended: not whole within" << kDeadlineMs / 1000
-                             << "s";
+        qWarning().noquote() << "reply from" << reply->url().path() << "ended: not whole within" << ms << "ms";
         reply->setProperty(kTimedOut, true);
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
-    deadline->start(kDeadlineMs);
+    QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    timer->start(ms);
     return reply;
 }
 

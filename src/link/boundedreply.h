@@ -21,11 +21,15 @@ public:
 
     // The whole exchange, from the request to the reply's last byte.
     static constexpr int kDeadlineMs = 30000;
+    // The bound given to requests sent from now on: kDeadlineMs unless a
+    // test that waits it out has shortened it.
+    static int deadlineMs();
+    static void setDeadlineMs(int ms);
 
     // Sends the request and watches its reply: its body is taken as it
     // arrives, so Qt holds no more than a small buffer of it; once the
     // length the reply announces or the bytes it brought pass limit, the
-    // request is aborted and oversized() answers true; once kDeadlineMs have
+    // request is aborted and oversized() answers true; once deadlineMs() have
     // passed without the whole reply, it is aborted and timedOut() answers
     // true. Either abort emits finished() from within it. The reply is asked
     // for as it stands (no compression), so the bytes counted are the bytes
@@ -42,7 +46,7 @@ public:
     static bool oversized(const QNetworkReply* reply);
 
     // True when the reply was aborted because it had not come whole within
-    // kDeadlineMs: the check failed, nobody cancelled it.
+    // its deadline: the check failed, nobody cancelled it.
     static bool timedOut(const QNetworkReply* reply);
 
 private:

@@ -28,7 +28,7 @@ public:
     // Posts the registration of machineId for the stored region and the run
     // UUID through manager; nullptr when not configured. A reply longer than
     // BoundedReply::kJsonReplyLimit is aborted as it arrives, and one not
-    // whole within BoundedReply::kDeadlineMs when that time is up.
+    // whole within BoundedReply::deadlineMs() when that time is up.
     static QNetworkReply* post(QNetworkAccessManager* manager, const QString& machineId);
 
     // The reply rule: true, with the queue prefix in *msg ("msg" as text, a

@@ -72,6 +72,8 @@ private slots:
         m_en.setReply(200, R"({"msg":"q-"})");
     }
 
+    void cleanup() { BoundedReply::setDeadlineMs(BoundedReply::kDeadlineMs); }
+
     void requestAsTheServiceExpects_data()
     {
         QTest::addColumn<QString>("serial");
@@ -191,6 +193,48 @@ private slots:
         QVERIFY2(m_cn.bytesStreamed() < total / 2, qPrintable(QString::number(m_cn.bytesStreamed())));
     }
 
+    // The count cannot be outrun: while this thread is busy (until the
+    // server stops or has sent 32 MB) and a server on a thread of its own
+    // sends an answer that does not end as fast as it can, no more than a
+    // small buffer is held ahead of the count, whatever the transfer coding.
+    void busyThreadHoldsNoMoreThanTheBound_data()
+    {
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<bool>("chunked");
+        const qint64 total = 256 * 1024 * 1024;
+        QTest::newRow("chunked") << qint64(-1) << true;
+        QTest::newRow("with its length") << total << false;
+        QTest::newRow("ended by the close") << qint64(-1) << false;
+    }
+    void busyThreadHoldsNoMoreThanTheBound()
+    {
+        QFETCH(qint64, announced);
+        QFETCH(bool, chunked);
+        QNetworkAccessManager manager;
+        // A first registration loads what any needs (the network thread).
+        std::unique_ptr<QNetworkReply> first(postAndWait(manager, "S-1"));
+        QVERIFY(first && Registration::queuePrefix(first.get(), nullptr));
+
+        ThreadedHttpStub fast;
+        QVERIFY(fast.port() != 0);
+        fast.setEndlessReply(200, QByteArray(64 * 1024, ' '), 256 * 1024 * 1024, announced, chunked);
+        CloudIni::write(m_ini, {{"cn/register_host", "127.0.0.1"}, {"cn/register_port", fast.port()}});
+
+        const int mark = m_log->mark();
+        PeakGrowth growth;
+        QVERIFY(growth.valid());
+        std::unique_ptr<QNetworkReply> reply(Registration::post(&manager, "S-1"));
+        QVERIFY(reply);
+        fast.holdCallerWhileSending(32 * 1024 * 1024, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+        QVERIFY(!Registration::queuePrefix(reply.get(), nullptr));
+        QVERIFY(m_log->contains("registration reply ignored: the body is not a JSON object", mark));
+        const qint64 grown = growth.bytes();
+        const qint64 sent = fast.bytesStreamed();
+        QVERIFY2(grown < BoundedReply::kJsonReplyLimit + 4 * 1024 * 1024,
+            qPrintable(QStringLiteral("%1 held, %2 sent").arg(grown).arg(sent)));
+    }
+
     // A compressed answer is held as it came, never inflated: a gigabyte of
     // zeros sent as about a megabyte leaves the program a few megabytes over
     // the bound at its peak, and is ignored as no JSON.
@@ -242,10 +286,12 @@ private slots:
         // Whole after 64 s, past the bound.
         m_cn.setReply(200, "{\"msg\":\"slow-\",\"pad\":\"" + QByteArray(40, ' ') + "\"}", "application/json", delivery);
         m_cn.setSilent(silent);
+        // Shortened from its 30 s, which only waiting would show.
+        BoundedReply::setDeadlineMs(1000);
         QNetworkAccessManager manager;
         const int mark = m_log->mark();
         const int cut = m_cn.repliesCutByClient();
-        std::unique_ptr<QNetworkReply> reply(postAndWait(manager, "S-1", BoundedReply::kDeadlineMs + 10000));
+        std::unique_ptr<QNetworkReply> reply(postAndWait(manager, "S-1", 10000));
         m_cn.setSilent(false);
         QVERIFY(reply && reply->isFinished());
         QVERIFY(!Registration::queuePrefix(reply.get(), nullptr));

@@ -11,8 +11,6 @@
 #include "upgrade.h"
 
 #include <QDesktopServices>
-#include <QElapsedTimer>
-#include <QThread>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -20,7 +18,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 class TstUpdateCheck : public QObject
@@ -74,6 +71,8 @@ private slots:
                 {"info/label_3", "<b>Clinic</b> software"}});
         m_opened.clear();
     }
+
+    void cleanup() { BoundedReply::setDeadlineMs(BoundedReply::kDeadlineMs); }
 
     void cleanupTestCase()
     {
@@ -309,57 +308,42 @@ private slots:
         m_stub.setReply(404, "");
     }
 
-    // The count cannot be outrun: while the window's thread is busy (here
-    // for up to two seconds) and a server on a thread of its own sends as
-    // fast as it can, the network thread takes no more than a small buffer
-    // ahead of the count.
+    // The count cannot be outrun: while the window's thread is busy (until
+    // the server stops or has sent 32 MB) and a server on a thread of its
+    // own sends as fast as it can, the network thread takes no more than a
+    // small buffer ahead of the count, whatever the transfer coding.
+    void busyWindowHoldsNoMoreThanTheBound_data()
+    {
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<bool>("chunked");
+        const qint64 total = 256 * 1024 * 1024;
+        QTest::newRow("ended by the close") << qint64(-1) << false;
+        QTest::newRow("chunked") << qint64(-1) << true;
+        QTest::newRow("with its length") << total << false;
+    }
     void busyWindowHoldsNoMoreThanTheBound()
     {
+        QFETCH(qint64, announced);
+        QFETCH(bool, chunked);
         Upgrade dialog;
         dialog.show();
         MessageBoxAnswer boxes;
         QVERIFY(warmUp(dialog, boxes));
 
-        QThread serverThread;
-        serverThread.start();
-        QObject inThread;
-        inThread.moveToThread(&serverThread);
-        auto onServer = [&inThread](const std::function<void()>& run) {
-            QMetaObject::invokeMethod(&inThread, run, Qt::BlockingQueuedConnection);
-        };
-        HttpStub* fast = nullptr;
-        const qint64 total = 256 * 1024 * 1024;
-        quint16 port = 0;
-        onServer([&] {
-            fast = new HttpStub;
-            if (fast->listen())
-                port = fast->port();
-            fast->setEndlessReply(200, QByteArray(64 * 1024, 'x'), total);
-        });
-        QVERIFY(port != 0);
-        CloudIni::write(m_dir->filePath("cloud.ini"), {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", port}});
-        auto streamed = [&] {
-            qint64 n = 0;
-            onServer([&] { n = fast->bytesStreamed(); });
-            return n;
-        };
+        ThreadedHttpStub fast;
+        QVERIFY(fast.port() != 0);
+        fast.setEndlessReply(200, QByteArray(64 * 1024, 'x'), 256 * 1024 * 1024, announced, chunked);
+        CloudIni::write(
+            m_dir->filePath("cloud.ini"), {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", fast.port()}});
 
         PeakGrowth growth;
         QVERIFY(growth.valid());
         dialog.findChild<QPushButton*>("pushButton")->click();
-        // Busy without turning the event loop: what arrives meanwhile is
-        // taken only by Qt's network thread.
-        QElapsedTimer busy;
-        busy.start();
-        while (streamed() < 32 * 1024 * 1024 && busy.elapsed() < 2000)
-            QThread::msleep(20);
+        fast.holdCallerWhileSending(32 * 1024 * 1024, 5000);
         QVERIFY(boxes.waitForCount(2, 10000));
         QCOMPARE(boxes.last().text, QStringLiteral("JSON格式错误!"));
         const qint64 grown = growth.bytes();
-        const qint64 sent = streamed();
-        onServer([&] { delete fast; });
-        serverThread.quit();
-        serverThread.wait();
+        const qint64 sent = fast.bytesStreamed();
         QVERIFY2(grown < BoundedReply::kJsonReplyLimit + 4 * 1024 * 1024,
             qPrintable(QStringLiteral("%1 held, %2 sent").arg(grown).arg(sent)));
     }
@@ -469,11 +453,13 @@ private slots:
         delivery.trickleMs = 1000;
         m_stub.setReply(200, description("v3.0"), "application/json", delivery);
         m_stub.setSilent(silent);
+        // Shortened from its 30 s, which only waiting would show.
+        BoundedReply::setDeadlineMs(1000);
         Upgrade dialog;
         dialog.show();
         MessageBoxAnswer boxes({"不更新"});
         const int cut = m_stub.repliesCutByClient();
-        const bool answered = check(dialog, boxes, 1, BoundedReply::kDeadlineMs + 10000);
+        const bool answered = check(dialog, boxes, 1);
         m_stub.setSilent(false);
         QVERIFY(answered);
         QCOMPARE(boxes.last().title, QStringLiteral("检查失败"));

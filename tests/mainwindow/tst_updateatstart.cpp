@@ -41,6 +41,7 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(m_update.listen()); }
+    void cleanup() { BoundedReply::setDeadlineMs(BoundedReply::kDeadlineMs); }
 
     void overlongReplyRefused_data()
     {
@@ -133,12 +134,14 @@ private slots:
             fx.dir().filePath("cloud.ini"), {{"cn/update_host", "127.0.0.1"}, {"cn/update_port", m_update.port()}});
         MessageBoxAnswer boxes({"close"});
         const int cut = m_update.repliesCutByClient();
+        // Shortened from its 30 s, which only waiting would show.
+        BoundedReply::setDeadlineMs(1000);
         auto w = std::make_unique<Index>();
         auto* manager = w->findChild<QNetworkAccessManager*>();
         QVERIFY(manager);
         QSignalSpy answered(manager, &QNetworkAccessManager::finished);
         w->show();
-        QVERIFY(answered.wait(BoundedReply::kDeadlineMs + 10000));
+        QVERIFY(answered.wait(10000));
         QTRY_COMPARE_WITH_TIMEOUT(m_update.repliesCutByClient(), cut + 1, 10000);
         QCOMPARE(boxes.count(), 0);
     }

@@ -1,5 +1,6 @@
 #include "httpstub.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QTcpSocket>
 #include <QTimer>
@@ -35,13 +36,15 @@ void HttpStub::setReply(int status, const QByteArray& body, const QByteArray& co
     m_endless = false;
 }
 
-void HttpStub::setEndlessReply(int status, const QByteArray& piece, qint64 total, qint64 announcedLength)
+void HttpStub::setEndlessReply(
+    int status, const QByteArray& piece, qint64 total, qint64 announcedLength, bool chunked)
 {
     m_status = status;
     m_endless = true;
     m_piece = piece;
     m_total = total;
-    m_announced = announcedLength;
+    m_announced = chunked ? -1 : announcedLength;
+    m_chunkedStream = chunked;
 }
 
 void HttpStub::onNewConnection()
@@ -91,6 +94,8 @@ void HttpStub::onReadyRead(QTcpSocket* socket)
             head += "Content-Type: " + m_contentType + "\r\n";
             if (m_announced >= 0)
                 head += "Content-Length: " + QByteArray::number(m_announced) + "\r\n";
+            if (m_chunkedStream)
+                head += "Transfer-Encoding: chunked\r\n";
             head += "Connection: close\r\n\r\n";
             socket->write(head);
             m_streamed = 0;
@@ -176,11 +181,15 @@ void HttpStub::stream(QTcpSocket* socket)
         return;
     while (m_streamed < m_total && socket->bytesToWrite() < 4 * m_piece.size() + 65536) {
         const QByteArray piece = m_piece.left(int(qMin<qint64>(m_piece.size(), m_total - m_streamed)));
-        if (socket->write(piece) != piece.size()) {
+        const QByteArray framed
+            = m_chunkedStream ? QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n" : piece;
+        if (socket->write(framed) != framed.size()) {
             m_streamCut = true;
             return;
         }
         m_streamed += piece.size();
+        if (m_chunkedStream && m_streamed >= m_total)
+            socket->write("0\r\n\r\n");
     }
     if (m_streamed >= m_total && socket->bytesToWrite() == 0) {
         socket->setProperty(kDone, true);
@@ -221,4 +230,59 @@ QByteArray HttpStub::compressedZeros(qint64 n, const QByteArray& encoding)
     deflateEnd(&z);
     made.insert(key, out);
     return out;
+}
+
+ThreadedHttpStub::ThreadedHttpStub()
+{
+    m_thread.start();
+    m_inThread.moveToThread(&m_thread);
+    onStubThread([this] {
+        m_stub = new HttpStub;
+        if (m_stub->listen())
+            m_port = m_stub->port();
+    });
+}
+
+ThreadedHttpStub::~ThreadedHttpStub()
+{
+    onStubThread([this] { delete m_stub; });
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void ThreadedHttpStub::setEndlessReply(
+    int status, const QByteArray& piece, qint64 total, qint64 announcedLength, bool chunked)
+{
+    onStubThread([=] { m_stub->setEndlessReply(status, piece, total, announcedLength, chunked); });
+}
+
+qint64 ThreadedHttpStub::bytesStreamed()
+{
+    qint64 n = 0;
+    onStubThread([&] { n = m_stub->bytesStreamed(); });
+    return n;
+}
+
+void ThreadedHttpStub::holdCallerWhileSending(qint64 bytes, int ms)
+{
+    // A client that reads only so far ahead stops the stub within moments;
+    // one that does not keeps it sending, the slower the busier the machine.
+    const int stalledMs = 500;
+    QElapsedTimer held;
+    held.start();
+    QElapsedTimer stalled;
+    stalled.start();
+    qint64 sent = bytesStreamed();
+    while (sent < bytes && held.elapsed() < ms && stalled.elapsed() < stalledMs) {
+        QThread::msleep(20);
+        const qint64 now = bytesStreamed();
+        if (now != sent)
+            stalled.restart();
+        sent = now;
+    }
+}
+
+void ThreadedHttpStub::onStubThread(const std::function<void()>& run)
+{
+    QMetaObject::invokeMethod(&m_inThread, run, Qt::BlockingQueuedConnection);
 }

@@ -6,6 +6,9 @@
 #include <QMap>
 #include <QObject>
 #include <QTcpServer>
+#include <QThread>
+
+#include <functional>
 
 class QTcpSocket;
 
@@ -48,8 +51,10 @@ public:
     // A body that keeps coming: `piece` repeated as fast as the client takes
     // it, until `total` body bytes were sent (then the stub closes, so it
     // stops by itself) or the client closes first. No Content-Length, unless
-    // announcedLength is 0 or more. Replaced by the next setReply().
-    void setEndlessReply(int status, const QByteArray& piece, qint64 total, qint64 announcedLength = -1);
+    // announcedLength is 0 or more; chunked, every piece goes as a chunk of
+    // its own. Replaced by the next setReply().
+    void setEndlessReply(
+        int status, const QByteArray& piece, qint64 total, qint64 announcedLength = -1, bool chunked = false);
     // Body bytes handed to the connection of the last endless reply so far,
     // and whether its client closed the connection before `total`.
     qint64 bytesStreamed() const { return m_streamed; }
@@ -89,6 +94,33 @@ private:
     QByteArray m_piece;
     qint64 m_total = 0;
     qint64 m_announced = -1;
+    bool m_chunkedStream = false;
     qint64 m_streamed = 0;
     bool m_streamCut = false;
+};
+
+// An HttpStub on 127.0.0.1 living on a thread of its own, so it sends as fast
+// as the client takes its bytes however busy the thread that made it is.
+class ThreadedHttpStub
+{
+public:
+    ThreadedHttpStub();
+    ~ThreadedHttpStub();
+    // 0 when the stub could not listen.
+    quint16 port() const { return m_port; }
+    void setEndlessReply(
+        int status, const QByteArray& piece, qint64 total, qint64 announcedLength = -1, bool chunked = false);
+    qint64 bytesStreamed();
+    // Holds the calling thread without turning its event loop until the stub
+    // has sent `bytes`, has sent nothing for half a second, or `ms` have
+    // passed: what arrives meanwhile is taken only by threads other than the
+    // caller's.
+    void holdCallerWhileSending(qint64 bytes, int ms);
+
+private:
+    void onStubThread(const std::function<void()>& run);
+    QThread m_thread;
+    QObject m_inThread;
+    HttpStub* m_stub = nullptr;
+    quint16 m_port = 0;
 };

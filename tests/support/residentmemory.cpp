@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 qint64 statusField(const QByteArray& name)
@@ -41,6 +45,11 @@ bool ResidentMemory::resetPeak()
 
 PeakGrowth::PeakGrowth()
 {
+#ifdef __GLIBC__
+    // Freed memory the allocator keeps stays resident, and a new allocation
+    // that reuses it adds nothing to the count: given back, it shows again.
+    malloc_trim(0);
+#endif
     m_valid = ResidentMemory::resetPeak();
     m_start = ResidentMemory::current();
     m_valid = m_valid && m_start > 0;
