@@ -246,8 +246,8 @@ QVector<int> itemsNow(const QJsonArray& shown, const QJsonArray& stored)
 
 bool holdsItemNamed(const QJsonArray& items, const QString& name)
 {
-    return std::any_of(
-        items.begin(), items.end(), [&name](const QJsonValue& item) { return item.toObject().value(kN).toString() == name; });
+    return std::any_of(items.begin(), items.end(),
+        [&name](const QJsonValue& item) { return item.toObject().value(kN).toString() == name; });
 }
 
 // The item a typed row writes over `stored` (its item as stored now; empty
@@ -314,8 +314,8 @@ bool typedItem(
 
 } // namespace
 
-bool savedResults(const QString& shownResults, const QString& storedResults, const QVector<EditedRow>& rows,
-    int unit, QString& out, Refusal* refusal)
+bool savedResults(const QString& shownResults, const QString& storedResults, const QVector<EditedRow>& rows, int unit,
+    QString& out, Refusal* refusal)
 {
     auto fail = [&](int row, const QString& name, Refusal::Reason reason) {
         if (refusal) {

@@ -16,7 +16,7 @@ struct ResultRow
 
     int storedIndex = -1; // position of the item in the results text shown
     QString name;         // "N" as stored
-    QString shownName; // "Ca2+" is shown as "Ca"
+    QString shownName;    // "Ca2+" is shown as "Ca"
     QString fullName;
     // "---", "≥limit", "≤limit" or the converted value; a stored value that
     // is no number as received, its range and unit as stored, marked only
@@ -70,8 +70,8 @@ struct Refusal
         RangeInverted,    // a range whose lower bound is above its upper one
         ItemChanged,      // the row's item changed or went since it was shown
     };
-    int row = -1;    // -1: an item of a row the user removed
-    QString name;    // the item as the table names it
+    int row = -1; // -1: an item of a row the user removed
+    QString name; // the item as the table names it
     Reason reason = ResultNotNumber;
 };
 
@@ -90,8 +90,8 @@ struct Refusal
 // False, with why in *refusal, when a typed value cannot be stored, or when
 // a row was typed over or removed whose item changed since it was shown, is
 // gone, or can no longer be told apart from others just like it.
-bool savedResults(const QString& shownResults, const QString& storedResults, const QVector<EditedRow>& rows,
-    int unit, QString& out, Refusal* refusal = nullptr);
+bool savedResults(const QString& shownResults, const QString& storedResults, const QVector<EditedRow>& rows, int unit,
+    QString& out, Refusal* refusal = nullptr);
 
 // What was typed into a result cell in unit system `from`, as it is shown in
 // unit system `to` (at that system's decimals; the typed text itself is

@@ -79,6 +79,16 @@ struct Form
         return std::make_unique<DetailPane>(store, std::move(w));
     }
 
+    // A pane showing record id, the list's only row.
+    std::unique_ptr<DetailPane> showing(Indexdb& store, int id)
+    {
+        auto shown = pane(store);
+        listIds({id});
+        list.setCurrentCell(0, 0);
+        shown->showCurrentRecord();
+        return shown;
+    }
+
     void listIds(const QList<int>& ids)
     {
         list.setRowCount(ids.size());
@@ -254,10 +264,7 @@ void tst_detailpane::typedValuesKeepTheirDigits()
     const int id = fx.addRecord(record);
     Indexdb store;
     Form form;
-    auto pane = form.pane(store);
-    form.listIds({id});
-    form.list.setCurrentCell(0, 0);
-    pane->showCurrentRecord();
+    auto pane = form.showing(store, id);
     auto cell = [&form](const char* item, int column) { return form.results.item(form.resultRow(item), column); };
     auto showIn = [&pane](int unit) {
         QVERIFY(HospitalSettings::writeUnitSystem(unit));

@@ -23,8 +23,7 @@
 
 namespace {
 
-using ResultsFixture::itemNamed;
-using ResultsFixture::kResults;
+using namespace ResultsFixture;
 
 QString storedResults(IndexFixture& fx, int id)
 {
@@ -68,7 +67,10 @@ struct Edited
 
     // Types into an item's result cell with the keyboard, as a user does,
     // and leaves the cell with Enter.
-    bool type(const QString& item, const QString& text, int column = 2) { return type(rowOf(table, item), column, text); }
+    bool type(const QString& item, const QString& text, int column = 2)
+    {
+        return type(rowOf(table, item), column, text);
+    }
 
     bool type(int row, int column, const QString& text)
     {
@@ -574,19 +576,19 @@ void TestIndexResults::typedDigitsSurviveUnitChanges_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("column"); // 2 result, 3 range
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QList<int>>("units");   // chosen one after the other
-    QTest::addColumn<QStringList>("shown");  // the cell after each choice
-    QTest::addColumn<QString>("stored");     // the item's "I" from the typed cell on, once saved
-    QTest::newRow("CRE range, 英制单位 and back") << 0 << "CRE" << 3 << "50-150" << QList<int> {1, 0}
-                                                  << QStringList {"0.5-1.6", "50-150"} << "[50,150]";
-    QTest::newRow("CRE range, saved in mg/dL") << 0 << "CRE" << 3 << "50-150" << QList<int> {1}
-                                               << QStringList {"0.5-1.6"} << "[50,150]";
-    QTest::newRow("GLU, 英制单位 and back") << 0 << "GLU" << 2 << "5.53" << QList<int> {1, 0}
-                                            << QStringList {"100", "5.53"} << "[5.53]";
-    QTest::newRow("TP g/dL, 国际单位 and back") << 1 << "TP" << 2 << "7.53" << QList<int> {0, 1}
-                                                << QStringList {"75.3", "7.53"} << "[75.3]";
-    QTest::newRow("GLU range, 英制单位 and back") << 0 << "GLU" << 3 << "3.91-6.13" << QList<int> {1, 0}
-                                                  << QStringList {"70-110", "3.91-6.13"} << "[3.91,6.13]";
+    QTest::addColumn<QList<int>>("units");  // chosen one after the other
+    QTest::addColumn<QStringList>("shown"); // the cell after each choice
+    QTest::addColumn<QString>("stored");    // the item's "I" from the typed cell on, once saved
+    QTest::newRow("CRE range, 英制单位 and back")
+        << 0 << "CRE" << 3 << "50-150" << QList<int> {1, 0} << QStringList {"0.5-1.6", "50-150"} << "[50,150]";
+    QTest::newRow("CRE range, saved in mg/dL")
+        << 0 << "CRE" << 3 << "50-150" << QList<int> {1} << QStringList {"0.5-1.6"} << "[50,150]";
+    QTest::newRow("GLU, 英制单位 and back")
+        << 0 << "GLU" << 2 << "5.53" << QList<int> {1, 0} << QStringList {"100", "5.53"} << "[5.53]";
+    QTest::newRow("TP g/dL, 国际单位 and back")
+        << 1 << "TP" << 2 << "7.53" << QList<int> {0, 1} << QStringList {"75.3", "7.53"} << "[75.3]";
+    QTest::newRow("GLU range, 英制单位 and back")
+        << 0 << "GLU" << 3 << "3.91-6.13" << QList<int> {1, 0} << QStringList {"70-110", "3.91-6.13"} << "[3.91,6.13]";
     QTest::newRow("GLU range without upper bound, three changes")
         << 0 << "GLU" << 3 << "≥3.91" << QList<int> {1, 2, 0} << QStringList {"≥70", "≥0.70", "≥3.91"}
         << "[3.91,-1000]";
@@ -634,21 +636,17 @@ void TestIndexResults::saveChangesOnlyWhatWasTyped_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
-    const QString alb30 = R"({"N":"ALB","I":[30,25,40,10,60,"g/L"]})";
-    const QString alb45 = R"({"N":"ALB","I":[45,25,40,10,60,"g/L"]})";
-    const QString alb46 = R"({"N":"ALB","I":[46,25,40,10,60,"g/L"]})";
-    const QString tp = R"({"N":"TP","I":[80.2,52,82,20,120,"g/L"]})";
     const QString tp75 = R"({"N":"TP","I":[75,52,82,20,120,"g/L"]})";
     const QString tp81 = R"({"N":"TP","I":[81,52,82,20,120,"g/L"]})";
-    const QString glu = R"({"N":"GLU","I":[2.1,3.9,6.1,0.5,30,"mmol/L"]})";
-    auto list = [](const QStringList& items) { return "[" + items.join(',') + "]"; };
     QTest::newRow("an item added meanwhile stays")
-        << list({alb30, tp}) << list({alb30, tp, glu}) << 1 << "75" << list({alb30, tp75, glu});
+        << itemList({kAlb30, kTp}) << itemList({kAlb30, kTp, kGlu}) << 1 << "75" << itemList({kAlb30, tp75, kGlu});
     QTest::newRow("items of one name swapped: the typed one takes it")
-        << list({alb30, alb45}) << list({alb45, alb30}) << 1 << "46" << list({alb46, alb30});
+        << itemList({kAlb30, kAlb45}) << itemList({kAlb45, kAlb30}) << 1 << "46" << itemList({kAlb46, kAlb30});
     QTest::newRow("another item changed meanwhile keeps its value")
-        << list({alb30, tp}) << list({alb45, tp}) << 1 << "75" << list({alb45, tp75});
-    QTest::newRow("the typed item changed meanwhile") << list({alb30, tp}) << list({alb30, tp81}) << 1 << "75" << "";
+        << itemList({kAlb30, kTp}) << itemList({kAlb45, kTp}) << 1 << "75" << itemList({kAlb45, tp75});
+    QTest::newRow("the typed item changed meanwhile")
+        << itemList({kAlb30, kTp}) << itemList({kAlb30, tp81}) << 1 << "75"
+        << "";
 }
 
 // A save writes what was typed, and only that, into the text stored now:
@@ -675,8 +673,7 @@ void TestIndexResults::saveChangesOnlyWhatWasTyped()
         return;
     }
     QCOMPARE(boxes[0].text, QStringLiteral("保存成功"));
-    QCOMPARE(QJsonDocument::fromJson(storedResults(e.fx, e.id).toUtf8()),
-        QJsonDocument::fromJson(saved.toUtf8()));
+    QCOMPARE(QJsonDocument::fromJson(storedResults(e.fx, e.id).toUtf8()), QJsonDocument::fromJson(saved.toUtf8()));
 }
 
 QTEST_MAIN(TestIndexResults)

@@ -16,8 +16,7 @@ using RecordDetail::EditedRow;
 
 namespace {
 
-using ResultsFixture::itemNamed;
-using ResultsFixture::kResults;
+using namespace ResultsFixture;
 
 // The rows of the result table as shown, none edited.
 QVector<EditedRow> shownRows(const QString& results, int unit)
@@ -639,30 +638,28 @@ void TestRecordDetail::onlyWhatWasChangedIsWritten_data()
     QTest::addColumn<bool>("adds");
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("refused");
-    const QString alb30 = R"({"N":"ALB","I":[30,25,40,10,60,"g/L"]})";
-    const QString alb45 = R"({"N":"ALB","I":[45,25,40,10,60,"g/L"]})";
-    const QString alb46 = R"({"N":"ALB","I":[46,25,40,10,60,"g/L"]})";
     const QString ag = R"({"N":"A/G","I":[0.8,0.6,1.2,0.1,5,""]})";
-    const QString tp = R"({"N":"TP","I":[80.2,52,82,20,120,"g/L"]})";
-    const QString glu = R"({"N":"GLU","I":[2.1,3.9,6.1,0.5,30,"mmol/L"]})";
     const QString glu99 = R"({"N":"GLU","I":[9.9,3.9,6.1,0.5,30,"mmol/L"]})";
     const QString ca = R"({"N":"Ca2+","I":[2.4,2.1,3,0.2,4,"mmol/L"]})";
     const QString ca25 = R"({"N":"Ca2+","I":[2.5,2.1,3,0.2,4,"mmol/L"]})";
     const QString cre = R"({"N":"CRE","I":[100,0,0,0,0,""]})";
-    auto list = [](const QStringList& items) { return "[" + items.join(',') + "]"; };
     QTest::newRow("items of one name swapped, the one typed over found")
-        << list({alb30, alb45}) << list({alb45, alb30}) << "" << 1 << "46" << false << list({alb46, alb30}) << "";
-    QTest::newRow("removed row, items reordered")
-        << list({alb30, tp, glu}) << list({glu, alb30, tp}) << "GLU" << -1 << "" << false << list({alb30, tp}) << "";
+        << itemList({kAlb30, kAlb45}) << itemList({kAlb45, kAlb30}) << "" << 1 << "46" << false
+        << itemList({kAlb46, kAlb30}) << "";
+    QTest::newRow("removed row, items reordered") << itemList({kAlb30, kTp, kGlu}) << itemList({kGlu, kAlb30, kTp})
+                                                  << "GLU" << -1 << "" << false << itemList({kAlb30, kTp}) << "";
     QTest::newRow("removed row whose item went meanwhile")
-        << list({alb30, tp, glu}) << list({alb30, tp}) << "GLU" << -1 << "" << false << list({alb30, tp}) << "";
+        << itemList({kAlb30, kTp, kGlu}) << itemList({kAlb30, kTp}) << "GLU" << -1 << "" << false
+        << itemList({kAlb30, kTp}) << "";
     QTest::newRow("removed row whose item changed meanwhile")
-        << list({alb30, tp, glu}) << list({alb30, tp, glu99}) << "GLU" << -1 << "" << false << "" << "GLU";
+        << itemList({kAlb30, kTp, kGlu}) << itemList({kAlb30, kTp, glu99}) << "GLU" << -1 << "" << false << ""
+        << "GLU";
     QTest::newRow("added row after the stored items, ratios last")
-        << list({alb30, ag, tp}) << list({alb30, ag, tp, glu}) << "" << -1 << "" << true
-        << list({alb30, tp, glu, cre, ag}) << "";
+        << itemList({kAlb30, ag, kTp}) << itemList({kAlb30, ag, kTp, kGlu}) << "" << -1 << "" << true
+        << itemList({kAlb30, kTp, kGlu, cre, ag}) << "";
     QTest::newRow("refusal names the item as shown")
-        << list({ca}) << list({ca25}) << "" << 0 << "2.6" << false << "" << "Ca";
+        << itemList({ca}) << itemList({ca25}) << "" << 0 << "2.6" << false << ""
+        << "Ca";
 }
 
 // Three texts decide what a save writes: the one shown, what the table holds,
@@ -708,8 +705,8 @@ void TestRecordDetail::typedValueKeepsItsUnitSystem_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("column"); // 2 result, 3 range
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("typedIn"); // the unit system typed in
-    QTest::addColumn<int>("shownIn"); // the one the table shows at the save
+    QTest::addColumn<int>("typedIn");    // the unit system typed in
+    QTest::addColumn<int>("shownIn");    // the one the table shows at the save
     QTest::addColumn<QString>("stored"); // "I" from the typed cell on
     QTest::newRow("GLU mmol/L, saved in mg/dL") << "GLU" << 2 << "5.53" << 0 << 1 << "[5.53]";
     QTest::newRow("TP g/dL, saved in g/L") << "TP" << 2 << "7.53" << 1 << 0 << "[75.3]";
