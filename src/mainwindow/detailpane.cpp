@@ -30,11 +30,13 @@ namespace {
 constexpr int kStoredIndexRole = Qt::UserRole;
 constexpr int kStoredNameRole = Qt::UserRole + 1;
 constexpr int kShownTextRole = Qt::UserRole + 2;
-// Which of the items of its name the row's item is, and of how many.
-constexpr int kOccurrenceRole = Qt::UserRole + 3;
-constexpr int kOccurrencesRole = Qt::UserRole + 4;
 // The row is shown in the stored units whatever the unit system.
-constexpr int kStoredUnitsRole = Qt::UserRole + 5;
+constexpr int kStoredUnitsRole = Qt::UserRole + 3;
+// What was typed into a cell before the unit system changed, the unit
+// system it was typed in, and the text the cell shows for it now.
+constexpr int kTypedTextRole = Qt::UserRole + 4;
+constexpr int kTypedUnitRole = Qt::UserRole + 5;
+constexpr int kTypedShownRole = Qt::UserRole + 6;
 
 // The result table's columns that take typing.
 constexpr int kResultColumn = 2;
@@ -106,6 +108,18 @@ void commitOpenEditor(QTableWidget* table)
     QAbstractItemDelegate* delegate = table->itemDelegate(index);
     emit delegate->commitData(editor);
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+// Keeps what was typed into a cell that now shows it in another unit system
+// (or again in its own): the typed text, not the figure shown, is what a
+// save converts, and what the next change of unit system starts from.
+void keepTyped(QTableWidgetItem* cell, const QString& typed, int unit)
+{
+    if (!cell)
+        return;
+    cell->setData(kTypedTextRole, typed);
+    cell->setData(kTypedUnitRole, unit);
+    cell->setData(kTypedShownRole, cell->text());
 }
 
 // Offers the fixed words in the reference language.
@@ -313,7 +327,6 @@ DetailPane::Edits DetailPane::unsavedEdits()
 
     commitOpenEditor(m_w.results);
     edits.hasRows = RecordDetail::resultsReadable(m_shownResults);
-    edits.unit = m_shownUnit;
     if (edits.hasRows)
         edits.rows = tableRows();
     return edits;
@@ -328,27 +341,31 @@ QVector<RecordDetail::EditedRow> DetailPane::tableRows() const
             const QTableWidgetItem* item = table->item(r, column);
             return item ? item->text() : QString();
         };
-        // A cell that no longer shows what the pane put there was edited.
-        auto edited = [table, r](int column) {
+        // A cell that no longer shows what the pane put there was edited:
+        // typed before the unit system changed, while it still shows that
+        // typed text (converted), else typed now in the unit system shown.
+        auto typedCell = [this, table, r](int column, QString& typed, int& unit) {
             const QTableWidgetItem* item = table->item(r, column);
-            return !item || item->text() != item->data(kShownTextRole).toString();
+            typed = item ? item->text() : QString();
+            unit = m_shownUnit;
+            if (!item)
+                return true;
+            const QVariant kept = item->data(kTypedTextRole);
+            if (kept.isValid() && typed == item->data(kTypedShownRole).toString()) {
+                typed = kept.toString();
+                unit = item->data(kTypedUnitRole).toInt();
+                return true;
+            }
+            return typed != item->data(kShownTextRole).toString();
         };
         RecordDetail::EditedRow row;
         const QTableWidgetItem* nameCell = table->item(r, 0);
         const QVariant storedIndex = nameCell ? nameCell->data(kStoredIndexRole) : QVariant();
         row.storedIndex = storedIndex.isValid() ? storedIndex.toInt() : -1;
-        if (row.storedIndex >= 0) {
-            row.name = nameCell->data(kStoredNameRole).toString();
-            row.occurrence = nameCell->data(kOccurrenceRole).toInt();
-            row.occurrences = nameCell->data(kOccurrencesRole).toInt();
-        } else {
-            row.name = text(0);
-        }
-        row.result = text(kResultColumn);
-        row.range = text(kRangeColumn);
+        row.name = row.storedIndex >= 0 ? nameCell->data(kStoredNameRole).toString() : text(0);
         row.unit = text(4);
-        row.resultEdited = edited(kResultColumn);
-        row.rangeEdited = edited(kRangeColumn);
+        row.resultEdited = typedCell(kResultColumn, row.result, row.resultUnit);
+        row.rangeEdited = typedCell(kRangeColumn, row.range, row.rangeUnit);
         rows.append(row);
     }
     return rows;
@@ -395,12 +412,19 @@ void DetailPane::restoreResultEdits(const Edits& edits)
         }
         // A row shown in the stored units is so in every unit system.
         const bool storedUnits = nameCell->data(kStoredUnitsRole).toBool();
-        const int from = storedUnits ? 0 : edits.unit;
         const int to = storedUnits ? 0 : m_shownUnit;
-        if (row->resultEdited)
-            table->item(r, kResultColumn)->setText(RecordDetail::typedResultIn(row->name, row->result, from, to));
-        if (row->rangeEdited)
-            table->item(r, kRangeColumn)->setText(RecordDetail::typedRangeIn(row->name, row->range, from, to));
+        if (row->resultEdited) {
+            QTableWidgetItem* cell = table->item(r, kResultColumn);
+            const int from = storedUnits ? 0 : row->resultUnit;
+            cell->setText(RecordDetail::typedResultIn(row->name, row->result, from, to));
+            keepTyped(cell, row->result, row->resultUnit);
+        }
+        if (row->rangeEdited) {
+            QTableWidgetItem* cell = table->item(r, kRangeColumn);
+            const int from = storedUnits ? 0 : row->rangeUnit;
+            cell->setText(RecordDetail::typedRangeIn(row->name, row->range, from, to));
+            keepTyped(cell, row->range, row->rangeUnit);
+        }
     }
     for (const RecordDetail::EditedRow& row : edits.rows) {
         if (row.storedIndex >= 0)
@@ -408,11 +432,13 @@ void DetailPane::restoreResultEdits(const Edits& edits)
         addResultRow();
         const int r = table->rowCount() - 1;
         const QString texts[]
-            = {row.name, QString(), RecordDetail::typedResultIn(row.name, row.result, edits.unit, m_shownUnit),
-                RecordDetail::typedRangeIn(row.name, row.range, edits.unit, m_shownUnit), row.unit};
+            = {row.name, QString(), RecordDetail::typedResultIn(row.name, row.result, row.resultUnit, m_shownUnit),
+                RecordDetail::typedRangeIn(row.name, row.range, row.rangeUnit, m_shownUnit), row.unit};
         for (int column : {0, kResultColumn, kRangeColumn, 4})
             if (!texts[column].isEmpty())
                 table->setItem(r, column, new QTableWidgetItem(texts[column]));
+        keepTyped(table->item(r, kResultColumn), row.result, row.resultUnit);
+        keepTyped(table->item(r, kRangeColumn), row.range, row.rangeUnit);
     }
 }
 
@@ -485,8 +511,6 @@ void DetailPane::showResults(const QString& testresults, int unit)
         QTableWidgetItem* nameCell = table->item(r, 0);
         nameCell->setData(kStoredIndexRole, row.storedIndex);
         nameCell->setData(kStoredNameRole, row.name);
-        nameCell->setData(kOccurrenceRole, row.occurrence);
-        nameCell->setData(kOccurrencesRole, row.occurrences);
         nameCell->setData(kStoredUnitsRole, row.storedUnits);
     }
 }
@@ -575,13 +599,14 @@ void DetailPane::saveResults()
         return;
     const PanelChkResult stored = m_read;
 
-    QTableWidget* table = m_w.results;
     const QVector<RecordDetail::EditedRow> rows = tableRows();
 
+    // What the table was filled from, against what is stored now: only what
+    // the user changed is written.
     QString results;
     RecordDetail::Refusal refusal;
-    if (!RecordDetail::savedResults(stored.testresults, rows, unit, results, &refusal)) {
-        const QString name = table->item(refusal.row, 0) ? table->item(refusal.row, 0)->text() : QString();
+    if (!RecordDetail::savedResults(m_shownResults, stored.testresults, rows, unit, results, &refusal)) {
+        const QString& name = refusal.name;
         QString text;
         switch (refusal.reason) {
         case RecordDetail::Refusal::ResultNotNumber:

@@ -85,9 +85,9 @@ public:
         QDateTime chkdatetime;
         bool sendinspectordateEdited = false;
         QDateTime sendinspectordate;
-        // The table's rows, when it shows results; typed in `unit`.
+        // The table's rows, when it shows results; each typed cell with the
+        // unit system it was typed in.
         bool hasRows = false;
-        int unit = 0;
         QVector<RecordDetail::EditedRow> rows;
     };
 

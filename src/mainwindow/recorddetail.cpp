@@ -37,6 +37,12 @@ bool isRatio(const QJsonObject& item)
     return item.value(kN).toString().contains(QLatin1Char('/'));
 }
 
+// "Ca2+" is shown as "Ca".
+QString shownName(const QString& name)
+{
+    return name == QLatin1String("Ca2+") ? QStringLiteral("Ca") : name;
+}
+
 ResultRow::Mark shownMark(RangeMark mark)
 {
     switch (mark) {
@@ -81,12 +87,6 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
         order.emplace_back(commonFunc::m_mapProject.value(items.at(i).toObject().value(kN).toString(), 0), i);
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    // Which of the items of its name each item is, in stored order.
-    QHash<QString, int> named;
-    QVector<int> occurrence(items.size());
-    for (int i = 0; i < items.size(); ++i)
-        occurrence[i] = named[items.at(i).toObject().value(kN).toString()]++;
-
     Translateword* words = Translateword::instance();
     QVector<ResultRow> rows;
     rows.reserve(int(order.size()));
@@ -96,9 +96,7 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit)
         ResultRow row;
         row.storedIndex = entry.second;
         row.name = item.value(kN).toString();
-        row.occurrence = occurrence.at(entry.second);
-        row.occurrences = named.value(row.name);
-        row.shownName = row.name == QLatin1String("Ca2+") ? QStringLiteral("Ca") : row.name;
+        row.shownName = shownName(row.name);
         row.fullName = words->getProjectFullName(row.name);
 
         double storedResult = kMissing;
@@ -166,18 +164,19 @@ bool readNumber(const QString& text, double& value)
     return ok && std::isfinite(value);
 }
 
-// A display value back in stored units; the missing value stays as it is.
-double restored(const QString& name, double value, int unit)
-{
-    if (value == kMissing)
-        return kMissing;
-    return commonFunc::restoreValue(name, value, unit).toDouble();
-}
-
 // Whether the item's values are converted in the unit system.
 bool converts(const QString& name, int unit)
 {
     return !commonFunc::getUnit(name, QString(), unit).isEmpty();
+}
+
+// A display value back in stored units; the missing value stays as it is,
+// and so does a number already in the stored units, digit for digit.
+double restored(const QString& name, double value, int unit)
+{
+    if (value == kMissing || !converts(name, unit))
+        return value;
+    return commonFunc::restoreValue(name, value, unit).toDouble();
 }
 
 // A limit value's number as a range bound is written: no exponent (which
@@ -219,105 +218,171 @@ bool storedResult(const QString& name, const QString& typed, int unit, QJsonValu
     // no "≥", and the stored units, so every surface reads it as it reads
     // the analyzer's.
     const QString sign = QLatin1String(limit.above ? ">" : "<") + QLatin1String(limit.orEqual ? "=" : "");
-    value = sign + limitNumber(converts(name, unit) ? restored(name, limit.limit, unit) : limit.limit);
+    value = sign + limitNumber(restored(name, limit.limit, unit));
     return true;
 }
 
-// The stored text's item that a row showed: the occurrence-th of the items
-// of its name, when the text still holds as many of them as were shown
-// (else -1: which of them the row showed can no longer be told).
-int storedItem(const QJsonArray& stored, const EditedRow& row)
+// Where each item of the shown text stands in the text stored now, -1 where
+// that can no longer be told: the item changed since it was shown, went, or
+// another program wrote one more just like it. Items just alike are taken
+// in their order.
+QVector<int> itemsNow(const QJsonArray& shown, const QJsonArray& stored)
 {
-    int seen = 0;
-    int found = -1;
-    for (int i = 0; i < stored.size(); ++i) {
-        if (stored.at(i).toObject().value(kN).toString() != row.name)
-            continue;
-        if (seen == row.occurrence)
-            found = i;
-        ++seen;
+    QVector<int> now(shown.size(), -1);
+    for (int i = 0; i < shown.size(); ++i) {
+        const QJsonValue item = shown.at(i);
+        const auto alike = [&item](const QJsonValue& other) { return other == item; };
+        const int before = int(std::count_if(shown.begin(), shown.begin() + i, alike));
+        const int shownAlike = int(std::count_if(shown.begin(), shown.end(), alike));
+        QVector<int> storedAlike;
+        for (int k = 0; k < stored.size(); ++k)
+            if (alike(stored.at(k)))
+                storedAlike.append(k);
+        if (storedAlike.size() == shownAlike)
+            now[i] = storedAlike.at(before);
     }
-    return seen == row.occurrences ? found : -1;
+    return now;
+}
+
+bool holdsItemNamed(const QJsonArray& items, const QString& name)
+{
+    return std::any_of(items.begin(), items.end(),
+        [&name](const QJsonValue& item) { return item.toObject().value(kN).toString() == name; });
+}
+
+// The item a typed row writes over `stored` (its item as stored now; empty
+// for a row added in the table); false, with why, when a typed value cannot
+// be stored.
+bool typedItem(
+    const QJsonObject& stored, bool matched, const EditedRow& row, int unit, QJsonObject& item, Refusal::Reason& why)
+{
+    item = stored;
+    const QJsonArray values = item.value(kI).toArray();
+
+    // A stored result that is no number was shown, with its range and
+    // unit, in the stored units: what is typed over it is in them too.
+    // Anything else was typed in a unit system of its own.
+    double storedNumber = 0;
+    const bool storedUnits = matched && !commonFunc::storedNumber(values.at(0), storedNumber);
+    const int resultUnit = storedUnits ? 0 : row.resultUnit >= 0 ? row.resultUnit : unit;
+    const int rangeUnit = storedUnits ? 0 : row.rangeUnit >= 0 ? row.rangeUnit : unit;
+
+    QJsonValue result;
+    if (matched && !row.resultEdited) {
+        // Kept as stored, whatever it holds; an absent one was shown missing.
+        result = values.at(0).isUndefined() ? QJsonValue(kMissing) : values.at(0);
+    } else if (!storedResult(row.name, row.result, resultUnit, result)) {
+        why = Refusal::ResultNotNumber;
+        return false;
+    }
+
+    QJsonValue low;
+    QJsonValue high;
+    if (matched && !row.rangeEdited) {
+        low = storedValue(values, 1);
+        high = storedValue(values, 2);
+    } else if (row.range.trimmed().isEmpty()) {
+        low = 0;
+        high = 0;
+    } else {
+        // Read as the cell shows a range, a one-sided one included.
+        double typedLow = 0;
+        double typedHigh = 0;
+        if (!readRangeText(row.range, typedLow, typedHigh)) {
+            why = Refusal::RangeNotReadable;
+            return false;
+        }
+        if (rangeInverted(typedLow, typedHigh)) {
+            why = Refusal::RangeInverted;
+            return false;
+        }
+        low = restored(row.name, typedLow, rangeUnit);
+        high = restored(row.name, typedHigh, rangeUnit);
+    }
+
+    const QJsonValue lowLimit = matched ? storedValue(values, 3) : QJsonValue(0);
+    const QJsonValue highLimit = matched ? storedValue(values, 4) : QJsonValue(0);
+    QString unitText = matched ? values.at(5).toString() : QString();
+    if (unitText.isEmpty())
+        unitText = row.unit;
+
+    if (!matched)
+        item.insert(kN, row.name);
+    item.insert(kI, QJsonArray {result, low, high, lowLimit, highLimit, unitText});
+    return true;
 }
 
 } // namespace
 
-bool savedResults(
-    const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out, Refusal* refusal)
+bool savedResults(const QString& shownResults, const QString& storedResults, const QVector<EditedRow>& rows, int unit,
+    QString& out, Refusal* refusal)
 {
-    auto fail = [&](int row, Refusal::Reason reason) {
+    auto fail = [&](int row, const QString& name, Refusal::Reason reason) {
         if (refusal) {
             refusal->row = row;
+            refusal->name = name;
             refusal->reason = reason;
         }
         return false;
     };
 
+    const QJsonArray shown = QJsonDocument::fromJson(shownResults.toUtf8()).array();
     const QJsonArray stored = QJsonDocument::fromJson(storedResults.toUtf8()).array();
-    QJsonArray plain;
-    QJsonArray ratios;
+    // Found again in the text stored now, never by position: another program
+    // may have written the items in another order, or other items, since
+    // the table showed them.
+    const QVector<int> now = itemsNow(shown, stored);
+
+    QHash<int, QJsonObject> typed; // stored index -> the item typed over
+    QVector<bool> inTable(shown.size(), false);
+    QJsonArray added;
     for (int r = 0; r < rows.size(); ++r) {
         const EditedRow& row = rows.at(r);
-        // Found by its name: another program may have written the items in
-        // another order since the table showed them, and a position would
-        // put the value typed for one item into another.
-        const int index = row.storedIndex >= 0 ? storedItem(stored, row) : -1;
-        if (row.storedIndex >= 0 && index < 0)
-            return fail(r, Refusal::ItemChanged);
-        const bool matched = index >= 0;
-        QJsonObject item = matched ? stored.at(index).toObject() : QJsonObject();
-        // An item stored without its values, left as it was shown, is
-        // written back as it was: no values are made up for it.
-        if (matched && !item.value(kI).isArray() && !row.resultEdited && !row.rangeEdited) {
-            (isRatio(item) ? ratios : plain).append(item);
+        const bool fromShown = row.storedIndex >= 0;
+        if (fromShown && row.storedIndex < shown.size())
+            inTable[row.storedIndex] = true;
+        // Left as shown, the item stays as it is stored now, whatever another
+        // program has written into it since.
+        if (fromShown && !row.resultEdited && !row.rangeEdited)
             continue;
-        }
-        const QJsonArray values = item.value(kI).toArray();
-
-        // A stored result that is no number was shown, with its range and
-        // unit, in the stored units: what is typed over it is in them too.
-        double storedNumber = 0;
-        const int rowUnit = matched && !commonFunc::storedNumber(values.at(0), storedNumber) ? 0 : unit;
-
-        QJsonValue result;
-        if (matched && !row.resultEdited) {
-            // Kept as stored, whatever it holds; an absent one was shown missing.
-            result = values.at(0).isUndefined() ? QJsonValue(kMissing) : values.at(0);
-        } else if (!storedResult(row.name, row.result, rowUnit, result)) {
-            return fail(r, Refusal::ResultNotNumber);
-        }
-
-        QJsonValue low;
-        QJsonValue high;
-        if (matched && !row.rangeEdited) {
-            low = storedValue(values, 1);
-            high = storedValue(values, 2);
-        } else if (row.range.trimmed().isEmpty()) {
-            low = 0;
-            high = 0;
-        } else {
-            // Read as the cell shows a range, a one-sided one included.
-            double typedLow = 0;
-            double typedHigh = 0;
-            if (!readRangeText(row.range, typedLow, typedHigh))
-                return fail(r, Refusal::RangeNotReadable);
-            if (rangeInverted(typedLow, typedHigh))
-                return fail(r, Refusal::RangeInverted);
-            low = restored(row.name, typedLow, rowUnit);
-            high = restored(row.name, typedHigh, rowUnit);
-        }
-
-        const QJsonValue lowLimit = matched ? storedValue(values, 3) : QJsonValue(0);
-        const QJsonValue highLimit = matched ? storedValue(values, 4) : QJsonValue(0);
-        QString unitText = matched ? values.at(5).toString() : QString();
-        if (unitText.isEmpty())
-            unitText = row.unit;
-
-        if (!matched)
-            item.insert(kN, row.name);
-        item.insert(kI, QJsonArray {result, low, high, lowLimit, highLimit, unitText});
-        (isRatio(item) ? ratios : plain).append(item);
+        const QString name = fromShown ? shownName(row.name) : row.name;
+        // A value typed over one that has changed since would replace what
+        // the user never saw.
+        const int index = fromShown ? now.value(row.storedIndex, -1) : -1;
+        if (fromShown && index < 0)
+            return fail(r, name, Refusal::ItemChanged);
+        QJsonObject item;
+        Refusal::Reason why = Refusal::ResultNotNumber;
+        if (!typedItem(fromShown ? stored.at(index).toObject() : QJsonObject(), fromShown, row, unit, item, why))
+            return fail(r, name, why);
+        if (fromShown)
+            typed.insert(index, item);
+        else
+            added.append(item);
     }
+
+    // The rows the user removed take their items along; one that has
+    // changed since it was shown is not removed unseen.
+    QVector<bool> removed(stored.size(), false);
+    for (int i = 0; i < shown.size(); ++i) {
+        if (inTable.at(i))
+            continue;
+        const QString name = shown.at(i).toObject().value(kN).toString();
+        if (now.at(i) >= 0)
+            removed[now.at(i)] = true;
+        else if (holdsItemNamed(stored, name))
+            return fail(-1, shownName(name), Refusal::ItemChanged);
+    }
+
+    QJsonArray plain;
+    QJsonArray ratios;
+    auto place = [&](const QJsonValue& item) { (isRatio(item.toObject()) ? ratios : plain).append(item); };
+    for (int i = 0; i < stored.size(); ++i) {
+        if (!removed.at(i))
+            place(typed.contains(i) ? QJsonValue(typed.value(i)) : stored.at(i));
+    }
+    for (const QJsonValue& item : qAsConst(added))
+        place(item);
     for (const QJsonValue& item : qAsConst(ratios))
         plain.append(item);
     out = QString::fromUtf8(QJsonDocument(plain).toJson());

@@ -15,12 +15,8 @@ struct ResultRow
     enum Mark { Normal, Low, High };
 
     int storedIndex = -1; // position of the item in the results text shown
-    // The item is the occurrence-th (from 0) of the text's `occurrences`
-    // items of its name: what finds it again in a text rewritten since.
-    int occurrence = 0;
-    int occurrences = 1;
-    QString name;      // "N" as stored
-    QString shownName; // "Ca2+" is shown as "Ca"
+    QString name;         // "N" as stored
+    QString shownName;    // "Ca2+" is shown as "Ca"
     QString fullName;
     // "---", "≥limit", "≤limit" or the converted value; a stored value that
     // is no number as received, its range and unit as stored, marked only
@@ -47,20 +43,22 @@ QVector<ResultRow> resultRows(const QString& testresults, int unit);
 // What the result table's editors hold for one row when it is saved.
 struct EditedRow
 {
-    // Where the row's item stood in the results text the pane showed; -1
-    // for a row added in the pane. Another program may have rewritten the
-    // text since, in another order: the save finds the item by its name,
-    // as the occurrence-th of `occurrences` items so named, never by this
-    // position.
+    // Where the row's item stood in the results text the pane was filled
+    // from; -1 for a row added in the pane. Another program may have
+    // rewritten the text since: the save finds the item again in the text
+    // stored now, never by this position alone.
     int storedIndex = -1;
-    int occurrence = 0;
-    int occurrences = 1;
     QString name; // stored name when storedIndex >= 0, else the abbreviation cell
     QString result;
     QString range;
     QString unit;
     bool resultEdited = false;
     bool rangeEdited = false;
+    // The unit system the result and the range were typed in, when not the
+    // one the table shows (-1): what was typed before a change of unit
+    // system is kept as typed, and converted from its own unit system once.
+    int resultUnit = -1;
+    int rangeUnit = -1;
 };
 
 // Why saving the table wrote nothing: the row (from 0) and its fault.
@@ -70,29 +68,35 @@ struct Refusal
         ResultNotNumber,  // a result that is no number, limit value or "---"
         RangeNotReadable, // a range not written as the cell writes one
         RangeInverted,    // a range whose lower bound is above its upper one
-        ItemChanged,      // the stored text no longer holds the row's item as shown
+        ItemChanged,      // the row's item changed or went since it was shown
     };
-    int row = -1;
+    int row = -1; // -1: an item of a row the user removed
+    QString name; // the item as the table names it
     Reason reason = ResultNotNumber;
 };
 
-// The results text that saving the table writes over storedResults (the
-// text stored now): untouched values stay exactly as stored, edited ones
-// are converted back from the display unit system once, ratio items ("/"
-// in the name) go last. A typed limit value (as readLimitValue reads one:
+// The results text that saving the table, filled from shownResults, writes
+// over storedResults (the text stored now, which another program may have
+// rewritten since). Only what the user changed changes: a row left as shown
+// keeps its item exactly as stored now, an item the table did not show
+// stays where it stands, the item of a removed row goes, a typed value is
+// converted once from the unit system it was typed in (else `unit`, the
+// table's), and a row added in the table comes after the stored items;
+// ratio items ("/" in the name) go last. A typed limit value (as readLimitValue reads one:
 // ">45", "<5", ">=45", "≥45", "<=5", "≤5") is stored as the analyzer stores
 // its own, a text of ASCII signs and the number in the stored units
 // (">=45"); "---" is stored as no value. A range cell is read as
 // readRangeText reads it (a one-sided range keeps the missing bound).
 // False, with why in *refusal, when a typed value cannot be stored, or when
-// an item the table showed is gone from the stored text or no longer told
-// apart from others of its name.
-bool savedResults(
-    const QString& storedResults, const QVector<EditedRow>& rows, int unit, QString& out, Refusal* refusal = nullptr);
+// a row was typed over or removed whose item changed since it was shown, is
+// gone, or can no longer be told apart from others just like it.
+bool savedResults(const QString& shownResults, const QString& storedResults, const QVector<EditedRow>& rows, int unit,
+    QString& out, Refusal* refusal = nullptr);
 
-// What was typed into a result cell in unit system `from`, as it reads in
-// unit system `to`: a number and the number of a limit value converted with
-// the item, anything else as typed.
+// What was typed into a result cell in unit system `from`, as it is shown in
+// unit system `to` (at that system's decimals; the typed text itself is
+// what is kept and saved): a number and the number of a limit value
+// converted with the item, anything else as typed.
 QString typedResultIn(const QString& name, const QString& typed, int from, int to);
 // The same for a range cell: both bounds converted, a missing one kept
 // missing; a text that is no range as typed.

@@ -2,12 +2,14 @@
 
 // A stored results text with an unlisted, a hand-added, a renamed and a
 // missing item; a full 25-item panel, long enough for a vertical scroll bar
-// in the result pane; and a way to pick one item out of a results text.
+// in the result pane; single items to build a text of; and a way to pick one
+// item out of a results text.
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace ResultsFixture {
 
@@ -31,6 +33,19 @@ const QString kResults25 = QStringLiteral(
     R"({"N":"PHOS","I":[1.3,0.8,2.2,0,10000,"mmol/L"]},{"N":"tCO2","I":[22,17,24,0,10000,"mmol/L"]},)"
     R"({"N":"K+","I":[4.4,3.5,5.8,0,10000,"mmol/L"]},{"N":"Na+","I":[145,144,160,0,10000,"mmol/L"]},)"
     R"({"N":"Cl-","I":[110,109,122,0,10000,"mmol/L"]}])");
+
+// Single items, and a results text of them, as another program might store
+// them meanwhile.
+const QString kAlb30 = QStringLiteral(R"({"N":"ALB","I":[30,25,40,10,60,"g/L"]})");
+const QString kAlb45 = QStringLiteral(R"({"N":"ALB","I":[45,25,40,10,60,"g/L"]})");
+const QString kAlb46 = QStringLiteral(R"({"N":"ALB","I":[46,25,40,10,60,"g/L"]})");
+const QString kTp = QStringLiteral(R"({"N":"TP","I":[80.2,52,82,20,120,"g/L"]})");
+const QString kGlu = QStringLiteral(R"({"N":"GLU","I":[2.1,3.9,6.1,0.5,30,"mmol/L"]})");
+
+inline QString itemList(const QStringList& items)
+{
+    return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
+}
 
 inline QJsonObject itemNamed(const QString& results, const QString& name)
 {

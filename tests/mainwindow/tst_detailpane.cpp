@@ -2,6 +2,7 @@
 // store of the fixture, no main window.
 
 #include "detailpane.h"
+#include "hospitalsettings.h"
 #include "indexfixture.h"
 #include "messageboxanswer.h"
 #include "resultsfixture.h"
@@ -78,6 +79,16 @@ struct Form
         return std::make_unique<DetailPane>(store, std::move(w));
     }
 
+    // A pane showing record id, the list's only row.
+    std::unique_ptr<DetailPane> showing(Indexdb& store, int id)
+    {
+        auto shown = pane(store);
+        listIds({id});
+        list.setCurrentCell(0, 0);
+        shown->showCurrentRecord();
+        return shown;
+    }
+
     void listIds(const QList<int>& ids)
     {
         list.setRowCount(ids.size());
@@ -109,6 +120,7 @@ private slots:
     void fillsFromTheCurrentRowAndClears();
     void editsAreSavedToTheShownRecord();
     void unreadableResultsAreShownAndNeverSaved();
+    void typedValuesKeepTheirDigits();
 };
 
 void tst_detailpane::fillsFromTheCurrentRowAndClears()
@@ -238,6 +250,56 @@ void tst_detailpane::unreadableResultsAreShownAndNeverSaved()
         QCOMPARE(box.text, unreadable);
     QCOMPARE(fx.storeRows("SELECT * FROM PanelChkResult"), before);
     QCOMPARE(reload.count(), 0);
+}
+
+// What is typed stays as typed through any number of unit and language
+// changes, shown converted in another unit system, and a typed figure that
+// happens to show as the stored value does is still what was typed.
+void tst_detailpane::typedValuesKeepTheirDigits()
+{
+    IndexFixture fx;
+    IndexFixture::setSetting("hospital.ini", "getModeSelect", 0);
+    PanelChkResult record = IndexFixture::record(QDateTime(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC));
+    record.testresults = kResults;
+    const int id = fx.addRecord(record);
+    Indexdb store;
+    Form form;
+    auto pane = form.showing(store, id);
+    auto cell = [&form](const char* item, int column) { return form.results.item(form.resultRow(item), column); };
+    auto showIn = [&pane](int unit) {
+        QVERIFY(HospitalSettings::writeUnitSystem(unit));
+        pane->showResultsAgain();
+    };
+
+    // GLU is stored as 7.33333 mmol/L: 7.31 shows as the same 132 mg/dL.
+    cell("GLU", 2)->setText("7.31");
+    cell("ALB", 3)->setText("25.5-40.5");
+    showIn(1);
+    QCOMPARE(cell("GLU", 2)->text(), QStringLiteral("132"));
+    QCOMPARE(cell("ALB", 3)->text(), QStringLiteral("2.6-4.0"));
+    // Typed over in g/dL, the range is typed anew in g/dL.
+    cell("ALB", 3)->setText("2.6-4.2");
+
+    const DetailPane::Edits edits = pane->unsavedEdits();
+    CurrentLanguage::setLanguage(QStringLiteral("English"));
+    pane->showRecordAgain(edits);
+    QCOMPARE(cell("GLU", 2)->text(), QStringLiteral("132"));
+    QCOMPARE(cell("ALB", 3)->text(), QStringLiteral("2.6-4.2"));
+    showIn(0);
+    QCOMPARE(cell("GLU", 2)->text(), QStringLiteral("7.31"));
+    QCOMPARE(cell("ALB", 3)->text(), QStringLiteral("26-42"));
+    showIn(2);
+    QCOMPARE(cell("GLU", 2)->text(), QStringLiteral("1.32"));
+
+    MessageBoxAnswer saved;
+    pane->saveResults();
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved.last().text, QCoreApplication::translate("Index", "保存成功"));
+    const QString results = stored(fx, "testresults", id);
+    QCOMPARE(itemNamed(results, "GLU").value("I").toArray().at(0).toDouble(), 7.31);
+    const QJsonArray alb = itemNamed(results, "ALB").value("I").toArray();
+    QCOMPARE(alb.at(1).toDouble(), 26.0);
+    QCOMPARE(alb.at(2).toDouble(), 42.0);
 }
 
 QTEST_MAIN(tst_detailpane)

@@ -8,19 +8,22 @@
 #include "recordoutputs.h"
 #include "reportdoubles.h"
 #include "resultsfixture.h"
+#include "settingdialog.h"
+#include "siunit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
 
-using ResultsFixture::itemNamed;
-using ResultsFixture::kResults;
+using namespace ResultsFixture;
 
 QString storedResults(IndexFixture& fx, int id)
 {
@@ -43,11 +46,11 @@ struct Edited
     std::unique_ptr<Index> w;
     QTableWidget* table = nullptr;
 
-    explicit Edited(int unit)
+    explicit Edited(int unit, const QString& results = kResults)
     {
         IndexFixture::setSetting("hospital.ini", "getModeSelect", unit);
         PanelChkResult record = IndexFixture::record(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
-        record.testresults = kResults;
+        record.testresults = results;
         id = fx.addRecord(record);
         w = fx.window();
         IndexFixture::selectRecord(*w, id);
@@ -64,16 +67,50 @@ struct Edited
 
     // Types into an item's result cell with the keyboard, as a user does,
     // and leaves the cell with Enter.
-    bool type(const QString& item, const QString& text)
+    bool type(const QString& item, const QString& text, int column = 2)
+    {
+        return type(rowOf(table, item), column, text);
+    }
+
+    bool type(int row, int column, const QString& text)
     {
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get()))
             return false;
-        QLineEdit* editor = typeIntoCell(table, rowOf(table, item), 2, text);
+        QLineEdit* editor = typeIntoCell(table, row, column, text);
         if (!editor)
             return false;
         QTest::keyClick(editor, Qt::Key_Return);
         return true;
+    }
+
+    // Picks a unit system as a user does: 系统设置, 单位设置, a click on
+    // the choice (0 国际单位, 1 英制单位, 2 其它单位) and one on 保存.
+    bool chooseUnits(int unit)
+    {
+        const char* const choices[] = {"radioButton", "radioButton_2", "radioButton_3"};
+        bool chosen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<SiUnit*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            QTest::mouseClick(dialog->findChild<QRadioButton*>(choices[unit]), Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+            chosen = true;
+        });
+        poll.start(20);
+        MessageBoxAnswer saved;
+        QTest::mouseClick(w->findChild<QPushButton*>("pushButton_12"), Qt::LeftButton);
+        // Each click makes a new hub.
+        const QList<SettingDialog*> hubs = w->findChildren<SettingDialog*>();
+        if (hubs.isEmpty())
+            return false;
+        SettingDialog* hub = hubs.last();
+        QTest::mouseClick(hub->findChild<QPushButton*>("pushButton_15"), Qt::LeftButton);
+        hub->close();
+        return chosen;
     }
 };
 
@@ -130,6 +167,10 @@ private slots:
     void resultsRewrittenMeanwhile();
     void typedLimitValueIsStored_data();
     void typedLimitValueIsStored();
+    void typedDigitsSurviveUnitChanges_data();
+    void typedDigitsSurviveUnitChanges();
+    void saveChangesOnlyWhatWasTyped_data();
+    void saveChangesOnlyWhatWasTyped();
 };
 
 void TestIndexResults::untouchedRowsKeepTheirStoredValues_data()
@@ -527,6 +568,112 @@ void TestIndexResults::typedLimitValueIsStored()
     for (const char* name : {"A/G", "GLU", "Ca2+", "TP"})
         QCOMPARE(itemNamed(saved, name), itemNamed(kResults, name));
     QCOMPARE(e.table->item(rowOf(e.table, "ALB"), 2)->text(), stored);
+}
+
+void TestIndexResults::typedDigitsSurviveUnitChanges_data()
+{
+    QTest::addColumn<int>("unit"); // the unit system typed in
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("column"); // 2 result, 3 range
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("units");  // chosen one after the other
+    QTest::addColumn<QStringList>("shown"); // the cell after each choice
+    QTest::addColumn<QString>("stored");    // the item's "I" from the typed cell on, once saved
+    QTest::newRow("CRE range, 英制单位 and back")
+        << 0 << "CRE" << 3 << "50-150" << QList<int> {1, 0} << QStringList {"0.5-1.6", "50-150"} << "[50,150]";
+    QTest::newRow("CRE range, saved in mg/dL")
+        << 0 << "CRE" << 3 << "50-150" << QList<int> {1} << QStringList {"0.5-1.6"} << "[50,150]";
+    QTest::newRow("GLU, 英制单位 and back")
+        << 0 << "GLU" << 2 << "5.53" << QList<int> {1, 0} << QStringList {"100", "5.53"} << "[5.53]";
+    QTest::newRow("TP g/dL, 国际单位 and back")
+        << 1 << "TP" << 2 << "7.53" << QList<int> {0, 1} << QStringList {"75.3", "7.53"} << "[75.3]";
+    QTest::newRow("GLU range, 英制单位 and back")
+        << 0 << "GLU" << 3 << "3.91-6.13" << QList<int> {1, 0} << QStringList {"70-110", "3.91-6.13"} << "[3.91,6.13]";
+    QTest::newRow("GLU range without upper bound, three changes")
+        << 0 << "GLU" << 3 << "≥3.91" << QList<int> {1, 2, 0} << QStringList {"≥70", "≥0.70", "≥3.91"}
+        << "[3.91,-1000]";
+    QTest::newRow("limit value, three changes") << 0 << "GLU" << 2 << "≥5.53" << QList<int> {1, 2, 0}
+                                                << QStringList {"≥100", "≥1.00", "≥5.53"} << R"([">=5.53"])";
+}
+
+// What is typed stays what was typed through the unit settings: shown
+// converted in another unit system, the typed digits again in their own,
+// and saved, in whichever unit system, as the typed number in the store's
+// units.
+void TestIndexResults::typedDigitsSurviveUnitChanges()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, item);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, units);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, stored);
+    Edited e(unit,
+        R"([{"N":"TP","I":[80.2,52,82,20,120,"g/L"]},{"N":"CRE","I":[110,44,159,0,10000,"μmol/L"]},)"
+        R"({"N":"GLU","I":[5.55,3.89,7.95,0.5,30,"mmol/L"]}])");
+    QVERIFY(e.type(item, typed, column));
+    for (int step = 0; step < units.size(); ++step) {
+        QVERIFY(e.chooseUnits(units.at(step)));
+        QCOMPARE(e.table->item(rowOf(e.table, item), column)->text(), shown.at(step));
+    }
+    const auto boxes = e.save();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("保存成功"));
+    const QJsonArray values = itemNamed(storedResults(e.fx, e.id), item).value("I").toArray();
+    const QJsonArray expected = QJsonDocument::fromJson(stored.toUtf8()).array();
+    for (int k = 0; k < expected.size(); ++k)
+        QCOMPARE(values.at(column - 2 + k), expected.at(k));
+}
+
+void TestIndexResults::saveChangesOnlyWhatWasTyped_data()
+{
+    // The table is filled from `shown`; another program then stores `now`,
+    // and the result of row `row` is typed over. `saved` is the text then
+    // stored, empty when the save is refused.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    const QString tp75 = R"({"N":"TP","I":[75,52,82,20,120,"g/L"]})";
+    const QString tp81 = R"({"N":"TP","I":[81,52,82,20,120,"g/L"]})";
+    QTest::newRow("an item added meanwhile stays")
+        << itemList({kAlb30, kTp}) << itemList({kAlb30, kTp, kGlu}) << 1 << "75" << itemList({kAlb30, tp75, kGlu});
+    QTest::newRow("items of one name swapped: the typed one takes it")
+        << itemList({kAlb30, kAlb45}) << itemList({kAlb45, kAlb30}) << 1 << "46" << itemList({kAlb46, kAlb30});
+    QTest::newRow("another item changed meanwhile keeps its value")
+        << itemList({kAlb30, kTp}) << itemList({kAlb45, kTp}) << 1 << "75" << itemList({kAlb45, tp75});
+    QTest::newRow("the typed item changed meanwhile")
+        << itemList({kAlb30, kTp}) << itemList({kAlb30, tp81}) << 1 << "75"
+        << "";
+}
+
+// A save writes what was typed, and only that, into the text stored now:
+// items the table did not show stay, each typed value lands on the item it
+// was typed over, and one typed over a value changed since it was shown is
+// refused in words, nothing written and the typed value left in view.
+void TestIndexResults::saveChangesOnlyWhatWasTyped()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, now);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    Edited e(0, shown);
+    QVERIFY(rewriteResults(e.fx, e.id, now));
+    QVERIFY(e.type(row, 2, typed));
+    const QString name = e.table->item(row, 0)->text();
+    const auto boxes = e.save();
+    QCOMPARE(boxes.size(), 1);
+    if (saved.isEmpty()) {
+        QCOMPARE(boxes[0].text, QStringLiteral("%1 的检测结果已被其他程序更改，未保存。").arg(name));
+        QCOMPARE(storedResults(e.fx, e.id), now);
+        QCOMPARE(e.table->item(row, 2)->text(), typed);
+        return;
+    }
+    QCOMPARE(boxes[0].text, QStringLiteral("保存成功"));
+    QCOMPARE(QJsonDocument::fromJson(storedResults(e.fx, e.id).toUtf8()), QJsonDocument::fromJson(saved.toUtf8()));
 }
 
 QTEST_MAIN(TestIndexResults)

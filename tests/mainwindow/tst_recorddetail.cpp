@@ -16,8 +16,7 @@ using RecordDetail::EditedRow;
 
 namespace {
 
-using ResultsFixture::itemNamed;
-using ResultsFixture::kResults;
+using namespace ResultsFixture;
 
 // The rows of the result table as shown, none edited.
 QVector<EditedRow> shownRows(const QString& results, int unit)
@@ -26,8 +25,6 @@ QVector<EditedRow> shownRows(const QString& results, int unit)
     for (const RecordDetail::ResultRow& shown : RecordDetail::resultRows(results, unit)) {
         EditedRow row;
         row.storedIndex = shown.storedIndex;
-        row.occurrence = shown.occurrence;
-        row.occurrences = shown.occurrences;
         row.name = shown.name;
         row.result = shown.result;
         row.range = shown.range;
@@ -122,6 +119,10 @@ private slots:
     void typedLimitValue();
     void rowsFoundByName_data();
     void rowsFoundByName();
+    void onlyWhatWasChangedIsWritten_data();
+    void onlyWhatWasChangedIsWritten();
+    void typedValueKeepsItsUnitSystem_data();
+    void typedValueKeepsItsUnitSystem();
     void typedCellInAnotherUnitSystem_data();
     void typedCellInAnotherUnitSystem();
 
@@ -170,7 +171,7 @@ void TestRecordDetail::untouchedRowsKeepTheirStoredValues()
 {
     QFETCH(int, unit);
     QString saved;
-    QVERIFY(RecordDetail::savedResults(kResults, shownRows(kResults, unit), unit, saved));
+    QVERIFY(RecordDetail::savedResults(kResults, kResults, shownRows(kResults, unit), unit, saved));
     for (const char* name : {"ALB", "A/G", "GLU", "Ca2+", "TP"})
         QCOMPARE(itemNamed(saved, name), itemNamed(kResults, name));
     // Ratio items go last.
@@ -209,7 +210,7 @@ void TestRecordDetail::editedValueIsConvertedBackOnce()
     rows[row].result = typed;
     rows[row].resultEdited = true;
     QString saved;
-    QVERIFY(RecordDetail::savedResults(kResults, rows, unit, saved));
+    QVERIFY(RecordDetail::savedResults(kResults, kResults, rows, unit, saved));
     const QJsonObject savedItem = itemNamed(saved, item);
     QCOMPARE(savedItem.value("I").toArray().at(0).toDouble(), stored);
     // Its bounds and limits were not touched.
@@ -245,7 +246,7 @@ void TestRecordDetail::editedRange()
     rows[row].range = typed;
     rows[row].rangeEdited = true;
     QString saved;
-    QVERIFY(RecordDetail::savedResults(kResults, rows, 0, saved));
+    QVERIFY(RecordDetail::savedResults(kResults, kResults, rows, 0, saved));
     const QJsonArray values = itemNamed(saved, "ALB").value("I").toArray();
     QCOMPARE(values.at(0).toDouble(), 30.123456789);
     QCOMPARE(values.at(1).toDouble(), low);
@@ -288,7 +289,7 @@ void TestRecordDetail::notANumberIsRefused()
     }
     QString saved = QStringLiteral("untouched");
     RecordDetail::Refusal refusal;
-    QVERIFY(!RecordDetail::savedResults(kResults, rows, 0, saved, &refusal));
+    QVERIFY(!RecordDetail::savedResults(kResults, kResults, rows, 0, saved, &refusal));
     QCOMPARE(refusal.row, row);
     const RecordDetail::Refusal::Reason reason = column == 2 ? RecordDetail::Refusal::ResultNotNumber
         : inverted                                           ? RecordDetail::Refusal::RangeInverted
@@ -336,12 +337,12 @@ void TestRecordDetail::missingBoundInEveryUnitSystem()
     QCOMPARE(rows[0].range, shown);
 
     QString saved;
-    QVERIFY(RecordDetail::savedResults(results, rows, unit, saved));
+    QVERIFY(RecordDetail::savedResults(results, results, rows, unit, saved));
     QCOMPARE(itemNamed(saved, "GLU"), itemNamed(results, "GLU"));
 
     rows[0].range = typed;
     rows[0].rangeEdited = true;
-    QVERIFY(RecordDetail::savedResults(results, rows, unit, saved));
+    QVERIFY(RecordDetail::savedResults(results, results, rows, unit, saved));
     const QJsonArray values = itemNamed(saved, "GLU").value("I").toArray();
     QCOMPARE(values.at(0).toDouble(), 5.5);
     QCOMPARE(values.at(1).toDouble(), low);
@@ -412,13 +413,13 @@ void TestRecordDetail::storedValueThatIsNoNumber()
     QCOMPARE(rows.at(0).range, range);
 
     QString saved;
-    QVERIFY(RecordDetail::savedResults(results, shownRows(results, 2), 2, saved));
+    QVERIFY(RecordDetail::savedResults(results, results, shownRows(results, 2), 2, saved));
     QCOMPARE(itemNamed(saved, "GLU"), itemNamed(results, "GLU"));
 
     QVector<EditedRow> typed = shownRows(results, 2);
     typed[0].result = QStringLiteral("12");
     typed[0].resultEdited = true;
-    QVERIFY(RecordDetail::savedResults(results, typed, 2, saved));
+    QVERIFY(RecordDetail::savedResults(results, results, typed, 2, saved));
     QCOMPARE(itemNamed(saved, "GLU").value("I").toArray().at(0).toDouble(), typed12);
 }
 
@@ -456,7 +457,7 @@ void TestRecordDetail::itemWithoutValue()
     }
 
     QString saved;
-    QVERIFY(RecordDetail::savedResults(results, shownRows(results, 0), 0, saved));
+    QVERIFY(RecordDetail::savedResults(results, results, shownRows(results, 0), 0, saved));
     QCOMPARE(itemNamed(saved, "BUN"), QJsonDocument::fromJson(item.toUtf8()).object());
     QCOMPARE(itemNamed(saved, "ALT"), itemNamed(results, "ALT"));
 
@@ -465,7 +466,7 @@ void TestRecordDetail::itemWithoutValue()
     const int bun = rowOf(typed, "BUN");
     typed[bun].result = QStringLiteral("6.2");
     typed[bun].resultEdited = true;
-    QVERIFY(RecordDetail::savedResults(results, typed, 0, saved));
+    QVERIFY(RecordDetail::savedResults(results, results, typed, 0, saved));
     QCOMPARE(itemNamed(saved, "BUN").value("I").toArray().at(0).toDouble(), 6.2);
 }
 
@@ -529,7 +530,7 @@ void TestRecordDetail::typedLimitValue()
     rows[row].result = typed;
     rows[row].resultEdited = true;
     QString saved;
-    QVERIFY(RecordDetail::savedResults(results, rows, unit, saved));
+    QVERIFY(RecordDetail::savedResults(results, results, rows, unit, saved));
     const QJsonArray values = itemNamed(saved, item).value("I").toArray();
     const QJsonArray expected = QJsonDocument::fromJson("[" + stored.toUtf8() + "]").array();
     QCOMPARE(values.at(0), expected.at(0));
@@ -555,22 +556,30 @@ void TestRecordDetail::rowsFoundByName_data()
     const QString ca = R"({"N":"Ca2+","I":[2.4,2.1,3,0.2,4,"mmol/L"]})";
     const QString glu = R"({"N":"GLU","I":[2.1,3.9,6.1,0.5,30,"mmol/L"]})";
     const QString glu2 = R"({"N":"GLU","I":[9.9,3.9,6.1,0.5,30,"mmol/L"],"addType":1})";
+    const QString alb31 = R"({"N":"ALB","I":[31,25,40,10,60,"g/L"]})";
+    const QString tp81 = R"({"N":"TP","I":[81,52,82,20,120,"g/L"]})";
     auto list = [](const QStringList& items) { return "[" + items.join(',') + "]"; };
     QTest::newRow("same order") << list({alb, tp, ca, glu}) << list({alb, tp, ca, glu}) << true;
     QTest::newRow("reversed") << list({alb, tp, ca, glu}) << list({glu, ca, tp, alb}) << true;
     QTest::newRow("TP moved first") << list({alb, tp, ca, glu}) << list({tp, alb, ca, glu}) << true;
     QTest::newRow("two GLU, reordered around them") << list({glu, alb, tp, glu2}) << list({tp, glu, alb, glu2}) << true;
-    // Which item a row showed can no longer be told: nothing is written.
+    // What another program did to the items not typed over stays done.
+    QTest::newRow("GLU added") << list({alb, tp}) << list({alb, tp, glu}) << true;
+    QTest::newRow("untouched ALB changed") << list({alb, tp, ca}) << list({alb31, tp, ca}) << true;
+    QTest::newRow("untouched GLU gone") << list({glu, alb, tp}) << list({alb, tp}) << true;
+    QTest::newRow("one of two GLU gone") << list({glu, alb, tp, glu2}) << list({alb, tp, glu2}) << true;
+    // Which item a row showed can no longer be told, or it holds what the
+    // user never saw: nothing is written.
     QTest::newRow("TP gone") << list({alb, tp, ca, glu}) << list({glu, ca, alb}) << false;
+    QTest::newRow("TP changed") << list({alb, tp, ca}) << list({alb, tp81, ca}) << false;
     QTest::newRow("a second TP came") << list({alb, tp, ca}) << list({tp, alb, ca, tp}) << false;
-    QTest::newRow("untouched GLU gone") << list({glu, alb, tp}) << list({alb, tp}) << false;
-    QTest::newRow("one of two GLU gone") << list({glu, alb, tp, glu2}) << list({alb, tp, glu2}) << false;
 }
 
-// A save finds each row's item by its name in the text stored now, never by
-// the position the table was filled from: the typed value lands on its own
-// item, every other item stays as now stored; when the item can no longer
-// be found as shown, the save is refused, naming the row.
+// A save finds each row's item again in the text stored now, never by the
+// position the table was filled from: the typed value lands on its own
+// item, every other item stays as now stored, those the table did not show
+// included; when the typed item changed since it was shown or can no
+// longer be told apart, the save is refused, naming the row.
 void TestRecordDetail::rowsFoundByName()
 {
     QFETCH(QString, shown);
@@ -582,10 +591,11 @@ void TestRecordDetail::rowsFoundByName()
     rows[tp].resultEdited = true;
     QString saved;
     RecordDetail::Refusal refusal;
-    QCOMPARE(RecordDetail::savedResults(now, rows, 1, saved, &refusal), saves);
+    QCOMPARE(RecordDetail::savedResults(shown, now, rows, 1, saved, &refusal), saves);
     if (!saves) {
         QCOMPARE(int(refusal.reason), int(RecordDetail::Refusal::ItemChanged));
-        QVERIFY(refusal.row >= 0 && refusal.row < rows.size());
+        QCOMPARE(refusal.row, tp);
+        QCOMPARE(refusal.name, QStringLiteral("TP"));
         return;
     }
     QJsonArray expected = QJsonDocument::fromJson(now.toUtf8()).array();
@@ -611,6 +621,129 @@ void TestRecordDetail::rowsFoundByName()
         if (item.toObject().value("N").toString() == QLatin1String("GLU"))
             wantGlus.append(item);
     QCOMPARE(glus, wantGlus);
+}
+
+void TestRecordDetail::onlyWhatWasChangedIsWritten_data()
+{
+    // The table was filled from `shown` (unit system 0); another program has
+    // since stored `now`. The user removes the row of item `removed`, types
+    // `typed` over the result of row `row` (in display order), and adds a
+    // row CRE 100 when `adds`. `saved` is what is then stored; empty when
+    // the save is refused, naming `refused`.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("adds");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("refused");
+    const QString ag = R"({"N":"A/G","I":[0.8,0.6,1.2,0.1,5,""]})";
+    const QString glu99 = R"({"N":"GLU","I":[9.9,3.9,6.1,0.5,30,"mmol/L"]})";
+    const QString ca = R"({"N":"Ca2+","I":[2.4,2.1,3,0.2,4,"mmol/L"]})";
+    const QString ca25 = R"({"N":"Ca2+","I":[2.5,2.1,3,0.2,4,"mmol/L"]})";
+    const QString cre = R"({"N":"CRE","I":[100,0,0,0,0,""]})";
+    QTest::newRow("items of one name swapped, the one typed over found")
+        << itemList({kAlb30, kAlb45}) << itemList({kAlb45, kAlb30}) << "" << 1 << "46" << false
+        << itemList({kAlb46, kAlb30}) << "";
+    QTest::newRow("removed row, items reordered") << itemList({kAlb30, kTp, kGlu}) << itemList({kGlu, kAlb30, kTp})
+                                                  << "GLU" << -1 << "" << false << itemList({kAlb30, kTp}) << "";
+    QTest::newRow("removed row whose item went meanwhile")
+        << itemList({kAlb30, kTp, kGlu}) << itemList({kAlb30, kTp}) << "GLU" << -1 << "" << false
+        << itemList({kAlb30, kTp}) << "";
+    QTest::newRow("removed row whose item changed meanwhile")
+        << itemList({kAlb30, kTp, kGlu}) << itemList({kAlb30, kTp, glu99}) << "GLU" << -1 << "" << false << ""
+        << "GLU";
+    QTest::newRow("added row after the stored items, ratios last")
+        << itemList({kAlb30, ag, kTp}) << itemList({kAlb30, ag, kTp, kGlu}) << "" << -1 << "" << true
+        << itemList({kAlb30, kTp, kGlu, cre, ag}) << "";
+    QTest::newRow("refusal names the item as shown")
+        << itemList({ca}) << itemList({ca25}) << "" << 0 << "2.6" << false << ""
+        << "Ca";
+}
+
+// Three texts decide what a save writes: the one shown, what the table holds,
+// and the one stored now. Only the user's changes are applied to the text
+// stored now, each to the item it was made on, or the save is refused.
+void TestRecordDetail::onlyWhatWasChangedIsWritten()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, now);
+    QFETCH(QString, removed);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(bool, adds);
+    QFETCH(QString, saved);
+    QFETCH(QString, refused);
+    QVector<EditedRow> rows = shownRows(shown, 0);
+    if (row >= 0) {
+        rows[row].result = typed;
+        rows[row].resultEdited = true;
+    }
+    if (!removed.isEmpty())
+        rows.remove(rowOf(rows, removed));
+    if (adds) {
+        EditedRow added;
+        added.name = QStringLiteral("CRE");
+        added.result = QStringLiteral("100");
+        rows.append(added);
+    }
+    QString out;
+    RecordDetail::Refusal refusal;
+    QCOMPARE(RecordDetail::savedResults(shown, now, rows, 0, out, &refusal), !saved.isEmpty());
+    if (saved.isEmpty()) {
+        QCOMPARE(int(refusal.reason), int(RecordDetail::Refusal::ItemChanged));
+        QCOMPARE(refusal.row, row);
+        QCOMPARE(refusal.name, refused);
+        return;
+    }
+    QCOMPARE(QJsonDocument::fromJson(out.toUtf8()), QJsonDocument::fromJson(saved.toUtf8()));
+}
+
+void TestRecordDetail::typedValueKeepsItsUnitSystem_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("column"); // 2 result, 3 range
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("typedIn");    // the unit system typed in
+    QTest::addColumn<int>("shownIn");    // the one the table shows at the save
+    QTest::addColumn<QString>("stored"); // "I" from the typed cell on
+    QTest::newRow("GLU mmol/L, saved in mg/dL") << "GLU" << 2 << "5.53" << 0 << 1 << "[5.53]";
+    QTest::newRow("TP g/dL, saved in g/L") << "TP" << 2 << "7.53" << 1 << 0 << "[75.3]";
+    QTest::newRow("limit value, saved in another unit system") << "GLU" << 2 << "≥5.53" << 0 << 1 << R"([">=5.53"])";
+    QTest::newRow("range, saved in mg/dL") << "GLU" << 3 << "3.91-6.13" << 0 << 1 << "[3.91,6.13]";
+    QTest::newRow("range without upper bound, saved in g/L") << "GLU" << 3 << "≥3.91" << 0 << 2 << "[3.91,-1000]";
+    // In the stored units a typed number is stored digit for digit.
+    QTest::newRow("more digits than shown") << "ALB" << 2 << "30.1234567" << 0 << 0 << "[30.1234567]";
+}
+
+// A value typed before the unit system changed is stored as the exact
+// conversion of what was typed, from the unit system it was typed in.
+void TestRecordDetail::typedValueKeepsItsUnitSystem()
+{
+    QFETCH(QString, item);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(int, typedIn);
+    QFETCH(int, shownIn);
+    QFETCH(QString, stored);
+    QVector<EditedRow> rows = shownRows(kResults, shownIn);
+    EditedRow& row = rows[rowOf(rows, item)];
+    if (column == 2) {
+        row.result = typed;
+        row.resultEdited = true;
+        row.resultUnit = typedIn;
+    } else {
+        row.range = typed;
+        row.rangeEdited = true;
+        row.rangeUnit = typedIn;
+    }
+    QString saved;
+    QVERIFY(RecordDetail::savedResults(kResults, kResults, rows, shownIn, saved));
+    const QJsonArray values = itemNamed(saved, item).value("I").toArray();
+    const QJsonArray expected = QJsonDocument::fromJson(stored.toUtf8()).array();
+    for (int k = 0; k < expected.size(); ++k)
+        QCOMPARE(values.at(column - 2 + k), expected.at(k));
 }
 
 void TestRecordDetail::typedCellInAnotherUnitSystem_data()
