@@ -48,25 +48,22 @@ private:
     // Publishes one message to the queue through the default exchange.
     static bool publish(const QString& queue, const QByteArray& body = "new report")
     {
-        return amqpPublish({"-r", queue, "-b", QString::fromUtf8(body)});
+        return amqpPublish(AmqpBurst::publishArguments(queue) << "-b" << QString::fromUtf8(body));
     }
 
     // The body is read from the file by the publishing process: the test
     // process holds none of it.
     static bool publishFile(const QString& queue, const QString& bodyFile)
     {
-        return amqpPublish({"-r", queue}, bodyFile);
+        return amqpPublish(AmqpBurst::publishArguments(queue), bodyFile);
     }
 
     static bool amqpPublish(const QStringList& args, const QString& input = QString())
     {
-        const QString url = QStringLiteral("amqp://%1:%2@%3:%4")
-                                .arg(CloudIni::peer("VCD_AMQP_USER"), CloudIni::peer("VCD_AMQP_PASSWORD"),
-                                    CloudIni::peer("VCD_AMQP_HOST"), CloudIni::peer("VCD_AMQP_PORT"));
         QProcess p;
         if (!input.isEmpty())
             p.setStandardInputFile(input);
-        p.start(QStringLiteral("amqp-publish"), QStringList {"--url", url} + args);
+        p.start(QStringLiteral("amqp-publish"), args);
         return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
@@ -221,16 +218,8 @@ private slots:
         const qint64 size = 100000000;
         const QString path = m_dir->filePath("large.body");
         const QByteArray start = "new report 汉字\x1b[2J\n";
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.write(start) == start.size());
-            const QByteArray filler(1 << 20, 'x');
-            for (qint64 left = size - start.size(); left > 0; left -= filler.size())
-                QVERIFY(file.write(filler.constData(), qMin(left, qint64(filler.size()))) > 0);
-        }
+        QVERIFY(AmqpBurst::writeBody(path, start, size));
         const auto removeBody = qScopeGuard([&path] { QFile::remove(path); });
-        QCOMPARE(QFileInfo(path).size(), size);
         QVERIFY(startAndWait());
         QVERIFY(consume("large-"));
         QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
