@@ -195,7 +195,10 @@ LargeRound measureLarge(const QString& queue, const QString& bodyFile)
     r.takenMs = t.nsecsElapsed() / 1e6;
     r.complete = waitUntil([&] { return g_passes > passesBefore; }, 10000) && r.complete;
     waitUntil([] { return false; }, 1000);
-    r.complete = publisher.waitForFinished(10000) && publisher.exitCode() == 0 && r.complete;
+    // waitForFinished() is false for a process that has already ended.
+    const bool published = (publisher.state() == QProcess::NotRunning || publisher.waitForFinished(10000))
+        && publisher.exitStatus() == QProcess::NormalExit && publisher.exitCode() == 0;
+    r.complete = published && r.complete;
     r.longestGapMs = gaps.longestMs();
     r.peakGrowthMb = growth.valid() ? growth.bytes() / 1e6 : -1;
     return r;
