@@ -1,8 +1,11 @@
 #include "log.h"
 
 #include <QDateTime>
+#include <QTextCodec>
+#include <QTextDecoder>
 
 #include <cstdio>
+#include <memory>
 
 QMutex log::m_mtx;
 
@@ -77,6 +80,41 @@ QString log::escapeControls(const QString& msg)
         }
     }
     return out;
+}
+
+// At most max leading UTF-16 units of text, never the first half of a
+// surrogate pair.
+static QString leading(QString text, int max)
+{
+    if (text.size() > max)
+        text.truncate(text.at(max - 1).isHighSurrogate() ? max - 1 : max);
+    return text;
+}
+
+QString log::outsideText(const QByteArray& utf8, qint64 size)
+{
+    const bool whole = size <= utf8.size();
+    size = qMax(size, qint64(utf8.size()));
+    QString text;
+    if (whole && size <= kOutsideTextBytes) {
+        text = QString::fromUtf8(utf8);
+        if (text.size() <= kOutsideTextChars)
+            return text;
+    } else {
+        // A stateful decoder leaves a character cut at the end undecoded
+        // instead of showing it as a replacement character.
+        const std::unique_ptr<QTextDecoder> decoder(
+            QTextCodec::codecForMib(106)->makeDecoder(QTextCodec::IgnoreHeader)); // UTF-8
+        text = decoder->toUnicode(utf8.constData(), qMin(utf8.size(), kOutsideTextBytes));
+    }
+    return leading(text, kOutsideTextChars) + QStringLiteral("… (%1 bytes)").arg(size);
+}
+
+QString log::outsideText(const QString& text)
+{
+    if (text.size() <= kOutsideTextChars)
+        return text;
+    return leading(text, kOutsideTextChars) + QStringLiteral("… (%1 characters)").arg(text.size());
 }
 
 QString log::formatLine(QtMsgType type, const QMessageLogContext& context, const QString& msg)

@@ -1,5 +1,7 @@
 #include "framecodec.h"
 
+#include "log.h"
+
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -128,9 +130,9 @@ void FrameCodec::unpack(const QByteArray& data, QVector<QString>& completed, int
         const uchar expected = GetCK(buf + pos, frameSize - 1);
         const uchar got = uchar(buf[pos + frameSize - 1]);
         if (expected == got) {
-            const QString json = QString::fromUtf8(buf + pos + PrefixSize, int(n));
-            qDebug().noquote() << "获取到的json为：" + json;
-            completed.append(json);
+            const QByteArray payload = QByteArray::fromRawData(buf + pos + PrefixSize, int(n));
+            qDebug().noquote() << "获取到的json为：" + log::outsideText(payload);
+            completed.append(QString::fromUtf8(payload));
         } else {
             qDebug("DATA_CRC 失败: %02x != %02x", got, expected);
             if (damaged)

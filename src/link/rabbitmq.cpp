@@ -2,6 +2,7 @@
 
 #include "cloudsettings.h"
 #include "currentlanguage.h"
+#include "log.h"
 #include "uuidgene.h"
 
 #include <QCoreApplication>
@@ -426,31 +427,13 @@ private:
         return true;
     }
 
+    // Frames are read one by one rather than through amqp_consume_message,
+    // which holds a whole message body twice (its copy, and every frame
+    // until the next release). A body is only logged, so its start is kept
+    // and the rest counted.
     void consumeOnce()
     {
         amqp_maybe_release_buffers(m_conn);
-        amqp_envelope_t envelope;
-        const amqp_rpc_reply_t r = amqp_consume_message(m_conn, &envelope, &kReadTimeout, 0);
-        if (r.reply_type == AMQP_RESPONSE_NORMAL) {
-            const QString queue = QString::fromStdString(stringOf(envelope.consumer_tag));
-            const QByteArray body(
-                static_cast<const char*>(envelope.message.body.bytes), int(envelope.message.body.len));
-            amqp_destroy_envelope(&envelope);
-            toOwner([o = m_owner, queue, body] { o->messageReceived(queue, body); });
-            return;
-        }
-        if (r.reply_type != AMQP_RESPONSE_LIBRARY_EXCEPTION) {
-            connectionLost(describe(r));
-            return;
-        }
-        if (r.library_error == AMQP_STATUS_TIMEOUT)
-            return;
-        if (r.library_error != AMQP_STATUS_UNEXPECTED_STATE) {
-            connectionLost(describe(r));
-            return;
-        }
-        // A frame other than a delivery: the broker closing something, or a
-        // returned message.
         amqp_frame_t frame;
         const int rc = amqp_simple_wait_frame_noblock(m_conn, &frame, &kReadTimeout);
         if (rc == AMQP_STATUS_TIMEOUT)
@@ -462,6 +445,14 @@ private:
         if (frame.frame_type != AMQP_FRAME_METHOD)
             return;
         switch (frame.payload.method.id) {
+        case AMQP_BASIC_DELIVER_METHOD: {
+            const auto* m = static_cast<const amqp_basic_deliver_t*>(frame.payload.method.decoded);
+            const QString queue = QString::fromStdString(stringOf(m->consumer_tag));
+            QString body;
+            if (readContent(frame.channel, &body))
+                toOwner([o = m_owner, queue, body] { o->messageReceived(queue, body); });
+            break;
+        }
         case AMQP_CHANNEL_CLOSE_METHOD: {
             const auto* m = static_cast<const amqp_channel_close_t*>(frame.payload.method.decoded);
             channelClosed(QStringLiteral("channel closed by the broker: %1 %2")
@@ -480,18 +471,63 @@ private:
             break;
         }
         case AMQP_BASIC_RETURN_METHOD: {
-            amqp_message_t message;
-            const amqp_rpc_reply_t read = amqp_read_message(m_conn, frame.channel, &message, 0);
-            if (read.reply_type != AMQP_RESPONSE_NORMAL) {
-                connectionLost(describe(read));
-                return;
-            }
-            amqp_destroy_message(&message);
+            QString body;
+            readContent(frame.channel, &body);
             break;
         }
         default:
             break;
         }
+    }
+
+    // The content of the message whose method was just read: its header,
+    // then body frames up to the size the header gives. logged: the part of
+    // the body a log line keeps (log::outsideText). Each frame's memory is
+    // given back to the library before the next is read, so a message of any
+    // size costs about one frame. False when the connection was lost on the
+    // way (logged).
+    bool readContent(amqp_channel_t channel, QString* logged)
+    {
+        amqp_frame_t frame;
+        if (!nextContentFrame(channel, AMQP_FRAME_HEADER, &frame))
+            return false;
+        const uint64_t size = frame.payload.properties.body_size;
+        QByteArray start;
+        uint64_t read = 0;
+        while (read < size) {
+            amqp_maybe_release_buffers_on_channel(m_conn, channel);
+            if (!nextContentFrame(channel, AMQP_FRAME_BODY, &frame))
+                return false;
+            const amqp_bytes_t& part = frame.payload.body_fragment;
+            if (part.len > size - read) {
+                connectionLost(QStringLiteral("a message body longer than its header says"));
+                return false;
+            }
+            const size_t room = size_t(log::kOutsideTextBytes - start.size());
+            start.append(static_cast<const char*>(part.bytes), int(std::min(part.len, room)));
+            read += part.len;
+        }
+        amqp_maybe_release_buffers_on_channel(m_conn, channel);
+        *logged = log::outsideText(start, qint64(size));
+        return true;
+    }
+
+    // The frames of one message follow each other on its channel; anything
+    // else there, or a broker silent in the middle, ends the connection.
+    bool nextContentFrame(amqp_channel_t channel, uint8_t type, amqp_frame_t* frame)
+    {
+        const int rc = amqp_simple_wait_frame_noblock(m_conn, frame, &kRpcTimeout);
+        if (rc != AMQP_STATUS_OK) {
+            connectionLost(QStringLiteral("in a message: ") + QString::fromUtf8(amqp_error_string2(rc)));
+            return false;
+        }
+        if (frame->channel != channel || frame->frame_type != type) {
+            connectionLost(QStringLiteral("a message broken off by a frame of type %1 on channel %2")
+                               .arg(frame->frame_type)
+                               .arg(frame->channel));
+            return false;
+        }
+        return true;
     }
 
     Rabbitmq* const m_owner;
@@ -609,7 +645,7 @@ void Rabbitmq::queueDeclared(const QString& queue, bool quiet)
         qDebug().noquote() << " 开始监听消息[*]" << queue;
 }
 
-void Rabbitmq::messageReceived(const QString& queue, const QByteArray& body)
+void Rabbitmq::messageReceived(const QString& queue, const QString& body)
 {
     qDebug().noquote() << queue << "-- 收到消息[x]" << body;
     emit reciveRabbit();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -45,7 +44,9 @@ signals:
 
 private slots:
     void queueDeclared(const QString& queue, bool quiet = false);
-    void messageReceived(const QString& queue, const QByteArray& body);
+    // body: the part of the message body the log keeps (log::outsideText);
+    // the body itself is never held.
+    void messageReceived(const QString& queue, const QString& body);
     // note: empty for a connection asked for, else what the reconnection
     // after a broker loss took.
     void onConnected(const QString& note = QString());

@@ -1,6 +1,7 @@
 #include "websocketrecive.h"
 
 #include "cloudsettings.h"
+#include "log.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -87,7 +88,7 @@ void websocketRecive::onStatechanged(QAbstractSocket::SocketState state)
 void websocketRecive::onTextReceived(QString msg)
 {
     qDebug() << "----------------data-----------------";
-    qDebug().noquote() << msg;
+    qDebug().noquote() << log::outsideText(msg);
     emit reciveReport();
 }
 

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "downloadexchange.h"
 #include "downloadpanel.h"
+#include "log.h"
 #include "mymessagebox.h"
 #include "rabbitmq.h"
 #include "registration.h"
@@ -123,6 +124,6 @@ void CloudPanel::registrationAnswered(QNetworkReply* reply)
     QString prefix;
     if (!Registration::queuePrefix(reply, &prefix))
         return;
-    qDebug().noquote() << "registration answered with status 200, creating the queue" << prefix;
+    qDebug().noquote() << "registration answered with status 200, creating the queue" << log::outsideText(prefix);
     Rabbitmq::Instance()->createQueue(prefix);
 }

@@ -41,6 +41,8 @@ private slots:
     void controlsEscaped_data();
     void controlsEscaped();
     void outsideTextKeepsToItsLine();
+    void outsideTextBounded_data();
+    void outsideTextBounded();
     void wholeLinesFromTwoThreads();
 };
 
@@ -134,6 +136,64 @@ void TestLog::outsideTextKeepsToItsLine()
     QVERIFY2(lines[0].contains(QStringLiteral("] q-1 -- 收到消息[x] dev\\n2026-01-01 08:00:00 [Warning] forged\\x1B[31m(")),
         qPrintable(lines[0]));
     QVERIFY2(lines[1].contains(QStringLiteral("] 指令超时:Enter timeout processing function(")), qPrintable(lines[1]));
+}
+
+void TestLog::outsideTextBounded_data()
+{
+    const int n = log::kOutsideTextChars;
+    const QString cat = QStringLiteral("😺");
+    // utf8: the text, or only its first bytes when size is larger; asText:
+    // logged from its decoded text instead of its bytes.
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("asText");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("short, as it is") << QByteArray("new report 汉字") << qint64(-1) << false
+                                     << QStringLiteral("new report 汉字");
+    QTest::newRow("empty") << QByteArray() << qint64(-1) << false << QString();
+    QTest::newRow("at the bound") << QByteArray(n, 'a') << qint64(-1) << false << QString(n, QLatin1Char('a'));
+    QTest::newRow("one over") << QByteArray(n + 1, 'a') << qint64(-1) << false
+                              << QString(n, QLatin1Char('a')) + QStringLiteral("… (%1 bytes)").arg(n + 1);
+    QTest::newRow("one over, as text") << QByteArray(n + 1, 'a') << qint64(-1) << true
+                                       << QString(n, QLatin1Char('a')) + QStringLiteral("… (%1 characters)").arg(n + 1);
+    QTest::newRow("only the start held") << QByteArray(log::kOutsideTextBytes, 'x') << qint64(100000000) << false
+                                         << QString(n, QLatin1Char('x')) + QStringLiteral("… (100000000 bytes)");
+    // Three bytes each: the held start ends two bytes into character n.
+    const QByteArray han = QString(n + 10, QChar(0x6C49)).toUtf8();
+    QTest::newRow("start cut inside a character")
+        << han.left(3 * n - 1) << qint64(han.size()) << false
+        << QString(n - 1, QChar(0x6C49)) + QStringLiteral("… (%1 bytes)").arg(han.size());
+    QTest::newRow("characters of three bytes, whole")
+        << han << qint64(-1) << false << QString(n, QChar(0x6C49)) + QStringLiteral("… (%1 bytes)").arg(han.size());
+    // "a" then pairs: unit n - 1 is the first half of a pair.
+    const QByteArray cats = (QStringLiteral("a") + cat.repeated(n)).toUtf8();
+    const QString keptCats = QStringLiteral("a") + cat.repeated(n / 2 - 1);
+    QTest::newRow("surrogate pair at the bound")
+        << cats << qint64(-1) << false << keptCats + QStringLiteral("… (%1 bytes)").arg(cats.size());
+    QTest::newRow("surrogate pair at the bound, as text")
+        << cats << qint64(-1) << true << keptCats + QStringLiteral("… (%1 characters)").arg(2 * n + 1);
+    // Cut before the escapes: a line of controls stays bounded too.
+    QTest::newRow("controls escaped after the cut")
+        << QByteArray(n + 5, '\x1b') << qint64(-1) << false
+        << QStringLiteral("\\x1B").repeated(n) + QStringLiteral("… (%1 bytes)").arg(n + 5);
+    QTest::newRow("line breaks escaped") << QByteArray("one\ntwo\r\n2026-01-01 [Warning] x") << qint64(-1) << false
+                                         << QStringLiteral("one\\ntwo\\r\\n2026-01-01 [Warning] x");
+}
+
+// An outside text of any size adds at most its bounded start and its length
+// to a line; within the bound it is logged whole.
+void TestLog::outsideTextBounded()
+{
+    QFETCH(QByteArray, utf8);
+    QFETCH(qint64, size);
+    QFETCH(bool, asText);
+    QFETCH(QString, written);
+    const QString kept = asText ? log::outsideText(QString::fromUtf8(utf8)) : log::outsideText(utf8, size);
+    const QMessageLogContext context("file.cpp", 7, "void f()", "default");
+    const QString line = log::formatLine(QtDebugMsg, context, QStringLiteral("q -- 收到消息[x] ") + kept);
+    const int body = line.indexOf(QLatin1String("[x] ")) + 4;
+    QCOMPARE(line.mid(body), written + QStringLiteral("(void f():7) \n"));
+    QVERIFY(!kept.contains(QChar::ReplacementCharacter));
 }
 
 class Chatter : public QThread

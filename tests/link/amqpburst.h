@@ -5,9 +5,11 @@
 #include "cloudini.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QScopeGuard>
 #include <QString>
+#include <QStringList>
 
 #include <amqp.h>
 #include <amqp_tcp_socket.h>
@@ -57,6 +59,32 @@ inline bool publish(const QString& queue, const QList<QByteArray>& bodies)
         return false;
     amqp_channel_close(conn, 1, AMQP_REPLY_SUCCESS);
     return true;
+}
+
+// The arguments of amqp-publish (amqp-tools) that publish one message to
+// the queue through the default exchange, its body given by "-b" or read
+// from the standard input.
+inline QStringList publishArguments(const QString& queue)
+{
+    const QString url = QStringLiteral("amqp://%1:%2@%3:%4")
+                            .arg(CloudIni::peer("VCD_AMQP_USER"), CloudIni::peer("VCD_AMQP_PASSWORD"),
+                                CloudIni::peer("VCD_AMQP_HOST"), CloudIni::peer("VCD_AMQP_PORT"));
+    return {"--url", url, "-r", queue};
+}
+
+// Writes a body of size bytes, start then 'x' to the end, for amqp-publish
+// to read: the process that waits for it holds none of it.
+inline bool writeBody(const QString& path, const QByteArray& start, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(start) != start.size())
+        return false;
+    const QByteArray filler(1 << 20, 'x');
+    for (qint64 left = size - start.size(); left > 0; left -= filler.size()) {
+        if (file.write(filler.constData(), qMin(left, qint64(filler.size()))) <= 0)
+            return false;
+    }
+    return file.flush() && file.size() == size;
 }
 
 // count bodies "new report 1", "new report 2", ...

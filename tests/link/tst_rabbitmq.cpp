@@ -4,8 +4,10 @@
 #include "amqpburst.h"
 #include "cloudini.h"
 #include "currentlanguage.h"
+#include "log.h"
 #include "logcapture.h"
 #include "rabbitmq.h"
+#include "residentmemory.h"
 #include "testdir.h"
 #include "uuidgene.h"
 #include "waitfor.h"
@@ -46,12 +48,23 @@ private:
     // Publishes one message to the queue through the default exchange.
     static bool publish(const QString& queue, const QByteArray& body = "new report")
     {
-        const QString url = QStringLiteral("amqp://%1:%2@%3:%4")
-                                .arg(CloudIni::peer("VCD_AMQP_USER"), CloudIni::peer("VCD_AMQP_PASSWORD"),
-                                    CloudIni::peer("VCD_AMQP_HOST"), CloudIni::peer("VCD_AMQP_PORT"));
+        return amqpPublish(AmqpBurst::publishArguments(queue) << "-b" << QString::fromUtf8(body));
+    }
+
+    // The body is read from the file by the publishing process: the test
+    // process holds none of it.
+    static bool publishFile(const QString& queue, const QString& bodyFile)
+    {
+        return amqpPublish(AmqpBurst::publishArguments(queue), bodyFile);
+    }
+
+    static bool amqpPublish(const QStringList& args, const QString& input = QString())
+    {
         QProcess p;
-        p.start(QStringLiteral("amqp-publish"), {"--url", url, "-r", queue, "-b", QString::fromUtf8(body)});
-        return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (!input.isEmpty())
+            p.setStandardInputFile(input);
+        p.start(QStringLiteral("amqp-publish"), args);
+        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
     static bool rabbitmqctl(const QString& command)
@@ -196,6 +209,44 @@ private slots:
         QVERIFY(notice->endsWith(QLatin1Char('\n')));
     }
 
+    // A body of any size is only logged: its line keeps the body's start and
+    // its length, and the client holds no more than about the body's size
+    // while it arrives (not its copies, nor all of its frames); the queue is
+    // served as before afterwards.
+    void largeBodyHeldOnceLoggedBounded()
+    {
+        const qint64 size = 100000000;
+        const QString path = m_dir->filePath("large.body");
+        const QByteArray start = "new report 汉字\x1b[2J\n";
+        QVERIFY(AmqpBurst::writeBody(path, start, size));
+        const auto removeBody = qScopeGuard([&path] { QFile::remove(path); });
+        QVERIFY(startAndWait());
+        QVERIFY(consume("large-"));
+        QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
+        const int mark = m_log->mark();
+        const PeakGrowth growth;
+        QVERIFY(growth.valid());
+        QVERIFY(publishFile(queueOf("large-"), path));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
+        const qint64 grown = growth.bytes();
+        qInfo("peak growth %.1f MB for a body of %.1f MB", grown / 1e6, size / 1e6);
+        QVERIFY2(grown < size + 16 * 1000 * 1000, qPrintable(QStringLiteral("%1 bytes").arg(grown)));
+
+        const QStringList written = m_log->written().mid(mark);
+        const auto notice = std::find_if(written.begin(), written.end(),
+            [](const QString& line) { return line.contains(QStringLiteral("-- 收到消息[x]")); });
+        QVERIFY(notice != written.end());
+        const QString kept = QStringLiteral("new report 汉字\\x1B[2J\\n")
+            + QString(log::kOutsideTextChars - QString::fromUtf8(start).size(), QLatin1Char('x'))
+            + QStringLiteral("… (100000000 bytes)(");
+        QVERIFY2(notice->contains(kept), qPrintable(notice->left(300)));
+        QVERIFY2(notice->size() < log::kOutsideTextChars + 500, qPrintable(QString::number(notice->size())));
+
+        QVERIFY(publish(queueOf("large-"), "after"));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
+        QVERIFY(Rabbitmq::Instance()->isConnected());
+    }
+
     // Connected and consuming, with nothing arriving, the worker sleeps until
     // the broker sends something, a command comes or a heartbeat is due (a
     // few seconds apart); a message then arrives at once.
@@ -221,7 +272,7 @@ private slots:
     void messagesReadTogetherAllDelivered()
     {
         QVERIFY(startAndWait());
-        const QList<QByteArray> bodies {"one", "two", "three", "four"};
+        const QList<QByteArray> bodies {"one", "", "three", "four"};
         QVERIFY(AmqpBurst::publish(queueOf("ahead-"), bodies));
         QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
         QVERIFY(consume("ahead-"));

@@ -3,11 +3,15 @@
 // consumes a device's queue on the RabbitMQ peer.
 //  - burst: the cloud gets 200 new reports of the device and the broker 200
 //    notifications back to back, as when an analyzer uploads its backlog;
+//  - large: one notification of 100,000,000 bytes (published by amqp-publish
+//    from a file, so this process holds none of it); its body is only
+//    logged, bounded;
 //  - stalled: the cloud's MySQL server takes the connection and never
 //    greets (a listener that does not answer), and 10 notifications come.
 // A click on a button of the program is made as the first quiet pass begins.
 // Printed per round: the time until the click was handled, the quiet passes run, the longest gap between two turns of
-// the event loop, and the records stored.
+// the event loop, and the records stored; for the large notification the time until it was taken, the longest gap
+// and the peak growth of resident memory.
 // Run by hand with the MariaDB and RabbitMQ peers (source /work/peers/env.sh):
 //     QT_QPA_PLATFORM=offscreen bench_notifications [rounds, default 3]
 // Offscreen the click is posted to the button, behind what the window's
@@ -24,6 +28,7 @@
 #include "mysqladmin.h"
 #include "mysqldata.h"
 #include "rabbitmq.h"
+#include "residentmemory.h"
 #include "testdir.h"
 #include "userdb.h"
 #include "uuidgene.h"
@@ -161,6 +166,44 @@ Round measure(const QString& queue, QPushButton& probe, int notifications, int e
     return r;
 }
 
+const qint64 kLargeBody = 100000000;
+
+struct LargeRound
+{
+    double takenMs = -1;
+    double longestGapMs = 0;
+    double peakGrowthMb = -1;
+    bool complete = false; // taken, and the pass it asked for started
+};
+
+// Publishes one notification of kLargeBody bytes from the file and waits
+// until it is taken and the pass it asks for has had a second to run.
+LargeRound measureLarge(const QString& queue, const QString& bodyFile)
+{
+    LargeRound r;
+    const int passesBefore = g_passes;
+    const int takenBefore = g_notifications;
+    LoopGaps gaps;
+    waitUntil([] { return false; }, 50);
+    const PeakGrowth growth;
+    QElapsedTimer t;
+    t.start();
+    QProcess publisher;
+    publisher.setStandardInputFile(bodyFile);
+    publisher.start(QStringLiteral("amqp-publish"), AmqpBurst::publishArguments(queue));
+    r.complete = waitUntil([&] { return g_notifications > takenBefore; }, 120000);
+    r.takenMs = t.nsecsElapsed() / 1e6;
+    r.complete = waitUntil([&] { return g_passes > passesBefore; }, 10000) && r.complete;
+    waitUntil([] { return false; }, 1000);
+    // waitForFinished() is false for a process that has already ended.
+    const bool published = (publisher.state() == QProcess::NotRunning || publisher.waitForFinished(10000))
+        && publisher.exitStatus() == QProcess::NormalExit && publisher.exitCode() == 0;
+    r.complete = published && r.complete;
+    r.longestGapMs = gaps.longestMs();
+    r.peakGrowthMb = growth.valid() ? growth.bytes() / 1e6 : -1;
+    return r;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -242,6 +285,20 @@ int main(int argc, char** argv)
                     "longest loop gap %8.1f ms  stored %d of %d%s\n",
             i + 1, r.clickMs, r.passes, r.longestGapMs, r.stored, inCloud, r.complete ? "" : "  INCOMPLETE");
     }
+
+    const QString largeBody = dir.filePath(QStringLiteral("large.body"));
+    if (!AmqpBurst::writeBody(largeBody, "new report\n", kLargeBody)) {
+        std::fprintf(stderr, "cannot write the large body\n");
+        return 1;
+    }
+    for (int i = 0; i < rounds; ++i) {
+        const LargeRound r = measureLarge(queue, largeBody);
+        std::printf("large   round %d: 1 notification of %lld bytes  taken after %8.1f ms  "
+                    "longest loop gap %8.1f ms  peak growth %6.1f MB%s\n",
+            i + 1, static_cast<long long>(kLargeBody), r.takenMs, r.longestGapMs, r.peakGrowthMb,
+            r.complete ? "" : "  INCOMPLETE");
+    }
+    QFile::remove(largeBody);
 
     QTcpServer silent;
     silent.listen(QHostAddress::LocalHost);
