@@ -262,6 +262,14 @@ QString commonFunc::restoreValue(const QString& _name, double _data, int _unit)
     return fixed(_data / row->ratio, 2);
 }
 
+double commonFunc::restoreExact(const QString& _name, double _data, int _unit)
+{
+    const unitInfo* row = findUnit(_name, _unit);
+    if (!row || _data == kMissing)
+        return _data;
+    return QString::number(_data / row->ratio, 'g', 15).toDouble();
+}
+
 QString commonFunc::calcRange(QString _name, double& _down, double& _up, int _unit)
 {
     const unitInfo* row = findUnit(_name, _unit);

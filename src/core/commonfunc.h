@@ -38,6 +38,11 @@ public:
     static QString calcValue(const QString& _name, double _data, int _unit);
     static QString calcResult(QString _name, double _data, int _unit, double _down);
     static QString restoreValue(const QString& _name, double _data, int _unit);
+    // What a user typed in unit system _unit, in the stored unit: the exact
+    // quotient (to 15 significant digits, so no binary noise is stored),
+    // where restoreValue keeps two decimals and would round typed digits away
+    // (PHOS 40.1 mg/L would read back as 40.0).
+    static double restoreExact(const QString& _name, double _data, int _unit);
     // The range as shown in unit system _unit, written by rangeText; the
     // bounds are converted in place, a missing one (-1000) left as it is.
     static QString calcRange(QString _name, double& _down, double& _up, int _unit);

@@ -170,13 +170,14 @@ bool converts(const QString& name, int unit)
     return !commonFunc::getUnit(name, QString(), unit).isEmpty();
 }
 
-// A display value back in stored units; the missing value stays as it is,
-// and so does a number already in the stored units, digit for digit.
+// A typed value back in stored units, as the exact conversion (a save never
+// rounds typed digits away); the missing value stays as it is, and so does
+// a number already in the stored units, digit for digit.
 double restored(const QString& name, double value, int unit)
 {
     if (value == kMissing || !converts(name, unit))
         return value;
-    return commonFunc::restoreValue(name, value, unit).toDouble();
+    return commonFunc::restoreExact(name, value, unit);
 }
 
 // A limit value's number as a range bound is written: no exponent (which

@@ -452,7 +452,7 @@ void TestIndexResults::cellStillBeingTypedIsSaved_data()
                                                             << "≥2.0" << false << R"([39.29,20,-1000,10,60,"g/L"])";
     QTest::newRow("range without lower bound, mg/dL, Ctrl+S")
         << 1 << "GLU" << 3 << "≤110"
-        << "≤120" << true << R"([5.5,-1000,6.67,0.5,30,"mmol/L"])";
+        << "≤120" << true << R"([5.5,-1000,6.66666666666667,0.5,30,"mmol/L"])";
 }
 
 // A cell whose editor is still open when the results are saved, by Ctrl+S

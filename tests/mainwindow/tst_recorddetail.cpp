@@ -186,16 +186,23 @@ void TestRecordDetail::editedValueIsConvertedBackOnce_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shownAgain"); // once saved, in the same unit system
     QTest::newRow("unit 0") << 0 << "ALB"
-                            << "31.5" << 31.5;
+                            << "31.5" << 31.5 << "31.5";
     QTest::newRow("unit 1, GLU mg/dL") << 1 << "GLU"
-                                       << "99" << 5.5;
+                                       << "99" << 5.5 << "99";
     QTest::newRow("unit 1, ALB g/dL") << 1 << "ALB"
-                                      << "3.2" << 32.0;
+                                      << "3.2" << 32.0 << "3.2";
+    // Two decimals in the stored unit would round the typed digits away
+    // (40.1 / 31 kept as 1.29 reads back as 40.0).
+    QTest::newRow("unit 2, PHOS mg/L") << 2 << "PHOS"
+                                       << "40.1" << 40.1 / 31 << "40.1";
+    QTest::newRow("unit 1, GLU mg/dL, no whole quotient") << 1 << "GLU"
+                                                          << "100" << 100.0 / 18 << "100";
     QTest::newRow("missing typed stays missing") << 1 << "ALB"
-                                                 << "-1000" << -1000.0;
+                                                 << "-1000" << -1000.0 << "---";
     QTest::newRow("no value typed as shown") << 1 << "ALB"
-                                             << " --- " << -1000.0;
+                                             << " --- " << -1000.0 << "---";
 }
 
 void TestRecordDetail::editedValueIsConvertedBackOnce()
@@ -204,19 +211,29 @@ void TestRecordDetail::editedValueIsConvertedBackOnce()
     QFETCH(QString, item);
     QFETCH(QString, typed);
     QFETCH(double, stored);
-    QVector<EditedRow> rows = shownRows(kResults, unit);
+    QFETCH(QString, shownAgain);
+    // PHOS's mg/L has one decimal at a ratio of 31 to the stored mmol/L.
+    QJsonArray items = QJsonDocument::fromJson(kResults.toUtf8()).array();
+    items.append(QJsonDocument::fromJson(R"({"N":"PHOS","I":[1.3,0.8,2.2,0,10000,"mmol/L"]})").object());
+    const QString results = QString::fromUtf8(QJsonDocument(items).toJson());
+    QVector<EditedRow> rows = shownRows(results, unit);
     const int row = rowOf(rows, item);
     QVERIFY(row >= 0);
     rows[row].result = typed;
     rows[row].resultEdited = true;
     QString saved;
-    QVERIFY(RecordDetail::savedResults(kResults, kResults, rows, unit, saved));
+    QVERIFY(RecordDetail::savedResults(results, results, rows, unit, saved));
     const QJsonObject savedItem = itemNamed(saved, item);
     QCOMPARE(savedItem.value("I").toArray().at(0).toDouble(), stored);
     // Its bounds and limits were not touched.
-    const QJsonArray before = itemNamed(kResults, item).value("I").toArray();
+    const QJsonArray before = itemNamed(results, item).value("I").toArray();
     for (int k = 1; k < 6; ++k)
         QCOMPARE(savedItem.value("I").toArray().at(k), before.at(k));
+    const QVector<RecordDetail::ResultRow> again = RecordDetail::resultRows(saved, unit);
+    const auto shown = std::find_if(
+        again.begin(), again.end(), [&item](const RecordDetail::ResultRow& r) { return r.name == item; });
+    QVERIFY(shown != again.end());
+    QCOMPARE(shown->result, shownAgain);
 }
 
 void TestRecordDetail::editedRange_data()
@@ -317,7 +334,7 @@ void TestRecordDetail::missingBoundInEveryUnitSystem_data()
                                               << "≤1.26" << -1000.0 << 7.0;
     QTest::newRow("mg/dL, the other bound typed") << 1 << "3.9,-1000"
                                                   << "≥70"
-                                                  << "70-110" << 3.89 << 6.11;
+                                                  << "70-110" << 3.88888888888889 << 6.11111111111111;
 }
 
 // A range with a missing bound shows without it in every unit system; left
@@ -377,20 +394,20 @@ void TestRecordDetail::storedValueThatIsNoNumber_data()
     // Texts that read as numbers are numbers, converted and marked.
     QTest::newRow("number in blanks") << R"(" 12.5 ")"
                                       << "2.25" << high << "g/L"
-                                      << "0.70-1.43" << 66.67;
+                                      << "0.70-1.43" << 66.6666666666667;
     QTest::newRow("exponent") << R"("1e3")"
                               << "≥5.4" << high << "g/L"
-                              << "0.70-1.43" << 66.67;
+                              << "0.70-1.43" << 66.6666666666667;
     // A null value is no value, as an absent one is.
     QTest::newRow("null") << "null"
                           << "---" << normal << "g/L"
-                          << "0.70-1.43" << 66.67;
+                          << "0.70-1.43" << 66.6666666666667;
     QTest::newRow("missing as text") << R"("-1000")"
                                      << "---" << normal << "g/L"
-                                     << "0.70-1.43" << 66.67;
+                                     << "0.70-1.43" << 66.6666666666667;
     QTest::newRow("number") << "0.2"
                             << "≤0.09" << low << "g/L"
-                            << "0.70-1.43" << 66.67;
+                            << "0.70-1.43" << 66.6666666666667;
 }
 
 // A stored result that is no number is shown as received in the stored
