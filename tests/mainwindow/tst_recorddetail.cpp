@@ -378,10 +378,11 @@ void TestRecordDetail::storedValueThatIsNoNumber_data()
     const int normal = RecordDetail::ResultRow::Normal;
     const int high = RecordDetail::ResultRow::High;
     const int low = RecordDetail::ResultRow::Low;
-    auto asReceived = [&](const char* tag, const char* stored, const char* shown, int mark = RecordDetail::ResultRow::Normal) {
-        QTest::newRow(tag) << stored << shown << mark << "mmol/L"
-                           << "3.89-7.95" << 12.0;
-    };
+    auto asReceived
+        = [&](const char* tag, const char* stored, const char* shown, int mark = RecordDetail::ResultRow::Normal) {
+              QTest::newRow(tag) << stored << shown << mark << "mmol/L"
+                                 << "3.89-7.95" << 12.0;
+          };
     // A limit value is marked against the range it is shown with: ">5" lies
     // within 3.89-7.95, though above the 0.70-1.43 of g/L.
     asReceived("above the range", R"(">500")", ">500", high);
