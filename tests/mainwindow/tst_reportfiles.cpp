@@ -83,6 +83,8 @@ private slots:
     void nameWithoutEndingAsksBeforeReplacing();
     void dottedNameGetsTheEnding_data();
     void dottedNameGetsTheEnding();
+    void blanksAroundTheNameDropped_data();
+    void blanksAroundTheNameDropped();
     void busyStoreIsNamedBusy_data();
     void busyStoreIsNamedBusy();
 };
@@ -230,6 +232,61 @@ void TestReportFiles::dottedNameGetsTheEnding()
         if (output == "backup")
             QCOMPARE(boxes.last().text, QString("备份成功"));
     }
+}
+
+void TestReportFiles::blanksAroundTheNameDropped_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("there"); // a file of that name, replaced
+    QTest::newRow("pdf") << "2" << "pdf" << "report.pdf " << "report.pdf" << QByteArray("%PDF") << false;
+    QTest::newRow("pdf over a file") << "2" << "pdf" << "report.pdf " << "report.pdf" << QByteArray("%PDF") << true;
+    QTest::newRow("excel") << "2" << "excel" << " Pet47.2026.12.16 " << "Pet47.2026.12.16.xlsx" << QByteArray("PK")
+                           << true;
+    QTest::newRow("combined pdf") << "2" << "combined pdf" << "merged.PDF\t" << "merged.PDF" << QByteArray("%PDF")
+                                  << false;
+    QTest::newRow("combined excel") << "2" << "combined excel" << "merged.xlsx " << "merged.xlsx" << QByteArray("PK")
+                                    << true;
+    QTest::newRow("backup") << "3" << "backup" << "backup.db3 " << "backup.db3" << QByteArray("SQLite format 3")
+                            << true;
+    QTest::newRow("backup without its ending")
+        << "2" << "backup" << "backup " << "backup.db2" << QByteArray("SQLite format 3") << false;
+}
+
+// Blanks typed around a name are a slip: the file is written under the name
+// without them, its ending not hidden behind a blank, and the dialog asks
+// about replacing that file.
+void TestReportFiles::blanksAroundTheNameDropped()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, output);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, there);
+    IndexFixture fx(mode);
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    QVERIFY(QDir().mkpath(fx.dir().filePath("out")));
+    if (there)
+        QVERIFY(fx.dir().writeFile("out/" + name, "the report of another patient"));
+
+    MessageBoxAnswer boxes({"pButtonOk"});
+    {
+        FileDialogAnswer files(fx.dir().filePath("out/" + typed), ReplaceAnswer::Yes);
+        clickOutput(*w, output);
+        QCOMPARE(files.seen.size(), 1);
+        QCOMPARE(files.replaceQuestions.size(), there ? 1 : 0);
+        for (const QString& question : qAsConst(files.replaceQuestions))
+            QVERIFY2(question.contains(name), qPrintable(question));
+    }
+    QCOMPARE(QDir(fx.dir().filePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList {name});
+    QVERIFY(contentsOf(fx.dir().filePath("out/" + name)).startsWith(written));
+    QCOMPARE(boxes.count(), output == "backup" ? 1 : 0);
 }
 
 void TestReportFiles::busyStoreIsNamedBusy_data()
