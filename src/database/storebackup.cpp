@@ -197,8 +197,11 @@ bool databaseCopy(const QString& from, const QString& to, QString* error)
     return staging.commit(error);
 }
 
-// A copy of the bytes of from, synced to disk before it replaces to.
-bool byteCopy(const QString& from, const QString& to, QString* error)
+enum class Sync { BeforeReplacing, Later };
+
+// A copy of the bytes of from that replaces to, synced to disk first unless
+// the caller syncs it later.
+bool byteCopy(const QString& from, const QString& to, QString* error, Sync sync = Sync::BeforeReplacing)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
@@ -216,7 +219,7 @@ bool byteCopy(const QString& from, const QString& to, QString* error)
     }
     if (in.error() != QFileDevice::NoError)
         return fail(error, QStringLiteral("%1 cannot be read: %2").arg(from, in.errorString()));
-    if (!out.flush() || ::fsync(out.handle()) != 0)
+    if (!out.flush() || (sync == Sync::BeforeReplacing && ::fsync(out.handle()) != 0))
         return fail(error, QStringLiteral("%1 cannot be written").arg(to));
     out.close();
     return staging.commit(error);
@@ -468,8 +471,9 @@ bool sameBytes(const QString& path, const QString& copy)
 }
 
 // Merges the write-ahead log copied beside the SQLite file path into it, so
-// that the file alone holds every committed record. Only the restore's own
-// copies are opened so: SQLite writes its index of the log beside the file.
+// that the file alone holds every committed record, and syncs the file. Only
+// the restore's own copies are opened so: SQLite writes its index of the log
+// beside the file.
 bool mergeLog(const QString& path, QString* error)
 {
     bool logMode = false;
@@ -494,6 +498,10 @@ bool mergeLog(const QString& path, QString* error)
     if (logMode && QFileInfo(walOf(path)).size() > 0)
         return fail(error, QStringLiteral("the log of %1 cannot be merged").arg(path));
     QFile::remove(walOf(path));
+    // On disk before it can take the store's place.
+    QFile merged(path);
+    if (!merged.open(QIODevice::ReadOnly) || ::fsync(merged.handle()) != 0)
+        return fail(error, QStringLiteral("%1 cannot be written").arg(path));
     return true;
 }
 
@@ -512,8 +520,10 @@ bool chosenFileCopy(const QString& from, const QString& to, QString* error)
     // A writer that merges its log into the file meanwhile makes a pair of
     // the file from before and the log from after: the file is read again
     // once its log is copied, and the pair taken only when it did not change.
-    for (int tries = 0; tries < 10; ++tries) {
-        if (!byteCopy(from, to, error) || !byteCopy(walOf(from), walOf(to), error))
+    // Nothing is synced in between, to keep that time short; the merge syncs
+    // the copy.
+    for (int tries = 0; tries < 20; ++tries) {
+        if (!byteCopy(from, to, error, Sync::Later) || !byteCopy(walOf(from), walOf(to), error, Sync::Later))
             return false;
         if (sameBytes(from, to))
             return mergeLog(to, error);

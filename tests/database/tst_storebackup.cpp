@@ -20,8 +20,12 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <sqlite3.h>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -177,6 +181,7 @@ private slots:
     void failureAfterTheSwapPutsTheOldStoreBack();
     void restoreTakesWhatTheLogHolds_data();
     void restoreTakesWhatTheLogHolds();
+    void restoreWhileItsWriterWrites();
     void storeKeptWithItsLog_data();
     void storeKeptWithItsLog();
     void unreadableStoreIsReplacedAndKept();
@@ -649,8 +654,8 @@ void TestStoreBackup::restoreTakesWhatTheLogHolds_data()
     QTest::newRow("copied with its log") << "2" << "copied" << true << 22;
     QTest::newRow("network store copied with its log") << "3" << "copied" << true << 22;
     QTest::newRow("copied without its log to a read-only medium") << "2" << "read-only" << false << 17;
-    QTest::newRow("copied with its log to a read-only medium") << "2" << "read-only" << true << 22;
-    QTest::newRow("network store copied with its log to a read-only medium") << "3" << "read-only" << true << 22;
+    QTest::newRow("with its log on a read-only medium") << "2" << "read-only" << true << 22;
+    QTest::newRow("network store with its log on a read-only medium") << "3" << "read-only" << true << 22;
 }
 
 void TestStoreBackup::restoreTakesWhatTheLogHolds()
@@ -727,6 +732,61 @@ void TestStoreBackup::restoreTakesWhatTheLogHolds()
         StoreFiles::close(writer);
     }
     QVERIFY(strayFiles(dir.path()).isEmpty());
+}
+
+// A store chosen while its program goes on writing to it, merging its log
+// into the file every few pages: each restore takes what the program had
+// committed up to some moment, every record up to one, never the file of
+// one moment with the log of another.
+void TestStoreBackup::restoreWhileItsWriterWrites()
+{
+    TestDir dir;
+    QVERIFY(openStore("2"));
+    const QString chosen = dir.filePath("busy.db2");
+    QVERIFY(StoreBackup::backup(chosen));
+    sqlite3* writer = nullptr;
+    QCOMPARE(
+        sqlite3_open_v2(QFile::encodeName(chosen).constData(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(writer, 5000);
+    QCOMPARE(sqlite3_exec(writer, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=16; DELETE FROM PanelChkResult",
+                 nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    // Each record fills a few pages, so the log is merged every few records;
+    // a record every few milliseconds, far more than any analyzer sends.
+    const QString filler(6000, QLatin1Char('x'));
+    std::atomic<bool> stop {false};
+    std::atomic<int> committed {0};
+    std::thread writing([&] {
+        for (int n = 1; !stop; ++n) {
+            const QByteArray sql = recordInsert(QStringLiteral("w%1").arg(n))
+                                       .replace(QStringLiteral("'[]'"), QStringLiteral("'[]%1'").arg(filler))
+                                       .toUtf8();
+            if (sqlite3_exec(writer, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                break;
+            committed = n;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const std::unique_ptr<void, std::function<void(void*)>> ending(&writing, [&](void*) {
+        stop = true;
+        writing.join();
+        sqlite3_close(writer);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(committed >= 100, 60000);
+    bool whole = true;
+    for (int i = 0; i < 5 && whole; ++i) {
+        const int before = committed;
+        QString error;
+        whole = StoreBackup::restore(chosen, &error);
+        QVERIFY2(whole, qPrintable(error));
+        const QStringList restored = owners();
+        whole = restored.size() >= before && restored == numbered("w", restored.size());
+        QVERIFY2(whole,
+            qPrintable(QStringLiteral("%1 records, from %2 to %3, %4 committed before")
+                           .arg(restored.size())
+                           .arg(restored.value(0), restored.value(restored.size() - 1))
+                           .arg(before)));
+    }
 }
 
 // A store whose last records are still in its "-wal" (another program holds

@@ -303,8 +303,8 @@ void tst_recordoutputs::combineNamesWhatItLeavesOut()
     QFETCH(int, results);
     IndexFixture fx;
     FakeWindow window;
-    const QList<QStringList> shown = {{"旺财", "S-1", "2026/12/01 09:00"}, {"", "S-2", "2026/12/02 09:00"},
-        {"小白", " ", "2026/12/03 09:00"}};
+    const QList<QStringList> shown
+        = {{"旺财", "S-1", "2026/12/01 09:00"}, {"", "S-2", "2026/12/02 09:00"}, {"小白", " ", "2026/12/03 09:00"}};
     QStringList ids;
     for (int day = 1; day <= 3; ++day) {
         ids << QString::number(fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 12, day), QTime(9, 0)))));

@@ -242,18 +242,26 @@ void TestReportFiles::blanksAroundTheNameDropped_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<bool>("there"); // a file of that name, replaced
-    QTest::newRow("pdf") << "2" << "pdf" << "report.pdf " << "report.pdf" << QByteArray("%PDF") << false;
-    QTest::newRow("pdf over a file") << "2" << "pdf" << "report.pdf " << "report.pdf" << QByteArray("%PDF") << true;
-    QTest::newRow("excel") << "2" << "excel" << " Pet47.2026.12.16 " << "Pet47.2026.12.16.xlsx" << QByteArray("PK")
-                           << true;
-    QTest::newRow("combined pdf") << "2" << "combined pdf" << "merged.PDF\t" << "merged.PDF" << QByteArray("%PDF")
-                                  << false;
-    QTest::newRow("combined excel") << "2" << "combined excel" << "merged.xlsx " << "merged.xlsx" << QByteArray("PK")
-                                    << true;
-    QTest::newRow("backup") << "3" << "backup" << "backup.db3 " << "backup.db3" << QByteArray("SQLite format 3")
-                            << true;
-    QTest::newRow("backup without its ending")
-        << "2" << "backup" << "backup " << "backup.db2" << QByteArray("SQLite format 3") << false;
+    const struct
+    {
+        const char* tag;
+        const char* mode;
+        const char* output;
+        const char* typed;
+        const char* name;
+        const char* written; // how the file the output writes starts
+        bool there;
+    } cases[] = {
+        {"pdf", "2", "pdf", "report.pdf ", "report.pdf", "%PDF", false},
+        {"pdf over a file", "2", "pdf", "report.pdf ", "report.pdf", "%PDF", true},
+        {"excel", "2", "excel", " Pet47.2026.12.16 ", "Pet47.2026.12.16.xlsx", "PK", true},
+        {"combined pdf", "2", "combined pdf", "merged.PDF\t", "merged.PDF", "%PDF", false},
+        {"combined excel", "2", "combined excel", "merged.xlsx ", "merged.xlsx", "PK", true},
+        {"backup", "3", "backup", "backup.db3 ", "backup.db3", "SQLite format 3", true},
+        {"backup without its ending", "2", "backup", "backup ", "backup.db2", "SQLite format 3", false},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.tag) << c.mode << c.output << c.typed << c.name << QByteArray(c.written) << c.there;
 }
 
 // Blanks typed around a name are a slip: the file is written under the name

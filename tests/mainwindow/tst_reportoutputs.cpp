@@ -474,14 +474,14 @@ void tst_reportoutputs::combineNamesWhatItLeavesOutAsListed()
     QList<int> ids;
     for (int day = 1; day <= 5; ++day) {
         PanelChkResult record = IndexFixture::record(QDateTime(QDate(2026, 12, day), QTime(9, day)));
-        record.patientinfo = QString(R"({"division":"狗","sex":"雄性","name":"Pet %1","number":"S-%2"})")
-                                 .arg(day)
-                                 .arg(40 + day);
+        record.patientinfo
+            = QString(R"({"division":"狗","sex":"雄性","name":"Pet %1","number":"S-%2"})").arg(day).arg(40 + day);
         ids << fx.addRecord(record);
     }
     auto w = fx.window();
     selectRows(*w, {ids.at(1), ids.at(3), ids.at(4)});
-    QVERIFY(QSqlQuery(QSqlDatabase::database()).exec(QString("DELETE FROM PanelChkResult WHERE id = %1").arg(ids.at(1))));
+    QVERIFY(
+        QSqlQuery(QSqlDatabase::database()).exec(QString("DELETE FROM PanelChkResult WHERE id = %1").arg(ids.at(1))));
 
     MessageBoxAnswer answer({"pButtonOk"});
     button(*w, "pushButton_4")->click();
