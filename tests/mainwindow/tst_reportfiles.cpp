@@ -72,6 +72,17 @@ void clickOutput(Index& w, const QString& output)
         ->click();
 }
 
+// The main window on fx's store holding one record, selected, and a folder
+// "out" for the files; null when any of it fails.
+std::unique_ptr<Index> windowForFiles(IndexFixture& fx)
+{
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
+    auto w = fx.window();
+    if (!IndexFixture::selectRecord(*w, id) || !QDir().mkpath(fx.dir().filePath("out")))
+        return nullptr;
+    return w;
+}
+
 } // namespace
 
 class TestReportFiles : public QObject
@@ -121,10 +132,8 @@ void TestReportFiles::nameWithoutEndingAsksBeforeReplacing()
     QFETCH(QByteArray, written);
     QFETCH(bool, replace);
     IndexFixture fx;
-    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
-    auto w = fx.window();
-    QVERIFY(IndexFixture::selectRecord(*w, id));
-    QVERIFY(QDir().mkpath(fx.dir().filePath("out")));
+    auto w = windowForFiles(fx);
+    QVERIFY(w);
     const QString existing = fx.dir().filePath("out/X" + ending);
     QVERIFY(fx.dir().writeFile("out/X" + ending, "the report of another patient"));
 
@@ -194,10 +203,8 @@ void TestReportFiles::dottedNameGetsTheEnding()
     QFETCH(QByteArray, written);
     QFETCH(QString, there);
     IndexFixture fx(mode);
-    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
-    auto w = fx.window();
-    QVERIFY(IndexFixture::selectRecord(*w, id));
-    QVERIFY(QDir().mkpath(fx.dir().filePath("out")));
+    auto w = windowForFiles(fx);
+    QVERIFY(w);
     const QString name = typed + ending;
     // A file of the typed name, another program's.
     if (!ending.isEmpty())
@@ -276,10 +283,8 @@ void TestReportFiles::blanksAroundTheNameDropped()
     QFETCH(QByteArray, written);
     QFETCH(bool, there);
     IndexFixture fx(mode);
-    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
-    auto w = fx.window();
-    QVERIFY(IndexFixture::selectRecord(*w, id));
-    QVERIFY(QDir().mkpath(fx.dir().filePath("out")));
+    auto w = windowForFiles(fx);
+    QVERIFY(w);
     if (there)
         QVERIFY(fx.dir().writeFile("out/" + name, "the report of another patient"));
 
