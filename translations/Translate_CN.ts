@@ -897,8 +897,10 @@
         <translation>%1 的检测结果已被其他程序更改，未保存。</translation>
     </message>
     <message>
-        <source>以下序号的报告已不在列表中，未合并：%1</source>
-        <translation>以下序号的报告已不在列表中，未合并：%1</translation>
+        <source>以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：
+%1</source>
+        <translation>以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：
+%1</translation>
     </message>
 </context>
 <context>

@@ -899,8 +899,10 @@
         <translation>The result of %1 was changed by another program. Nothing was saved.</translation>
     </message>
     <message>
-        <source>以下序号的报告已不在列表中，未合并：%1</source>
-        <translation>The reports with these numbers (No.) are no longer in the list and were not combined: %1</translation>
+        <source>以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：
+%1</source>
+        <translation>These reports are no longer in the list and were not combined (Pet name / Sample No. / Test time):
+%1</translation>
     </message>
 </context>
 <context>

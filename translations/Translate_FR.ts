@@ -899,8 +899,10 @@
         <translation>Le résultat de %1 a été modifié par un autre programme. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
-        <source>以下序号的报告已不在列表中，未合并：%1</source>
-        <translation>Les rapports portant ces numéros (N°) ne sont plus dans la liste et n&apos;ont pas été fusionnés : %1</translation>
+        <source>以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：
+%1</source>
+        <translation>Ces rapports ne sont plus dans la liste et n&apos;ont pas été fusionnés (Nom de l&apos;animal / N° d&apos;échantillon / Date d&apos;analyse) :
+%1</translation>
     </message>
 </context>
 <context>

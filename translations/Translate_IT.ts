@@ -899,8 +899,10 @@
         <translation>Il risultato di %1 è stato modificato da un altro programma. Nulla è stato salvato.</translation>
     </message>
     <message>
-        <source>以下序号的报告已不在列表中，未合并：%1</source>
-        <translation>I referti con questi numeri (N.) non sono più nell&apos;elenco e non sono stati uniti: %1</translation>
+        <source>以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：
+%1</source>
+        <translation>Questi referti non sono più nell&apos;elenco e non sono stati uniti (Nome animale / N. campione / Data analisi):
+%1</translation>
     </message>
 </context>
 <context>

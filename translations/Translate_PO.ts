@@ -899,8 +899,10 @@
         <translation>O resultado de %1 foi alterado por outro programa. Nada foi salvo.</translation>
     </message>
     <message>
-        <source>以下序号的报告已不在列表中，未合并：%1</source>
-        <translation>Os laudos com estes números (Nº) não estão mais na lista e não foram combinados: %1</translation>
+        <source>以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：
+%1</source>
+        <translation>Estes laudos não estão mais na lista e não foram combinados (Nome do pet / Nº da amostra / Data do exame):
+%1</translation>
     </message>
 </context>
 <context>

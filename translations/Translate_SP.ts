@@ -899,8 +899,10 @@
         <translation>El resultado de %1 ha sido modificado por otro programa. No se ha guardado nada.</translation>
     </message>
     <message>
-        <source>以下序号的报告已不在列表中，未合并：%1</source>
-        <translation>Los informes con estos números (N.º) ya no están en la lista y no se han combinado: %1</translation>
+        <source>以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：
+%1</source>
+        <translation>Estos informes ya no están en la lista y no se han combinado (Nombre de mascota / N.º de muestra / Fecha de análisis):
+%1</translation>
     </message>
 </context>
 <context>

@@ -901,8 +901,10 @@
         <translation>Результат %1 змінено іншою програмою. Нічого не збережено.</translation>
     </message>
     <message>
-        <source>以下序号的报告已不在列表中，未合并：%1</source>
-        <translation>Звітів із цими номерами (№) більше немає в списку; їх не об&apos;єднано: %1</translation>
+        <source>以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：
+%1</source>
+        <translation>Цих звітів більше немає в списку; їх не об&apos;єднано (Кличка / № зразка / Час аналізу):
+%1</translation>
     </message>
 </context>
 <context>

@@ -897,8 +897,10 @@
         <translation>Kết quả của %1 đã bị chương trình khác thay đổi. Chưa lưu.</translation>
     </message>
     <message>
-        <source>以下序号的报告已不在列表中，未合并：%1</source>
-        <translation>Các báo cáo có số thứ tự (STT) sau không còn trong danh sách, chưa được gộp: %1</translation>
+        <source>以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：
+%1</source>
+        <translation>Các báo cáo sau không còn trong danh sách, chưa được gộp (Tên thú cưng / Số mẫu / Thời gian xét nghiệm):
+%1</translation>
     </message>
 </context>
 <context>

@@ -54,19 +54,14 @@ public:
         if (m_db)
             sqlite3_close(m_db);
     }
-    enum Access { ReadWrite, ReadOnly };
     // Never creates a file that is missing: an empty database in its place
-    // would pass for a store. ReadOnly never writes the file, nor merges its
-    // write-ahead log into it when closed.
-    bool open(const QString& path, bool create, QString* error, Access access = ReadWrite)
+    // would pass for a store.
+    bool open(const QString& path, bool create, QString* error)
     {
-        const int flags = (access == ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
-            | (create && access == ReadWrite ? SQLITE_OPEN_CREATE : 0);
+        const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) != SQLITE_OK)
             return fail(error, QStringLiteral("%1 cannot be opened: %2").arg(path, message()));
         sqlite3_busy_timeout(m_db, 5000);
-        if (access == ReadOnly)
-            sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         return true;
     }
     // A read-only view of a database held in memory; image must outlive the
@@ -170,9 +165,8 @@ private:
 };
 
 // A consistent copy of the SQLite file from, as SQLite reads it (write-ahead
-// log included), written to to. from is opened as access says.
-bool databaseCopy(
-    const QString& from, const QString& to, QString* error, Connection::Access access = Connection::ReadWrite)
+// log included), written to to.
+bool databaseCopy(const QString& from, const QString& to, QString* error)
 {
     Staging staging(to);
     if (!staging.create(error))
@@ -180,7 +174,7 @@ bool databaseCopy(
     {
         Connection source;
         Connection target;
-        if (!source.open(from, false, error, access) || !target.open(staging.path(), false, error))
+        if (!source.open(from, false, error) || !target.open(staging.path(), false, error))
             return false;
         sqlite3_backup* copy = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
         if (!copy)
@@ -203,8 +197,11 @@ bool databaseCopy(
     return staging.commit(error);
 }
 
-// A copy of the bytes of from, synced to disk before it replaces to.
-bool byteCopy(const QString& from, const QString& to, QString* error)
+enum class Sync { BeforeReplacing, Later };
+
+// A copy of the bytes of from that replaces to, synced to disk first unless
+// the caller syncs it later.
+bool byteCopy(const QString& from, const QString& to, QString* error, Sync sync = Sync::BeforeReplacing)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
@@ -222,7 +219,7 @@ bool byteCopy(const QString& from, const QString& to, QString* error)
     }
     if (in.error() != QFileDevice::NoError)
         return fail(error, QStringLiteral("%1 cannot be read: %2").arg(from, in.errorString()));
-    if (!out.flush() || ::fsync(out.handle()) != 0)
+    if (!out.flush() || (sync == Sync::BeforeReplacing && ::fsync(out.handle()) != 0))
         return fail(error, QStringLiteral("%1 cannot be written").arg(to));
     out.close();
     return staging.commit(error);
@@ -240,18 +237,11 @@ const char* const kSequenceSql = "CREATE TABLE sqlite_sequence(name,seq)";
 // describes it.
 const char* const kDeviceIndex = "panelchkresult_machineid_status|c|0|0|machineid 0 binary|status 0 binary";
 
-// Upper and lower case for ASCII letters only, as SQLite compares keywords
-// and names: to SQLite "PanelCh\u212AResult" (a Kelvin sign for the k) is
-// another table than PanelChkResult, though Unicode folds the two alike.
-QString asciiUpper(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out)
-        if (c.unicode() < 0x80)
-            c = c.toUpper();
-    return out;
-}
-QString asciiLower(const QString& text)
+// A name or keyword as SQLite compares them: ASCII letters in lower case,
+// nothing else folded. To SQLite "PanelCh\u212AResult" (a Kelvin sign for the
+// k) is another table than PanelChkResult, though Unicode folds the two
+// alike.
+QString asciiFolded(const QString& text)
 {
     QString out = text;
     for (QChar& c : out)
@@ -269,7 +259,7 @@ struct TableShape
     QString name;
     QStringList columns;
     QStringList indexes;
-    QSet<QString> words; // the column names and the words of their types, upper case
+    QSet<QString> words; // the column names and the words of their types, folded
 };
 
 bool readShape(Connection& db, const QString& table, TableShape& shape, QString* error)
@@ -283,9 +273,9 @@ bool readShape(Connection& db, const QString& table, TableShape& shape, QString*
     static const QRegularExpression nonWord(QStringLiteral("[^a-z0-9_]+"));
     for (const QStringList& column : qAsConst(columns)) {
         shape.columns << column.join(QLatin1Char('|'));
-        shape.words.insert(asciiUpper(column.at(0)));
+        shape.words.insert(asciiFolded(column.at(0)));
         for (const QString& word : column.at(1).split(nonWord, Qt::SkipEmptyParts))
-            shape.words.insert(asciiUpper(word));
+            shape.words.insert(asciiFolded(word));
     }
     QVector<QStringList> indexes;
     if (!db.rows("SELECT name, origin, \"unique\", partial FROM pragma_index_list(?1)", indexes, error, {table}))
@@ -295,7 +285,7 @@ bool readShape(Connection& db, const QString& table, TableShape& shape, QString*
         if (!db.rows("SELECT lower(name), \"desc\", lower(coll) FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno",
                 keys, error, {index.at(0)}))
             return false;
-        index[0] = asciiLower(index.at(0));
+        index[0] = asciiFolded(index.at(0));
         for (const QStringList& key : qAsConst(keys))
             index << key.join(QLatin1Char(' '));
         shape.indexes << index.join(QLatin1Char('|'));
@@ -304,7 +294,7 @@ bool readShape(Connection& db, const QString& table, TableShape& shape, QString*
     return true;
 }
 
-// The unquoted words of a CREATE statement in upper case, comments skipped.
+// The unquoted words of a CREATE statement, folded, comments skipped.
 // Quoted names, numbers, brackets and commas are all else a plain table
 // definition holds: false for any other character.
 bool bareWords(const QString& sql, QStringList& words)
@@ -347,7 +337,7 @@ bool bareWords(const QString& sql, QStringList& words)
             const int start = i;
             while (i < n && isWord(sql.at(i)))
                 ++i;
-            words << asciiUpper(sql.mid(start, i - start));
+            words << asciiFolded(sql.mid(start, i - start));
         } else {
             return false;
         }
@@ -362,15 +352,15 @@ bool bareWords(const QString& sql, QStringList& words)
 // one, COLLATE changes which machine IDs count as one device.
 bool plainDefinition(const QString& sql, const TableShape& expected)
 {
-    static const QSet<QString> keywords = {QStringLiteral("CREATE"), QStringLiteral("TABLE"), QStringLiteral("PRIMARY"),
-        QStringLiteral("KEY"), QStringLiteral("AUTOINCREMENT"), QStringLiteral("ASC"), QStringLiteral("DESC"),
-        QStringLiteral("NOT"), QStringLiteral("NULL")};
+    static const QSet<QString> keywords = {QStringLiteral("create"), QStringLiteral("table"), QStringLiteral("primary"),
+        QStringLiteral("key"), QStringLiteral("autoincrement"), QStringLiteral("asc"), QStringLiteral("desc"),
+        QStringLiteral("not"), QStringLiteral("null")};
     QStringList words;
-    if (!bareWords(sql, words) || words.size() < 2 || words.at(0) != QLatin1String("CREATE")
-        || words.at(1) != QLatin1String("TABLE"))
+    if (!bareWords(sql, words) || words.size() < 2 || words.at(0) != QLatin1String("create")
+        || words.at(1) != QLatin1String("table"))
         return false;
     for (const QString& word : qAsConst(words))
-        if (!keywords.contains(word) && !expected.words.contains(word) && word != asciiUpper(expected.name))
+        if (!keywords.contains(word) && !expected.words.contains(word) && word != asciiFolded(expected.name))
             return false;
     return true;
 }
@@ -394,7 +384,7 @@ bool seedShapes(const QString& storeFile, QMap<QString, TableShape>& out, QStrin
         TableShape shape;
         if (!readShape(db, table, shape, &reason))
             return fail(error, QStringLiteral("the seed of %1 cannot be read: %2").arg(storeFile, reason));
-        out.insert(asciiLower(table), shape);
+        out.insert(asciiFolded(table), shape);
     }
     return true;
 }
@@ -412,7 +402,7 @@ QString shapeDifference(Connection& db, const QString& table, const QString& sql
         return reason;
     if (shape.columns != expected.columns)
         return QStringLiteral("other columns: ") + shape.columns.join(QLatin1String(", "));
-    if (asciiLower(shape.name) == QLatin1String("panelchkresult"))
+    if (asciiFolded(shape.name) == QLatin1String("panelchkresult"))
         shape.indexes.removeOne(QLatin1String(kDeviceIndex));
     if (shape.indexes != expected.indexes)
         return QStringLiteral("other indexes: ") + shape.indexes.join(QLatin1String(", "));
@@ -436,7 +426,7 @@ bool foreignObjects(Connection& db, QStringList& out, QString* error)
     for (const QStringList& object : qAsConst(objects)) {
         const QString& type = object.at(0);
         const QString& name = object.at(1);
-        const auto table = known.constFind(asciiLower(object.at(2)));
+        const auto table = known.constFind(asciiFolded(object.at(2)));
         // An index of a known table is part of its shape.
         if (type == QLatin1String("index") && table != known.cend())
             continue;
@@ -467,17 +457,78 @@ QString bakOf(const QString& store)
     return store + QStringLiteral(".bak");
 }
 
+// Whether the file at path holds the very bytes of the file at copy.
+bool sameBytes(const QString& path, const QString& copy)
+{
+    QFile a(path);
+    QFile b(copy);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    while (!a.atEnd())
+        if (a.read(1 << 20) != b.read(1 << 20))
+            return false;
+    return a.error() == QFileDevice::NoError && b.error() == QFileDevice::NoError;
+}
+
+// Merges the write-ahead log copied beside the SQLite file path into it, so
+// that the file alone holds every committed record, and syncs the file. Only
+// the restore's own copies are opened so: SQLite writes its index of the log
+// beside the file.
+bool mergeLog(const QString& path, QString* error)
+{
+    bool logMode = false;
+    {
+        Connection db;
+        if (!db.open(path, false, error))
+            return false;
+        QStringList mode;
+        QVector<QStringList> outcome;
+        QString reason;
+        if (!db.column("PRAGMA journal_mode", mode, &reason))
+            return fail(error, QStringLiteral("%1 cannot be read: %2").arg(path, reason));
+        logMode = mode == QStringList {QStringLiteral("wal")};
+        // Its first column tells whether the merge was kept from finishing.
+        if (logMode && !db.rows("PRAGMA wal_checkpoint(TRUNCATE)", outcome, &reason))
+            return fail(error, QStringLiteral("the log of %1 cannot be merged: %2").arg(path, reason));
+        if (logMode && outcome.value(0).value(0) != QLatin1String("0"))
+            return fail(error, QStringLiteral("the log of %1 cannot be merged: busy").arg(path));
+    }
+    // A log the file is not in log mode for is no part of it (SQLite never
+    // reads it); one SQLite kept after all would go with the next rename.
+    if (logMode && QFileInfo(walOf(path)).size() > 0)
+        return fail(error, QStringLiteral("the log of %1 cannot be merged").arg(path));
+    QFile::remove(walOf(path));
+    // On disk before it can take the store's place.
+    QFile merged(path);
+    if (!merged.open(QIODevice::ReadOnly) || ::fsync(merged.handle()) != 0)
+        return fail(error, QStringLiteral("%1 cannot be written").arg(path));
+    return true;
+}
+
 // What the chosen file holds, copied to to. Committed records may still be
 // in its write-ahead log beside it (a store copied while its program ran,
-// or left so by a crash): then it is read through SQLite, which takes them
-// (read-only, so the chosen file and its log stay as they are). Otherwise its
-// bytes, which need no SQLite of their own to be read (a file on a medium
-// that cannot be written).
+// or left so by a crash, or still held open by its writer): then the file
+// and its log are copied as a pair and the log merged into the copy. The
+// chosen file is only ever read, never opened through SQLite where it lies:
+// that would leave SQLite's index of the log beside it, and fail on a
+// medium that cannot be written. Its own index ("-shm") is never copied;
+// SQLite builds it anew from the log.
 bool chosenFileCopy(const QString& from, const QString& to, QString* error)
 {
-    if (QFileInfo(walOf(from)).size() > 0)
-        return databaseCopy(from, to, error, Connection::ReadOnly);
-    return byteCopy(from, to, error);
+    if (QFileInfo(walOf(from)).size() == 0)
+        return byteCopy(from, to, error);
+    // A writer that merges its log into the file meanwhile makes a pair of
+    // the file from before and the log from after: the file is read again
+    // once its log is copied, and the pair taken only when it did not change.
+    // Nothing is synced in between, to keep that time short; the merge syncs
+    // the copy.
+    for (int tries = 0; tries < 20; ++tries) {
+        if (!byteCopy(from, to, error, Sync::Later) || !byteCopy(walOf(from), walOf(to), error, Sync::Later))
+            return false;
+        if (sameBytes(from, to))
+            return mergeLog(to, error);
+    }
+    return fail(error, QStringLiteral("%1 kept changing while it was copied").arg(from));
 }
 
 // Keeps the store as "<store>.bak": its bytes as they are, so a restore
@@ -583,11 +634,11 @@ bool StoreBackup::checkStore(const QString& path, const QString& storeFile, QStr
         return fail(error, QStringLiteral("%1 cannot be read: %2").arg(path, reason));
     QSet<QString> present;
     for (const QString& t : qAsConst(tables))
-        present.insert(asciiLower(t)); // SQLite's names ignore ASCII case, and only that
+        present.insert(asciiFolded(t)); // SQLite's names ignore ASCII case, and only that
     const QStringList added = DataBase::upgradeTables();
     QStringList missingTables;
     for (const TableShape& t : qAsConst(required))
-        if (!present.contains(asciiLower(t.name)) && !added.contains(t.name))
+        if (!present.contains(asciiFolded(t.name)) && !added.contains(t.name))
             missingTables << t.name;
     if (!missingTables.isEmpty())
         return fail(error,

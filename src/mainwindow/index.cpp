@@ -485,6 +485,7 @@ void Index::connectOutputs()
     // their boxes.
     window.readShownRecord = [this](PanelChkResult* record) { return m_pane->readShown(record); };
     window.selectedIds = [this] { return selectedListIds(*ui->tableWidget); };
+    window.listedAs = [this](const QString& id) { return m_recordList->listedAs(id); };
     window.ageYears = [this] { return ui->patientinfoage->text(); };
     window.ageMonths = [this] { return ui->patientinfoage1->text(); };
     window.unitSystem = [] { return HospitalSettings::readUnitSystem(); };

@@ -29,7 +29,11 @@
 
 namespace {
 
-// The column of the device ID.
+// The columns of the pet name, the sample number, the test time and the
+// device ID.
+constexpr int kPetNameColumn = 3;
+constexpr int kSampleColumn = 6;
+constexpr int kTestTimeColumn = 7;
 constexpr int kDeviceColumn = 8;
 
 // A cell of the list: its text and the centred alignment without a table
@@ -501,6 +505,21 @@ QString RecordList::listedId(int row) const
 {
     const QTableWidgetItem* idCell = m_table->item(row, 0);
     return idCell ? idCell->text() : QString();
+}
+
+QStringList RecordList::listedAs(const QString& id) const
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (listedId(row) != id)
+            continue;
+        QStringList texts;
+        for (int column : {kPetNameColumn, kSampleColumn, kTestTimeColumn}) {
+            const QTableWidgetItem* cell = m_table->item(row, column);
+            texts << (cell ? cell->text() : QString());
+        }
+        return texts;
+    }
+    return {};
 }
 
 void RecordList::insertRows(const QVector<RecordListRow>& added)

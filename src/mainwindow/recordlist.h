@@ -62,6 +62,9 @@ public:
 
     // The id text of a row; empty when the row has none.
     QString listedId(int row) const;
+    // What the row of the record id shows the user it by: its pet name,
+    // sample number and test time; empty when no row shows it.
+    QStringList listedAs(const QString& id) const;
 
     // Puts the selection back on the pane's record without showing it
     // afresh; none is selected when the list does not show it.

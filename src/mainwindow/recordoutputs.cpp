@@ -158,15 +158,24 @@ bool RecordOutputs::combine()
         return false;
     // A highlighted record another program has moved to the bin or deleted
     // meanwhile is no longer listed in the store: the user is told which
-    // ones the combined report leaves out (by their numbers, which the rows
-    // still show), rather than finding fewer results without a word.
+    // ones the combined report leaves out, named as their rows still show
+    // them (the id the rows hold is never shown), rather than finding fewer
+    // results without a word.
     QStringList leftOut = read ? ids : QStringList();
     for (const PanelChkResult& record : qAsConst(records))
         leftOut.removeAll(QString::number(record.id));
     if (!leftOut.isEmpty()) {
+        QStringList named;
+        for (const QString& id : qAsConst(leftOut)) {
+            QStringList texts = m_window.listedAs(id);
+            for (QString& text : texts)
+                if (text.trimmed().isEmpty())
+                    text = QStringLiteral("-");
+            named << texts.join(QLatin1String(" / "));
+        }
         MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "警告"),
-            QCoreApplication::translate("Index", "以下序号的报告已不在列表中，未合并：%1")
-                .arg(leftOut.join(QLatin1String(", "))),
+            QCoreApplication::translate("Index", "以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：\n%1")
+                .arg(named.join(QLatin1Char('\n'))),
             MESSAGE_WARNNING, BUTTON_OK, true);
         if (records.isEmpty())
             return false;

@@ -38,6 +38,9 @@ public:
         std::function<bool(PanelChkResult*)> readShownRecord;
         // The ids of the selected rows, for the combine.
         std::function<QStringList()> selectedIds;
+        // What the list shows the record of an id by: its pet name, sample
+        // number and test time (empty when it shows no such record).
+        std::function<QStringList(const QString&)> listedAs;
         // The age as the editors show it now (years, months), an unsaved
         // edit included.
         std::function<QString()> ageYears;

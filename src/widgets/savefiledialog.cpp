@@ -27,7 +27,11 @@ void SaveFileDialog::accept()
 {
     // The file the dialog would take: the name typed (relative to the folder
     // shown, or a whole path) or the row highlighted. A folder it opens.
+    // Read without the default suffix, which Qt adds to the name as typed,
+    // blanks and all ("backup " as "backup .db2").
+    setDefaultSuffix(QString());
     const QString chosen = selectedFiles().value(0);
+    setDefaultSuffix(m_ending);
     auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (name && !chosen.isEmpty() && !QFileInfo(chosen).isDir()) {
         const QString written = FileEnding::withEnding(chosen, m_ending);

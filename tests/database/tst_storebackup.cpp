@@ -20,8 +20,12 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <sqlite3.h>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -115,6 +119,15 @@ bool writeBytes(const QString& path, const QByteArray& data)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
+// Every file in dir by name, hidden ones too, with its bytes.
+QMap<QString, QByteArray> filesIn(const QString& dir)
+{
+    QMap<QString, QByteArray> out;
+    for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        out.insert(name, bytes(QDir(dir).filePath(name)));
+    return out;
+}
+
 // Files that a failed operation must not leave behind.
 QStringList strayFiles(const QString& dir)
 {
@@ -168,6 +181,7 @@ private slots:
     void failureAfterTheSwapPutsTheOldStoreBack();
     void restoreTakesWhatTheLogHolds_data();
     void restoreTakesWhatTheLogHolds();
+    void restoreWhileItsWriterWrites();
     void storeKeptWithItsLog_data();
     void storeKeptWithItsLog();
     void unreadableStoreIsReplacedAndKept();
@@ -627,20 +641,21 @@ void TestStoreBackup::failureAfterTheSwapPutsTheOldStoreBack()
 // Records committed to a store in write-ahead-log mode stay in its "-wal"
 // until a checkpoint merges them: a store chosen while its program still
 // holds it open, or copied with its log from such a one, keeps its last
-// records there. The restore takes them all, or, where SQLite cannot read
-// them (a read-only medium, where it cannot keep its index of the log), is
-// refused with the store unchanged; it only reads the chosen file and log.
+// records there. The restore takes them all, from a read-only medium too,
+// and writes nothing where the chosen file lies: each pair lies in a folder
+// of its own, whose files and their bytes stay as they were.
 void TestStoreBackup::restoreTakesWhatTheLogHolds_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("withLog");
-    QTest::addColumn<int>("restored"); // records; 0 for refused
+    QTest::addColumn<int>("restored"); // records
     QTest::newRow("held open by its writer") << "2" << "held open" << true << 22;
     QTest::newRow("copied with its log") << "2" << "copied" << true << 22;
     QTest::newRow("network store copied with its log") << "3" << "copied" << true << 22;
     QTest::newRow("copied without its log to a read-only medium") << "2" << "read-only" << false << 17;
-    QTest::newRow("copied with its log to a read-only medium") << "2" << "read-only" << true << 0;
+    QTest::newRow("with its log on a read-only medium") << "2" << "read-only" << true << 22;
+    QTest::newRow("network store with its log on a read-only medium") << "3" << "read-only" << true << 22;
 }
 
 void TestStoreBackup::restoreTakesWhatTheLogHolds()
@@ -653,7 +668,8 @@ void TestStoreBackup::restoreTakesWhatTheLogHolds()
     QVERIFY(openStore(mode));
     QVERIFY(addRecord("current"));
     const QString suffix = QFileInfo(storeFile(mode)).suffix();
-    const QString written = dir.filePath("written." + suffix);
+    QVERIFY(QDir(dir.path()).mkpath("writer") && QDir(dir.path()).mkpath("copy"));
+    const QString written = dir.filePath("writer/written." + suffix);
     QVERIFY(StoreBackup::backup(written));
 
     // 17 records in the file itself, 5 more committed to its log.
@@ -682,7 +698,7 @@ void TestStoreBackup::restoreTakesWhatTheLogHolds()
     std::unique_ptr<ReadOnlyFolder> medium;
     const QString name = "copied." + suffix;
     if (where == "copied") {
-        source = dir.filePath(name);
+        source = dir.filePath("copy/" + name);
         QVERIFY(QFile::copy(written, source));
         QVERIFY(QFile::copy(written + "-wal", source + "-wal"));
     } else if (where == "read-only") {
@@ -690,37 +706,87 @@ void TestStoreBackup::restoreTakesWhatTheLogHolds()
         if (withLog)
             files.insert(name + "-wal", bytes(written + "-wal"));
         medium = std::make_unique<ReadOnlyFolder>(files);
-        QVERIFY(medium->isValid());
+        QVERIFY(medium->holdsItsFiles());
+        if (!medium->isValid())
+            qInfo("no read-only medium here: the folder is checked by what it holds only");
         source = medium->filePath(name);
     }
     if (where != "held open")
         StoreFiles::close(writer);
-    const QByteArray chosenFile = bytes(source);
-    const QByteArray chosenLog = bytes(source + "-wal");
+    const QString chosenFolder = QFileInfo(source).path();
+    const QMap<QString, QByteArray> chosen = filesIn(chosenFolder);
 
     DataBase::Instance()->closeDatabase();
-    const QByteArray store = bytes(dir.filePath(storeFile(mode)));
     QString error;
-    QCOMPARE(StoreBackup::restore(source, &error), restored > 0);
+    QVERIFY2(StoreBackup::restore(source, &error), qPrintable(error));
     QVERIFY(defaultConnectionOpen());
     if (restored == 22)
         QCOMPARE(owners(), numbered("file ", 17) + numbered("log ", 5));
-    else if (restored == 17)
+    else
         QCOMPARE(owners(), numbered("file ", 17));
-    if (!restored) {
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(owners(), QStringList {"current"});
-        DataBase::Instance()->closeDatabase();
-        QVERIFY(bytes(dir.filePath(storeFile(mode))) == store);
-        QVERIFY(!QFile::exists(dir.filePath(storeFile(mode) + ".bak")));
-    }
-    QVERIFY(bytes(source) == chosenFile);
-    QVERIFY(bytes(source + "-wal") == chosenLog);
+    const QMap<QString, QByteArray> after = filesIn(chosenFolder);
+    QCOMPARE(after.keys(), chosen.keys());
+    QVERIFY(after == chosen);
     if (where == "held open") {
         QCOMPARE(StoreFiles::rowCount(writer, "PanelChkResult"), 22);
         StoreFiles::close(writer);
     }
     QVERIFY(strayFiles(dir.path()).isEmpty());
+}
+
+// A store chosen while its program goes on writing to it, merging its log
+// into the file every few pages: each restore takes what the program had
+// committed up to some moment, every record up to one, never the file of
+// one moment with the log of another.
+void TestStoreBackup::restoreWhileItsWriterWrites()
+{
+    TestDir dir;
+    QVERIFY(openStore("2"));
+    const QString chosen = dir.filePath("busy.db2");
+    QVERIFY(StoreBackup::backup(chosen));
+    sqlite3* writer = nullptr;
+    QCOMPARE(
+        sqlite3_open_v2(QFile::encodeName(chosen).constData(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(writer, 5000);
+    QCOMPARE(sqlite3_exec(writer, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=16; DELETE FROM PanelChkResult",
+                 nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    // Each record fills a few pages, so the log is merged every few records;
+    // a record every few milliseconds, far more than any analyzer sends.
+    const QString filler(6000, QLatin1Char('x'));
+    std::atomic<bool> stop {false};
+    std::atomic<int> committed {0};
+    std::thread writing([&] {
+        for (int n = 1; !stop; ++n) {
+            const QByteArray sql = recordInsert(QStringLiteral("w%1").arg(n))
+                                       .replace(QStringLiteral("'[]'"), QStringLiteral("'[]%1'").arg(filler))
+                                       .toUtf8();
+            if (sqlite3_exec(writer, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                break;
+            committed = n;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const std::unique_ptr<void, std::function<void(void*)>> ending(&writing, [&](void*) {
+        stop = true;
+        writing.join();
+        sqlite3_close(writer);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(committed >= 100, 60000);
+    bool whole = true;
+    for (int i = 0; i < 5 && whole; ++i) {
+        const int before = committed;
+        QString error;
+        whole = StoreBackup::restore(chosen, &error);
+        QVERIFY2(whole, qPrintable(error));
+        const QStringList restored = owners();
+        whole = restored.size() >= before && restored == numbered("w", restored.size());
+        QVERIFY2(whole,
+            qPrintable(QStringLiteral("%1 records, from %2 to %3, %4 committed before")
+                           .arg(restored.size())
+                           .arg(restored.value(0), restored.value(restored.size() - 1))
+                           .arg(before)));
+    }
 }
 
 // A store whose last records are still in its "-wal" (another program holds

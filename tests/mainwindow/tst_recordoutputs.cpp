@@ -7,6 +7,7 @@
 #include "recordoutputs.h"
 #include "reportdoubles.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QWidget>
 
@@ -31,6 +32,8 @@ struct FakeWindow
     bool selected = true;
     QString shownId;
     QStringList selectedIds;
+    // What the list shows each record by.
+    QMap<QString, QStringList> listed;
     int unit = 0;
 
     std::unique_ptr<RecordOutputs> outputs()
@@ -47,6 +50,7 @@ struct FakeWindow
             return true;
         };
         window.selectedIds = [this] { return selectedIds; };
+        window.listedAs = [this](const QString& id) { return listed.value(id); };
         window.ageYears = [] { return QStringLiteral("2"); };
         window.ageMonths = [] { return QStringLiteral("6"); };
         window.unitSystem = [this] { return unit; };
@@ -279,30 +283,38 @@ void tst_recordoutputs::combineNamesWhatItLeavesOut_data()
     QTest::addColumn<QString>("named");      // as the box names them, "" for no box
     QTest::addColumn<int>("results");        // of the combined report; -1 for no window
     QTest::newRow("none gone") << QList<int>() << "" << 9;
-    QTest::newRow("one moved to the bin") << QList<int> {1} << "#1" << 6;
-    QTest::newRow("two of three") << QList<int> {0, 2} << "#0, #2" << 3;
-    QTest::newRow("all of them") << QList<int> {0, 1, 2} << "#0, #1, #2" << -1;
+    QTest::newRow("one moved to the bin") << QList<int> {1} << "- / S-2 / 2026/12/02 09:00" << 6;
+    QTest::newRow("two of three") << QList<int> {0, 2} << "旺财 / S-1 / 2026/12/01 09:00\n小白 / - / 2026/12/03 09:00"
+                                  << 3;
+    QTest::newRow("all of them") << QList<int> {0, 1, 2}
+                                 << "旺财 / S-1 / 2026/12/01 09:00\n- / S-2 / 2026/12/02 09:00\n"
+                                    "小白 / - / 2026/12/03 09:00"
+                                 << -1;
 }
 
 // Highlighted records that another program moved to the bin (or deleted)
 // meanwhile are left out of the combined report, and the user is told
-// which, by the numbers the list shows them under.
+// which, by what the list shows them by (a cell it shows empty as "-"),
+// never by the id it holds hidden.
 void tst_recordoutputs::combineNamesWhatItLeavesOut()
 {
     QFETCH(QList<int>, gone);
     QFETCH(QString, named);
     QFETCH(int, results);
     IndexFixture fx;
+    FakeWindow window;
+    const QList<QStringList> shown
+        = {{"旺财", "S-1", "2026/12/01 09:00"}, {"", "S-2", "2026/12/02 09:00"}, {"小白", " ", "2026/12/03 09:00"}};
     QStringList ids;
-    for (int day = 1; day <= 3; ++day)
+    for (int day = 1; day <= 3; ++day) {
         ids << QString::number(fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 12, day), QTime(9, 0)))));
+        window.listed.insert(ids.last(), shown.at(day - 1));
+    }
     for (int i : gone) {
         const QString sql = i == 2 ? "DELETE FROM PanelChkResult WHERE id = %1"
                                    : "UPDATE PanelChkResult SET state = 0 WHERE id = %1";
         QVERIFY(QSqlQuery(QSqlDatabase::database()).exec(sql.arg(ids.at(i))));
-        named.replace("#" + QString::number(i), ids.at(i));
     }
-    FakeWindow window;
     window.selectedIds = ids;
     auto outputs = window.outputs();
 
@@ -312,7 +324,7 @@ void tst_recordoutputs::combineNamesWhatItLeavesOut()
         QCOMPARE(boxes.count(), 0);
     } else {
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().text, "以下序号的报告已不在列表中，未合并：" + named);
+        QCOMPARE(boxes.last().text, "以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：\n" + named);
         QCOMPARE(boxes.last().icon, QString("warnning"));
     }
     const QList<ConsolidatedReport*> combined = window.widget.findChildren<ConsolidatedReport*>();

@@ -72,6 +72,17 @@ void clickOutput(Index& w, const QString& output)
         ->click();
 }
 
+// The main window on fx's store holding one record, selected, and a folder
+// "out" for the files; null when any of it fails.
+std::unique_ptr<Index> windowForFiles(IndexFixture& fx)
+{
+    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
+    auto w = fx.window();
+    if (!IndexFixture::selectRecord(*w, id) || !QDir().mkpath(fx.dir().filePath("out")))
+        return nullptr;
+    return w;
+}
+
 } // namespace
 
 class TestReportFiles : public QObject
@@ -83,6 +94,8 @@ private slots:
     void nameWithoutEndingAsksBeforeReplacing();
     void dottedNameGetsTheEnding_data();
     void dottedNameGetsTheEnding();
+    void blanksAroundTheNameDropped_data();
+    void blanksAroundTheNameDropped();
     void busyStoreIsNamedBusy_data();
     void busyStoreIsNamedBusy();
 };
@@ -119,10 +132,8 @@ void TestReportFiles::nameWithoutEndingAsksBeforeReplacing()
     QFETCH(QByteArray, written);
     QFETCH(bool, replace);
     IndexFixture fx;
-    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
-    auto w = fx.window();
-    QVERIFY(IndexFixture::selectRecord(*w, id));
-    QVERIFY(QDir().mkpath(fx.dir().filePath("out")));
+    auto w = windowForFiles(fx);
+    QVERIFY(w);
     const QString existing = fx.dir().filePath("out/X" + ending);
     QVERIFY(fx.dir().writeFile("out/X" + ending, "the report of another patient"));
 
@@ -192,10 +203,8 @@ void TestReportFiles::dottedNameGetsTheEnding()
     QFETCH(QByteArray, written);
     QFETCH(QString, there);
     IndexFixture fx(mode);
-    const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
-    auto w = fx.window();
-    QVERIFY(IndexFixture::selectRecord(*w, id));
-    QVERIFY(QDir().mkpath(fx.dir().filePath("out")));
+    auto w = windowForFiles(fx);
+    QVERIFY(w);
     const QString name = typed + ending;
     // A file of the typed name, another program's.
     if (!ending.isEmpty())
@@ -230,6 +239,67 @@ void TestReportFiles::dottedNameGetsTheEnding()
         if (output == "backup")
             QCOMPARE(boxes.last().text, QString("备份成功"));
     }
+}
+
+void TestReportFiles::blanksAroundTheNameDropped_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("there"); // a file of that name, replaced
+    const struct
+    {
+        const char* tag;
+        const char* mode;
+        const char* output;
+        const char* typed;
+        const char* name;
+        const char* written; // how the file the output writes starts
+        bool there;
+    } cases[] = {
+        {"pdf", "2", "pdf", "report.pdf ", "report.pdf", "%PDF", false},
+        {"pdf over a file", "2", "pdf", "report.pdf ", "report.pdf", "%PDF", true},
+        {"excel", "2", "excel", " Pet47.2026.12.16 ", "Pet47.2026.12.16.xlsx", "PK", true},
+        {"combined pdf", "2", "combined pdf", "merged.PDF\t", "merged.PDF", "%PDF", false},
+        {"combined excel", "2", "combined excel", "merged.xlsx ", "merged.xlsx", "PK", true},
+        {"backup", "3", "backup", "backup.db3 ", "backup.db3", "SQLite format 3", true},
+        {"backup without its ending", "2", "backup", "backup ", "backup.db2", "SQLite format 3", false},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.tag) << c.mode << c.output << c.typed << c.name << QByteArray(c.written) << c.there;
+}
+
+// Blanks typed around a name are a slip: the file is written under the name
+// without them, its ending not hidden behind a blank, and the dialog asks
+// about replacing that file.
+void TestReportFiles::blanksAroundTheNameDropped()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, output);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, there);
+    IndexFixture fx(mode);
+    auto w = windowForFiles(fx);
+    QVERIFY(w);
+    if (there)
+        QVERIFY(fx.dir().writeFile("out/" + name, "the report of another patient"));
+
+    MessageBoxAnswer boxes({"pButtonOk"});
+    {
+        FileDialogAnswer files(fx.dir().filePath("out/" + typed), ReplaceAnswer::Yes);
+        clickOutput(*w, output);
+        QCOMPARE(files.seen.size(), 1);
+        QCOMPARE(files.replaceQuestions.size(), there ? 1 : 0);
+        for (const QString& question : qAsConst(files.replaceQuestions))
+            QVERIFY2(question.contains(name), qPrintable(question));
+    }
+    QCOMPARE(QDir(fx.dir().filePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList {name});
+    QVERIFY(contentsOf(fx.dir().filePath("out/" + name)).startsWith(written));
+    QCOMPARE(boxes.count(), output == "backup" ? 1 : 0);
 }
 
 void TestReportFiles::busyStoreIsNamedBusy_data()

@@ -81,6 +81,7 @@ private slots:
     void outputFailuresShown();
     void combineRegroupsItems();
     void combineRefusals();
+    void combineNamesWhatItLeavesOutAsListed();
     void unreadableResultsRefused_data();
     void unreadableResultsRefused();
     void pdfOnAFullDisk_data();
@@ -462,6 +463,36 @@ void tst_reportoutputs::combineRefusals()
     QCOMPARE(answer.count(), 2);
     QCOMPARE(answer.last().text, QString("请选择相同畜别的数据！"));
     QVERIFY(combineWindows(*w).isEmpty());
+}
+
+// A record another program deletes while it is highlighted is named in the
+// words of its row (pet name, sample number, test time), not by the id the
+// list holds hidden; the others are combined.
+void tst_reportoutputs::combineNamesWhatItLeavesOutAsListed()
+{
+    IndexFixture fx;
+    QList<int> ids;
+    for (int day = 1; day <= 5; ++day) {
+        PanelChkResult record = IndexFixture::record(QDateTime(QDate(2026, 12, day), QTime(9, day)));
+        record.patientinfo
+            = QString(R"({"division":"狗","sex":"雄性","name":"Pet %1","number":"S-%2"})").arg(day).arg(40 + day);
+        ids << fx.addRecord(record);
+    }
+    auto w = fx.window();
+    selectRows(*w, {ids.at(1), ids.at(3), ids.at(4)});
+    QVERIFY(
+        QSqlQuery(QSqlDatabase::database()).exec(QString("DELETE FROM PanelChkResult WHERE id = %1").arg(ids.at(1))));
+
+    MessageBoxAnswer answer({"pButtonOk"});
+    button(*w, "pushButton_4")->click();
+    QCOMPARE(answer.count(), 1);
+    QCOMPARE(answer.last().text,
+        QString("以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：\nPet 2 / S-42 / 2026-12-02 09:02:00"));
+    const QList<ConsolidatedReport*> windows = combineWindows(*w);
+    QCOMPARE(windows.size(), 1);
+    ProbeReport report;
+    windows.first()->updatePrintReportData(report);
+    QCOMPARE(report.printResults().size(), 6);
 }
 
 void tst_reportoutputs::unreadableResultsRefused_data()

@@ -19,6 +19,7 @@ ReadOnlyFolder::ReadOnlyFolder(const QMap<QString, QByteArray>& files)
         if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
             return;
     }
+    m_written = true;
     if (m_mounted) {
         if (::mount("tmpfs", point.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | flags, nullptr) != 0) {
             qWarning() << "the folder cannot be made read-only:" << qt_error_string(errno);
@@ -33,8 +34,10 @@ ReadOnlyFolder::ReadOnlyFolder(const QMap<QString, QByteArray>& files)
     }
     QFile probe(m_dir.filePath(QStringLiteral("probe")));
     m_valid = !probe.open(QIODevice::WriteOnly);
-    if (!m_valid)
+    if (!m_valid) {
         qWarning() << "a file could be written into the read-only folder" << m_dir.path();
+        probe.remove();
+    }
 }
 
 ReadOnlyFolder::~ReadOnlyFolder()
