@@ -132,7 +132,8 @@ void FrameCodec::unpack(const QByteArray& data, QVector<QString>& completed, int
         if (expected == got) {
             const QByteArray payload = QByteArray::fromRawData(buf + pos + PrefixSize, int(n));
             qDebug().noquote() << "获取到的json为：" + log::outsideText(payload);
-            completed.append(QString::fromUtf8(payload));
+            // With its length: a payload holding a NUL is kept whole.
+            completed.append(QString::fromUtf8(payload.constData(), payload.size()));
         } else {
             qDebug("DATA_CRC 失败: %02x != %02x", got, expected);
             if (damaged)
