@@ -84,13 +84,13 @@ void TestDownloadPassOver::unreadableRecordPassedOver()
     QVERIFY(rig.exchange.isComOpen());
     QCOMPARE(rig.lastButton(), DownloadExchange::ButtonDisconnect);
     if (!passedOver) {
-        QCOMPARE(shortRequests(sim.commands()), "id id first " + cleanBatches(1, 6));
+        QCOMPARE(shortRequests(sim.commands()), "id id first count " + cleanBatches(1, 6));
         QVERIFY(skipped.isEmpty());
         return;
     }
     // Row 3 asked for three times (after row 2's acknowledgement, then twice
     // more), without a reopen; then the rows after it, each twice.
-    QCOMPARE(shortRequests(sim.commands()), "id id first 1-6 1-6 2-6 3-6 3-6 4-6 4-6 5-6 6-6 6-6");
+    QCOMPARE(shortRequests(sim.commands()), "id id first count 1-6 1-6 2-6 3-6 3-6 4-6 4-6 5-6 6-6 6-6");
     QCOMPARE(skipped.size(), 1);
     QCOMPARE(skipped.at(0).at(0).value<QVector<int>>(), QVector<int> {3});
 
@@ -135,13 +135,13 @@ void TestDownloadPassOver::recordOfAnotherRow_data()
     };
     // Row 3 asked for three times (after row 2's acknowledgement, then twice
     // more); the rows after it each twice; nothing asked without end.
-    const QString askedThrice = "id id first 1-8 1-8 2-8 3-8 3-8 4-8 4-8 5-8 6-8 7-8 8-8 8-8";
+    const QString askedThrice = "id id first count 1-8 1-8 2-8 3-8 3-8 4-8 4-8 5-8 6-8 7-8 8-8 8-8";
     QTest::newRow("row 3 sent as row 5") << text(with("rowid", 5)) << askedThrice;
     QTest::newRow("row 3 sent as row 2") << text(with("rowid", 2)) << askedThrice;
     QTest::newRow("row 3 sent as row 99") << text(with("rowid", 99)) << askedThrice;
     QTest::newRow("row 3 of another analyzer")
         << text(with("MachineID", "VET-00000012"))
-        << "id id first 1-8 1-8 2-8 id first 3-8 id first 3-8 4-8 4-8 5-8 6-8 7-8 8-8 8-8";
+        << "id id first count 1-8 1-8 2-8 id first 3-8 id first 3-8 4-8 4-8 5-8 6-8 7-8 8-8 8-8";
     QJsonObject none = QJsonDocument::fromJson(text(row3).toUtf8()).object();
     none.remove("MachineID");
     QTest::newRow("row 3 of no analyzer")
@@ -270,7 +270,7 @@ void TestDownloadPassOver::passedOverTravelsWithTheStore()
     QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 7, 10000);
     QVERIFY(waitForRest(rig.exchange, 8000));
     QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 0, 4, 5, 6, 7}));
-    QCOMPARE(shortRequests(sim.commands()), "id id first 7-7 7-7 7-7");
+    QCOMPARE(shortRequests(sim.commands()), "id id first count 7-7 7-7 7-7");
     QVERIFY(skipped.isEmpty());
     QVERIFY(rig.warnings.isEmpty());
 }
