@@ -366,6 +366,7 @@ void DownloadExchange::startReader()
 void DownloadExchange::askMachineId()
 {
     m_idAwaited = true;
+    m_idWaitingShort = false;
     send(machineIdRequest());
     qDebug() << "发送指令:" << machineIdRequest();
 }
@@ -475,6 +476,7 @@ void DownloadExchange::receivemachineid(const QString& id)
     m_replyTimer->stop();
     m_countTimer->start(countWait());
     m_countAwaited = true;
+    m_countWaitingShort = false;
     send(firstCountRequest(deviceId()));
 }
 
@@ -490,6 +492,7 @@ void DownloadExchange::askCount()
     startReplyTimer(m_replyMs);
     m_attempt.pause();
     m_countAwaited = true;
+    m_countWaitingShort = false;
     send(countRequest(deviceId()));
 }
 
@@ -544,6 +547,9 @@ void DownloadExchange::requestRows(int size, bool sameBatch)
     set(m_own.idEnd, size);
     const int first = stored + 1;
     if (first > size) {
+        // Nothing left to ask for: no reply is awaited, so no time-out may
+        // reopen the port.
+        m_replyTimer->stop();
         reportPassedOver();
         return;
     }
@@ -649,12 +655,50 @@ void DownloadExchange::receivedamaged()
 {
     if (!acceptsReplies())
         return;
+    if (m_idAwaited && m_attempt.awaited() <= 0) {
+        // Most likely the machine ID: asked again once the rest of the write
+        // is in (the reply timer's short wait ends in CmdHandleTimeout), not
+        // after the full time-out, which would reopen the port. Once per
+        // request; a line that damages it every time stops the download.
+        if (m_idWaitingShort)
+            return;
+        m_idWaitingShort = true;
+        if (++m_idFaults >= MaxLineFaults) {
+            qDebug() << "机器号多次未能完整收到，停止下载";
+            giveUp();
+            return;
+        }
+        m_replyTimer->start(qMin(int(DamagedReplyWait), m_replyMs));
+        return;
+    }
+    if (m_countAwaited && m_attempt.awaited() <= 0) {
+        // Most likely the count: asked again the same way (the count timer
+        // asks).
+        if (m_countWaitingShort)
+            return;
+        m_countWaitingShort = true;
+        if (++m_countFaults >= MaxLineFaults) {
+            qDebug() << "记录总数多次未能完整收到，停止下载";
+            giveUp();
+            return;
+        }
+        m_replyTimer->stop();
+        m_countTimer->start(qMin(int(DamagedReplyWait), m_replyMs));
+        return;
+    }
     act(m_attempt.damaged());
 }
 
 void DownloadExchange::CmdHandleTimeout()
 {
     qDebug() << "指令超时:Enter timeout processing function\n";
+    if (m_idWaitingShort && m_idAwaited && acceptsReplies() && m_link->isPortOpen()) {
+        qDebug() << "机器号未能完整收到，重新请求";
+        m_link->ClearLeaveData();
+        askMachineId();
+        startReplyTimer(m_replyMs);
+        return;
+    }
     if (handleRecordTimeout())
         return;
     m_replyTimer->stop();

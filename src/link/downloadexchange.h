@@ -259,16 +259,20 @@ private:
     // The attempts at the row asked for (or last asked for), and the record
     // taken just before it. Begun afresh at a connect and for another device.
     RowAttempt m_attempt;
-    // A machine-ID reply is awaited; the IDs that came for it in this
-    // connection, the one taken last among them; and the replies in a row
-    // that agreed with none before.
+    // A machine-ID reply is awaited, and a damaged frame came for the
+    // request; the IDs that came for it in this connection, the one taken
+    // last among them; and the replies in a row that were damaged or agreed
+    // with none before.
     bool m_idAwaited = false;
+    bool m_idWaitingShort = false;
     QStringList m_idCopies;
     int m_idFaults = 0;
-    // A record count is awaited; the counts that came in this connection for
-    // the device, the one taken last among them; the replies in a row that
-    // agreed with none before; and the unreadable count replies in a row.
+    // A record count is awaited, and a damaged frame came for the request;
+    // the counts that came in this connection for the device, the one taken
+    // last among them; the replies in a row that were damaged or agreed with
+    // none before; and the unreadable count replies in a row.
     bool m_countAwaited = false;
+    bool m_countWaitingShort = false;
     QVector<int> m_countCopies;
     int m_countFaults = 0;
     int m_unreadableCounts = 0;

@@ -8,14 +8,10 @@
 
 using namespace ExchangeRig;
 
-class TestDownloadExchange : public QObject
+class TestDownloadExchange : public ExchangeTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { fx.initTestCase(); }
-    void init() { fx.init(); }
-    void cleanup() { fx.cleanup(); }
-
     void requests_data();
     void requests();
     void storedRecord_data();
@@ -31,9 +27,6 @@ private slots:
     void storeRefusesInsert();
     void refusedNumbersStoredAsText();
     void clinicDataWrittenOnlyWhenSet();
-
-private:
-    Fixture fx;
 };
 
 void TestDownloadExchange::requests_data()
