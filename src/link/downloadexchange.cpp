@@ -366,7 +366,7 @@ void DownloadExchange::startReader()
 void DownloadExchange::askMachineId()
 {
     m_idAwaited = true;
-    m_idWaitingShort = false;
+    m_id.asked();
     send(machineIdRequest());
     qDebug() << "发送指令:" << machineIdRequest();
 }
@@ -406,11 +406,9 @@ void DownloadExchange::toggleConnection()
     set(m_own.countDisconnect, 0);
     m_storeFailed = false;
     m_attempt = RowAttempt();
-    m_idCopies.clear();
-    m_idFaults = 0;
+    m_id.forget();
     m_countAwaited = false;
-    m_countCopies.clear();
-    m_countFaults = 0;
+    m_count.forget();
     m_unreadableCounts = 0;
     m_passedOver.clear();
     showButton(ButtonDisconnect);
@@ -431,34 +429,28 @@ void DownloadExchange::receivemachineid(const QString& id)
         qDebug() << "未请求的机器号:" << id;
         return;
     }
-    if (!m_idCopies.contains(id)) {
-        // One frame cannot vouch for the ID (two bit errors in one bit
-        // position pass the check byte, and a phantom device would take the
-        // records): asked again until two replies agree. A reply agreeing
-        // with none before is a fault of the line.
-        if (!m_idCopies.isEmpty() && ++m_idFaults >= MaxLineFaults) {
-            qDebug() << "机器号多次不一致，停止下载:" << m_idCopies << id;
-            giveUp();
-            return;
-        }
-        m_idCopies.append(id);
+    // One frame cannot vouch for the ID: two bit errors in one bit position
+    // pass the check byte, and a phantom device would take the records.
+    switch (m_id.reply(id)) {
+    case AgreedValue::GiveUp:
+        qDebug() << "机器号多次不一致，停止下载:" << m_id.copies() << id;
+        giveUp();
+        return;
+    case AgreedValue::AskAgain:
         qDebug() << "核对机器号，重新请求:" << id;
         m_link->ClearLeaveData();
         askMachineId();
         startReplyTimer(m_replyMs);
         return;
+    case AgreedValue::Take:
+        break;
     }
     m_idAwaited = false;
-    m_idFaults = 0;
-    // The ID taken agrees with itself: after a reopen in this connection one
-    // reply of it is enough.
-    m_idCopies = QStringList {id};
     // Another analyzer on the line: what failed, and the count, belong to the
     // one before.
     if (id != deviceId()) {
         m_attempt = RowAttempt();
-        m_countCopies.clear();
-        m_countFaults = 0;
+        m_count.forget();
     } else {
         m_attempt.pause();
     }
@@ -476,7 +468,7 @@ void DownloadExchange::receivemachineid(const QString& id)
     m_replyTimer->stop();
     m_countTimer->start(countWait());
     m_countAwaited = true;
-    m_countWaitingShort = false;
+    m_count.asked();
     send(firstCountRequest(deviceId()));
 }
 
@@ -492,7 +484,7 @@ void DownloadExchange::askCount()
     startReplyTimer(m_replyMs);
     m_attempt.pause();
     m_countAwaited = true;
-    m_countWaitingShort = false;
+    m_count.asked();
     send(countRequest(deviceId()));
 }
 
@@ -510,28 +502,24 @@ void DownloadExchange::receiveresultSize(int size)
         return;
     }
     m_replyTimer->stop();
-    if (!m_countCopies.contains(size)) {
-        // One frame cannot vouch for the count: read short it would end the
-        // download with rows left, read long it would wait for rows that
-        // never come. Asked again until two replies agree; a reply agreeing
-        // with none before is a fault of the line.
-        if (!m_countCopies.isEmpty() && ++m_countFaults >= MaxLineFaults) {
-            qDebug() << "记录总数多次不一致，停止下载:" << m_countCopies << size;
-            giveUp();
-            return;
-        }
-        m_countCopies.append(size);
+    // One frame cannot vouch for the count either: read short it would end
+    // the download with rows left, read long it would wait for rows that
+    // never come.
+    switch (m_count.reply(QString::number(size))) {
+    case AgreedValue::GiveUp:
+        qDebug() << "记录总数多次不一致，停止下载:" << m_count.copies() << size;
+        giveUp();
+        return;
+    case AgreedValue::AskAgain:
         qDebug() << "核对记录总数，重新请求:" << size;
         m_link->ClearLeaveData();
         askCount();
         return;
+    case AgreedValue::Take:
+        break;
     }
     m_countAwaited = false;
-    m_countFaults = 0;
     m_unreadableCounts = 0;
-    // The count taken agrees with itself: asked again in this connection, one
-    // reply of it is enough.
-    m_countCopies = {size};
     requestRows(size, false);
 }
 
@@ -655,36 +643,23 @@ void DownloadExchange::receivedamaged()
 {
     if (!acceptsReplies())
         return;
-    if (m_idAwaited && m_attempt.awaited() <= 0) {
-        // Most likely the machine ID: asked again once the rest of the write
-        // is in (the reply timer's short wait ends in CmdHandleTimeout), not
-        // after the full time-out, which would reopen the port. Once per
-        // request; a line that damages it every time stops the download.
-        if (m_idWaitingShort)
-            return;
-        m_idWaitingShort = true;
-        if (++m_idFaults >= MaxLineFaults) {
-            qDebug() << "机器号多次未能完整收到，停止下载";
+    if (m_attempt.awaited() <= 0 && (m_idAwaited || m_countAwaited)) {
+        // Most likely the machine ID or the count: asked again once the rest
+        // of the write is in, not after the full time-out, which would reopen
+        // the port. The ID's short wait ends in CmdHandleTimeout, the count's
+        // in the count timer's asking.
+        switch (m_idAwaited ? m_id.damaged() : m_count.damaged()) {
+        case AgreedValue::TooOften:
+            qDebug() << "机器号或记录总数多次未能完整收到，停止下载";
             giveUp();
             return;
-        }
-        m_replyTimer->start(qMin(int(DamagedReplyWait), m_replyMs));
-        return;
-    }
-    if (m_countAwaited && m_attempt.awaited() <= 0) {
-        // Most likely the count: asked again the same way (the count timer
-        // asks).
-        if (m_countWaitingShort)
+        case AgreedValue::WaitShort:
+            m_replyTimer->stop();
+            (m_idAwaited ? m_replyTimer : m_countTimer)->start(qMin(int(DamagedReplyWait), m_replyMs));
             return;
-        m_countWaitingShort = true;
-        if (++m_countFaults >= MaxLineFaults) {
-            qDebug() << "记录总数多次未能完整收到，停止下载";
-            giveUp();
+        case AgreedValue::Ignore:
             return;
         }
-        m_replyTimer->stop();
-        m_countTimer->start(qMin(int(DamagedReplyWait), m_replyMs));
-        return;
     }
     act(m_attempt.damaged());
 }
@@ -692,7 +667,7 @@ void DownloadExchange::receivedamaged()
 void DownloadExchange::CmdHandleTimeout()
 {
     qDebug() << "指令超时:Enter timeout processing function\n";
-    if (m_idWaitingShort && m_idAwaited && acceptsReplies() && m_link->isPortOpen()) {
+    if (m_idAwaited && m_id.waitingShort() && acceptsReplies() && m_link->isPortOpen()) {
         qDebug() << "机器号未能完整收到，重新请求";
         m_link->ClearLeaveData();
         askMachineId();

@@ -259,22 +259,14 @@ private:
     // The attempts at the row asked for (or last asked for), and the record
     // taken just before it. Begun afresh at a connect and for another device.
     RowAttempt m_attempt;
-    // A machine-ID reply is awaited, and a damaged frame came for the
-    // request; the IDs that came for it in this connection, the one taken
-    // last among them; and the replies in a row that were damaged or agreed
-    // with none before.
+    // A machine-ID reply is awaited, and the replies that came for it in
+    // this connection.
     bool m_idAwaited = false;
-    bool m_idWaitingShort = false;
-    QStringList m_idCopies;
-    int m_idFaults = 0;
-    // A record count is awaited, and a damaged frame came for the request;
-    // the counts that came in this connection for the device, the one taken
-    // last among them; the replies in a row that were damaged or agreed with
-    // none before; and the unreadable count replies in a row.
+    AgreedValue m_id;
+    // A record count is awaited; the replies that came for it in this
+    // connection from the device; and the unreadable count replies in a row.
     bool m_countAwaited = false;
-    bool m_countWaitingShort = false;
-    QVector<int> m_countCopies;
-    int m_countFaults = 0;
+    AgreedValue m_count;
     int m_unreadableCounts = 0;
     // Rows passed over in this download, not yet named.
     QVector<int> m_passedOver;

@@ -104,3 +104,24 @@ RowAttempt::Timeout RowAttempt::timedOut()
     }
     return lineFault() ? Timeout::GiveUp : Timeout::Reopen;
 }
+
+AgreedValue::Reply AgreedValue::reply(const QString& value)
+{
+    if (m_copies.contains(value)) {
+        m_copies = QStringList {value};
+        m_faults = 0;
+        return Take;
+    }
+    if (!m_copies.isEmpty() && ++m_faults >= RowAttempt::MaxLineFaults)
+        return GiveUp;
+    m_copies.append(value);
+    return AskAgain;
+}
+
+AgreedValue::Damage AgreedValue::damaged()
+{
+    if (m_waitingShort)
+        return Ignore;
+    m_waitingShort = true;
+    return ++m_faults >= RowAttempt::MaxLineFaults ? TooOften : WaitShort;
+}

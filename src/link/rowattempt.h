@@ -138,3 +138,44 @@ private:
     bool m_hasPrevious = false;
     Frame m_previous;
 };
+
+// A value the analyzer states, its machine ID or its record count, taken
+// only when two replies agree on it (the check byte cannot vouch for one).
+// The value taken last in the connection counts as a reply before, so a
+// value that has not changed is taken on one reply. A reply that agrees
+// with none before, or a damaged frame for the request, is a fault of the
+// line; after MaxLineFaults in a row the download stops.
+class AgreedValue
+{
+public:
+    // What the exchange does after a reply.
+    enum Reply {
+        Take,     // the value agrees with one before
+        AskAgain, // ask for it again now
+        GiveUp    // the line failed the value MaxLineFaults times in a row
+    };
+    // What the exchange does after a damaged frame.
+    enum Damage {
+        WaitShort, // ask for it again when the short wait ends
+        Ignore,    // nothing: the short wait for this request runs already
+        TooOften   // the line failed the value MaxLineFaults times in a row
+    };
+
+    // The value was asked for (again).
+    void asked() { m_waitingShort = false; }
+    // A reply stating `value`.
+    Reply reply(const QString& value);
+    // A damaged frame came while the value was awaited.
+    Damage damaged();
+    // Whether a damaged frame came for the request asked last.
+    bool waitingShort() const { return m_waitingShort; }
+    // Another connection or another analyzer: nothing heard vouches for
+    // anything any more.
+    void forget() { *this = AgreedValue(); }
+    const QStringList& copies() const { return m_copies; }
+
+private:
+    QStringList m_copies;
+    int m_faults = 0;
+    bool m_waitingShort = false;
+};
