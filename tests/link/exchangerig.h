@@ -301,8 +301,10 @@ inline QString storedDiffersFromSent(int n, int items, const QString& machineid 
 // equal field by field to what the analyzer sent, under its machine ID; the
 // list must hold them all; no row may be passed over; and, with
 // `lineDamages`, the line must have damaged frames that were asked again.
-inline void downloadThroughDamage(
-    Fixture& fx, const QStringList& simulator, int records, int items, bool mayStop, bool lineDamages)
+// Unless `losesFrames` (bit errors in a frame's header lose it whole, which
+// only the reply time-out notices), no time-out may have reopened the port.
+inline void downloadThroughDamage(Fixture& fx, const QStringList& simulator, int records, int items, bool mayStop,
+    bool lineDamages, bool losesFrames = false)
 {
     QVERIFY(fx.dir->writeFile("records.json", fullRecordsFile(records, items)));
     Simulator sim;
@@ -355,11 +357,10 @@ inline void downloadThroughDamage(
     if (lineDamages)
         QVERIFY(log.contains("DATA_CRC"));
     QVERIFY(skipped.isEmpty());
-    if (!mayStop) {
+    if (!mayStop)
         QVERIFY(rig.warnings.isEmpty());
-        // Nothing went silent: no time-out reopened the port.
+    if (!losesFrames)
         QVERIFY(!log.contains("重新打开串口"));
-    }
     QVERIFY(rig.exchange.isComOpen());
 }
 

@@ -62,7 +62,7 @@ void TestDownloadNoise::randomBitErrors()
     QFETCH(QStringList, damage);
     QFETCH(int, records);
     QFETCH(bool, mayStop);
-    downloadThroughDamage(fx, damage, records, 20, mayStop, true);
+    downloadThroughDamage(fx, damage, records, 20, mayStop, true, true);
 }
 
 QTEST_MAIN(TestDownloadNoise)
