@@ -256,8 +256,7 @@ bool DownloadExchange::handleRecordTimeout()
         // the row again of whichever analyzer it is.
         qDebug() << "记录来自另一台仪器，询问机器号:" << row;
         m_link->ClearLeaveData();
-        askMachineId();
-        startReplyTimer(m_replyMs);
+        askMachineIdAgain();
         return true;
     case RowAttempt::Timeout::GiveUp:
         qDebug() << "记录多次未能完整收到，停止下载:" << row;
@@ -363,6 +362,31 @@ void DownloadExchange::startReader()
     m_link->start(QThread::InheritPriority);
 }
 
+bool DownloadExchange::agrees(AgreedValue& value, const QString& reply, const char* what, void (DownloadExchange::*ask)())
+{
+    switch (value.reply(reply)) {
+    case AgreedValue::Take:
+        return true;
+    case AgreedValue::AskAgain:
+        qDebug() << "核对" << what << "，重新请求:" << reply;
+        // What is left of the reply would be read as the next one.
+        m_link->ClearLeaveData();
+        (this->*ask)();
+        return false;
+    case AgreedValue::GiveUp:
+        qDebug() << what << "多次不一致，停止下载:" << value.copies() << reply;
+        giveUp();
+        return false;
+    }
+    return false;
+}
+
+void DownloadExchange::askMachineIdAgain()
+{
+    askMachineId();
+    startReplyTimer(m_replyMs);
+}
+
 void DownloadExchange::askMachineId()
 {
     m_idAwaited = true;
@@ -431,20 +455,8 @@ void DownloadExchange::receivemachineid(const QString& id)
     }
     // One frame cannot vouch for the ID: two bit errors in one bit position
     // pass the check byte, and a phantom device would take the records.
-    switch (m_id.reply(id)) {
-    case AgreedValue::GiveUp:
-        qDebug() << "机器号多次不一致，停止下载:" << m_id.copies() << id;
-        giveUp();
+    if (!agrees(m_id, id, "机器号", &DownloadExchange::askMachineIdAgain))
         return;
-    case AgreedValue::AskAgain:
-        qDebug() << "核对机器号，重新请求:" << id;
-        m_link->ClearLeaveData();
-        askMachineId();
-        startReplyTimer(m_replyMs);
-        return;
-    case AgreedValue::Take:
-        break;
-    }
     m_idAwaited = false;
     // Another analyzer on the line: what failed, and the count, belong to the
     // one before.
@@ -505,19 +517,8 @@ void DownloadExchange::receiveresultSize(int size)
     // One frame cannot vouch for the count either: read short it would end
     // the download with rows left, read long it would wait for rows that
     // never come.
-    switch (m_count.reply(QString::number(size))) {
-    case AgreedValue::GiveUp:
-        qDebug() << "记录总数多次不一致，停止下载:" << m_count.copies() << size;
-        giveUp();
+    if (!agrees(m_count, QString::number(size), "记录总数", &DownloadExchange::askCount))
         return;
-    case AgreedValue::AskAgain:
-        qDebug() << "核对记录总数，重新请求:" << size;
-        m_link->ClearLeaveData();
-        askCount();
-        return;
-    case AgreedValue::Take:
-        break;
-    }
     m_countAwaited = false;
     m_unreadableCounts = 0;
     requestRows(size, false);
@@ -670,8 +671,7 @@ void DownloadExchange::CmdHandleTimeout()
     if (m_idAwaited && m_id.waitingShort() && acceptsReplies() && m_link->isPortOpen()) {
         qDebug() << "机器号未能完整收到，重新请求";
         m_link->ClearLeaveData();
-        askMachineId();
-        startReplyTimer(m_replyMs);
+        askMachineIdAgain();
         return;
     }
     if (handleRecordTimeout())

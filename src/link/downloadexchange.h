@@ -230,6 +230,11 @@ private:
     void acknowledgeRepeat();
     // Asks the analyzer for its machine ID; its reply is awaited.
     void askMachineId();
+    // The same, within the reply time-out.
+    void askMachineIdAgain();
+    // Whether a reply stating `reply` takes the value (`what`, for the log);
+    // otherwise `ask` asks for it again, or the download stops.
+    bool agrees(AgreedValue& value, const QString& reply, const char* what, void (DownloadExchange::*ask)());
     // Asks the analyzer for its record count (the repeated request); its
     // reply is awaited.
     void askCount();
