@@ -128,6 +128,27 @@ QString times(const QString& text, int n)
     return out.join(' ');
 }
 
+// Plays a script for a value the analyzer states: "reply V", "damaged",
+// "asked", "forget"; returns the steps of the replies and damaged frames.
+QString playValue(AgreedValue& value, const QString& script)
+{
+    QStringList steps;
+    for (QString event : script.split(';', Qt::SkipEmptyParts)) {
+        event = event.trimmed();
+        if (event.startsWith("reply "))
+            steps << QStringList {"take", "again", "giveup"}.at(value.reply(event.mid(6)));
+        else if (event == "damaged")
+            steps << QStringList {"short", "ignore", "giveup"}.at(value.damaged());
+        else if (event == "asked")
+            value.asked();
+        else if (event == "forget")
+            value.forget();
+        else
+            steps << "bad event " + event;
+    }
+    return steps.join(' ');
+}
+
 } // namespace
 
 class TestRowAttempt : public QObject
@@ -136,6 +157,8 @@ class TestRowAttempt : public QObject
 private slots:
     void rules_data();
     void rules();
+    void agreedValue_data();
+    void agreedValue();
 };
 
 void TestRowAttempt::rules_data()
@@ -238,6 +261,38 @@ void TestRowAttempt::rules()
     QFETCH(QString, steps);
     RowAttempt attempt;
     QCOMPARE(play(attempt, script), steps);
+}
+
+// The machine ID and the record count: taken on two agreeing replies, the
+// one taken before counting as one; damage and disagreement are the line's.
+void TestRowAttempt::agreedValue_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("taken on the second agreeing reply") << "reply 35; reply 35"
+                                                        << "again take";
+    QTest::newRow("a reply damaged past its check asked again until two agree")
+        << "reply 24; reply 35; reply 35"
+        << "again again take";
+    QTest::newRow("the value taken before stands for one reply") << "reply 35; reply 35; reply 35"
+                                                                 << "again take take";
+    QTest::newRow("a changed value is confirmed again") << "reply 35; reply 35; reply 36; reply 36"
+                                                        << "again take again take";
+    QTest::newRow("forgotten at a new connection") << "reply 35; reply 35; forget; reply 35"
+                                                   << "again take again";
+    QTest::newRow("replies that never agree stop after ten")
+        << "reply 0; reply 1; reply 2; reply 3; reply 4; reply 5; reply 6; reply 7; reply 8; reply 9; reply 10"
+        << times("again", 10) + " giveup";
+    QTest::newRow("one short wait per request, ten damaged requests stop")
+        << "damaged; damaged; " + seq("asked; damaged", 9) << "short ignore " + times("short", 8) + " giveup";
+}
+
+void TestRowAttempt::agreedValue()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, steps);
+    AgreedValue value;
+    QCOMPARE(playValue(value, script), steps);
 }
 
 QTEST_MAIN(TestRowAttempt)
