@@ -362,7 +362,8 @@ void DownloadExchange::startReader()
     m_link->start(QThread::InheritPriority);
 }
 
-bool DownloadExchange::agrees(AgreedValue& value, const QString& reply, const char* what, void (DownloadExchange::*ask)())
+bool DownloadExchange::agrees(
+    AgreedValue& value, const QString& reply, const char* what, void (DownloadExchange::*ask)())
 {
     switch (value.reply(reply)) {
     case AgreedValue::Take:

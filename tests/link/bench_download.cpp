@@ -139,7 +139,8 @@ int main(int argc, char* argv[])
         : QVector<QStringList> {damage};
     bool ok = true;
     for (const QStringList& analyzer : analyzers) {
-        std::printf("analyzer %s:\n", analyzer.isEmpty() ? "sending every record alike" : qPrintable(analyzer.join(' ')));
+        std::printf(
+            "analyzer %s:\n", analyzer.isEmpty() ? "sending every record alike" : qPrintable(analyzer.join(' ')));
         ok = run(near, far, records, 0, analyzer) && run(near, far, records, stored, analyzer) && ok;
     }
     return ok ? 0 : 1;

@@ -239,9 +239,8 @@ void TestRowAttempt::rules_data()
     QTest::newRow("the record before in another form is the record before")
         << "taken A/a1; ask 3; unusable A/a2; pause; unusable A/a3"
         << "ack ack";
-    QTest::newRow("an unreadable text is no repeat of a readable record of that text")
-        << "taken A; ask 3; unusable ~A"
-        << "short";
+    QTest::newRow("an unreadable text is no repeat of a readable record of that text") << "taken A; ask 3; unusable ~A"
+                                                                                       << "short";
     QTest::newRow("repeats of the record before are the line's: stop after ten")
         << "taken A; ask 3; unusable A x10" << times("ack", 9) + " giveup";
     QTest::newRow("the record before as the row asked for (a batch's first row)") << "taken A; ask 2; stored A"
@@ -271,9 +270,8 @@ void TestRowAttempt::agreedValue_data()
     QTest::addColumn<QString>("steps");
     QTest::newRow("taken on the second agreeing reply") << "reply 35; reply 35"
                                                         << "again take";
-    QTest::newRow("a reply damaged past its check asked again until two agree")
-        << "reply 24; reply 35; reply 35"
-        << "again again take";
+    QTest::newRow("a reply damaged past its check asked again until two agree") << "reply 24; reply 35; reply 35"
+                                                                                << "again again take";
     QTest::newRow("the value taken before stands for one reply") << "reply 35; reply 35; reply 35"
                                                                  << "again take take";
     QTest::newRow("a changed value is confirmed again") << "reply 35; reply 35; reply 36; reply 36"

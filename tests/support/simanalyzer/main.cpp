@@ -199,7 +199,8 @@ QByteArray writtenAs(const QJsonValue& value, int variant)
             std::reverse(keys.begin(), keys.end());
         QByteArrayList members;
         for (const QString& key : qAsConst(keys))
-            members << writtenAs(key, variant) + (variant % 3 == 0 ? ": " : ":") + writtenAs(object.value(key), variant);
+            members << writtenAs(key, variant) + (variant % 3 == 0 ? ": " : ":")
+                    + writtenAs(object.value(key), variant);
         return "{" + members.join(variant % 3 == 0 ? ", " : ",") + "}";
     }
     if (value.isArray()) {
@@ -316,13 +317,13 @@ public:
 
 private:
     QByteArray m_in;
-    int m_sent = 0; // reply frames so far
-    int m_ids = 0;  // machine-ID replies so far
-    int m_acks = 0; // acknowledgements received so far
+    int m_sent = 0;    // reply frames so far
+    int m_ids = 0;     // machine-ID replies so far
+    int m_acks = 0;    // acknowledgements received so far
     int m_counts = 0;  // count replies so far
     int m_records = 0; // records sent so far
-    int m_lost = 0; // frames still to lose
-    int m_next = 0; // next row of the running range, 0 when none
+    int m_lost = 0;    // frames still to lose
+    int m_next = 0;    // next row of the running range, 0 when none
     int m_end = 0;
     QHash<int, int> m_sends; // row -> times sent
     // The record sent and not yet acknowledged (--resend), and whether it
