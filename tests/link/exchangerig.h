@@ -156,15 +156,15 @@ struct Session
         if (started)
             rig.exchange.toggleConnection();
     }
-    // Whether `rows` records of the device came into the store and the
-    // exchange rests.
-    bool downloaded(int rows, const QString& machineid = "SIM-0001")
+    // Whether `rows` records of the device came into the store within
+    // `withinMs` and the exchange came to rest.
+    bool downloaded(int rows, int withinMs = 20000)
     {
         QElapsedTimer t;
         t.start();
-        while (storedRows(machineid).size() < rows && t.elapsed() < 20000)
+        while (storedRows("SIM-0001").size() < rows && t.elapsed() < withinMs)
             QTest::qWait(50);
-        return storedRows(machineid).size() == rows && waitForRest(rig.exchange, 8000);
+        return storedRows("SIM-0001").size() == rows && waitForRest(rig.exchange, 10000);
     }
     // The rows passed over, as the one message named them.
     QVector<int> passedOver() const

@@ -43,26 +43,21 @@ void TestDownloadRepeats::lostAcknowledgement()
     if (!analyzer.contains("--loseack"))
         analyzer << "--loseack"
                  << "5";
-    QVERIFY(fx.dir->writeFile("records.json", fullRecordsFile(records, items)));
-    Simulator sim;
-    QVERIFY(sim.start(fx.far, QStringList {"--records", fx.dir->filePath("records.json")} + analyzer));
-    Rig rig(fx.near);
-    rig.link.setPassInterval(20);
-    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
-    rig.exchange.toggleConnection();
-    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 40000);
-    QVERIFY(waitForRest(rig.exchange, 10000));
+    Session s(fx, fullRecordsFile(records, items), DownloadExchange::ReplyTimeout, analyzer);
+    QVERIFY(s.started);
+    s.rig.link.setPassInterval(20);
+    QVERIFY(s.downloaded(records, 40000));
 
     QCOMPARE(storedRows("SIM-0001"), oneTo(records));
     const QString differs = storedDiffersFromSent(records, items);
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
-    QVERIFY(skipped.isEmpty());
-    QVERIFY(rig.warnings.isEmpty());
-    QVERIFY(rig.exchange.isComOpen());
+    QVERIFY(s.skipped.isEmpty());
+    QVERIFY(s.rig.warnings.isEmpty());
+    QVERIFY(s.rig.exchange.isComOpen());
     // The acknowledgement was lost, and an analyzer that sends again did.
-    QVERIFY(sim.said("BADCHECK") >= 1);
+    QVERIFY(s.sim.said("BADCHECK") >= 1);
     if (analyzer.contains("--resend"))
-        QVERIFY(sim.said("RESENT 5") >= 1);
+        QVERIFY(s.sim.said("RESENT 5") >= 1);
 }
 
 // A line that delivers frames twice costs nothing: no record passed over or
@@ -80,24 +75,19 @@ void TestDownloadRepeats::doubledFrames()
     QFETCH(QString, every);
     const int records = 10;
     const int items = 20;
-    QVERIFY(fx.dir->writeFile("records.json", fullRecordsFile(records, items)));
-    Simulator sim;
-    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json"), "--doubled", every}));
-    Rig rig(fx.near);
-    rig.link.setPassInterval(20);
-    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
     LogCapture log;
-    rig.exchange.toggleConnection();
-    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 20000);
-    QVERIFY(waitForRest(rig.exchange, 10000));
+    Session s(fx, fullRecordsFile(records, items), DownloadExchange::ReplyTimeout, {"--doubled", every});
+    QVERIFY(s.started);
+    s.rig.link.setPassInterval(20);
+    QVERIFY(s.downloaded(records));
 
     QCOMPARE(storedRows("SIM-0001"), oneTo(records));
     const QString differs = storedDiffersFromSent(records, items);
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
-    QVERIFY(skipped.isEmpty());
-    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(s.skipped.isEmpty());
+    QVERIFY(s.rig.warnings.isEmpty());
     QVERIFY(!log.contains("重新打开串口"));
-    QCOMPARE(rig.exchange.countDisconnect(), 0);
+    QCOMPARE(s.rig.exchange.countDisconnect(), 0);
 }
 
 // An analyzer that answers the request for row 3 with row 2 once more: the
