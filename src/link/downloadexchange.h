@@ -51,8 +51,9 @@ class QTimer;
 //
 // A whole frame that is no usable record of the row asked for (no JSON, no
 // usable "rowid", another row, another machine ID or none) is asked for
-// again too; only when the same text has come MaxRecordTries times (the
-// analyzer's own bad record, which the line would not repeat) is the record
+// again too; only when the same frame has come MaxRecordTries times (the
+// analyzer's own bad record, which the line would not repeat: byte for byte
+// when it cannot be read, by its values when it can) is the record
 // passed over: kept in the store as a record of its device holding the
 // analyzer's text as received (counted like any other, so the stored count
 // still finds the right next row wherever the store goes), and named to the
