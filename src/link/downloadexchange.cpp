@@ -143,6 +143,23 @@ PanelChkResult DownloadExchange::unreadableRecord(const QString& machineid, cons
     return record;
 }
 
+QString DownloadExchange::readValues(const QJsonObject& record)
+{
+    // What recordFromReply stores and receiveresultQuery checks. The patient
+    // and the results are stored whole, with every member the analyzer put
+    // in them, so every member inside them counts too.
+    static const char* const read[] = {"rowid", "machineid", "chkdatetime", "errcode", "softversion", "panelid",
+        "panelindex", "panellot", "patientinfo", "testresults"};
+    QJsonObject values;
+    for (const char* member : read) {
+        const auto it = record.constFind(QLatin1String(member));
+        if (it != record.constEnd())
+            values.insert(it.key(), it.value());
+    }
+    // Written anew: keys sorted, each number in one spelling.
+    return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
+}
+
 bool DownloadExchange::isWholeRecord(const QJsonObject& record)
 {
     const QString time = record.value(QStringLiteral("chkdatetime")).toString();
@@ -177,29 +194,25 @@ void DownloadExchange::startReplyTimer(int ms)
 void DownloadExchange::act(RowAttempt::Step step)
 {
     switch (step) {
-    case RowAttempt::WaitShort:
+    case RowAttempt::Step::Ignore:
+        return;
+    case RowAttempt::Step::WaitShort:
         // Long enough for the rest of a write already on its way; the row's
         // attempts start it once per request, so frames that keep coming do
         // not put the question off.
         m_replyTimer->start(qMin(int(DamagedReplyWait), m_replyMs));
         return;
-    case RowAttempt::Acknowledge:
+    case RowAttempt::Step::Acknowledge:
         acknowledgeRepeat();
         return;
-    case RowAttempt::AskAgain:
+    case RowAttempt::Step::AskAgain:
         m_replyTimer->stop();
         qDebug() << "核对记录，重新请求:" << m_attempt.row();
         askAgain();
         return;
-    case RowAttempt::GiveUp:
+    case RowAttempt::Step::GiveUp:
         qDebug() << "记录多次未能完整收到，停止下载:" << m_attempt.row();
         giveUp();
-        return;
-    case RowAttempt::Ignore:
-    case RowAttempt::AskWho:
-    case RowAttempt::Take:
-    case RowAttempt::PassOver:
-    case RowAttempt::Reopen:
         return;
     }
 }
@@ -222,7 +235,7 @@ void DownloadExchange::acknowledgeRepeat()
 bool DownloadExchange::handleRecordTimeout()
 {
     const int row = m_attempt.awaited();
-    const QString text = m_attempt.unusableText();
+    const RowAttempt::Frame unusable = m_attempt.unusableFrame();
     // A port gone with its device is no fault of one record: the reopen
     // below finds it gone and says so.
     if (row <= 0 || !acceptsReplies() || !m_link->isPortOpen()) {
@@ -230,30 +243,30 @@ bool DownloadExchange::handleRecordTimeout()
         return false;
     }
     switch (m_attempt.timedOut()) {
-    case RowAttempt::AskAgain:
+    case RowAttempt::Timeout::AskAgain:
         qDebug() << "记录未能使用，重新请求:" << row << m_attempt.lineFaults();
         askAgain();
         return true;
-    case RowAttempt::PassOver:
-        passOver(row, text);
+    case RowAttempt::Timeout::PassOver:
+        passOver(row, unusable);
         return true;
-    case RowAttempt::AskWho:
+    case RowAttempt::Timeout::AskWho:
         // The analyzer's own record, or another analyzer on the line after a
         // hang-up: its machine ID tells, and the count that follows asks for
         // the row again of whichever analyzer it is.
         qDebug() << "记录来自另一台仪器，询问机器号:" << row;
         m_link->ClearLeaveData();
-        askMachineId();
-        startReplyTimer(m_replyMs);
+        askMachineIdAgain();
         return true;
-    case RowAttempt::GiveUp:
+    case RowAttempt::Timeout::GiveUp:
         qDebug() << "记录多次未能完整收到，停止下载:" << row;
         giveUp();
         return true;
-    default:
+    case RowAttempt::Timeout::Reopen:
         // Nothing came: the port is reopened and the analyzer asked who it is.
         return false;
     }
+    return false;
 }
 
 void DownloadExchange::askAgain()
@@ -268,9 +281,9 @@ void DownloadExchange::askAgain()
         emit listGrew();
 }
 
-void DownloadExchange::passOver(int row, const QString& text)
+void DownloadExchange::passOver(int row, const RowAttempt::Frame& frame)
 {
-    m_attempt.taken(text);
+    m_attempt.taken(frame);
     int stored = 0;
     if (!countStored(deviceId(), stored)) {
         stopOnStoreFailure();
@@ -280,7 +293,7 @@ void DownloadExchange::passOver(int row, const QString& text)
     // for the device's next row again below.
     if (row == stored + 1) {
         qDebug() << "记录无法读取，已跳过:" << row;
-        if (!m_indexdb.insert(unreadableRecord(deviceId(), text))) {
+        if (!m_indexdb.insert(unreadableRecord(deviceId(), frame.text))) {
             stopOnStoreFailure();
             return;
         }
@@ -349,9 +362,36 @@ void DownloadExchange::startReader()
     m_link->start(QThread::InheritPriority);
 }
 
+bool DownloadExchange::agrees(
+    AgreedValue& value, const QString& reply, const char* what, void (DownloadExchange::*ask)())
+{
+    switch (value.reply(reply)) {
+    case AgreedValue::Take:
+        return true;
+    case AgreedValue::AskAgain:
+        qDebug() << "核对" << what << "，重新请求:" << reply;
+        // What is left of the reply would be read as the next one.
+        m_link->ClearLeaveData();
+        (this->*ask)();
+        return false;
+    case AgreedValue::GiveUp:
+        qDebug() << what << "多次不一致，停止下载:" << value.copies() << reply;
+        giveUp();
+        return false;
+    }
+    return false;
+}
+
+void DownloadExchange::askMachineIdAgain()
+{
+    askMachineId();
+    startReplyTimer(m_replyMs);
+}
+
 void DownloadExchange::askMachineId()
 {
     m_idAwaited = true;
+    m_id.asked();
     send(machineIdRequest());
     qDebug() << "发送指令:" << machineIdRequest();
 }
@@ -391,9 +431,9 @@ void DownloadExchange::toggleConnection()
     set(m_own.countDisconnect, 0);
     m_storeFailed = false;
     m_attempt = RowAttempt();
-    m_idCopies.clear();
-    m_idFaults = 0;
+    m_id.forget();
     m_countAwaited = false;
+    m_count.forget();
     m_unreadableCounts = 0;
     m_passedOver.clear();
     showButton(ButtonDisconnect);
@@ -414,33 +454,19 @@ void DownloadExchange::receivemachineid(const QString& id)
         qDebug() << "未请求的机器号:" << id;
         return;
     }
-    if (!m_idCopies.contains(id)) {
-        // One frame cannot vouch for the ID (two bit errors in one bit
-        // position pass the check byte, and a phantom device would take the
-        // records): asked again until two replies agree. A reply agreeing
-        // with none before is a fault of the line.
-        if (!m_idCopies.isEmpty() && ++m_idFaults >= MaxLineFaults) {
-            qDebug() << "机器号多次不一致，停止下载:" << m_idCopies << id;
-            giveUp();
-            return;
-        }
-        m_idCopies.append(id);
-        qDebug() << "核对机器号，重新请求:" << id;
-        m_link->ClearLeaveData();
-        askMachineId();
-        startReplyTimer(m_replyMs);
+    // One frame cannot vouch for the ID: two bit errors in one bit position
+    // pass the check byte, and a phantom device would take the records.
+    if (!agrees(m_id, id, "机器号", &DownloadExchange::askMachineIdAgain))
         return;
-    }
     m_idAwaited = false;
-    m_idFaults = 0;
-    // The ID taken agrees with itself: after a reopen in this connection one
-    // reply of it is enough.
-    m_idCopies = QStringList {id};
-    // Another analyzer on the line: what failed belongs to the one before.
-    if (id != deviceId())
+    // Another analyzer on the line: what failed, and the count, belong to the
+    // one before.
+    if (id != deviceId()) {
         m_attempt = RowAttempt();
-    else
+        m_count.forget();
+    } else {
         m_attempt.pause();
+    }
 
     const HospitalSettings::Clinic clinic = HospitalSettings::readClinic();
     const QString& hospital = clinic.hospital;
@@ -455,24 +481,44 @@ void DownloadExchange::receivemachineid(const QString& id)
     m_replyTimer->stop();
     m_countTimer->start(countWait());
     m_countAwaited = true;
+    m_count.asked();
     send(firstCountRequest(deviceId()));
 }
 
 void DownloadExchange::ResultSizeHandleTimeout()
 {
+    askCount();
+    qDebug() << "超时！发送指令获取设备数据总数";
+}
+
+void DownloadExchange::askCount()
+{
     m_countTimer->stop();
     startReplyTimer(m_replyMs);
     m_attempt.pause();
     m_countAwaited = true;
+    m_count.asked();
     send(countRequest(deviceId()));
-    qDebug() << "超时！发送指令获取设备数据总数";
 }
 
 void DownloadExchange::receiveresultSize(int size)
 {
+    if (!acceptsReplies()) {
+        m_replyTimer->stop();
+        m_attempt.pause();
+        return;
+    }
+    if (!m_countAwaited) {
+        // A copy still on its way, or the answer to a count asked once more:
+        // the rows asked for meanwhile stay asked for.
+        qDebug() << "未请求的记录总数:" << size;
+        return;
+    }
     m_replyTimer->stop();
-    m_attempt.pause();
-    if (!acceptsReplies())
+    // One frame cannot vouch for the count either: read short it would end
+    // the download with rows left, read long it would wait for rows that
+    // never come.
+    if (!agrees(m_count, QString::number(size), "记录总数", &DownloadExchange::askCount))
         return;
     m_countAwaited = false;
     m_unreadableCounts = 0;
@@ -491,6 +537,9 @@ void DownloadExchange::requestRows(int size, bool sameBatch)
     set(m_own.idEnd, size);
     const int first = stored + 1;
     if (first > size) {
+        // Nothing left to ask for: no reply is awaited, so no time-out may
+        // reopen the port.
+        m_replyTimer->stop();
         reportPassedOver();
         return;
     }
@@ -516,18 +565,19 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data, const QString
     // The link hands on only records with a usable "rowid", as a number
     // (ComReply::decode); any other reply came as unreadable.
     const int row = data.value(QStringLiteral("rowid")).toInt();
-    const QString text
-        = payload.isEmpty() ? QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)) : payload;
+    const RowAttempt::Frame frame {
+        payload.isEmpty() ? QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)) : payload,
+        readValues(data)};
     const int awaited = m_attempt.awaited();
     const QString machineid = data.value(QStringLiteral("machineid")).toString();
     if (awaited <= 0 || row != awaited || machineid != deviceId() || !isWholeRecord(data)) {
-        if (awaited <= 0 && !m_attempt.repeats(text))
+        if (awaited <= 0 && !m_attempt.repeats(frame))
             // Nothing asks for a record now: a copy still on its way from a
             // request before a reopen or a count.
             qDebug() << "未请求的记录:" << row;
-        else if (!m_attempt.repeats(text))
+        else if (!m_attempt.repeats(frame))
             qDebug() << "记录不是所请求的记录:" << row << awaited << machineid;
-        act(m_attempt.unusable(text, !machineid.isEmpty() && machineid != deviceId()));
+        act(m_attempt.unusable(frame, !machineid.isEmpty() && machineid != deviceId()));
         return;
     }
 
@@ -536,17 +586,18 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data, const QString
         stopOnStoreFailure();
         return;
     }
-    const RowAttempt::Step step = m_attempt.record(text, row == stored + 1);
-    if (step == RowAttempt::Take)
-        take(row, data, text, stored);
+    // Copies that agree on their values store the same record whichever of
+    // them is read: the one in hand.
+    if (const auto step = m_attempt.record(frame, row == stored + 1))
+        act(*step);
     else
-        act(step);
+        take(row, data, frame, stored);
 }
 
-void DownloadExchange::take(int row, const QJsonObject& data, const QString& text, int stored)
+void DownloadExchange::take(int row, const QJsonObject& data, const RowAttempt::Frame& frame, int stored)
 {
     m_replyTimer->stop();
-    m_attempt.taken(text);
+    m_attempt.taken(frame);
     if (row < batchEnd()) {
         startReplyTimer(m_replyMs);
         m_attempt.ask(row + 1);
@@ -554,8 +605,8 @@ void DownloadExchange::take(int row, const QJsonObject& data, const QString& tex
         send(acknowledgement());
     } else {
         // The batch's last row: counted before it is stored, so the next
-        // batch starts with it.
-        receiveresultSize(analyzerRows());
+        // batch starts with it. The analyzer's count is the one taken.
+        requestRows(analyzerRows(), false);
         if (m_storeFailed)
             return;
         emit listGrew();
@@ -572,12 +623,13 @@ void DownloadExchange::receiveunreadable(const QString& text)
 {
     if (!acceptsReplies())
         return;
-    if (m_attempt.awaited() > 0 || m_attempt.repeats(text)) {
+    const RowAttempt::Frame frame {text, QString()};
+    if (m_attempt.awaited() > 0 || m_attempt.repeats(frame)) {
         // Most likely the awaited record; the analyzer now waits for an
         // acknowledgement that does not come, and the short wait asks again
         // or passes the record over.
         qDebug() << "记录无法读取:" << m_attempt.awaited();
-        act(m_attempt.unusable(text));
+        act(m_attempt.unusable(frame));
     } else if (m_countAwaited) {
         // A count that is no count cannot be downloaded against; asking again
         // gives the same.
@@ -593,12 +645,36 @@ void DownloadExchange::receivedamaged()
 {
     if (!acceptsReplies())
         return;
+    if (m_attempt.awaited() <= 0 && (m_idAwaited || m_countAwaited)) {
+        // Most likely the machine ID or the count: asked again once the rest
+        // of the write is in, not after the full time-out, which would reopen
+        // the port. The ID's short wait ends in CmdHandleTimeout, the count's
+        // in the count timer's asking.
+        switch (m_idAwaited ? m_id.damaged() : m_count.damaged()) {
+        case AgreedValue::TooOften:
+            qDebug() << "机器号或记录总数多次未能完整收到，停止下载";
+            giveUp();
+            return;
+        case AgreedValue::WaitShort:
+            m_replyTimer->stop();
+            (m_idAwaited ? m_replyTimer : m_countTimer)->start(qMin(int(DamagedReplyWait), m_replyMs));
+            return;
+        case AgreedValue::Ignore:
+            return;
+        }
+    }
     act(m_attempt.damaged());
 }
 
 void DownloadExchange::CmdHandleTimeout()
 {
     qDebug() << "指令超时:Enter timeout processing function\n";
+    if (m_idAwaited && m_id.waitingShort() && acceptsReplies() && m_link->isPortOpen()) {
+        qDebug() << "机器号未能完整收到，重新请求";
+        m_link->ClearLeaveData();
+        askMachineIdAgain();
+        return;
+    }
     if (handleRecordTimeout())
         return;
     m_replyTimer->stop();

@@ -33,11 +33,13 @@ class QTimer;
 // without a machine-ID reply; that brings back an analyzer that restarted or
 // a cable put back, and finds out which analyzer is on the line now.
 //
-// Every record, from the first of every connect on, and the machine ID are
-// taken only when two whole frames of them agree byte for byte: the check
-// byte is a plain XOR, so two bit errors in one bit position pass it, and
-// damage cannot be known before it shows. A clean line so asks for every
-// record twice. What one row's replies mean (damage, unusable texts, copies,
+// Every record, from the first of every connect on, the machine ID and the
+// record count are taken only when two whole frames of them agree on what
+// the program reads from them (readValues; the ID and the count are values
+// already): the check byte is a plain XOR, so two bit errors in one bit
+// position pass it, and damage cannot be known before it shows. A clean line
+// so asks for every record twice; the count needs a second reply only when
+// it differs from the one taken before in this connection. What one row's replies mean (damage, unusable texts, copies,
 // the record before coming again) is decided by RowAttempt; the exchange
 // sends, times and stores.
 //
@@ -49,8 +51,9 @@ class QTimer;
 //
 // A whole frame that is no usable record of the row asked for (no JSON, no
 // usable "rowid", another row, another machine ID or none) is asked for
-// again too; only when the same text has come MaxRecordTries times (the
-// analyzer's own bad record, which the line would not repeat) is the record
+// again too; only when the same frame has come MaxRecordTries times (the
+// analyzer's own bad record, which the line would not repeat: byte for byte
+// when it cannot be read, by its values when it can) is the record
 // passed over: kept in the store as a record of its device holding the
 // analyzer's text as received (counted like any other, so the stored count
 // still finds the right next row wherever the store goes), and named to the
@@ -166,6 +169,12 @@ public:
     // holding the analyzer's text as received as its results, which no
     // reader takes for a list of results.
     static PanelChkResult unreadableRecord(const QString& machineid, const QString& text);
+    // The values of a record reply that the program reads (every member it
+    // stores or uses, whole), in one form: numbers as numbers, members in
+    // one order. Two sends of one row agree when these agree, whatever their
+    // member order, spacing, number spelling or unused members ("KBWay",
+    // "summary", "zipname").
+    static QString readValues(const QJsonObject& record);
     // Whether a record reply holds what every record of the analyzer holds:
     // its machine ID, a test time that can be read, the patient and the
     // results. A reply without them was damaged on the way.
@@ -215,13 +224,21 @@ private:
     // The awaited record came whole and readable, and may be taken: it is
     // acknowledged (or the next batch asked for), and stored when it is the
     // device's next row after the `stored` ones.
-    void take(int row, const QJsonObject& record, const QString& text, int stored);
+    void take(int row, const QJsonObject& record, const RowAttempt::Frame& frame, int stored);
     // Stores the awaited record as passed over and asks for the next.
-    void passOver(int row, const QString& text);
+    void passOver(int row, const RowAttempt::Frame& frame);
     // The analyzer sent the record before again: acknowledged once more.
     void acknowledgeRepeat();
     // Asks the analyzer for its machine ID; its reply is awaited.
     void askMachineId();
+    // The same, within the reply time-out.
+    void askMachineIdAgain();
+    // Whether a reply stating `reply` takes the value (`what`, for the log);
+    // otherwise `ask` asks for it again, or the download stops.
+    bool agrees(AgreedValue& value, const QString& reply, const char* what, void (DownloadExchange::*ask)());
+    // Asks the analyzer for its record count (the repeated request); its
+    // reply is awaited.
+    void askCount();
     // The download cannot go on: the reader ends, the port closes, the
     // button offers to reconnect and the window warns.
     void giveUp();
@@ -248,14 +265,14 @@ private:
     // The attempts at the row asked for (or last asked for), and the record
     // taken just before it. Begun afresh at a connect and for another device.
     RowAttempt m_attempt;
-    // A machine-ID reply is awaited; the IDs that came for it in this
-    // connection, the one taken last among them; and the replies in a row
-    // that agreed with none before.
+    // A machine-ID reply is awaited, and the replies that came for it in
+    // this connection.
     bool m_idAwaited = false;
-    QStringList m_idCopies;
-    int m_idFaults = 0;
-    // A record count is awaited, and the unreadable count replies in a row.
+    AgreedValue m_id;
+    // A record count is awaited; the replies that came for it in this
+    // connection from the device; and the unreadable count replies in a row.
     bool m_countAwaited = false;
+    AgreedValue m_count;
     int m_unreadableCounts = 0;
     // Rows passed over in this download, not yet named.
     QVector<int> m_passedOver;

@@ -1,10 +1,13 @@
 #include "rowattempt.h"
 
+#include <algorithm>
+
 void RowAttempt::ask(int row)
 {
     if (row != m_row) {
         RowAttempt fresh;
         fresh.m_row = row;
+        fresh.m_hasPrevious = m_hasPrevious;
         fresh.m_previous = m_previous;
         *this = fresh;
     }
@@ -18,10 +21,11 @@ void RowAttempt::pause()
     m_request = Request();
 }
 
-void RowAttempt::taken(const QString& text)
+void RowAttempt::taken(const Frame& frame)
 {
     *this = RowAttempt();
-    m_previous = text;
+    m_hasPrevious = true;
+    m_previous = frame;
 }
 
 bool RowAttempt::lineFault()
@@ -32,67 +36,92 @@ bool RowAttempt::lineFault()
 RowAttempt::Step RowAttempt::damaged()
 {
     if (m_awaited <= 0)
-        return Ignore;
+        return Step::Ignore;
     m_request.damaged = true;
     if (m_request.waitingShort)
-        return Ignore;
+        return Step::Ignore;
     m_request.waitingShort = true;
-    return WaitShort;
+    return Step::WaitShort;
 }
 
-RowAttempt::Step RowAttempt::unusable(const QString& text, bool anotherAnalyzer)
+RowAttempt::Step RowAttempt::unusable(const Frame& frame, bool anotherAnalyzer)
 {
-    if (repeats(text)) {
+    if (repeats(frame)) {
         // With nothing asked for, the acknowledgement only lets the analyzer
         // rest; while a row is awaited, the lost acknowledgement was a fault
         // of the line like any other, so repeats cannot go on without end.
         if (m_awaited <= 0)
-            return Acknowledge;
-        return lineFault() ? GiveUp : Acknowledge;
+            return Step::Acknowledge;
+        return lineFault() ? Step::GiveUp : Step::Acknowledge;
     }
     if (m_awaited <= 0)
-        return Ignore;
+        return Step::Ignore;
     m_request.unusable = true;
     m_request.anotherAnalyzer = anotherAnalyzer;
-    m_request.text = text;
+    m_request.frame = frame;
     if (m_request.waitingShort)
-        return Ignore;
+        return Step::Ignore;
     m_request.waitingShort = true;
-    return WaitShort;
+    return Step::WaitShort;
 }
 
-RowAttempt::Step RowAttempt::record(const QString& text, bool next)
+std::optional<RowAttempt::Step> RowAttempt::record(const Frame& frame, bool next)
 {
-    if (!next || m_copies.contains(text))
-        return Take;
+    if (!next || m_copies.contains(frame.values))
+        return std::nullopt;
     if (m_copies.isEmpty()) {
         // A whole copy came: the line carries frames again.
         m_lineFaults = 0;
     } else if (lineFault()) {
-        return GiveUp;
+        return Step::GiveUp;
     }
-    m_copies.append(text);
-    return AskAgain;
+    m_copies.append(frame.values);
+    return Step::AskAgain;
 }
 
-RowAttempt::Step RowAttempt::timedOut()
+RowAttempt::Timeout RowAttempt::timedOut()
 {
     const Request request = m_request;
     const bool awaited = m_awaited > 0;
     pause();
     if (!awaited)
-        return Reopen;
+        return Timeout::Reopen;
     if (request.damaged)
-        return lineFault() ? GiveUp : AskAgain;
+        return lineFault() ? Timeout::GiveUp : Timeout::AskAgain;
     if (request.unusable) {
-        const int times = ++m_unusableTexts[request.text];
+        auto seen = std::find_if(m_unusable.begin(), m_unusable.end(),
+            [&request](const QPair<Frame, int>& before) { return before.first.agrees(request.frame); });
+        if (seen == m_unusable.end())
+            seen = m_unusable.insert(m_unusable.end(), qMakePair(request.frame, 0));
+        const int times = ++seen->second;
         if (times >= MaxRecordTries)
-            return PassOver;
-        // Another text than before for the same record: the line changed
+            return Timeout::PassOver;
+        // Another frame than before for the same record: the line changed
         // one of them.
-        if (times == 1 && m_unusableTexts.size() > 1 && lineFault())
-            return GiveUp;
-        return request.anotherAnalyzer ? AskWho : AskAgain;
+        if (times == 1 && m_unusable.size() > 1 && lineFault())
+            return Timeout::GiveUp;
+        return request.anotherAnalyzer ? Timeout::AskWho : Timeout::AskAgain;
     }
-    return lineFault() ? GiveUp : Reopen;
+    return lineFault() ? Timeout::GiveUp : Timeout::Reopen;
+}
+
+AgreedValue::Reply AgreedValue::reply(const QString& value)
+{
+    if (m_copies.contains(value)) {
+        m_copies = QStringList {value};
+        m_faults = 0;
+        return Take;
+    }
+    if (!m_copies.isEmpty() && ++m_faults >= RowAttempt::MaxLineFaults)
+        return GiveUp;
+    m_copies.append(value);
+    return AskAgain;
+}
+
+AgreedValue::Damage AgreedValue::damaged()
+{
+    if (m_waitingShort)
+        return Ignore;
+    m_waitingShort = true;
+    return ++m_faults >= RowAttempt::MaxLineFaults ? TooOften : WaitShort;
 }

@@ -1,26 +1,32 @@
 #pragma once
 
-#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <optional>
 
 // The download's attempts at one record of the analyzer: what came for it
 // since it was first asked for, and what the exchange does about each reply.
 // No timers and no port: the exchange reports what arrived and acts on the
 // step it gets back, so the rules of the download read here, in one place.
 //
-// - A record is taken only when two whole frames of it agree byte for byte:
-//   the check byte is a plain XOR, so two bit errors in one bit position pass
-//   it, and damage cannot be known before it shows. A row the store already
-//   holds (a batch's first row) is stored no more, so one frame does.
+// - A record is taken only when two whole frames of it agree on what the
+//   program reads from them: the check byte is a plain XOR, so two bit errors
+//   in one bit position pass it, and damage cannot be known before it shows.
+//   Member order, spacing, the spelling of a number and members nothing
+//   reads may differ from send to send. A row the store already holds (a
+//   batch's first row) is stored no more, so one frame does.
 // - The record taken (or passed over) just before stands for nothing else:
 //   when it comes again the analyzer's acknowledgement was lost (or the line
 //   doubled the frame). It is acknowledged once more, so an analyzer that
 //   waits for that moves on; it never counts toward passing a row over.
 // - A whole frame that is no usable record of the row (no record, another
 //   row, another machine ID or none, members missing) counts toward passing
-//   the row over only when the same text comes MaxRecordTries times: the
-//   analyzer's own bad record repeats, line damage does not. A record of
+//   the row over only when the same frame comes MaxRecordTries times: the
+//   analyzer's own bad record repeats, line damage does not. A frame that
+//   cannot be read is the same only byte for byte. A record of
 //   another analyzer may mean that another one is on the line now: the
 //   analyzer is asked who it is before the row is asked for again.
 // - Damaged frames, silence, a changing unusable text, copies that disagree
@@ -36,17 +42,39 @@ public:
     static constexpr int MaxRecordTries = 3;
     static constexpr int MaxLineFaults = 10;
 
-    // What the exchange does next.
-    enum Step {
+    // One whole frame as the attempts compare it with another.
+    struct Frame
+    {
+        // The payload as received: what a pass-over keeps.
+        QString text;
+        // A readable record: the values the program reads from it, in one
+        // form (DownloadExchange::readValues). Empty for a frame that cannot
+        // be read.
+        QString values;
+
+        // Readable records agree on their values; frames that cannot be read
+        // only byte for byte.
+        bool agrees(const Frame& other) const
+        {
+            return values.isEmpty() ? other.values.isEmpty() && text == other.text : values == other.values;
+        }
+    };
+
+    // What the exchange does next after a reply.
+    enum class Step {
         Ignore,      // nothing: no record is asked for, or the short wait runs already
         WaitShort,   // start the short wait, then the reply timer's end decides
         Acknowledge, // send the acknowledgement again for the record before
         AskAgain,    // ask for the row again now
-        AskWho,      // ask the analyzer's machine ID, then the row again
-        Take,        // take the record: store it when it is the device's next row
-        PassOver,    // keep the unusable text as the row's record and go on
-        Reopen,      // nothing came: reopen the port and ask who is on the line
         GiveUp       // the line failed the row MaxLineFaults times in a row
+    };
+    // What the exchange does when the reply timer ran out.
+    enum class Timeout {
+        AskAgain, // ask for the row again now
+        AskWho,   // ask the analyzer's machine ID, then the row again
+        PassOver, // keep the unusable frame's text as the row's record and go on
+        Reopen,   // nothing came: reopen the port and ask who is on the line
+        GiveUp    // the line failed the row MaxLineFaults times in a row
     };
 
     // The row asked for now (0: none), and the row whose attempts are
@@ -55,8 +83,8 @@ public:
     int row() const { return m_row; }
     int lineFaults() const { return m_lineFaults; }
     // The whole frame that came last for the row asked for now and is no
-    // usable record of it (the text a pass-over keeps).
-    const QString& unusableText() const { return m_request.text; }
+    // usable record of it (its text is what a pass-over keeps).
+    const Frame& unusableFrame() const { return m_request.frame; }
 
     // The exchange asks for `row`: by a batch request, by asking again, or
     // by an acknowledgement. Another row than the one attempted starts
@@ -65,22 +93,22 @@ public:
     // No record is asked for now; the row's attempts are kept.
     void pause();
 
-    // Replies. `text` is the frame's payload as received.
+    // Replies.
     Step damaged();
     // A whole frame that is not a usable record of the row asked for;
     // `anotherAnalyzer`: a record that names another machine ID.
-    Step unusable(const QString& text, bool anotherAnalyzer = false);
+    Step unusable(const Frame& frame, bool anotherAnalyzer = false);
     // A whole, readable record of the row asked for; `next`: the store does
-    // not hold it yet.
-    Step record(const QString& text, bool next);
+    // not hold it yet. Nothing when it may be taken.
+    std::optional<Step> record(const Frame& frame, bool next);
     // The reply timer ran out, after its full wait or the short one.
-    Step timedOut();
+    Timeout timedOut();
 
     // Whether a frame is the record taken or passed over just before.
-    bool repeats(const QString& text) const { return !m_previous.isEmpty() && text == m_previous; }
-    // The row was taken, or passed over, with `text`: the next row starts
-    // afresh, and that text stands for nothing more.
-    void taken(const QString& text);
+    bool repeats(const Frame& frame) const { return m_hasPrevious && frame.agrees(m_previous); }
+    // The row was taken, or passed over, with `frame`: the next row starts
+    // afresh, and that frame stands for nothing more.
+    void taken(const Frame& frame);
 
 private:
     // One more fault of the line for the row; true when it was the last
@@ -93,18 +121,61 @@ private:
         bool damaged = false;
         bool unusable = false;
         bool anotherAnalyzer = false;
-        QString text;
+        Frame frame;
         bool waitingShort = false;
     };
 
     int m_row = 0;
     int m_awaited = 0;
     Request m_request;
-    // The row's faults of the line in a row, the unusable texts that came for
-    // it (and how often each), and its readable copies not yet agreed on.
+    // The row's faults of the line in a row, the unusable frames that came for
+    // it (and how often each), and the values of its readable copies not yet
+    // agreed on.
     int m_lineFaults = 0;
-    QHash<QString, int> m_unusableTexts;
+    QVector<QPair<Frame, int>> m_unusable;
     QStringList m_copies;
-    // The payload of the record taken or passed over just before this row.
-    QString m_previous;
+    // The record taken or passed over just before this row.
+    bool m_hasPrevious = false;
+    Frame m_previous;
+};
+
+// A value the analyzer states, its machine ID or its record count, taken
+// only when two replies agree on it (the check byte cannot vouch for one).
+// The value taken last in the connection counts as a reply before, so a
+// value that has not changed is taken on one reply. A reply that agrees
+// with none before, or a damaged frame for the request, is a fault of the
+// line; after MaxLineFaults in a row the download stops.
+class AgreedValue
+{
+public:
+    // What the exchange does after a reply.
+    enum Reply {
+        Take,     // the value agrees with one before
+        AskAgain, // ask for it again now
+        GiveUp    // the line failed the value MaxLineFaults times in a row
+    };
+    // What the exchange does after a damaged frame.
+    enum Damage {
+        WaitShort, // ask for it again when the short wait ends
+        Ignore,    // nothing: the short wait for this request runs already
+        TooOften   // the line failed the value MaxLineFaults times in a row
+    };
+
+    // The value was asked for (again).
+    void asked() { m_waitingShort = false; }
+    // A reply stating `value`.
+    Reply reply(const QString& value);
+    // A damaged frame came while the value was awaited.
+    Damage damaged();
+    // Whether a damaged frame came for the request asked last.
+    bool waitingShort() const { return m_waitingShort; }
+    // Another connection or another analyzer: nothing heard vouches for
+    // anything any more.
+    void forget() { *this = AgreedValue(); }
+    const QStringList& copies() const { return m_copies; }
+
+private:
+    QStringList m_copies;
+    int m_faults = 0;
+    bool m_waitingShort = false;
 };

@@ -7,6 +7,10 @@
 // Needs the pty peer (scripts/peers/pty.sh start; source $VCD_PEER_ENV).
 // Usage: bench_download [records, default 1000] [stored, default 100000]
 //        [simulator options, e.g. --corrupt 3 for a line damaging every third reply]
+// Without simulator options it measures a clean line twice: an analyzer that
+// sends every record alike, and one whose sends of a record differ in what
+// the program does not read (unused members, member order, spacing, number
+// spelling).
 // A download that stops with the disconnect warning (a record failed on the
 // line ten times in a row) is connected again at once, as the warning asks
 // the user to; the time counts.
@@ -102,7 +106,7 @@ bool run(const QString& near, const QString& far, int records, int stored, const
 
     const double rate = got * 1000.0 / double(ms);
     std::printf("store holding %d records: %d of %d records in %.1f s = %.2f records/s, %.1f%% of the 5 records/s "
-                "ceiling, %d reconnects\n",
+                "ceiling (target >= 95%%), %d reconnects\n",
         stored, got, records, ms / 1000.0, rate, rate * 20.0, reconnects);
     std::fflush(stdout);
     return got == records;
@@ -130,6 +134,14 @@ int main(int argc, char* argv[])
     QStringList damage;
     for (int i = 3; i < argc; ++i)
         damage << QString::fromLocal8Bit(argv[i]);
-    const bool ok = run(near, far, records, 0, damage) && run(near, far, records, stored, damage);
+    const QVector<QStringList> analyzers = damage.isEmpty()
+        ? QVector<QStringList> {QStringList {}, QStringList {"--unusedvaries", "--reorder"}}
+        : QVector<QStringList> {damage};
+    bool ok = true;
+    for (const QStringList& analyzer : analyzers) {
+        std::printf(
+            "analyzer %s:\n", analyzer.isEmpty() ? "sending every record alike" : qPrintable(analyzer.join(' ')));
+        ok = run(near, far, records, 0, analyzer) && run(near, far, records, stored, analyzer) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -4,7 +4,8 @@
 // exchange on a link of its own, connected as the window connects it; the
 // records the simulated analyzer sends and the comparison of what was stored
 // with them; and the fixture every test program starts from (a pty pair of
-// its own, a fresh working folder in serial mode for each case).
+// its own, a fresh working folder in serial mode for each case), with the
+// test class that runs it.
 
 #include "daylightsaving.h"
 #include "logcapture.h"
@@ -110,6 +111,19 @@ private:
     PtyLines m_lines {1};
 };
 
+// The test class of every exchange test program: the fixture's slots, once.
+class ExchangeTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { fx.initTestCase(); }
+    void init() { fx.init(); }
+    void cleanup() { fx.cleanup(); }
+
+protected:
+    Fixture fx;
+};
+
 inline QByteArray control(const QString& mode)
 {
     return QJsonDocument(QJsonObject {{"CMD", "SimControl"}, {"Mode", mode}}).toJson(QJsonDocument::Compact);
@@ -127,6 +141,42 @@ inline bool waitForRest(DownloadExchange& exchange, int timeoutMs)
     }
     return false;
 }
+
+// The simulated analyzer holding the records file `records` on the
+// fixture's line, started with `args` more, and an exchange with reply
+// time-outs of `replyMs` connected to it.
+struct Session
+{
+    Session(Fixture& fx, const QByteArray& records, int replyMs = 500, const QStringList& args = {})
+        : rig(fx.near), skipped(&rig.exchange, &DownloadExchange::recordsSkipped)
+    {
+        started = fx.dir->writeFile("records.json", records)
+            && sim.start(fx.far, QStringList {"--records", fx.dir->filePath("records.json")} + args);
+        rig.exchange.setReplyTimeouts(replyMs, replyMs);
+        if (started)
+            rig.exchange.toggleConnection();
+    }
+    // Whether `rows` records of the device came into the store within
+    // `withinMs` and the exchange came to rest.
+    bool downloaded(int rows, int withinMs = 20000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (storedRows("SIM-0001").size() < rows && t.elapsed() < withinMs)
+            QTest::qWait(50);
+        return storedRows("SIM-0001").size() == rows && waitForRest(rig.exchange, 10000);
+    }
+    // The rows passed over, as the one message named them.
+    QVector<int> passedOver() const
+    {
+        return skipped.size() == 1 ? skipped.at(0).at(0).value<QVector<int>>() : QVector<int> {-1};
+    }
+
+    Simulator sim;
+    bool started = false;
+    Rig rig;
+    QSignalSpy skipped;
+};
 
 inline QJsonObject reply(int row, const QString& machineid = "SIM-0001")
 {
@@ -251,8 +301,10 @@ inline QString storedDiffersFromSent(int n, int items, const QString& machineid 
 // equal field by field to what the analyzer sent, under its machine ID; the
 // list must hold them all; no row may be passed over; and, with
 // `lineDamages`, the line must have damaged frames that were asked again.
-inline void downloadThroughDamage(
-    Fixture& fx, const QStringList& simulator, int records, int items, bool mayStop, bool lineDamages)
+// Unless `losesFrames` (bit errors in a frame's header lose it whole, which
+// only the reply time-out notices), no time-out may have reopened the port.
+inline void downloadThroughDamage(Fixture& fx, const QStringList& simulator, int records, int items, bool mayStop,
+    bool lineDamages, bool losesFrames = false)
 {
     QVERIFY(fx.dir->writeFile("records.json", fullRecordsFile(records, items)));
     Simulator sim;
@@ -307,6 +359,8 @@ inline void downloadThroughDamage(
     QVERIFY(skipped.isEmpty());
     if (!mayStop)
         QVERIFY(rig.warnings.isEmpty());
+    if (!losesFrames)
+        QVERIFY(!log.contains("重新打开串口"));
     QVERIFY(rig.exchange.isComOpen());
 }
 

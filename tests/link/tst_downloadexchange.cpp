@@ -8,14 +8,10 @@
 
 using namespace ExchangeRig;
 
-class TestDownloadExchange : public QObject
+class TestDownloadExchange : public ExchangeTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { fx.initTestCase(); }
-    void init() { fx.init(); }
-    void cleanup() { fx.cleanup(); }
-
     void requests_data();
     void requests();
     void storedRecord_data();
@@ -31,9 +27,6 @@ private slots:
     void storeRefusesInsert();
     void refusedNumbersStoredAsText();
     void clinicDataWrittenOnlyWhenSet();
-
-private:
-    Fixture fx;
 };
 
 void TestDownloadExchange::requests_data()
@@ -189,9 +182,10 @@ void TestDownloadExchange::downloadIntoEmptyStore()
     QTest::qWait(300);
 
     QCOMPARE(storedRows("SIM-0001"), oneTo(250));
-    // The machine ID and every record taken on two agreeing replies: each
-    // row new to the store asked for once more within its batch.
-    QCOMPARE(shortRequests(sim.commands()), "id id first " + cleanBatches(1, 250));
+    // The machine ID, the count and every record taken on two agreeing
+    // replies: each row new to the store asked for once more within its
+    // batch; the count taken at the connect serves every batch end.
+    QCOMPARE(shortRequests(sim.commands()), "id id first count " + cleanBatches(1, 250));
     // Every row but each batch's last is acknowledged.
     QCOMPARE(sim.count("**AA##"), 99 + 99 + 51);
     // The list takes the new records at every batch end.
@@ -233,10 +227,9 @@ void TestDownloadExchange::storeAlreadyComplete()
     QVERIFY(again.start(fx.far, {"--count", "5"}));
     Rig rig(fx.near);
     rig.exchange.toggleConnection();
-    QElapsedTimer t;
-    t.start();
+    // The count asked once more at once, to agree with the first reply;
+    // then nothing, not even after the count timer's 3 s.
     QTRY_COMPARE_WITH_TIMEOUT(again.commands().size(), 4, 5000);
-    QVERIFY2(t.elapsed() > 2500, "the count is asked again after its own 3 s timer");
     QCOMPARE(shortRequests(again.commands()), "id id first count");
     QVERIFY(waitForRest(rig.exchange, 1000));
     QTest::qWait(3500);
@@ -252,7 +245,7 @@ void TestDownloadExchange::firstCountIgnored()
     Rig rig(fx.near);
     rig.exchange.toggleConnection();
     QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 3, 10000);
-    QCOMPARE(shortRequests(sim.commands().mid(0, 5)), "id id first count 1-3");
+    QCOMPARE(shortRequests(sim.commands().mid(0, 6)), "id id first count count 1-3");
     QCOMPARE(storedRows("SIM-0001"), oneTo(3));
 }
 
@@ -369,7 +362,7 @@ void TestDownloadExchange::refusedNumbersStoredAsText()
 
     QCOMPARE(storedRows("SIM-0001"), oneTo(5));
     QCOMPARE(firstValues(), (QStringList {"text 1e309", "none", "text NaN", "text -Infinity", "none"}));
-    QCOMPARE(shortRequests(sim.commands()), "id id first " + cleanBatches(1, 5));
+    QCOMPARE(shortRequests(sim.commands()), "id id first count " + cleanBatches(1, 5));
     QVERIFY(rig.warnings.isEmpty());
     QVERIFY(skipped.isEmpty());
 }

@@ -6,22 +6,17 @@
 
 using namespace ExchangeRig;
 
-class TestDownloadDamage : public QObject
+class TestDownloadDamage : public ExchangeTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { fx.initTestCase(); }
-    void init() { fx.init(); }
-    void cleanup() { fx.cleanup(); }
-
     void damagedLine_data();
     void damagedLine();
     void firstRecordAfterReconnect_data();
     void firstRecordAfterReconnect();
     void damagedCopiesKeepComing();
-
-private:
-    Fixture fx;
+    void countDamagedPastItsCheck_data();
+    void countDamagedPastItsCheck();
 };
 
 // A damaged line costs no record and stores nothing it did not send: every
@@ -42,6 +37,13 @@ void TestDownloadDamage::damagedLine_data()
     // connect is checked like every other.
     QTest::newRow("first record of a clean connect, two digits changed alike")
         << QStringList {"--misbehave", "xorflip"} << 6 << false;
+    // Two sends of one row agree on what the program reads from them,
+    // whatever else differs; a used value changed past the check byte
+    // still keeps a copy from being taken.
+    QTest::newRow("unused members different on every send") << QStringList {"--unusedvaries"} << 8 << false;
+    QTest::newRow("members in another order and form on every send") << QStringList {"--reorder"} << 8 << false;
+    QTest::newRow("both, two letters changed alike past the check byte")
+        << QStringList {"--unusedvaries", "--reorder", "--corrupt", "4", "--twinflip", "5"} << 12 << true;
 }
 
 void TestDownloadDamage::damagedLine()
@@ -121,6 +123,45 @@ void TestDownloadDamage::damagedCopiesKeepComing()
     QVERIFY(log.contains("DATA_CRC"));
     QVERIFY(!log.contains("重新打开串口"));
     QVERIFY(rig.warnings.isEmpty());
+}
+
+// The record count comes with the same bit changed in its two digits (35
+// as 24 or as 71), its check byte right: it is taken only on two agreeing
+// replies, so the download neither rests with rows left nor waits for rows
+// that never come. A count reply with a wrong check byte is asked again at
+// once. No reopen, no word.
+void TestDownloadDamage::countDamagedPastItsCheck_data()
+{
+    QTest::addColumn<QStringList>("damage");
+    QTest::addColumn<QString>("flipped");
+    QTest::newRow("first reply read short (24)") << QStringList {"--countflip", "0"} << "24";
+    QTest::newRow("first reply read long (71)") << QStringList {"--countflip", "2"} << "71";
+    QTest::newRow("the reply confirming it read short (24)") << QStringList {"--countflip", "0:2"} << "24";
+    QTest::newRow("the reply confirming it with a wrong check byte") << QStringList {"--corrupt", "4"} << "";
+}
+
+void TestDownloadDamage::countDamagedPastItsCheck()
+{
+    QFETCH(QStringList, damage);
+    QFETCH(QString, flipped);
+    const int records = 35;
+    const int items = 2;
+    Session s(fx, fullRecordsFile(records, items), DownloadExchange::ReplyTimeout, damage);
+    QVERIFY(s.started);
+    s.rig.link.setPassInterval(20);
+    LogCapture log;
+    QVERIFY(s.downloaded(records));
+
+    if (!flipped.isEmpty())
+        QCOMPARE(s.sim.said(R"(COUNTFLIP {"CMD":"ReResultSize","ResultSize":)" + flipped + "}"), 1);
+    QCOMPARE(storedRows("SIM-0001"), oneTo(records));
+    const QString differs = storedDiffersFromSent(records, items);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    QCOMPARE(shortRequests(s.sim.commands().mid(0, 6)), "id id first count count 1-35");
+    QVERIFY(!log.contains("重新打开串口"));
+    QCOMPARE(s.rig.exchange.countDisconnect(), 0);
+    QVERIFY(s.rig.warnings.isEmpty());
+    QVERIFY(s.rig.exchange.isComOpen());
 }
 
 QTEST_MAIN(TestDownloadDamage)

@@ -8,19 +8,12 @@
 
 using namespace ExchangeRig;
 
-class TestDownloadNoise : public QObject
+class TestDownloadNoise : public ExchangeTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { fx.initTestCase(); }
-    void init() { fx.init(); }
-    void cleanup() { fx.cleanup(); }
-
     void randomBitErrors_data();
     void randomBitErrors();
-
-private:
-    Fixture fx;
 };
 
 // The rows take minutes together: the build makes one program of each part
@@ -69,7 +62,7 @@ void TestDownloadNoise::randomBitErrors()
     QFETCH(QStringList, damage);
     QFETCH(int, records);
     QFETCH(bool, mayStop);
-    downloadThroughDamage(fx, damage, records, 20, mayStop, true);
+    downloadThroughDamage(fx, damage, records, 20, mayStop, true, true);
 }
 
 QTEST_MAIN(TestDownloadNoise)

@@ -6,14 +6,10 @@
 
 using namespace ExchangeRig;
 
-class TestDownloadPassOver : public QObject
+class TestDownloadPassOver : public ExchangeTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { fx.initTestCase(); }
-    void init() { fx.init(); }
-    void cleanup() { fx.cleanup(); }
-
     void unreadableRecordPassedOver_data();
     void unreadableRecordPassedOver();
     void recordOfAnotherRow_data();
@@ -24,9 +20,6 @@ private slots:
     void passedOverCountsLikeAnyRecord();
     void recordCountThatIsNoCount();
     void changingUnusableTextIsTheLine();
-
-private:
-    Fixture fx;
 };
 
 // A record that arrives whole and cannot be read is asked for again, then
@@ -67,32 +60,25 @@ void TestDownloadPassOver::unreadableRecordPassedOver()
     QFETCH(QString, sent);
     QFETCH(QVector<int>, rows);
     QFETCH(bool, passedOver);
-    QVERIFY(fx.dir->writeFile("records.json", recordsFile(6, {{3, sent}})));
-    Simulator sim;
-    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
-    Rig rig(fx.near);
-    rig.exchange.setReplyTimeouts(500, 500);
-    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
-    rig.exchange.toggleConnection();
-    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 6, 20000);
-    QVERIFY(waitForRest(rig.exchange, 8000));
+    Session s(fx, recordsFile(6, {{3, sent}}));
+    QVERIFY(s.started);
+    QVERIFY(s.downloaded(6));
     QTest::qWait(200);
 
     QCOMPARE(storedRows("SIM-0001"), rows);
     const QString id = "SIM-0001";
-    QVERIFY(rig.warnings.isEmpty());
-    QVERIFY(rig.exchange.isComOpen());
-    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonDisconnect);
+    QVERIFY(s.rig.warnings.isEmpty());
+    QVERIFY(s.rig.exchange.isComOpen());
+    QCOMPARE(s.rig.lastButton(), DownloadExchange::ButtonDisconnect);
     if (!passedOver) {
-        QCOMPARE(shortRequests(sim.commands()), "id id first " + cleanBatches(1, 6));
-        QVERIFY(skipped.isEmpty());
+        QCOMPARE(shortRequests(s.sim.commands()), "id id first count " + cleanBatches(1, 6));
+        QVERIFY(s.skipped.isEmpty());
         return;
     }
     // Row 3 asked for three times (after row 2's acknowledgement, then twice
     // more), without a reopen; then the rows after it, each twice.
-    QCOMPARE(shortRequests(sim.commands()), "id id first 1-6 1-6 2-6 3-6 3-6 4-6 4-6 5-6 6-6 6-6");
-    QCOMPARE(skipped.size(), 1);
-    QCOMPARE(skipped.at(0).at(0).value<QVector<int>>(), QVector<int> {3});
+    QCOMPARE(shortRequests(s.sim.commands()), "id id first count 1-6 1-6 2-6 3-6 3-6 4-6 4-6 5-6 6-6 6-6");
+    QCOMPARE(s.passedOver(), QVector<int> {3});
 
     // The record passed over: its device's, listed, results as received,
     // which no reader takes for a list of results; no test time.
@@ -135,13 +121,13 @@ void TestDownloadPassOver::recordOfAnotherRow_data()
     };
     // Row 3 asked for three times (after row 2's acknowledgement, then twice
     // more); the rows after it each twice; nothing asked without end.
-    const QString askedThrice = "id id first 1-8 1-8 2-8 3-8 3-8 4-8 4-8 5-8 6-8 7-8 8-8 8-8";
+    const QString askedThrice = "id id first count 1-8 1-8 2-8 3-8 3-8 4-8 4-8 5-8 6-8 7-8 8-8 8-8";
     QTest::newRow("row 3 sent as row 5") << text(with("rowid", 5)) << askedThrice;
     QTest::newRow("row 3 sent as row 2") << text(with("rowid", 2)) << askedThrice;
     QTest::newRow("row 3 sent as row 99") << text(with("rowid", 99)) << askedThrice;
     QTest::newRow("row 3 of another analyzer")
         << text(with("MachineID", "VET-00000012"))
-        << "id id first 1-8 1-8 2-8 id first 3-8 id first 3-8 4-8 4-8 5-8 6-8 7-8 8-8 8-8";
+        << "id id first count 1-8 1-8 2-8 id first 3-8 id first 3-8 4-8 4-8 5-8 6-8 7-8 8-8 8-8";
     QJsonObject none = QJsonDocument::fromJson(text(row3).toUtf8()).object();
     none.remove("MachineID");
     QTest::newRow("row 3 of no analyzer")
@@ -153,23 +139,16 @@ void TestDownloadPassOver::recordOfAnotherRow()
 {
     QFETCH(QString, sent);
     QFETCH(QString, requests);
-    QVERIFY(fx.dir->writeFile("records.json", recordsFile(8, {{3, sent}})));
-    Simulator sim;
-    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
-    Rig rig(fx.near);
-    rig.exchange.setReplyTimeouts(500, 500);
-    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
-    rig.exchange.toggleConnection();
-    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 8, 20000);
-    QVERIFY(waitForRest(rig.exchange, 8000));
+    Session s(fx, recordsFile(8, {{3, sent}}));
+    QVERIFY(s.started);
+    QVERIFY(s.downloaded(8));
     QTest::qWait(200);
 
     QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 0, 4, 5, 6, 7, 8}));
-    QCOMPARE(skipped.size(), 1);
-    QCOMPARE(skipped.at(0).at(0).value<QVector<int>>(), QVector<int> {3});
-    QVERIFY(rig.warnings.isEmpty());
-    QVERIFY(rig.exchange.isComOpen());
-    QCOMPARE(shortRequests(sim.commands()), requests);
+    QCOMPARE(s.passedOver(), QVector<int> {3});
+    QVERIFY(s.rig.warnings.isEmpty());
+    QVERIFY(s.rig.exchange.isComOpen());
+    QCOMPARE(shortRequests(s.sim.commands()), requests);
     QSqlQuery q(QSqlDatabase::database());
     QVERIFY(q.exec("SELECT testresults FROM PanelChkResult WHERE panelindex = 0"));
     QVERIFY(q.next());
@@ -188,12 +167,10 @@ void TestDownloadPassOver::passedOverInsertRefused()
     QVERIFY2(trigger.exec("CREATE TRIGGER refuse BEFORE INSERT ON PanelChkResult WHEN NEW.panelindex = 0 "
                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
         qPrintable(trigger.lastError().text()));
-    QVERIFY(fx.dir->writeFile("records.json", recordsFile(6, {{3, "garbage ]] not a record"}})));
-    Simulator sim;
-    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
-    Rig rig(fx.near);
-    rig.exchange.setReplyTimeouts(400, 400);
-    rig.exchange.toggleConnection();
+    Session s(fx, recordsFile(6, {{3, "garbage ]] not a record"}}), 400);
+    QVERIFY(s.started);
+    Rig& rig = s.rig;
+    Simulator& sim = s.sim;
     QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 15000);
     QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnStoreFailed});
     // No timer left to ask anything.
@@ -217,19 +194,13 @@ void TestDownloadPassOver::passedOverInsertRefused()
 // Several rows passed over in one download are named in one message.
 void TestDownloadPassOver::passedOverRowsNamedOnce()
 {
-    QVERIFY(fx.dir->writeFile("records.json", recordsFile(5, {{2, "{broken"}, {4, "[also broken"}})));
-    Simulator sim;
-    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
-    Rig rig(fx.near);
-    rig.exchange.setReplyTimeouts(400, 400);
-    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
-    rig.exchange.toggleConnection();
-    QTRY_COMPARE_WITH_TIMEOUT(skipped.size(), 1, 20000);
-    QVERIFY(waitForRest(rig.exchange, 8000));
-    QCOMPARE(skipped.at(0).at(0).value<QVector<int>>(), (QVector<int> {2, 4}));
+    Session s(fx, recordsFile(5, {{2, "{broken"}, {4, "[also broken"}}), 400);
+    QVERIFY(s.started);
+    QVERIFY(s.downloaded(5));
+    QCOMPARE(s.passedOver(), (QVector<int> {2, 4}));
     QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 0, 3, 0, 5}));
     QTest::qWait(500);
-    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(s.skipped.size(), 1);
 }
 
 // The record passed over lives in the store: a copy of the store in a new
@@ -238,15 +209,10 @@ void TestDownloadPassOver::passedOverRowsNamedOnce()
 void TestDownloadPassOver::passedOverTravelsWithTheStore()
 {
     const QByteArray garbage = "garbage ]] not a record";
-    QVERIFY(fx.dir->writeFile("records.json", recordsFile(6, {{3, garbage}})));
     {
-        Simulator sim;
-        QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
-        Rig rig(fx.near);
-        rig.exchange.setReplyTimeouts(500, 500);
-        rig.exchange.toggleConnection();
-        QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 6, 20000);
-        QVERIFY(waitForRest(rig.exchange, 8000));
+        Session s(fx, recordsFile(6, {{3, garbage}}));
+        QVERIFY(s.started);
+        QVERIFY(s.downloaded(6));
     }
     DataBase::Instance()->closeDatabase();
     QFile store("database.db2");
@@ -261,18 +227,13 @@ void TestDownloadPassOver::passedOverTravelsWithTheStore()
     QVERIFY(fx.dir->writeFile("database.db2", copy));
     QVERIFY(DownloadExchange::selectSerialMode());
     // The analyzer has tested once more since.
-    QVERIFY(fx.dir->writeFile("records.json", recordsFile(7, {{3, garbage}})));
-    Simulator sim;
-    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
-    Rig rig(fx.near);
-    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
-    rig.exchange.toggleConnection();
-    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 7, 10000);
-    QVERIFY(waitForRest(rig.exchange, 8000));
+    Session s(fx, recordsFile(7, {{3, garbage}}), DownloadExchange::ReplyTimeout);
+    QVERIFY(s.started);
+    QVERIFY(s.downloaded(7));
     QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 0, 4, 5, 6, 7}));
-    QCOMPARE(shortRequests(sim.commands()), "id id first 7-7 7-7 7-7");
-    QVERIFY(skipped.isEmpty());
-    QVERIFY(rig.warnings.isEmpty());
+    QCOMPARE(shortRequests(s.sim.commands()), "id id first count 7-7 7-7 7-7");
+    QVERIFY(s.skipped.isEmpty());
+    QVERIFY(s.rig.warnings.isEmpty());
 }
 
 // The count of stored records decides the next row whatever the records
@@ -281,27 +242,21 @@ void TestDownloadPassOver::passedOverTravelsWithTheStore()
 // cleared store asks for every row again, the one passed over included.
 void TestDownloadPassOver::passedOverCountsLikeAnyRecord()
 {
-    QVERIFY(fx.dir->writeFile("records.json", recordsFile(4, {{3, "garbage ]] not a record"}})));
-    auto download = [this](int records, const QVector<int>& expected) {
-        Simulator sim;
-        QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
-        Rig rig(fx.near);
-        rig.exchange.setReplyTimeouts(500, 500);
-        rig.exchange.toggleConnection();
-        QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 20000);
-        QVERIFY(waitForRest(rig.exchange, 8000));
+    auto download = [this](const QByteArray& records, const QVector<int>& expected) {
+        Session s(fx, records);
+        QVERIFY(s.started);
+        QVERIFY(s.downloaded(expected.size()));
         QCOMPARE(storedRows("SIM-0001"), expected);
-        QVERIFY(rig.warnings.isEmpty());
+        QVERIFY(s.rig.warnings.isEmpty());
     };
-    download(4, {1, 2, 0, 4});
+    download(recordsFile(4, {{3, "garbage ]] not a record"}}), {1, 2, 0, 4});
 
     // Numbering restarted: six readable records now.
-    QVERIFY(fx.dir->writeFile("records.json", recordsFile(6, {})));
-    download(6, {1, 2, 0, 4, 5, 6});
+    download(recordsFile(6, {}), {1, 2, 0, 4, 5, 6});
 
     QSqlQuery clear(QSqlDatabase::database());
     QVERIFY(clear.exec("DELETE FROM PanelChkResult"));
-    download(6, oneTo(6));
+    download(recordsFile(6, {}), oneTo(6));
 }
 
 // A record count that is no count (Infinity) is not read as 0: after three
@@ -310,12 +265,9 @@ void TestDownloadPassOver::recordCountThatIsNoCount()
 {
     QJsonObject file = QJsonDocument::fromJson(recordsFile(3, {})).object();
     file.insert("ResultSize", "Infinity");
-    QVERIFY(fx.dir->writeFile("records.json", QJsonDocument(file).toJson()));
-    Simulator sim;
-    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
-    Rig rig(fx.near);
-    rig.exchange.setReplyTimeouts(500, 500);
-    rig.exchange.toggleConnection();
+    Session s(fx, QJsonDocument(file).toJson());
+    QVERIFY(s.started);
+    Rig& rig = s.rig;
     QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 15000);
     QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
     QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
@@ -323,7 +275,7 @@ void TestDownloadPassOver::recordCountThatIsNoCount()
     QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
     // The machine ID confirmed at the connect; after the reopen one reply of
     // it agrees with those before.
-    QCOMPARE(shortRequests(sim.commands()), "id id first count id first");
+    QCOMPARE(shortRequests(s.sim.commands()), "id id first count id first");
     QVERIFY(storedRows("SIM-0001").isEmpty());
 }
 
@@ -333,21 +285,17 @@ void TestDownloadPassOver::recordCountThatIsNoCount()
 // stored and listed.
 void TestDownloadPassOver::changingUnusableTextIsTheLine()
 {
-    QVERIFY(fx.dir->writeFile("records.json", recordsFile(5, {{3, "garbage {sent} ]] not a record"}})));
-    Simulator sim;
-    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
-    Rig rig(fx.near);
-    rig.exchange.setReplyTimeouts(500, 500);
-    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
-    rig.exchange.toggleConnection();
+    Session s(fx, recordsFile(5, {{3, "garbage {sent} ]] not a record"}}));
+    QVERIFY(s.started);
+    Rig& rig = s.rig;
     QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 20000);
     QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
     QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
     QCOMPARE(storedRows("SIM-0001"), oneTo(2));
-    QVERIFY(skipped.isEmpty());
+    QVERIFY(s.skipped.isEmpty());
     // Row 3 asked for after row 2's acknowledgement, then once per fault
     // but the last.
-    QCOMPARE(sim.commands().count(batch("SIM-0001", 3, 5)), DownloadExchange::MaxLineFaults);
+    QCOMPARE(s.sim.commands().count(batch("SIM-0001", 3, 5)), DownloadExchange::MaxLineFaults);
 }
 
 QTEST_MAIN(TestDownloadPassOver)

@@ -7,14 +7,10 @@
 
 using namespace ExchangeRig;
 
-class TestDownloadRecovery : public QObject
+class TestDownloadRecovery : public ExchangeTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { fx.initTestCase(); }
-    void init() { fx.init(); }
-    void cleanup() { fx.cleanup(); }
-
     void silenceReopensThreeTimes();
     void freshAnalyzerAfterHangUp_data();
     void freshAnalyzerAfterHangUp();
@@ -25,9 +21,7 @@ private slots:
     void machineIdDamagedPastItsCheck_data();
     void machineIdDamagedPastItsCheck();
     void machineIdNeverAgrees();
-
-private:
-    Fixture fx;
+    void machineIdAskedTwiceAtEveryConnect();
 };
 
 // Silence in the middle of a download: the port is reopened and the
@@ -302,6 +296,37 @@ void TestDownloadRecovery::machineIdNeverAgrees()
     QVERIFY(q.exec("SELECT COUNT(*) FROM PanelChkResult"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 0);
+}
+
+// The IDs heard in one connection vouch for nothing in the next: another
+// analyzer may be on the line now. Connected first to the analyzer SIM0010,
+// then to SIM0001 whose first machine-ID reply reads "SIM0010" past its
+// check byte: the ID is asked again until two replies agree, and nothing is
+// asked or stored for SIM0010.
+void TestDownloadRecovery::machineIdAskedTwiceAtEveryConnect()
+{
+    Rig rig(fx.near);
+    {
+        Simulator before;
+        QVERIFY(before.start(fx.far, {"--count", "0", "--machineid", "SIM0010"}));
+        rig.exchange.toggleConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(before.commands().contains(count("SIM0010")), 5000);
+        QCOMPARE(rig.exchange.machineid(), QString("SIM0010"));
+        rig.exchange.toggleConnection();
+        QVERIFY(rig.link.wait(2000));
+    }
+    const int records = 4;
+    QVERIFY(fx.dir->writeFile("records.json", fullRecordsFile(records, 2, "SIM0001")));
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json"), "--misbehave", "idflip"}));
+    rig.exchange.toggleConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM0001").size(), records, 10000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QCOMPARE(shortRequests(sim.commands().mid(0, 4)), "id id id first");
+    QVERIFY(!sim.commands().join('\n').contains("SIM0010"));
+    QVERIFY(storedRows("SIM0010").isEmpty());
+    QCOMPARE(rig.exchange.machineid(), QString("SIM0001"));
+    QVERIFY(rig.warnings.isEmpty());
 }
 
 QTEST_MAIN(TestDownloadRecovery)

@@ -9,22 +9,16 @@
 
 using namespace ExchangeRig;
 
-class TestDownloadRepeats : public QObject
+class TestDownloadRepeats : public ExchangeTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { fx.initTestCase(); }
-    void init() { fx.init(); }
-    void cleanup() { fx.cleanup(); }
-
     void lostAcknowledgement_data();
     void lostAcknowledgement();
     void doubledFrames_data();
     void doubledFrames();
     void copyOfRowBeforeStandsForNothing();
-
-private:
-    Fixture fx;
+    void unreadableRepeatAtRestAcknowledged();
 };
 
 // The analyzer never sees the acknowledgement of row 5 (lost or damaged on
@@ -49,26 +43,21 @@ void TestDownloadRepeats::lostAcknowledgement()
     if (!analyzer.contains("--loseack"))
         analyzer << "--loseack"
                  << "5";
-    QVERIFY(fx.dir->writeFile("records.json", fullRecordsFile(records, items)));
-    Simulator sim;
-    QVERIFY(sim.start(fx.far, QStringList {"--records", fx.dir->filePath("records.json")} + analyzer));
-    Rig rig(fx.near);
-    rig.link.setPassInterval(20);
-    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
-    rig.exchange.toggleConnection();
-    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 40000);
-    QVERIFY(waitForRest(rig.exchange, 10000));
+    Session s(fx, fullRecordsFile(records, items), DownloadExchange::ReplyTimeout, analyzer);
+    QVERIFY(s.started);
+    s.rig.link.setPassInterval(20);
+    QVERIFY(s.downloaded(records, 40000));
 
     QCOMPARE(storedRows("SIM-0001"), oneTo(records));
     const QString differs = storedDiffersFromSent(records, items);
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
-    QVERIFY(skipped.isEmpty());
-    QVERIFY(rig.warnings.isEmpty());
-    QVERIFY(rig.exchange.isComOpen());
+    QVERIFY(s.skipped.isEmpty());
+    QVERIFY(s.rig.warnings.isEmpty());
+    QVERIFY(s.rig.exchange.isComOpen());
     // The acknowledgement was lost, and an analyzer that sends again did.
-    QVERIFY(sim.said("BADCHECK") >= 1);
+    QVERIFY(s.sim.said("BADCHECK") >= 1);
     if (analyzer.contains("--resend"))
-        QVERIFY(sim.said("RESENT 5") >= 1);
+        QVERIFY(s.sim.said("RESENT 5") >= 1);
 }
 
 // A line that delivers frames twice costs nothing: no record passed over or
@@ -86,24 +75,19 @@ void TestDownloadRepeats::doubledFrames()
     QFETCH(QString, every);
     const int records = 10;
     const int items = 20;
-    QVERIFY(fx.dir->writeFile("records.json", fullRecordsFile(records, items)));
-    Simulator sim;
-    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json"), "--doubled", every}));
-    Rig rig(fx.near);
-    rig.link.setPassInterval(20);
-    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
     LogCapture log;
-    rig.exchange.toggleConnection();
-    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), records, 20000);
-    QVERIFY(waitForRest(rig.exchange, 10000));
+    Session s(fx, fullRecordsFile(records, items), DownloadExchange::ReplyTimeout, {"--doubled", every});
+    QVERIFY(s.started);
+    s.rig.link.setPassInterval(20);
+    QVERIFY(s.downloaded(records));
 
     QCOMPARE(storedRows("SIM-0001"), oneTo(records));
     const QString differs = storedDiffersFromSent(records, items);
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
-    QVERIFY(skipped.isEmpty());
-    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(s.skipped.isEmpty());
+    QVERIFY(s.rig.warnings.isEmpty());
     QVERIFY(!log.contains("重新打开串口"));
-    QCOMPARE(rig.exchange.countDisconnect(), 0);
+    QCOMPARE(s.rig.exchange.countDisconnect(), 0);
 }
 
 // An analyzer that answers the request for row 3 with row 2 once more: the
@@ -117,24 +101,42 @@ void TestDownloadRepeats::copyOfRowBeforeStandsForNothing()
     row2.insert("MachineID", "SIM-0001");
     row2.remove("machineid");
     const QString sent = QString::fromUtf8(QJsonDocument(row2).toJson(QJsonDocument::Compact));
-    QVERIFY(fx.dir->writeFile("records.json", recordsFile(8, {{2, sent}, {3, sent}})));
-    Simulator sim;
-    QVERIFY(sim.start(fx.far, {"--records", fx.dir->filePath("records.json")}));
-    Rig rig(fx.near);
-    rig.exchange.setReplyTimeouts(500, 500);
-    QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
-    rig.exchange.toggleConnection();
-    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 8, 20000);
-    QVERIFY(waitForRest(rig.exchange, 8000));
+    Session s(fx, recordsFile(8, {{2, sent}, {3, sent}}));
+    QVERIFY(s.started);
+    QVERIFY(s.downloaded(8));
 
     QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 0, 4, 5, 6, 7, 8}));
-    QCOMPARE(skipped.size(), 1);
-    QCOMPARE(skipped.at(0).at(0).value<QVector<int>>(), QVector<int> {3});
+    QCOMPARE(s.passedOver(), QVector<int> {3});
     QSqlQuery q(QSqlDatabase::database());
     QVERIFY(q.exec("SELECT testresults FROM PanelChkResult WHERE panelindex = 0"));
     QVERIFY(q.next());
     QVERIFY2(q.value(0).toString() != sent, "the copy of row 2 stood for row 3");
-    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(s.rig.warnings.isEmpty());
+}
+
+// The analyzer's last row cannot be read and is passed over; the download
+// rests. That text once more (its acknowledgement lost) is acknowledged, so
+// the analyzer rests too; another unreadable text is not, and nothing is
+// asked or stored for either.
+void TestDownloadRepeats::unreadableRepeatAtRestAcknowledged()
+{
+    const QString garbage = "garbage ]] not a record";
+    Session s(fx, recordsFile(3, {{3, garbage}}));
+    QVERIFY(s.started);
+    QVERIFY(s.downloaded(3));
+    QCOMPARE(s.passedOver(), QVector<int> {3});
+    const int commands = s.sim.commands().size();
+    const int acks = s.sim.count("**AA##");
+
+    s.rig.exchange.receiveunreadable(garbage);
+    QTRY_COMPARE_WITH_TIMEOUT(s.sim.count("**AA##"), acks + 1, 5000);
+    s.rig.exchange.receiveunreadable(garbage + " ");
+    QTest::qWait(500);
+    QCOMPARE(s.sim.count("**AA##"), acks + 1);
+    QCOMPARE(s.sim.commands().size(), commands);
+    QVERIFY(!s.rig.exchange.replyTimer()->isActive() && !s.rig.exchange.countTimer()->isActive());
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 0}));
+    QVERIFY(s.rig.warnings.isEmpty());
 }
 
 QTEST_MAIN(TestDownloadRepeats)

@@ -9,37 +9,65 @@ namespace {
 const char* stepName(RowAttempt::Step step)
 {
     switch (step) {
-    case RowAttempt::Ignore:
+    case RowAttempt::Step::Ignore:
         return "ignore";
-    case RowAttempt::WaitShort:
+    case RowAttempt::Step::WaitShort:
         return "short";
-    case RowAttempt::Acknowledge:
+    case RowAttempt::Step::Acknowledge:
         return "ack";
-    case RowAttempt::AskAgain:
+    case RowAttempt::Step::AskAgain:
         return "again";
-    case RowAttempt::AskWho:
-        return "who";
-    case RowAttempt::Take:
-        return "take";
-    case RowAttempt::PassOver:
-        return "pass";
-    case RowAttempt::Reopen:
-        return "reopen";
-    case RowAttempt::GiveUp:
+    case RowAttempt::Step::GiveUp:
         return "giveup";
     }
     return "?";
 }
 
+const char* stepName(RowAttempt::Timeout step)
+{
+    switch (step) {
+    case RowAttempt::Timeout::AskAgain:
+        return "again";
+    case RowAttempt::Timeout::AskWho:
+        return "who";
+    case RowAttempt::Timeout::PassOver:
+        return "pass";
+    case RowAttempt::Timeout::Reopen:
+        return "reopen";
+    case RowAttempt::Timeout::GiveUp:
+        return "giveup";
+    }
+    return "?";
+}
+
+// A frame of the script: "V" a readable record whose values are V, sent as
+// the text V; "V/T" the same sent as the text T; "~T" a frame that cannot be
+// read, of the text T.
+RowAttempt::Frame frameOf(const QString& arg)
+{
+    if (arg.startsWith('~'))
+        return {arg.mid(1), QString()};
+    const int slash = arg.indexOf('/');
+    return {slash < 0 ? arg : arg.mid(slash + 1), arg.left(slash)};
+}
+
+QString recordStep(RowAttempt& attempt, const QString& arg, bool next)
+{
+    const auto step = attempt.record(frameOf(arg), next);
+    return step ? stepName(*step) : "take";
+}
+
 // Plays a script of events separated by ";" and returns the steps they give,
 // separated by spaces. Events:
 //   ask N          the row N is asked for        pause    nothing is asked for
-//   taken T        the record T was taken        damaged  a damaged frame
-//   unusable T     a whole frame T, no usable record of the row
-//   other T        the same, a record of another machine ID
-//   record T       a usable record T the store lacks
-//   stored T       a usable record T the store holds
+//   taken F        the frame F was taken         damaged  a damaged frame
+//   unusable F     a whole frame F, no usable record of the row
+//   other F        the same, a record of another machine ID
+//   record F       a usable record F the store lacks
+//   stored F       a usable record F the store holds
 //   timeout        the reply timer ran out
+//   kept           the text a pass-over would keep now
+// (frames as frameOf reads them).
 // "xN" after an event repeats it N times.
 QString play(RowAttempt& attempt, const QString& script)
 {
@@ -61,19 +89,21 @@ QString play(RowAttempt& attempt, const QString& script)
             else if (word == "pause")
                 attempt.pause();
             else if (word == "taken")
-                attempt.taken(arg);
+                attempt.taken(frameOf(arg));
             else if (word == "damaged")
                 steps << stepName(attempt.damaged());
             else if (word == "unusable")
-                steps << stepName(attempt.unusable(arg));
+                steps << stepName(attempt.unusable(frameOf(arg)));
             else if (word == "other")
-                steps << stepName(attempt.unusable(arg, true));
+                steps << stepName(attempt.unusable(frameOf(arg), true));
             else if (word == "record")
-                steps << stepName(attempt.record(arg, true));
+                steps << recordStep(attempt, arg, true);
             else if (word == "stored")
-                steps << stepName(attempt.record(arg, false));
+                steps << recordStep(attempt, arg, false);
             else if (word == "timeout")
                 steps << stepName(attempt.timedOut());
+            else if (word == "kept")
+                steps << "kept:" + attempt.unusableFrame().text;
             else
                 steps << "bad event " + event;
         }
@@ -98,6 +128,27 @@ QString times(const QString& text, int n)
     return out.join(' ');
 }
 
+// Plays a script for a value the analyzer states: "reply V", "damaged",
+// "asked", "forget"; returns the steps of the replies and damaged frames.
+QString playValue(AgreedValue& value, const QString& script)
+{
+    QStringList steps;
+    for (QString event : script.split(';', Qt::SkipEmptyParts)) {
+        event = event.trimmed();
+        if (event.startsWith("reply "))
+            steps << QStringList {"take", "again", "giveup"}.at(value.reply(event.mid(6)));
+        else if (event == "damaged")
+            steps << QStringList {"short", "ignore", "giveup"}.at(value.damaged());
+        else if (event == "asked")
+            value.asked();
+        else if (event == "forget")
+            value.forget();
+        else
+            steps << "bad event " + event;
+    }
+    return steps.join(' ');
+}
+
 } // namespace
 
 class TestRowAttempt : public QObject
@@ -106,6 +157,8 @@ class TestRowAttempt : public QObject
 private slots:
     void rules_data();
     void rules();
+    void agreedValue_data();
+    void agreedValue();
 };
 
 void TestRowAttempt::rules_data()
@@ -121,6 +174,9 @@ void TestRowAttempt::rules_data()
         << "again again again take";
     QTest::newRow("a row the store holds is taken on one frame") << "ask 3; stored A"
                                                                  << "take";
+    QTest::newRow("copies agreeing in their values, sent in other forms, are taken")
+        << "ask 3; record A/a1; ask 3; record A/a2"
+        << "again take";
     QTest::newRow("copies that never agree stop the download")
         << "ask 3; record A; ask 3; record B; ask 3; record C; ask 3; record D; ask 3; record E; ask 3; record F; "
            "ask 3; record G; ask 3; record H; ask 3; record I; ask 3; record J; ask 3; record K"
@@ -155,6 +211,13 @@ void TestRowAttempt::rules_data()
     QTest::newRow("the same unusable text three times: passed over")
         << "ask 3; unusable X; timeout; ask 3; unusable X; timeout; ask 3; unusable X; timeout"
         << "short again short again short pass";
+    QTest::newRow("a readable record of another row in other forms: passed over, the last text kept")
+        << "ask 3; unusable R/r1; timeout; ask 3; unusable R/r2; timeout; ask 3; unusable R/r3; kept; timeout"
+        << "short again short again short kept:r3 pass";
+    QTest::newRow("a frame that cannot be read is the same only byte for byte")
+        << "ask 3; unusable ~X; timeout; ask 3; unusable ~X; timeout; ask 3; unusable ~x; timeout; ask 3; "
+           "unusable ~X; timeout"
+        << "short again short again short again short pass";
     QTest::newRow("a changing unusable text is the line's: stops after ten")
         << "ask 3; unusable X1; timeout; ask 3; unusable X2; timeout; ask 3; unusable X3; timeout; ask 3; "
            "unusable X4; timeout; ask 3; unusable X5; timeout; ask 3; unusable X6; timeout; ask 3; unusable X7; "
@@ -173,6 +236,11 @@ void TestRowAttempt::rules_data()
         << "ack ack ack ack reopen";
     QTest::newRow("the record before again, at rest: acknowledged") << "taken A; unusable A; ask 4; pause; unusable A"
                                                                     << "ack ack";
+    QTest::newRow("the record before in another form is the record before")
+        << "taken A/a1; ask 3; unusable A/a2; pause; unusable A/a3"
+        << "ack ack";
+    QTest::newRow("an unreadable text is no repeat of a readable record of that text") << "taken A; ask 3; unusable ~A"
+                                                                                       << "short";
     QTest::newRow("repeats of the record before are the line's: stop after ten")
         << "taken A; ask 3; unusable A x10" << times("ack", 9) + " giveup";
     QTest::newRow("the record before as the row asked for (a batch's first row)") << "taken A; ask 2; stored A"
@@ -192,6 +260,37 @@ void TestRowAttempt::rules()
     QFETCH(QString, steps);
     RowAttempt attempt;
     QCOMPARE(play(attempt, script), steps);
+}
+
+// The machine ID and the record count: taken on two agreeing replies, the
+// one taken before counting as one; damage and disagreement are the line's.
+void TestRowAttempt::agreedValue_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("taken on the second agreeing reply") << "reply 35; reply 35"
+                                                        << "again take";
+    QTest::newRow("a reply damaged past its check asked again until two agree") << "reply 24; reply 35; reply 35"
+                                                                                << "again again take";
+    QTest::newRow("the value taken before stands for one reply") << "reply 35; reply 35; reply 35"
+                                                                 << "again take take";
+    QTest::newRow("a changed value is confirmed again") << "reply 35; reply 35; reply 36; reply 36"
+                                                        << "again take again take";
+    QTest::newRow("forgotten at a new connection") << "reply 35; reply 35; forget; reply 35"
+                                                   << "again take again";
+    QTest::newRow("replies that never agree stop after ten")
+        << "reply 0; reply 1; reply 2; reply 3; reply 4; reply 5; reply 6; reply 7; reply 8; reply 9; reply 10"
+        << times("again", 10) + " giveup";
+    QTest::newRow("one short wait per request, ten damaged requests stop")
+        << "damaged; damaged; " + seq("asked; damaged", 9) << "short ignore " + times("short", 8) + " giveup";
+}
+
+void TestRowAttempt::agreedValue()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, steps);
+    AgreedValue value;
+    QCOMPARE(playValue(value, script), steps);
 }
 
 QTEST_MAIN(TestRowAttempt)

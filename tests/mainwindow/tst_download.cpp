@@ -140,7 +140,7 @@ void TestDownload::downloadThroughTheWindow()
 
     QTRY_COMPARE_WITH_TIMEOUT(storedCount(fx), 250, 60000);
     // The machine ID and every record taken on two agreeing replies.
-    const QString expected = "id id first " + cleanBatches(1, 250);
+    const QString expected = "id id first count " + cleanBatches(1, 250);
     QTRY_COMPARE_WITH_TIMEOUT(shortRequests(sim.commands()), expected, 5000);
     QCOMPARE(fx.storeRows("SELECT COUNT(DISTINCT panelindex), MIN(panelindex), MAX(panelindex) FROM PanelChkResult "
                           "WHERE machineid = 'SIM-0001' AND state = 1 AND status = 1"),

@@ -47,6 +47,16 @@
 //                        once    once, a second later; requests answered
 //   --strictid           counts and records only for the analyzer's own
 //                        machine ID: another ID's count is 0, its records none
+//   --unusedvaries       every record sent carries "KBWay", "summary" and
+//                        "zipname" different from every send before
+//   --reorder            every record goes out written another way: its
+//                        members (and those of its objects) in another order,
+//                        other spacing, whole numbers as "7.0" or "7",
+//                        fractions in 17 digits or the shortest, text beyond
+//                        ASCII as \u escapes or as it stands
+//   --countflip BIT[:N]  the Nth count reply (default the first) goes out
+//                        with bit BIT of the count's last two digits changed:
+//                        35 as 24 (bit 0) or 71 (bit 2), its check byte right
 // A raw record text (--records) may hold {sent}: the number of times that row
 // has been sent so far, for a record whose text changes on every send.
 // The control request {"CMD":"SimControl","Mode":"LIST"} replaces the faults
@@ -102,6 +112,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -163,14 +174,59 @@ QJsonObject generatedRecord(int row)
         {"summary", ""}, {"testresults", results}, {"zipname", QStringLiteral("r%1.zip").arg(row)}};
 }
 
-// The lowest bit of the bytes at two positions changed: the XOR of the
-// frame stays the same.
-void twinFlip(QByteArray& bytes, int a, int b)
+// One bit (the lowest unless said) of the bytes at two positions changed:
+// the XOR of the frame stays the same.
+void twinFlip(QByteArray& bytes, int a, int b, int bit = 0)
 {
     if (a < 0 || b < 0)
         return;
-    bytes[a] = char(bytes.at(a) ^ 0x01);
-    bytes[b] = char(bytes.at(b) ^ 0x01);
+    bytes[a] = char(bytes.at(a) ^ (1 << bit));
+    bytes[b] = char(bytes.at(b) ^ (1 << bit));
+}
+
+// A JSON value written the way `variant` picks, each way valid JSON of the
+// same value: members rotated (and reversed on odd variants), spaces after
+// separators on every third, whole numbers with ".0" on odd ones, fractions
+// in 17 digits on even ones, text beyond ASCII escaped on every fourth.
+QByteArray writtenAs(const QJsonValue& value, int variant)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        QStringList keys = object.keys();
+        if (!keys.isEmpty())
+            std::rotate(keys.begin(), keys.begin() + variant % keys.size(), keys.end());
+        if (variant % 2)
+            std::reverse(keys.begin(), keys.end());
+        QByteArrayList members;
+        for (const QString& key : qAsConst(keys))
+            members << writtenAs(key, variant) + (variant % 3 == 0 ? ": " : ":")
+                    + writtenAs(object.value(key), variant);
+        return "{" + members.join(variant % 3 == 0 ? ", " : ",") + "}";
+    }
+    if (value.isArray()) {
+        QByteArrayList items;
+        for (const QJsonValue& item : value.toArray())
+            items << writtenAs(item, variant);
+        return "[" + items.join(variant % 3 == 0 ? ", " : ",") + "]";
+    }
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        if (d == double(qint64(d)))
+            return QByteArray::number(qint64(d)) + (variant % 2 ? ".0" : "");
+        return QByteArray::number(d, 'g', variant % 2 ? QLocale::FloatingPointShortest : 17);
+    }
+    const QByteArray inArray = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact);
+    const QByteArray plain = inArray.mid(1, inArray.size() - 2);
+    if (!value.isString() || variant % 4 != 1)
+        return plain;
+    QByteArray escaped;
+    for (const QChar c : QString::fromUtf8(plain)) {
+        if (c.unicode() < 0x80)
+            escaped += char(c.unicode());
+        else
+            escaped += QByteArray("\\u") + QByteArray::number(c.unicode(), 16).rightJustified(4, '0');
+    }
+    return escaped;
 }
 
 class Analyzer
@@ -194,6 +250,10 @@ public:
     int loseFrames = 1; // frames lost from it on
     QString resend;     // answer, ignore, once, or empty
     bool strictId = false;
+    bool unusedVaries = false;
+    bool reorder = false;
+    int countFlipBit = -1;
+    int countFlipAt = 1; // the count reply flipped, counted from 1
     QRandomGenerator random {1};
     QRandomGenerator randomIn {2};
 
@@ -257,11 +317,13 @@ public:
 
 private:
     QByteArray m_in;
-    int m_sent = 0; // reply frames so far
-    int m_ids = 0;  // machine-ID replies so far
-    int m_acks = 0; // acknowledgements received so far
-    int m_lost = 0; // frames still to lose
-    int m_next = 0; // next row of the running range, 0 when none
+    int m_sent = 0;    // reply frames so far
+    int m_ids = 0;     // machine-ID replies so far
+    int m_acks = 0;    // acknowledgements received so far
+    int m_counts = 0;  // count replies so far
+    int m_records = 0; // records sent so far
+    int m_lost = 0;    // frames still to lose
+    int m_next = 0;    // next row of the running range, 0 when none
     int m_end = 0;
     QHash<int, int> m_sends; // row -> times sent
     // The record sent and not yet acknowledged (--resend), and whether it
@@ -336,12 +398,21 @@ private:
 
     void replySize(bool ours)
     {
-        if (!ours)
+        if (!ours) {
             reply(QJsonObject {{"CMD", "ReResultSize"}, {"ResultSize", 0}});
-        else if (rawSize.isEmpty())
-            reply(sizeReply());
-        else
+            return;
+        }
+        if (!rawSize.isEmpty()) {
             send(R"({"CMD":"ReResultSize","ResultSize":)" + rawSize + "}");
+            return;
+        }
+        QByteArray payload = QJsonDocument(sizeReply()).toJson(QJsonDocument::Compact);
+        if (++m_counts == countFlipAt && countFlipBit >= 0) {
+            // The count's last two digits, before the closing brace.
+            twinFlip(payload, payload.size() - 3, payload.size() - 2, countFlipBit);
+            say("COUNTFLIP " + payload);
+        }
+        send(payload);
     }
 
     QJsonObject sizeReply() const { return QJsonObject {{"CMD", "ReResultSize"}, {"ResultSize", total()}}; }
@@ -379,7 +450,13 @@ private:
                 rec.insert("rowid", row);
             if (!rec.contains("MachineID"))
                 rec.insert("MachineID", machineId);
-            payload = QJsonDocument(rec).toJson(QJsonDocument::Compact);
+            ++m_records;
+            if (unusedVaries) {
+                rec.insert("KBWay", m_records);
+                rec.insert("summary", QStringLiteral("send %1 of row %2").arg(m_records).arg(row));
+                rec.insert("zipname", QStringLiteral("r%1-%2.zip").arg(row).arg(m_records));
+            }
+            payload = reorder ? writtenAs(rec, m_records) : QJsonDocument(rec).toJson(QJsonDocument::Compact);
         }
         ++m_next;
         sendRecord(payload);
@@ -548,6 +625,9 @@ int main(int argc, char* argv[])
     cli.addOption({"loseack", "The Nth acknowledgement (and K-1 frames after it) lost.", "n[:k]"});
     cli.addOption({"resend", "Records not acknowledged sent again: answer, ignore or once.", "mode"});
     cli.addOption({"strictid", "Counts and records only for the analyzer's own ID."});
+    cli.addOption({"unusedvaries", "Unused record members different on every send."});
+    cli.addOption({"reorder", "Records written another way on every send."});
+    cli.addOption({"countflip", "The Nth count reply with bit BIT of two digits changed.", "bit[:n]"});
     cli.process(app);
     if (!cli.isSet("port")) {
         std::fprintf(stderr, "simanalyzer: --port is required\n");
@@ -603,6 +683,13 @@ int main(int argc, char* argv[])
         return 2;
     }
     sim.strictId = cli.isSet("strictid");
+    sim.unusedVaries = cli.isSet("unusedvaries");
+    sim.reorder = cli.isSet("reorder");
+    if (cli.isSet("countflip")) {
+        const QStringList flip = cli.value("countflip").split(':');
+        sim.countFlipBit = qBound(0, flip.value(0).toInt(), 6);
+        sim.countFlipAt = qMax(1, flip.value(1, "1").toInt());
+    }
 
     sim.port.setPortName(cli.value("port"));
     sim.port.setBaudRate(115200);
