@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "hospitalsettings.h"
+#include "log.h"
 #include "mysqldatadb.h"
 #include "pccomdata.h"
 #include "resultsorder.h"
@@ -12,7 +13,6 @@
 #include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QTimer>
-
 
 namespace {
 
@@ -369,15 +369,20 @@ bool DownloadExchange::agrees(
     case AgreedValue::Take:
         return true;
     case AgreedValue::AskAgain:
-        qDebug() << "核对" << what << "，重新请求:" << reply;
+        qDebug() << "核对" << what << "，重新请求:" << log::outsideText(reply);
         // What is left of the reply would be read as the next one.
         m_link->ClearLeaveData();
         (this->*ask)();
         return false;
-    case AgreedValue::GiveUp:
-        qDebug() << what << "多次不一致，停止下载:" << value.copies() << reply;
+    case AgreedValue::GiveUp: {
+        // Replies are the analyzer's texts: each kept bounded in the log.
+        QStringList copies;
+        for (const QString& copy : value.copies())
+            copies << log::outsideText(copy);
+        qDebug() << what << "多次不一致，停止下载:" << copies << log::outsideText(reply);
         giveUp();
         return false;
+    }
     }
     return false;
 }
@@ -451,7 +456,7 @@ void DownloadExchange::receivemachineid(const QString& id)
     set(m_own.countDisconnect, 0);
     if (!m_idAwaited) {
         // A copy still on its way, or the answer to a request asked once more.
-        qDebug() << "未请求的机器号:" << id;
+        qDebug() << "未请求的机器号:" << log::outsideText(id);
         return;
     }
     // One frame cannot vouch for the ID: two bit errors in one bit position
@@ -576,7 +581,7 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data, const QString
             // request before a reopen or a count.
             qDebug() << "未请求的记录:" << row;
         else if (!m_attempt.repeats(frame))
-            qDebug() << "记录不是所请求的记录:" << row << awaited << machineid;
+            qDebug() << "记录不是所请求的记录:" << row << awaited << log::outsideText(machineid);
         act(m_attempt.unusable(frame, !machineid.isEmpty() && machineid != deviceId()));
         return;
     }
