@@ -102,7 +102,8 @@ QNetworkReply* BoundedReply::watch(QNetworkReply* reply, qint64 limit)
     // comes and queue it here, where it piles up while this thread is busy.
     // Set again from the queue, behind the start, the limit reaches the
     // network thread right after the request, before any byte of the reply.
-    QMetaObject::invokeMethod(reply, [reply] { reply->setReadBufferSize(kQtBuffer); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        reply, [reply] { reply->setReadBufferSize(kQtBuffer); }, Qt::QueuedConnection);
     auto* body = new HeldBody(reply, limit);
     auto takeNow = [reply, body] { take(reply, body); };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, takeNow);

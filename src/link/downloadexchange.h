@@ -39,9 +39,9 @@ class QTimer;
 // already): the check byte is a plain XOR, so two bit errors in one bit
 // position pass it, and damage cannot be known before it shows. A clean line
 // so asks for every record twice; the count needs a second reply only when
-// it differs from the one taken before in this connection. What one row's replies mean (damage, unusable texts, copies,
-// the record before coming again) is decided by RowAttempt; the exchange
-// sends, times and stores.
+// it differs from the one taken before in this connection. What one row's
+// replies mean (damage, unusable texts, copies, the record before coming
+// again) is decided by RowAttempt; the exchange sends, times and stores.
 //
 // What the line delivers damaged (a wrong check byte, stray bytes) is asked
 // for again as soon as it is seen. None of this ever passes a record over;

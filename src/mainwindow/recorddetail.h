@@ -82,11 +82,12 @@ struct Refusal
 // stays where it stands, the item of a removed row goes, a typed value is
 // converted once from the unit system it was typed in (else `unit`, the
 // table's), and a row added in the table comes after the stored items;
-// ratio items ("/" in the name) go last. A typed limit value (as readLimitValue reads one:
-// ">45", "<5", ">=45", "≥45", "<=5", "≤5") is stored as the analyzer stores
-// its own, a text of ASCII signs and the number in the stored units
-// (">=45"); "---" is stored as no value. A range cell is read as
-// readRangeText reads it (a one-sided range keeps the missing bound).
+// ratio items ("/" in the name) go last. A typed limit value (as
+// readLimitValue reads one: ">45", "<5", ">=45", "≥45", "<=5", "≤5") is
+// stored as the analyzer stores its own, a text of ASCII signs and the
+// number in the stored units (">=45"); "---" is stored as no value. A range
+// cell is read as readRangeText reads it (a one-sided range keeps the
+// missing bound).
 // False, with why in *refusal, when a typed value cannot be stored, or when
 // a row was typed over or removed whose item changed since it was shown, is
 // gone, or can no longer be told apart from others just like it.

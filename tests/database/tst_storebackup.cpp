@@ -654,8 +654,10 @@ void TestStoreBackup::restoreTakesWhatTheLogHolds_data()
     QTest::newRow("copied with its log") << "2" << "copied" << true << 22;
     QTest::newRow("network store copied with its log") << "3" << "copied" << true << 22;
     QTest::newRow("copied without its log to a read-only medium") << "2" << "read-only" << false << 17;
-    QTest::newRow("with its log on a read-only medium") << "2" << "read-only" << true << 22;
-    QTest::newRow("network store with its log on a read-only medium") << "3" << "read-only" << true << 22;
+    QTest::newRow("with its log on a read-only medium") << "2"
+                                                        << "read-only" << true << 22;
+    QTest::newRow("network store with its log on a read-only medium") << "3"
+                                                                      << "read-only" << true << 22;
 }
 
 void TestStoreBackup::restoreTakesWhatTheLogHolds()

@@ -148,9 +148,9 @@ void TestFrameCodec::unpack_data()
     // A NUL inside a payload (line damage the check byte let through) is
     // kept with what follows it, so the text stored as received is whole.
     const QByteArray withNul = QByteArray(R"({"CMD":"ReResultQuery","x":")") + '\0' + QByteArray(R"(1"})");
-    QTest::newRow("payload holding a NUL") << QList<QByteArray> {FrameCodec::pack(withNul)}
-                                           << QStringList {QString::fromUtf8(withNul.constData(), withNul.size())}
-                                           << QByteArray() << QString();
+    QTest::newRow("payload holding a NUL")
+        << QList<QByteArray> {FrameCodec::pack(withNul)}
+        << QStringList {QString::fromUtf8(withNul.constData(), withNul.size())} << QByteArray() << QString();
     const QString chinese = R"({"CMD":"ReMachineID","MachineID":"犬-猫"})";
     QTest::newRow("utf-8 payload") << cut(FrameCodec::pack(chinese.toUtf8()), {11}) << QStringList {chinese}
                                    << QByteArray() << QString();

@@ -9,9 +9,10 @@
 //  - stalled: the cloud's MySQL server takes the connection and never
 //    greets (a listener that does not answer), and 10 notifications come.
 // A click on a button of the program is made as the first quiet pass begins.
-// Printed per round: the time until the click was handled, the quiet passes run, the longest gap between two turns of
-// the event loop, and the records stored; for the large notification the time until it was taken, the longest gap
-// and the peak growth of resident memory.
+// Printed per round: the time until the click was handled, the quiet passes
+// run, the longest gap between two turns of the event loop, and the records
+// stored; for the large notification the time until it was taken, the
+// longest gap and the peak growth of resident memory.
 // Run by hand with the MariaDB and RabbitMQ peers (source /work/peers/env.sh):
 //     QT_QPA_PLATFORM=offscreen bench_notifications [rounds, default 3]
 // Offscreen the click is posted to the button, behind what the window's

@@ -36,8 +36,7 @@ void HttpStub::setReply(int status, const QByteArray& body, const QByteArray& co
     m_endless = false;
 }
 
-void HttpStub::setEndlessReply(
-    int status, const QByteArray& piece, qint64 total, qint64 announcedLength, bool chunked)
+void HttpStub::setEndlessReply(int status, const QByteArray& piece, qint64 total, qint64 announcedLength, bool chunked)
 {
     m_status = status;
     m_endless = true;
