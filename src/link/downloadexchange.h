@@ -53,8 +53,10 @@ class QTimer;
 // usable "rowid", another row, another machine ID or none) is asked for
 // again too; only when the same frame has come MaxRecordTries times (the
 // analyzer's own bad record, which the line would not repeat: byte for byte
-// when it cannot be read, by its values when it can) is the record
-// passed over: kept in the store as a record of its device holding the
+// when it cannot be read, by its values when it can), or when that many
+// tries in a row each brought a whole frame that cannot be read (an
+// analyzer that varies its unused members never sends its bad record the
+// same way twice), is the record passed over: kept in the store as a record of its device holding the
 // analyzer's text as received (counted like any other, so the stored count
 // still finds the right next row wherever the store goes), and named to the
 // user with the other rows passed over when the download ends.

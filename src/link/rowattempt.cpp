@@ -69,6 +69,9 @@ std::optional<RowAttempt::Step> RowAttempt::record(const Frame& frame, bool next
 {
     if (!next || m_copies.contains(frame.values))
         return std::nullopt;
+    // A readable copy of the row: the frames that could not be read were
+    // the line's.
+    m_unreadableRun = 0;
     if (m_copies.isEmpty()) {
         // A whole copy came: the line carries frames again.
         m_lineFaults = 0;
@@ -86,15 +89,21 @@ RowAttempt::Timeout RowAttempt::timedOut()
     pause();
     if (!awaited)
         return Timeout::Reopen;
-    if (request.damaged)
+    if (request.damaged) {
+        m_unreadableRun = 0;
         return lineFault() ? Timeout::GiveUp : Timeout::AskAgain;
+    }
     if (request.unusable) {
+        m_unreadableRun = request.frame.values.isEmpty() ? m_unreadableRun + 1 : 0;
         auto seen = std::find_if(m_unusable.begin(), m_unusable.end(),
             [&request](const QPair<Frame, int>& before) { return before.first.agrees(request.frame); });
         if (seen == m_unusable.end())
             seen = m_unusable.insert(m_unusable.end(), qMakePair(request.frame, 0));
         const int times = ++seen->second;
-        if (times >= MaxRecordTries)
+        // Tries in a row that bring a whole frame that cannot be read pass
+        // the row over whether or not their texts repeat, unless a readable
+        // copy of the row came: then they were damaged on the way.
+        if (times >= MaxRecordTries || (m_unreadableRun >= MaxRecordTries && m_copies.isEmpty()))
             return Timeout::PassOver;
         // Another frame than before for the same record: the line changed
         // one of them.
@@ -102,6 +111,7 @@ RowAttempt::Timeout RowAttempt::timedOut()
             return Timeout::GiveUp;
         return request.anotherAnalyzer ? Timeout::AskWho : Timeout::AskAgain;
     }
+    m_unreadableRun = 0;
     return lineFault() ? Timeout::GiveUp : Timeout::Reopen;
 }
 

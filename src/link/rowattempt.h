@@ -24,15 +24,20 @@
 //   waits for that moves on; it never counts toward passing a row over.
 // - A whole frame that is no usable record of the row (no record, another
 //   row, another machine ID or none, members missing) counts toward passing
-//   the row over only when the same frame comes MaxRecordTries times: the
+//   the row over when the same frame comes MaxRecordTries times: the
 //   analyzer's own bad record repeats, line damage does not. A frame that
-//   cannot be read is the same only byte for byte. A record of
-//   another analyzer may mean that another one is on the line now: the
-//   analyzer is asked who it is before the row is asked for again.
-// - Damaged frames, silence, a changing unusable text, copies that disagree
-//   and repeats of the record before are faults of the line: the row is
-//   asked for again, never passed over, and after MaxLineFaults in a row the
-//   download stops.
+//   cannot be read is the same only byte for byte; but MaxRecordTries tries
+//   in a row that each bring a whole frame that cannot be read pass the row
+//   over whatever those frames hold: an analyzer that varies the members
+//   nothing reads sends its own bad record differently every time, while
+//   damage that passes the check byte on every try of a row does not
+//   happen. A record of another analyzer may mean that another one is on
+//   the line now: the analyzer is asked who it is before the row is asked
+//   for again.
+// - Damaged frames, silence, a readable unusable text that changes, copies
+//   that disagree and repeats of the record before are faults of the line:
+//   the row is asked for again, never passed over, and after MaxLineFaults
+//   in a row the download stops.
 // - The first damaged or unusable frame of a request starts a short wait
 //   before the row is asked for again; frames that keep coming do not put
 //   the question off.
@@ -133,6 +138,9 @@ private:
     // agreed on.
     int m_lineFaults = 0;
     QVector<QPair<Frame, int>> m_unusable;
+    // Tries in a row that each brought a whole frame that cannot be read,
+    // and nothing damaged or readable for the row.
+    int m_unreadableRun = 0;
     QStringList m_copies;
     // The record taken or passed over just before this row.
     bool m_hasPrevious = false;

@@ -1,5 +1,6 @@
 // Records the analyzer itself sends unusable: asked for again, passed over
-// after three identical texts, kept in the store and named once.
+// after three identical texts or three tries in a row that cannot be read,
+// kept in the store and named once.
 #include "exchangerig.h"
 
 #include <QtTest>
@@ -19,7 +20,8 @@ private slots:
     void passedOverTravelsWithTheStore();
     void passedOverCountsLikeAnyRecord();
     void recordCountThatIsNoCount();
-    void changingUnusableTextIsTheLine();
+    void unreadableRecordThatVariesPassedOver();
+    void changingReadableRecordIsTheLine();
 };
 
 // A record that arrives whole and cannot be read is asked for again, then
@@ -279,13 +281,56 @@ void TestDownloadPassOver::recordCountThatIsNoCount()
     QVERIFY(storedRows("SIM-0001").isEmpty());
 }
 
-// A row whose unusable text changes every time it comes was changed on the
-// line, not sent so: it is never passed over, and after ten such replies in
-// a row the download stops with the disconnect warning, the rows before it
-// stored and listed.
-void TestDownloadPassOver::changingUnusableTextIsTheLine()
+// An analyzer that varies the members nothing reads sends its own bad
+// record differently every time: a record that arrives whole (its check byte
+// right) and cannot be read on three tries in a row is passed over in the
+// same connect, its last text kept, though no text repeats; the records
+// after it download, their unused members varying too.
+void TestDownloadPassOver::unreadableRecordThatVariesPassedOver()
 {
-    Session s(fx, recordsFile(5, {{3, "garbage {sent} ]] not a record"}}));
+    QJsonObject record = reply(7);
+    record.insert("CMD", "ReResultQuery");
+    record.insert("MachineID", "SIM-0001");
+    record.remove("machineid");
+    record.insert("KBWay", "@");
+    const QString whole = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
+    // Half of its JSON, cut after the member that changes.
+    const QString half = whole.left(qMax(whole.size() / 2, whole.indexOf("\"@\"") + 4)).replace("\"@\"", "{sent}");
+    Session s(fx, recordsFile(10, {{7, half}}), 500, {"--unusedvaries"});
+    QVERIFY(s.started);
+    QVERIFY(s.downloaded(10));
+    QTest::qWait(200);
+
+    QCOMPARE(storedRows("SIM-0001"), (QVector<int> {1, 2, 3, 4, 5, 6, 0, 8, 9, 10}));
+    QCOMPARE(s.passedOver(), QVector<int> {7});
+    QVERIFY(s.rig.warnings.isEmpty());
+    QVERIFY(s.rig.exchange.isComOpen());
+    // Row 7 asked for three times, without a reopen, then the rows after it.
+    QCOMPARE(shortRequests(s.sim.commands()),
+        "id id first count 1-10 1-10 2-10 3-10 4-10 5-10 6-10 7-10 7-10 8-10 8-10 9-10 10-10 10-10");
+    QSqlQuery q(QSqlDatabase::database());
+    QVERIFY(q.exec("SELECT testresults FROM PanelChkResult WHERE panelindex = 0"));
+    QVERIFY(q.next());
+    QString kept = half;
+    QCOMPARE(q.value(0).toString(), kept.replace("{sent}", "3"));
+    QVERIFY(!q.next());
+}
+
+// A readable record of another row whose values change every time it comes
+// was changed on the line, not sent so: it is never passed over, and after
+// ten such replies in a row the download stops with the disconnect warning,
+// the rows before it stored and listed.
+void TestDownloadPassOver::changingReadableRecordIsTheLine()
+{
+    QJsonObject record = reply(3);
+    record.insert("CMD", "ReResultQuery");
+    record.insert("MachineID", "SIM-0001");
+    record.remove("machineid");
+    record.insert("rowid", 5);
+    record.insert("patientinfo", QJsonObject {{"name", "@"}});
+    const QString changing
+        = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)).replace("\"@\"", "\"{sent}\"");
+    Session s(fx, recordsFile(5, {{3, changing}}));
     QVERIFY(s.started);
     Rig& rig = s.rig;
     QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 20000);

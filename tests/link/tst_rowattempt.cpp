@@ -215,9 +215,30 @@ void TestRowAttempt::rules_data()
         << "ask 3; unusable R/r1; timeout; ask 3; unusable R/r2; timeout; ask 3; unusable R/r3; kept; timeout"
         << "short again short again short kept:r3 pass";
     QTest::newRow("a frame that cannot be read is the same only byte for byte")
-        << "ask 3; unusable ~X; timeout; ask 3; unusable ~X; timeout; ask 3; unusable ~x; timeout; ask 3; "
-           "unusable ~X; timeout"
-        << "short again short again short again short pass";
+        << "ask 3; unusable ~X; timeout; ask 3; damaged; timeout; ask 3; unusable ~X; timeout; ask 3; unusable ~x; "
+           "timeout; ask 3; damaged; timeout; ask 3; unusable ~X; timeout"
+        << "short again short again short again short again short again short pass";
+    // The analyzer's own bad record, its unused members different on every
+    // send: no text repeats, yet every try brings it whole.
+    QTest::newRow("frames that cannot be read on three tries in a row: passed over, the last text kept")
+        << "ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; unusable ~X3; kept; timeout"
+        << "short again short again short kept:X3 pass";
+    QTest::newRow("tries in a row: damage between them starts the count again")
+        << "ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; damaged; timeout; ask 3; unusable ~X3; "
+           "timeout; ask 3; unusable ~X4; timeout; ask 3; unusable ~X5; timeout"
+        << "short again short again short again short again short again short pass";
+    QTest::newRow("tries in a row: silence between them starts the count again")
+        << "ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; timeout; ask 3; unusable ~X3; "
+           "timeout; ask 3; unusable ~X4; timeout"
+        << "short again short again reopen short again short again";
+    QTest::newRow("after a readable copy of the row, frames that cannot be read are the line's")
+        << "ask 3; record A; ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; unusable ~X3; "
+           "timeout; ask 3; record A"
+        << "again short again short again short again take";
+    QTest::newRow("a readable frame of another row between them starts the count again")
+        << "ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; unusable R; timeout; ask 3; unusable "
+           "~X3; timeout"
+        << "short again short again short again short again";
     QTest::newRow("a changing unusable text is the line's: stops after ten")
         << "ask 3; unusable X1; timeout; ask 3; unusable X2; timeout; ask 3; unusable X3; timeout; ask 3; "
            "unusable X4; timeout; ask 3; unusable X5; timeout; ask 3; unusable X6; timeout; ask 3; unusable X7; "
