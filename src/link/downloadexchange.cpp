@@ -26,6 +26,24 @@ QString jsonEscaped(const QString& text)
     return QString::fromUtf8(array.mid(2, array.size() - 4));
 }
 
+// Every member of a record reply that the program stores or checks, and
+// nothing else of a reply is read: two copies of a row agree when these
+// agree (readValues), so what is stored cannot differ between copies taken
+// as agreeing. The patient and the results are stored whole, with every
+// member the analyzer put in them, so every member inside them counts too.
+QJsonObject readMembers(const QJsonObject& reply)
+{
+    static const char* const read[] = {"rowid", "machineid", "chkdatetime", "errcode", "softversion", "panelid",
+        "panelindex", "panellot", "patientinfo", "testresults"};
+    QJsonObject members;
+    for (const char* member : read) {
+        const auto it = reply.constFind(QLatin1String(member));
+        if (it != reply.constEnd())
+            members.insert(it.key(), it.value());
+    }
+    return members;
+}
+
 } // namespace
 
 DownloadExchange::DownloadExchange(PcComData* link, QObject* parent) : QObject(parent), m_link(link)
@@ -101,8 +119,9 @@ QByteArray DownloadExchange::acknowledgement()
     return QByteArrayLiteral("**AA##");
 }
 
-PanelChkResult DownloadExchange::recordFromReply(const QJsonObject& data)
+PanelChkResult DownloadExchange::recordFromReply(const QJsonObject& reply)
 {
+    const QJsonObject data = readMembers(reply);
     PanelChkResult record;
     // "yyyyMMdd-hhmmss", the analyzer's clock: read without the local zone,
     // in which that hour may not exist.
@@ -145,23 +164,13 @@ PanelChkResult DownloadExchange::unreadableRecord(const QString& machineid, cons
 
 QString DownloadExchange::readValues(const QJsonObject& record)
 {
-    // What recordFromReply stores and receiveresultQuery checks. The patient
-    // and the results are stored whole, with every member the analyzer put
-    // in them, so every member inside them counts too.
-    static const char* const read[] = {"rowid", "machineid", "chkdatetime", "errcode", "softversion", "panelid",
-        "panelindex", "panellot", "patientinfo", "testresults"};
-    QJsonObject values;
-    for (const char* member : read) {
-        const auto it = record.constFind(QLatin1String(member));
-        if (it != record.constEnd())
-            values.insert(it.key(), it.value());
-    }
     // Written anew: keys sorted, each number in one spelling.
-    return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(QJsonDocument(readMembers(record)).toJson(QJsonDocument::Compact));
 }
 
-bool DownloadExchange::isWholeRecord(const QJsonObject& record)
+bool DownloadExchange::isWholeRecord(const QJsonObject& reply)
 {
+    const QJsonObject record = readMembers(reply);
     const QString time = record.value(QStringLiteral("chkdatetime")).toString();
     const int dash = time.indexOf(QLatin1Char('-'));
     if (dash < 0)

@@ -16,6 +16,8 @@ private slots:
     void requests();
     void storedRecord_data();
     void storedRecord();
+    void copiesAgree_data();
+    void copiesAgree();
     void timesAcrossClockChangesStoredAsSent();
     void downloadIntoEmptyStore();
     void storeAlreadyComplete();
@@ -133,6 +135,68 @@ void TestDownloadExchange::storedRecord()
     QCOMPARE(r.status, 1);
     QVERIFY(r.sendinspectordate.isNull());
     QVERIFY(r.mastername.isEmpty() && r.remark.isEmpty() && r.sampletypename.isEmpty());
+}
+
+// Two copies of a row agree when they would store the same record: a
+// difference in any member the program stores or checks keeps them apart,
+// one in a member it never reads does not, nor does the form of a value.
+void TestDownloadExchange::copiesAgree_data()
+{
+    QTest::addColumn<QJsonObject>("copy");
+    QTest::addColumn<bool>("agree");
+
+    auto with = [](QJsonObject o, const QString& key, const QJsonValue& v) {
+        if (v.isUndefined())
+            o.remove(key);
+        else
+            o.insert(key, v);
+        return o;
+    };
+    const QJsonObject sent = with(fullReply(7, 25), "machineid", "SIM-0001");
+    const QJsonObject patient = sent.value("patientinfo").toObject();
+    QJsonArray results = sent.value("testresults").toArray();
+    results.replace(24, with(results.at(24).toObject(), "N", "tc"));
+
+    QTest::newRow("the same") << sent << true;
+    QTest::newRow("members never read differ")
+        << with(with(with(sent, "KBWay", 17), "summary", "send 17 of row 7"), "zipname", "r7-17.zip") << true;
+    QTest::newRow("a whole number spelt as a fraction") << with(sent, "panelid", 7.0) << true;
+    QTest::newRow("rowid") << with(sent, "rowid", 8) << false;
+    QTest::newRow("machineid") << with(sent, "machineid", "SIM-0011") << false;
+    QTest::newRow("chkdatetime") << with(sent, "chkdatetime", "20240308-110008") << false;
+    QTest::newRow("chkdatetime missing") << with(sent, "chkdatetime", QJsonValue::Undefined) << false;
+    QTest::newRow("errcode") << with(sent, "errcode", 6) << false;
+    QTest::newRow("softversion") << with(sent, "softversion", "0.0.5.2b7") << false;
+    QTest::newRow("softversion missing") << with(sent, "softversion", QJsonValue::Undefined) << false;
+    QTest::newRow("panelid") << with(sent, "panelid", 8) << false;
+    QTest::newRow("panelindex") << with(sent, "panelindex", 17) << false;
+    QTest::newRow("panellot") << with(sent, "panellot", "1017") << false;
+    QTest::newRow("a patient member the program shows")
+        << with(sent, "patientinfo", with(patient, "name", "Pet 7 <B>")) << false;
+    QTest::newRow("a patient member the program keeps")
+        << with(sent, "patientinfo", with(patient, "owner", "Rossi")) << false;
+    QTest::newRow("patientinfo missing") << with(sent, "patientinfo", QJsonValue::Undefined) << false;
+    QTest::newRow("the name of the last of 25 results") << with(sent, "testresults", results) << false;
+}
+
+void TestDownloadExchange::copiesAgree()
+{
+    QFETCH(QJsonObject, copy);
+    QFETCH(bool, agree);
+    QJsonObject sent = fullReply(7, 25);
+    sent.insert("machineid", "SIM-0001");
+    QCOMPARE(DownloadExchange::readValues(copy) == DownloadExchange::readValues(sent), agree);
+    // Copies taken as agreeing store the same record.
+    auto stored = [](const QJsonObject& reply) {
+        const PanelChkResult r = DownloadExchange::recordFromReply(reply);
+        return QStringList {r.chkdatetime.toString(Qt::ISODateWithMs), r.machineid, QString::number(r.panelid),
+            QString::number(r.panelindex), QString::number(r.panellot), r.patientinfo, r.Errcode, r.speciesname,
+            r.animalsexname, r.testresults};
+    };
+    if (agree)
+        QCOMPARE(stored(copy), stored(sent));
+    else if (copy.value("rowid") == sent.value("rowid"))
+        QVERIFY(stored(copy) != stored(sent));
 }
 
 // Records tested in the hours of a clock change are stored with the time the
