@@ -17,6 +17,8 @@ private slots:
     void damagedCopiesKeepComing();
     void countDamagedPastItsCheck_data();
     void countDamagedPastItsCheck();
+    void countConfirmedAgainForEachConnectAndDevice_data();
+    void countConfirmedAgainForEachConnectAndDevice();
 };
 
 // A damaged line costs no record and stores nothing it did not send: every
@@ -162,6 +164,57 @@ void TestDownloadDamage::countDamagedPastItsCheck()
     QCOMPARE(s.rig.exchange.countDisconnect(), 0);
     QVERIFY(s.rig.warnings.isEmpty());
     QVERIFY(s.rig.exchange.isComOpen());
+}
+
+// The count taken in one connection, or from one analyzer, vouches for
+// nothing in the next connection or from another analyzer on the line: a
+// first count reply damaged into exactly that count (35 read as 24) is
+// confirmed again, and every row is downloaded. The connect after the
+// disconnect warning is to the analyzer the exchange knew before.
+void TestDownloadDamage::countConfirmedAgainForEachConnectAndDevice_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("reconnect");
+    QTest::newRow("the same analyzer after the disconnect warning") << "SIM-0001" << true;
+    QTest::newRow("another analyzer in the same connection") << "SIM-0002" << false;
+}
+
+void TestDownloadDamage::countConfirmedAgainForEachConnectAndDevice()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, reconnect);
+    Rig rig(fx.near);
+    rig.link.setPassInterval(20);
+    rig.exchange.setReplyTimeouts(800, 800);
+    {
+        // 24 records confirmed; the analyzer falls silent halfway through
+        // them, or rests after them all.
+        Simulator first;
+        QVERIFY(first.start(fx.far, {"--count", "24", "--machineid", before}));
+        rig.exchange.toggleConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(storedRows(before).size() >= (reconnect ? 10 : 24), 20000);
+        if (reconnect) {
+            rig.link.writeMyCom(control("silent"));
+            QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 20000);
+            QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
+            QVERIFY(rig.link.wait(2000));
+            rig.warnings.clear();
+        } else {
+            QVERIFY(waitForRest(rig.exchange, 8000));
+        }
+    }
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, {"--count", "35", "--countflip", "0"}));
+    if (reconnect)
+        rig.exchange.toggleConnection();
+    else
+        rig.exchange.requestMachineId();
+    QTRY_COMPARE_WITH_TIMEOUT(storedRows("SIM-0001").size(), 35, 30000);
+    QVERIFY(waitForRest(rig.exchange, 8000));
+    QCOMPARE(storedRows("SIM-0001"), oneTo(35));
+    QCOMPARE(sim.said(R"(COUNTFLIP {"CMD":"ReResultSize","ResultSize":24})"), 1);
+    QCOMPARE(shortRequests(sim.commands().mid(0, 5)), "id id first count count");
+    QVERIFY(rig.warnings.isEmpty());
 }
 
 QTEST_MAIN(TestDownloadDamage)

@@ -1,4 +1,5 @@
 #include "framecodec.h"
+#include "log.h"
 #include "logcapture.h"
 #include "pccomdata.h"
 
@@ -184,6 +185,11 @@ void TestFrameCodec::largestPayloadInPieces()
     QCOMPARE(completed.size(), 1);
     QCOMPARE(completed.first().size(), payload.size());
     QVERIFY(codec.leaveData().isEmpty());
+    // The analyzer's text is logged with its length, bounded like any
+    // outside text.
+    QVERIFY(logged(QString("… (%1 bytes)").arg(payload.size())));
+    for (const QString& line : capture->lines())
+        QVERIFY2(line.size() < log::kOutsideTextChars + 200, qPrintable(line.left(200)));
 }
 
 void TestFrameCodec::decode_data()
