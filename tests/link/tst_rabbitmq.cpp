@@ -13,6 +13,7 @@
 #include "waitfor.h"
 
 #include <QElapsedTimer>
+#include <QtEndian>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -33,6 +34,70 @@
         if (!(expr))                                                                                                   \
             return false;                                                                                              \
     } while (0)
+
+// Between the client and the broker: passes every byte on, and once puts a
+// frame the broker never sends there into the middle of a message: after
+// the first body frame that starts with `mark`, the method frame that
+// announced the message, again.
+class MidMessageRelay : public QObject
+{
+public:
+    bool listen(const QByteArray& mark)
+    {
+        m_mark = mark;
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* client = m_server.nextPendingConnection())
+                relay(client);
+        });
+        return m_server.listen(QHostAddress::LocalHost);
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    bool injected() const { return m_injected; }
+
+private:
+    void relay(QTcpSocket* client)
+    {
+        auto* broker = new QTcpSocket(client);
+        auto* fromBroker = new QByteArray;
+        auto* lastMethod = new QByteArray;
+        connect(client, &QObject::destroyed, [fromBroker, lastMethod] {
+            delete fromBroker;
+            delete lastMethod;
+        });
+        // What the client sends before the broker is reached waits for it.
+        auto toBroker = [client, broker] {
+            if (broker->state() == QAbstractSocket::ConnectedState)
+                broker->write(client->readAll());
+        };
+        connect(client, &QTcpSocket::readyRead, broker, toBroker);
+        connect(broker, &QTcpSocket::connected, client, toBroker);
+        connect(broker, &QTcpSocket::readyRead, client, [this, client, broker, fromBroker, lastMethod] {
+            fromBroker->append(broker->readAll());
+            // type, channel, payload size, payload, frame end
+            while (fromBroker->size() >= 7) {
+                const quint32 size = qFromBigEndian<quint32>(fromBroker->constData() + 3);
+                if (quint32(fromBroker->size()) < 8 + size)
+                    break;
+                const QByteArray frame = fromBroker->left(int(8 + size));
+                fromBroker->remove(0, frame.size());
+                client->write(frame);
+                if (frame.at(0) == 1)
+                    *lastMethod = frame;
+                else if (frame.at(0) == 3 && !m_injected && frame.mid(7).startsWith(m_mark)) {
+                    client->write(*lastMethod);
+                    m_injected = true;
+                }
+            }
+        });
+        connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+        connect(broker, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+        broker->connectToHost(CloudIni::peer("VCD_AMQP_HOST"), quint16(CloudIni::peer("VCD_AMQP_PORT").toInt()));
+    }
+
+    QTcpServer m_server;
+    QByteArray m_mark;
+    bool m_injected = false;
+};
 
 class TstRabbitmq : public QObject
 {
@@ -210,9 +275,10 @@ private slots:
     }
 
     // A body of any size is only logged: its line keeps the body's start and
-    // its length, and the client holds no more than about the body's size
-    // while it arrives (not its copies, nor all of its frames); the queue is
-    // served as before afterwards.
+    // its length, and the client holds about one frame of it while it
+    // arrives (each frame is given back before the next is read; a copy of
+    // the body, or its frames kept, would be its size); the queue is served
+    // as before afterwards.
     void largeBodyHeldOnceLoggedBounded()
     {
         const qint64 size = 100000000;
@@ -230,7 +296,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
         const qint64 grown = growth.bytes();
         qInfo("peak growth %.1f MB for a body of %.1f MB", grown / 1e6, size / 1e6);
-        QVERIFY2(grown < size + 16 * 1000 * 1000, qPrintable(QStringLiteral("%1 bytes").arg(grown)));
+        QVERIFY2(grown < 16 * 1000 * 1000, qPrintable(QStringLiteral("%1 bytes").arg(grown)));
 
         const QStringList written = m_log->written().mid(mark);
         const auto notice = std::find_if(written.begin(), written.end(),
@@ -245,6 +311,39 @@ private slots:
         QVERIFY(publish(queueOf("large-"), "after"));
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
         QVERIFY(Rabbitmq::Instance()->isConnected());
+    }
+
+    // A frame of anything else in the middle of a message (here the method
+    // that announced it, again) breaks the message off: nothing of it is
+    // taken for a body, the connection ends with a line that says so, and
+    // the client comes back and serves its queue.
+    void foreignFrameInMidMessageEndsTheConnection()
+    {
+        MidMessageRelay relay;
+        QVERIFY(relay.listen("broken off"));
+        CloudIni::write(m_ini, {{"cn/amqp_port", relay.port()}});
+        QVERIFY(startAndWait());
+        QVERIFY(consume("foreign-"));
+        QSignalSpy spy(Rabbitmq::Instance(), &Rabbitmq::reciveRabbit);
+        const int mark = m_log->mark();
+        // Several body frames: the frame comes after the first of them.
+        const QString path = m_dir->filePath("foreign.body");
+        QVERIFY(AmqpBurst::writeBody(path, "broken off", 1000000));
+        const auto removeBody = qScopeGuard([&path] { QFile::remove(path); });
+        QVERIFY(publishFile(queueOf("foreign-"), path));
+        QVERIFY(waitFor(
+            [&] {
+                return m_log->contains(QStringLiteral("a message broken off by a frame of type 1 on channel"), mark);
+            },
+            20000));
+        QVERIFY(relay.injected());
+        QVERIFY2(waitFor([] { return Rabbitmq::Instance()->isConsuming(queueOf("foreign-")); }, 20000),
+            "not consuming again");
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(publish(queueOf("foreign-"), "after the broken message"));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+        QVERIFY(m_log->contains(QStringLiteral("after the broken message"), mark));
+        QVERIFY(!m_log->contains(QStringLiteral("broken offxxx"), mark));
     }
 
     // Connected and consuming, with nothing arriving, the worker sleeps until
