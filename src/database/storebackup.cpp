@@ -24,6 +24,10 @@
 
 namespace {
 
+// The tests' seam into the restore's copy of the chosen file (see
+// StoreBackup::setBetweenCopies); empty in the program.
+std::function<void()> betweenCopies;
+
 // Stores hold device accounts: every file written here is owner-only.
 const QFileDevice::Permissions kOwnerOnly
     = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
@@ -199,13 +203,10 @@ bool databaseCopy(const QString& from, const QString& to, QString* error)
 
 enum class Sync { BeforeReplacing, Later };
 
-// A copy of the bytes of from that replaces to, synced to disk first unless
-// the caller syncs it later.
-bool byteCopy(const QString& from, const QString& to, QString* error, Sync sync = Sync::BeforeReplacing)
+// A copy of the bytes of in, open for reading, that replaces to, synced to
+// disk first unless the caller syncs it later.
+bool byteCopy(QFile& in, const QString& to, QString* error, Sync sync = Sync::BeforeReplacing)
 {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("%1 cannot be read: %2").arg(from, in.errorString()));
     Staging staging(to);
     if (!staging.create(error))
         return false;
@@ -218,11 +219,19 @@ bool byteCopy(const QString& from, const QString& to, QString* error, Sync sync 
             return fail(error, QStringLiteral("%1 cannot be written: %2").arg(to, out.errorString()));
     }
     if (in.error() != QFileDevice::NoError)
-        return fail(error, QStringLiteral("%1 cannot be read: %2").arg(from, in.errorString()));
+        return fail(error, QStringLiteral("%1 cannot be read: %2").arg(in.fileName(), in.errorString()));
     if (!out.flush() || (sync == Sync::BeforeReplacing && ::fsync(out.handle()) != 0))
         return fail(error, QStringLiteral("%1 cannot be written").arg(to));
     out.close();
     return staging.commit(error);
+}
+
+bool byteCopy(const QString& from, const QString& to, QString* error, Sync sync = Sync::BeforeReplacing)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(error, QStringLiteral("%1 cannot be read: %2").arg(from, in.errorString()));
+    return byteCopy(in, to, error, sync);
 }
 
 const char* const kTablesSql
@@ -452,9 +461,47 @@ QString shmOf(const QString& db)
 {
     return db + QStringLiteral("-shm");
 }
+QString journalOf(const QString& db)
+{
+    return db + QStringLiteral("-journal");
+}
 QString bakOf(const QString& store)
 {
     return store + QStringLiteral(".bak");
+}
+
+// The logs SQLite reads with a file: its write-ahead log and its rollback
+// journal, by the suffix of their names.
+const char* const kLogs[] = {"-wal", "-journal"};
+
+// Whether head, the first bytes of the log of the given suffix, starts as
+// SQLite starts that log: a write-ahead log with its magic number (big-endian,
+// the last bit telling the byte order of its checksums), a rollback journal
+// with its eight bytes.
+bool sqliteHeader(const QByteArray& head, const char* suffix)
+{
+    if (qstrcmp(suffix, "-wal") == 0)
+        return head.size() >= 4 && head.startsWith(QByteArray::fromHex("377f06")) && (uchar(head.at(3)) | 1) == 0x83;
+    return head.startsWith(QByteArray::fromHex("d9d505f920a163d7"));
+}
+
+// The suffixes of the logs beside the SQLite file db that SQLite would read
+// with it. A file of such a name whose header is not SQLite's is none: SQLite
+// never reads it, and neither is it read here past its header, whatever its
+// size. One that cannot be read fails: it may hold committed records.
+bool sqliteLogs(const QString& db, QStringList& out, QString* error)
+{
+    for (const char* suffix : kLogs) {
+        QFile log(db + QLatin1String(suffix));
+        if (!log.open(QIODevice::ReadOnly)) {
+            if (!log.exists())
+                continue;
+            return fail(error, QStringLiteral("%1 cannot be read: %2").arg(log.fileName(), log.errorString()));
+        }
+        if (sqliteHeader(log.read(8), suffix))
+            out << QLatin1String(suffix);
+    }
+    return true;
 }
 
 // Whether the file at path holds the very bytes of the file at copy.
@@ -470,21 +517,25 @@ bool sameBytes(const QString& path, const QString& copy)
     return a.error() == QFileDevice::NoError && b.error() == QFileDevice::NoError;
 }
 
-// Merges the write-ahead log copied beside the SQLite file path into it, so
-// that the file alone holds every committed record, and syncs the file. Only
-// the restore's own copies are opened so: SQLite writes its index of the log
-// beside the file.
-bool mergeLog(const QString& path, QString* error)
+// Lets SQLite take the logs copied beside the SQLite file path into it, so
+// that the file alone holds every committed record, and syncs the file. Its
+// first read rolls a rollback journal back (one left by a writer that died
+// or still writes: with no lock held on the copy, SQLite takes it for a
+// crash's), and a write-ahead log is merged. Only the restore's own copies
+// are opened so: SQLite writes beside the file it opens.
+bool settleLogs(const QString& path, QString* error)
 {
     bool logMode = false;
     {
         Connection db;
         if (!db.open(path, false, error))
             return false;
+        QStringList objects;
         QStringList mode;
         QVector<QStringList> outcome;
         QString reason;
-        if (!db.column("PRAGMA journal_mode", mode, &reason))
+        if (!db.column("SELECT count(*) FROM sqlite_master", objects, &reason)
+            || !db.column("PRAGMA journal_mode", mode, &reason))
             return fail(error, QStringLiteral("%1 cannot be read: %2").arg(path, reason));
         logMode = mode == QStringList {QStringLiteral("wal")};
         // Its first column tells whether the merge was kept from finishing.
@@ -493,40 +544,74 @@ bool mergeLog(const QString& path, QString* error)
         if (logMode && outcome.value(0).value(0) != QLatin1String("0"))
             return fail(error, QStringLiteral("the log of %1 cannot be merged: busy").arg(path));
     }
+    // A journal SQLite did not roll back would be rolled back into the store
+    // at its next opening, once beside it.
+    if (QFileInfo(journalOf(path)).size() > 0)
+        return fail(error, QStringLiteral("the journal of %1 cannot be rolled back").arg(path));
     // A log the file is not in log mode for is no part of it (SQLite never
     // reads it); one SQLite kept after all would go with the next rename.
     if (logMode && QFileInfo(walOf(path)).size() > 0)
         return fail(error, QStringLiteral("the log of %1 cannot be merged").arg(path));
     QFile::remove(walOf(path));
+    QFile::remove(journalOf(path));
     // On disk before it can take the store's place.
-    QFile merged(path);
-    if (!merged.open(QIODevice::ReadOnly) || ::fsync(merged.handle()) != 0)
+    QFile settled(path);
+    if (!settled.open(QIODevice::ReadOnly) || ::fsync(settled.handle()) != 0)
         return fail(error, QStringLiteral("%1 cannot be written").arg(path));
     return true;
 }
 
 // What the chosen file holds, copied to to. Committed records may still be
 // in its write-ahead log beside it (a store copied while its program ran,
-// or left so by a crash, or still held open by its writer): then the file
-// and its log are copied as a pair and the log merged into the copy. The
-// chosen file is only ever read, never opened through SQLite where it lies:
-// that would leave SQLite's index of the log beside it, and fail on a
-// medium that cannot be written. Its own index ("-shm") is never copied;
-// SQLite builds it anew from the log.
+// or left so by a crash, or still held open by its writer), or the file may
+// hold pages of a transaction that never committed, the pages they replaced
+// in its rollback journal (its writer died amid a large change, or is still
+// in it): then the file and its logs are copied as a pair and SQLite takes
+// the logs into the copy. The chosen file is only ever read, never opened
+// through SQLite where it lies: that would write beside it (the log's index,
+// a rolled-back journal), and fail on a medium that cannot be written. Its
+// log's index ("-shm") is never copied; SQLite builds it anew from the log.
 bool chosenFileCopy(const QString& from, const QString& to, QString* error)
 {
-    if (QFileInfo(walOf(from)).size() == 0)
-        return byteCopy(from, to, error);
-    // A writer that merges its log into the file meanwhile makes a pair of
-    // the file from before and the log from after: the file is read again
-    // once its log is copied, and the pair taken only when it did not change.
-    // Nothing is synced in between, to keep that time short; the merge syncs
-    // the copy.
+    // A writer that merges its log into the file, or commits, meanwhile makes
+    // a pair of the file from before and a log from after: the file and its
+    // logs are read again once copied, and the pair taken only when nothing
+    // changed. A log gone meanwhile (its writer closed or committed) leaves
+    // the file whole: the next try takes it alone. Nothing is synced in
+    // between, to keep that time short; the settling syncs the copy.
     for (int tries = 0; tries < 20; ++tries) {
-        if (!byteCopy(from, to, error, Sync::Later) || !byteCopy(walOf(from), walOf(to), error, Sync::Later))
+        QStringList logs;
+        if (!sqliteLogs(from, logs, error))
             return false;
-        if (sameBytes(from, to))
-            return mergeLog(to, error);
+        // An earlier try's, which SQLite would read with this one's file.
+        for (const char* suffix : kLogs)
+            QFile::remove(to + QLatin1String(suffix));
+        if (!byteCopy(from, to, error, Sync::Later))
+            return false;
+        if (betweenCopies)
+            betweenCopies();
+        bool copied = true;
+        for (const QString& log : qAsConst(logs)) {
+            QFile in(from + log);
+            if (!in.open(QIODevice::ReadOnly)) {
+                if (in.exists())
+                    return fail(error, QStringLiteral("%1 cannot be read: %2").arg(in.fileName(), in.errorString()));
+                copied = false;
+                break;
+            }
+            if (!byteCopy(in, to + log, error, Sync::Later))
+                return false;
+        }
+        if (!copied)
+            continue;
+        QStringList still;
+        if (!sqliteLogs(from, still, error))
+            return false;
+        bool unchanged = still == logs && sameBytes(from, to);
+        for (const QString& log : qAsConst(logs))
+            unchanged = unchanged && sameBytes(from + log, to + log);
+        if (unchanged)
+            return settleLogs(to, error);
     }
     return fail(error, QStringLiteral("%1 kept changing while it was copied").arg(from));
 }
@@ -676,6 +761,11 @@ bool StoreBackup::reopenStore()
         return false;
     QSqlQuery query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
     return query.exec(QStringLiteral("SELECT COUNT(*) FROM PanelChkResult")) && query.next();
+}
+
+void StoreBackup::setBetweenCopies(std::function<void()> step)
+{
+    betweenCopies = std::move(step);
 }
 
 bool StoreBackup::restore(const QString& source, QString* error)

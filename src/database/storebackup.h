@@ -30,6 +30,10 @@ public:
     // The same with the step that opens the store again after the swap and
     // tells whether it is usable.
     static bool restore(const QString& source, const std::function<bool()>& reopen, QString* error = nullptr);
+    // A seam for tests only, unset in the program: step runs at each try of
+    // a restore once the chosen file is copied and before its logs are, where
+    // a writer changing the chosen store makes a pair of two moments.
+    static void setBetweenCopies(std::function<void()> step);
 
     // Opens the default connection on the store and reads from its record
     // table; false when either fails.

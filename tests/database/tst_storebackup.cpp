@@ -1,6 +1,7 @@
 // Backup and restore of the record store on real store files: consistent
 // copies while the store is open, restore only of checked files holding the
-// tables of a store and nothing a store of the program never holds, the
+// tables of a store and nothing a store of the program never holds, with the
+// committed records their write-ahead log or rollback journal keep, the
 // upgrade of an older layout at once, the old store kept and put back, and
 // the store left open and unchanged on failure.
 
@@ -9,15 +10,18 @@
 #include "storebackup.h"
 #include "storefiles.h"
 #include "readonlyfolder.h"
+#include "smalldisk.h"
 #include "testdir.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <atomic>
@@ -79,6 +83,40 @@ bool addRecord(const QString& owner)
 {
     return exec(recordInsert(owner));
 }
+
+// A record whose results fill a few pages, so that each changes pages of
+// its own.
+QByteArray bigRecordInsert(const QString& owner)
+{
+    return recordInsert(owner)
+        .replace(QStringLiteral("'[]'"), QStringLiteral("'[%1]'").arg(QString(6000, 'x')))
+        .toUtf8();
+}
+
+// 3007 records of a few hundred bytes each, all different.
+const char* const kManyRecords
+    = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3007) "
+      "INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, testresults, mastername, state, "
+      "Errcode, status) SELECT printf('2026-03-01 %02d:%02d:00', i / 60 % 24, i % 60), 'M' || (i % 3), 1, "
+      "'{\"name\": \"Rex ' || i || '\"}', '[{\"item\": \"ALB\", \"value\": \"' || hex(randomblob(150)) || "
+      "'\"}]', 'owner ' || i, 1, '000', 1 FROM n";
+
+bool run(sqlite3* db, const QByteArray& sql)
+{
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    qWarning() << sql.left(200) << sqlite3_errmsg(db);
+    return false;
+}
+
+// The restore's seam between the copy of the chosen file and of its logs,
+// set for one test.
+class BetweenCopies
+{
+public:
+    explicit BetweenCopies(std::function<void()> step) { StoreBackup::setBetweenCopies(std::move(step)); }
+    ~BetweenCopies() { StoreBackup::setBetweenCopies({}); }
+};
 
 // The owners of the records of the file db (the default connection's when
 // none is given), in the order they were added.
@@ -182,6 +220,12 @@ private slots:
     void restoreTakesWhatTheLogHolds_data();
     void restoreTakesWhatTheLogHolds();
     void restoreWhileItsWriterWrites();
+    void restoreRollsBackTheJournal_data();
+    void restoreRollsBackTheJournal();
+    void restoreTakesAPairOfOneMoment_data();
+    void restoreTakesAPairOfOneMoment();
+    void restoreLeavesWhatIsNoLog_data();
+    void restoreLeavesWhatIsNoLog();
     void storeKeptWithItsLog_data();
     void storeKeptWithItsLog();
     void unreadableStoreIsReplacedAndKept();
@@ -789,6 +833,251 @@ void TestStoreBackup::restoreWhileItsWriterWrites()
                            .arg(restored.value(0), restored.value(restored.size() - 1))
                            .arg(before)));
     }
+}
+
+// A store in rollback-journal mode whose writer is amid a large change: with
+// a small cache SQLite writes changed pages into the file before the commit,
+// the pages they replace kept in its "-journal". The file alone then holds
+// neither the committed records nor the new ones; SQLite reading the pair
+// rolls the journal back to the committed ones. A writer that died so (a
+// crash, a power cut) leaves the pair for good, one that still holds its
+// transaction for as long as it does. The restore takes the committed
+// records, or only while a writer still holds its transaction is refused
+// with the current store unchanged; never success with other records, and
+// nothing is written where the pair lies.
+void TestStoreBackup::restoreRollsBackTheJournal_data()
+{
+    QTest::addColumn<QString>("change"); // the writer's transaction
+    QTest::addColumn<bool>("killed");    // else it holds its transaction during the restore
+    QTest::addColumn<bool>("readOnly");  // the pair copied to a read-only medium once the writer died
+    // The file alone: intact, with a quarter of the records missing.
+    const QString quarter = "DELETE FROM PanelChkResult WHERE id % 4 = 0";
+    // The file alone: damaged.
+    const QString most = "DELETE FROM PanelChkResult WHERE id % 4 <> 0";
+    const QString rewrite = "UPDATE PanelChkResult SET testresults = testresults || testresults, mastername = 'x'";
+    QTest::newRow("every fourth record deleted, its writer killed") << quarter << true << false;
+    QTest::newRow("every fourth record deleted, its writer still in it") << quarter << false << false;
+    QTest::newRow("three in four deleted, their writer killed") << most << true << false;
+    QTest::newRow("three in four deleted, their writer still in it") << most << false << false;
+    QTest::newRow("records rewritten longer, their writer killed") << rewrite << true << false;
+    QTest::newRow("three in four deleted, their writer killed, on a read-only medium") << most << true << true;
+}
+
+void TestStoreBackup::restoreRollsBackTheJournal()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, killed);
+    QFETCH(bool, readOnly);
+    const QString sqlite = QStandardPaths::findExecutable("sqlite3");
+    QVERIFY2(!sqlite.isEmpty(), "the sqlite3 command-line program writes the store");
+    TestDir dir;
+    QVERIFY(openStore("2"));
+    QVERIFY(addRecord("current"));
+    const QString store = dir.filePath("database.db2");
+    QVERIFY(QDir(dir.path()).mkpath("writer") && QDir(dir.path()).mkpath("check"));
+    const QString written = dir.filePath("writer/written.db2");
+    QVERIFY(StoreBackup::backup(written));
+    {
+        QSqlDatabase db = StoreFiles::open(written);
+        QCOMPARE(StoreFiles::scalar(db, "PRAGMA journal_mode").toString(), QString("delete"));
+        QSqlQuery query(db);
+        QVERIFY(query.exec("DELETE FROM PanelChkResult"));
+        QVERIFY2(query.exec(kManyRecords), qPrintable(query.lastError().text()));
+        QCOMPARE(StoreFiles::rowCount(db, "PanelChkResult"), 3007);
+        StoreFiles::close(db);
+    }
+    const QStringList committed = StoreFiles::dump(written);
+    const QByteArray committedBytes = bytes(written);
+
+    QProcess writer;
+    writer.start(sqlite, {written});
+    QVERIFY(writer.waitForStarted());
+    writer.write(("PRAGMA cache_size = 16;\nBEGIN;\n" + change + ";\nSELECT 'changed';\n").toUtf8());
+    QByteArray said;
+    while (!said.contains("changed") && writer.waitForReadyRead(60000))
+        said += writer.readAllStandardOutput();
+    QVERIFY2(said.contains("changed"), writer.readAllStandardError().constData());
+    if (killed) {
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+    }
+
+    // The fixture is what it claims: changed pages in the file, the pages
+    // they replace in the journal; the pair holds the committed records as
+    // SQLite reads it, the file alone does not.
+    QVERIFY(QFileInfo(written + "-journal").size() > 0);
+    QVERIFY(bytes(written) != committedBytes);
+    QVERIFY(QFile::copy(written, dir.filePath("check/alone.db2")));
+    QVERIFY(StoreFiles::dump(dir.filePath("check/alone.db2")) != committed);
+    QVERIFY(QFile::copy(written, dir.filePath("check/pair.db2")));
+    QVERIFY(QFile::copy(written + "-journal", dir.filePath("check/pair.db2-journal")));
+    QCOMPARE(StoreFiles::dump(dir.filePath("check/pair.db2")), committed);
+
+    QString source = written;
+    std::unique_ptr<ReadOnlyFolder> medium;
+    if (readOnly) {
+        medium = std::make_unique<ReadOnlyFolder>(QMap<QString, QByteArray> {
+            {"copied.db2", bytes(written)}, {"copied.db2-journal", bytes(written + "-journal")}});
+        QVERIFY(medium->holdsItsFiles());
+        if (!medium->isValid())
+            qInfo("no read-only medium here: the folder is checked by what it holds only");
+        source = medium->filePath("copied.db2");
+    }
+    const QString chosenFolder = QFileInfo(source).path();
+    const QMap<QString, QByteArray> chosen = filesIn(chosenFolder);
+    DataBase::Instance()->closeDatabase();
+    const QByteArray currentBytes = bytes(store);
+
+    QString error;
+    const bool restored = StoreBackup::restore(source, &error);
+    QVERIFY(defaultConnectionOpen());
+    if (restored) {
+        DataBase::Instance()->closeDatabase();
+        QCOMPARE(StoreFiles::dump(store), committed);
+        QSqlDatabase db = StoreFiles::open(store);
+        QCOMPARE(StoreFiles::scalar(db, "PRAGMA integrity_check").toString(), QString("ok"));
+        StoreFiles::close(db);
+    } else {
+        // A writer that died leaves a pair that never changes again.
+        QVERIFY2(!killed, qPrintable(error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(owners(), QStringList({"current"}));
+        DataBase::Instance()->closeDatabase();
+        QVERIFY(bytes(store) == currentBytes);
+    }
+    const QMap<QString, QByteArray> after = filesIn(chosenFolder);
+    QCOMPARE(after.keys(), chosen.keys());
+    QVERIFY(after == chosen);
+    QVERIFY(strayFiles(dir.path()).isEmpty());
+}
+
+// A writer that changes the chosen store between the copy of its file and
+// the copy of its log makes a pair of two moments, which SQLite reads as
+// damage or as records that never were: the pair is read again once copied
+// and taken only when nothing of it changed. A log gone meanwhile (its
+// writer closed, or committed) is no failure: the file alone then holds
+// every committed record.
+void TestStoreBackup::restoreTakesAPairOfOneMoment_data()
+{
+    QTest::addColumn<bool>("wal");          // the chosen store's mode, else rollback journal
+    QTest::addColumn<QByteArray>("change"); // what its writer does between the copies
+    QTest::addColumn<QStringList>("restored");
+    QStringList odd;
+    for (int i = 1; i <= 200; i += 2)
+        odd << QStringLiteral("r%1").arg(i);
+    QByteArray more;
+    for (const QString& owner : numbered("r", 25).mid(22))
+        more += bigRecordInsert(owner) + ';';
+    QTest::newRow("log merged into the file and begun anew")
+        << true << "PRAGMA wal_checkpoint(TRUNCATE);" + more << numbered("r", 25);
+    QTest::newRow("writer closed, its log merged and gone") << true << QByteArray("close") << numbered("r", 22);
+    QTest::newRow("transaction committed, the next begun")
+        << false
+        << QByteArray("COMMIT; BEGIN; DELETE FROM PanelChkResult WHERE CAST(substr(mastername, 2) AS "
+                      "INTEGER) % 3 = 0")
+        << odd;
+    QTest::newRow("transaction committed, its journal gone") << false << QByteArray("COMMIT") << odd;
+}
+
+void TestStoreBackup::restoreTakesAPairOfOneMoment()
+{
+    QFETCH(bool, wal);
+    QFETCH(QByteArray, change);
+    QFETCH(QStringList, restored);
+    TestDir dir;
+    QVERIFY(openStore("2"));
+    QVERIFY(addRecord("current"));
+    QVERIFY(QDir(dir.path()).mkpath("writer"));
+    const QString chosen = dir.filePath("writer/chosen.db2");
+    QVERIFY(StoreBackup::backup(chosen));
+    sqlite3* writer = nullptr;
+    QCOMPARE(
+        sqlite3_open_v2(QFile::encodeName(chosen).constData(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(writer, &sqlite3_close);
+    QVERIFY(run(writer, "DELETE FROM PanelChkResult"));
+    if (wal) {
+        // 17 records in the file, 5 in its log.
+        QVERIFY(run(writer, "PRAGMA journal_mode=WAL"));
+        for (const QString& owner : numbered("r", 17))
+            QVERIFY(run(writer, bigRecordInsert(owner)));
+        QVERIFY(run(writer, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint=0"));
+        for (const QString& owner : numbered("r", 22).mid(17))
+            QVERIFY(run(writer, bigRecordInsert(owner)));
+        QVERIFY(QFileInfo(chosen + "-wal").size() > 0);
+    } else {
+        // 200 records committed, every other one deleted in a transaction
+        // whose changed pages are in the file already.
+        QVERIFY(run(writer, "BEGIN"));
+        for (const QString& owner : numbered("r", 200))
+            QVERIFY(run(writer, bigRecordInsert(owner)));
+        QVERIFY(run(writer, "COMMIT"));
+        const QByteArray committed = bytes(chosen);
+        QVERIFY(run(writer,
+            "PRAGMA cache_size = 16; BEGIN; DELETE FROM PanelChkResult WHERE "
+            "CAST(substr(mastername, 2) AS INTEGER) % 2 = 0"));
+        QVERIFY(QFileInfo(chosen + "-journal").size() > 0);
+        QVERIFY(bytes(chosen) != committed);
+    }
+
+    int tries = 0;
+    const BetweenCopies between([&] {
+        if (tries++ > 0)
+            return;
+        if (change == "close")
+            QCOMPARE(sqlite3_close(closing.release()), SQLITE_OK);
+        else
+            QVERIFY(run(closing.get(), change));
+    });
+    DataBase::Instance()->closeDatabase();
+    QString error;
+    QVERIFY2(StoreBackup::restore(chosen, &error), qPrintable(error));
+    QVERIFY(tries > 0);
+    QCOMPARE(owners(), restored);
+    QCOMPARE(StoreFiles::scalar(QSqlDatabase::database(), "PRAGMA integrity_check").toString(), QString("ok"));
+    QVERIFY(strayFiles(dir.path()).isEmpty());
+}
+
+// A file named as a log beside the chosen store whose header is not
+// SQLite's is no part of the store (SQLite never reads it), however large:
+// it is left where it is, and the store's records are restored. The store
+// lies on a disk with a few megabytes free, where a copy of it fails.
+void TestStoreBackup::restoreLeavesWhatIsNoLog_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("-wal") << "-wal";
+    QTest::newRow("-journal") << "-journal";
+}
+
+void TestStoreBackup::restoreLeavesWhatIsNoLog()
+{
+    QFETCH(QString, suffix);
+    TestDir dir;
+    SmallDisk disk(16 << 20);
+    QVERIFY(disk.isValid());
+    QVERIFY(QDir::setCurrent(disk.path()));
+    QVERIFY(openStore("2"));
+    QVERIFY(addRecord("Anna"));
+    const QString chosen = dir.filePath("chosen.db2");
+    QVERIFY(StoreBackup::backup(chosen));
+    QVERIFY(addRecord("Boris"));
+    {
+        // A gigabyte of zeros that takes no room: a sparse file.
+        QFile log(chosen + suffix);
+        QVERIFY(log.open(QIODevice::WriteOnly) && log.resize(qint64(1) << 30));
+    }
+    const QByteArray chosenBytes = bytes(chosen);
+    DataBase::Instance()->closeDatabase();
+
+    bool restored = false;
+    QString error;
+    disk.whileFull([&] { restored = StoreBackup::restore(chosen, &error); });
+    QVERIFY2(restored, qPrintable(error));
+    QCOMPARE(owners(), QStringList({"Anna"}));
+    QVERIFY(bytes(chosen) == chosenBytes);
+    QCOMPARE(QFileInfo(chosen + suffix).size(), qint64(1) << 30);
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"chosen.db2", "chosen.db2" + suffix}));
+    QVERIFY(strayFiles(disk.path()).isEmpty());
 }
 
 // A store whose last records are still in its "-wal" (another program holds

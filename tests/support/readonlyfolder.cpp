@@ -13,7 +13,11 @@ ReadOnlyFolder::ReadOnlyFolder(const QMap<QString, QByteArray>& files)
         return;
     const QByteArray point = QFile::encodeName(m_dir.path());
     const unsigned long flags = MS_NOSUID | MS_NODEV;
-    m_mounted = ::geteuid() == 0 && ::mount("tmpfs", point.constData(), "tmpfs", flags, "size=1m,mode=0755") == 0;
+    qint64 size = 1 << 20; // and room for the files
+    for (const QByteArray& data : files)
+        size += data.size();
+    const QByteArray options = "size=" + QByteArray::number(size) + ",mode=0755";
+    m_mounted = ::geteuid() == 0 && ::mount("tmpfs", point.constData(), "tmpfs", flags, options.constData()) == 0;
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         QFile file(m_dir.filePath(it.key()));
         if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
