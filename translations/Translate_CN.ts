@@ -902,6 +902,18 @@
         <translation>以下报告已不在列表中，未合并（病畜名 / 样本编号 / 检测时间）：
 %1</translation>
     </message>
+    <message>
+        <source>%1已被其他程序更改，未保存。</source>
+        <translation>%1已被其他程序更改，未保存。</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果超出可保存的数值范围，未保存。</source>
+        <translation>%1 的检测结果超出可保存的数值范围，未保存。</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
+        <translation>%1 的参考范围超出可保存的数值范围，未保存。</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -904,6 +904,18 @@
         <translation>These reports are no longer in the list and were not combined (Pet name / Sample No. / Test time):
 %1</translation>
     </message>
+    <message>
+        <source>%1已被其他程序更改，未保存。</source>
+        <translation>The field &quot;%1&quot; was changed by another program. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果超出可保存的数值范围，未保存。</source>
+        <translation>The result of %1 is outside the numbers that can be stored. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
+        <translation>A bound of the reference range of %1 is outside the numbers that can be stored. Nothing was saved.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -904,6 +904,18 @@
         <translation>Ces rapports ne sont plus dans la liste et n&apos;ont pas été fusionnés (Nom de l&apos;animal / N° d&apos;échantillon / Date d&apos;analyse) :
 %1</translation>
     </message>
+    <message>
+        <source>%1已被其他程序更改，未保存。</source>
+        <translation>Le champ « %1 » a été modifié par un autre programme. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果超出可保存的数值范围，未保存。</source>
+        <translation>Le résultat de %1 est hors de la plage des nombres enregistrables. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
+        <translation>Une borne de l&apos;intervalle de %1 est hors de la plage des nombres enregistrables. Rien n&apos;a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

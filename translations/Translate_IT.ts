@@ -904,6 +904,18 @@
         <translation>Questi referti non sono più nell&apos;elenco e non sono stati uniti (Nome animale / N. campione / Data analisi):
 %1</translation>
     </message>
+    <message>
+        <source>%1已被其他程序更改，未保存。</source>
+        <translation>Il campo «%1» è stato modificato da un altro programma. Nulla è stato salvato.</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果超出可保存的数值范围，未保存。</source>
+        <translation>Il risultato di %1 è fuori dai numeri memorizzabili. Nulla è stato salvato.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
+        <translation>Un limite dell&apos;intervallo di %1 è fuori dai numeri memorizzabili. Nulla è stato salvato.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

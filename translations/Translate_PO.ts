@@ -904,6 +904,18 @@
         <translation>Estes laudos não estão mais na lista e não foram combinados (Nome do pet / Nº da amostra / Data do exame):
 %1</translation>
     </message>
+    <message>
+        <source>%1已被其他程序更改，未保存。</source>
+        <translation>O campo “%1” foi alterado por outro programa. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果超出可保存的数值范围，未保存。</source>
+        <translation>O resultado de %1 está fora dos números que podem ser salvos. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
+        <translation>Um limite do intervalo de %1 está fora dos números que podem ser salvos. Nada foi salvo.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

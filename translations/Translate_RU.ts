@@ -906,6 +906,18 @@
         <translation>Этих отчётов больше нет в списке; они не объединены (Кличка / № образца / Время анализа):
 %1</translation>
     </message>
+    <message>
+        <source>%1已被其他程序更改，未保存。</source>
+        <translation>Поле «%1» изменено другой программой. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果超出可保存的数值范围，未保存。</source>
+        <translation>Результат %1 выходит за пределы чисел, которые можно сохранить. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
+        <translation>Граница интервала %1 выходит за пределы чисел, которые можно сохранить. Ничего не сохранено.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -904,6 +904,18 @@
         <translation>Estos informes ya no están en la lista y no se han combinado (Nombre de mascota / N.º de muestra / Fecha de análisis):
 %1</translation>
     </message>
+    <message>
+        <source>%1已被其他程序更改，未保存。</source>
+        <translation>El campo «%1» ha sido modificado por otro programa. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果超出可保存的数值范围，未保存。</source>
+        <translation>El resultado de %1 excede los números que se pueden guardar. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
+        <translation>Un límite del rango de %1 excede los números que se pueden guardar. No se ha guardado nada.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -906,6 +906,18 @@
         <translation>Цих звітів більше немає в списку; їх не об&apos;єднано (Кличка / № зразка / Час аналізу):
 %1</translation>
     </message>
+    <message>
+        <source>%1已被其他程序更改，未保存。</source>
+        <translation>Поле «%1» змінено іншою програмою. Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果超出可保存的数值范围，未保存。</source>
+        <translation>Результат %1 виходить за межі чисел, які можна зберегти. Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
+        <translation>Межа інтервалу %1 перевищує числа, які можна зберегти. Нічого не збережено.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -902,6 +902,18 @@
         <translation>Các báo cáo sau không còn trong danh sách, chưa được gộp (Tên thú cưng / Số mẫu / Thời gian xét nghiệm):
 %1</translation>
     </message>
+    <message>
+        <source>%1已被其他程序更改，未保存。</source>
+        <translation>Trường “%1” đã bị chương trình khác thay đổi. Chưa lưu.</translation>
+    </message>
+    <message>
+        <source>%1 的检测结果超出可保存的数值范围，未保存。</source>
+        <translation>Kết quả của %1 vượt quá phạm vi số có thể lưu. Chưa lưu.</translation>
+    </message>
+    <message>
+        <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
+        <translation>Giới hạn của khoảng tham chiếu của %1 vượt quá phạm vi số có thể lưu. Chưa lưu.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

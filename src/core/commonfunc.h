@@ -41,7 +41,8 @@ public:
     // What a user typed in unit system _unit, in the stored unit: the exact
     // quotient (to 15 significant digits, so no binary noise is stored),
     // where restoreValue keeps two decimals and would round typed digits away
-    // (PHOS 40.1 mg/L would read back as 40.0).
+    // (PHOS 40.1 mg/L would read back as 40.0). A quotient beyond a double
+    // is infinite: callers that store it check.
     static double restoreExact(const QString& _name, double _data, int _unit);
     // The range as shown in unit system _unit, written by rangeText; the
     // bounds are converted in place, a missing one (-1000) left as it is.

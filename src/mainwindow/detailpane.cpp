@@ -122,6 +122,54 @@ void keepTyped(QTableWidgetItem* cell, const QString& typed, int unit)
     cell->setData(kTypedShownRole, cell->text());
 }
 
+// The label of a patient field's editor.
+const char* fieldLabel(RecordDetail::PatientField field)
+{
+    using Field = RecordDetail::PatientField;
+    switch (field) {
+    case Field::TestTime:
+        return QT_TRANSLATE_NOOP("Index", "检测时间：");
+    case Field::SubmittedDate:
+        return QT_TRANSLATE_NOOP("Index", "送检日期：");
+    case Field::Age:
+        return QT_TRANSLATE_NOOP("Index", "动物年龄：");
+    case Field::PetId:
+        return QT_TRANSLATE_NOOP("Index", "宠物ID：");
+    case Field::SampleNumber:
+        return QT_TRANSLATE_NOOP("Index", "样本编号：");
+    case Field::PetName:
+        return QT_TRANSLATE_NOOP("Index", "病畜名：");
+    case Field::Owner:
+        return QT_TRANSLATE_NOOP("Index", "主人姓名：");
+    case Field::Species:
+        return QT_TRANSLATE_NOOP("Index", "动物种类：");
+    case Field::Sex:
+        return QT_TRANSLATE_NOOP("Index", "动物畜别：");
+    case Field::SampleType:
+        return QT_TRANSLATE_NOOP("Index", "样本类型：");
+    case Field::Submitter:
+        return QT_TRANSLATE_NOOP("Index", "送检者：");
+    case Field::Operator:
+        return QT_TRANSLATE_NOOP("Index", "检验者：");
+    case Field::Diagnosis:
+        return QT_TRANSLATE_NOOP("Index", "临床诊断：");
+    case Field::Remark:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("Index", "诊断备注：");
+}
+
+// A patient field named as its label names it, in a sentence: without the
+// label's colon ("Owner:", "Propriétaire :", "主人姓名：").
+QString fieldName(RecordDetail::PatientField field)
+{
+    QString name = QCoreApplication::translate("Index", fieldLabel(field));
+    while (
+        !name.isEmpty() && (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)) || name.back().isSpace()))
+        name.chop(1);
+    return name;
+}
+
 // Offers the fixed words in the reference language.
 void refillTranslated(QComboBox* box, std::initializer_list<const char*> words)
 {
@@ -566,10 +614,16 @@ void DetailPane::savePatient()
     edits.clinicalinformation = m_w.clinicalinformation->currentText();
     edits.remark = m_w.remark->currentText();
 
+    // What the editors were filled from, against what is stored now: only
+    // what the user changed is written.
     PanelChkResult record;
-    if (!RecordDetail::savedPatient(m_read, edits, record)) {
-        MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "错误"),
-            QCoreApplication::translate("Index", "动物年龄请填写整数年和月。"), MESSAGE_WARNNING, BUTTON_OK, true);
+    RecordDetail::PatientRefusal refusal;
+    if (!RecordDetail::savedPatient(m_shownPatient, m_read, edits, record, &refusal)) {
+        const QString text = refusal.reason == RecordDetail::PatientRefusal::AgeNotWhole
+            ? QCoreApplication::translate("Index", "动物年龄请填写整数年和月。")
+            : QCoreApplication::translate("Index", "%1已被其他程序更改，未保存。").arg(fieldName(refusal.field));
+        MyMessageBox::showMyMessageBox(
+            m_w.window, QCoreApplication::translate("Index", "错误"), text, MESSAGE_WARNNING, BUTTON_OK, true);
         return;
     }
     if (!m_store.update(record)) {
@@ -620,6 +674,12 @@ void DetailPane::saveResults()
             break;
         case RecordDetail::Refusal::ItemChanged:
             text = QCoreApplication::translate("Index", "%1 的检测结果已被其他程序更改，未保存。").arg(name);
+            break;
+        case RecordDetail::Refusal::ResultOutOfRange:
+            text = QCoreApplication::translate("Index", "%1 的检测结果超出可保存的数值范围，未保存。").arg(name);
+            break;
+        case RecordDetail::Refusal::RangeOutOfRange:
+            text = QCoreApplication::translate("Index", "%1 的参考范围超出可保存的数值范围，未保存。").arg(name);
             break;
         }
         MyMessageBox::showMyMessageBox(

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -180,15 +181,12 @@ double restored(const QString& name, double value, int unit)
     return commonFunc::restoreExact(name, value, unit);
 }
 
-// A limit value's number as a range bound is written: no exponent (which
-// would no longer read as a limit value) and no trailing zeros ("2.5").
+// A limit value's number with the digits a stored number has (the shortest
+// that read back as the same double: the typed digits, or the conversion's
+// fifteen), but no exponent, which would no longer read as a limit value.
 QString limitNumber(double value)
 {
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
+    const QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
@@ -199,8 +197,9 @@ QString typedSign(const QString& typed)
     return text.left(text.size() > 1 && text.at(1) == QLatin1Char('=') ? 2 : 1);
 }
 
-// What is stored for a typed result shown in unit system `unit`.
-bool storedResult(const QString& name, const QString& typed, int unit, QJsonValue& value)
+// What is stored for a typed result shown in unit system `unit`; false,
+// with why, when it cannot be stored.
+bool storedResult(const QString& name, const QString& typed, int unit, QJsonValue& value, Refusal::Reason& why)
 {
     // The pane shows no value as "---": typed, it means none.
     if (typed.trimmed() == QLatin1String("---")) {
@@ -208,18 +207,28 @@ bool storedResult(const QString& name, const QString& typed, int unit, QJsonValu
         return true;
     }
     double number = 0;
-    if (readNumber(typed, number)) {
-        value = restored(name, number, unit);
+    LimitValue limit;
+    const bool plain = readNumber(typed, number);
+    if (!plain && !readLimitValue(typed, limit)) {
+        why = Refusal::ResultNotNumber;
+        return false;
+    }
+    // A figure too large for a double once in the stored units would be
+    // stored as no value (JSON has no infinity) or as ">inf".
+    const double inStored = restored(name, plain ? number : limit.limit, unit);
+    if (!std::isfinite(inStored)) {
+        why = Refusal::ResultOutOfRange;
+        return false;
+    }
+    if (plain) {
+        value = inStored;
         return true;
     }
-    LimitValue limit;
-    if (!readLimitValue(typed, limit))
-        return false;
     // As the analyzer writes its own (">500"): ASCII signs, a keyboard has
     // no "≥", and the stored units, so every surface reads it as it reads
     // the analyzer's.
     const QString sign = QLatin1String(limit.above ? ">" : "<") + QLatin1String(limit.orEqual ? "=" : "");
-    value = sign + limitNumber(restored(name, limit.limit, unit));
+    value = sign + limitNumber(inStored);
     return true;
 }
 
@@ -272,8 +281,7 @@ bool typedItem(
     if (matched && !row.resultEdited) {
         // Kept as stored, whatever it holds; an absent one was shown missing.
         result = values.at(0).isUndefined() ? QJsonValue(kMissing) : values.at(0);
-    } else if (!storedResult(row.name, row.result, resultUnit, result)) {
-        why = Refusal::ResultNotNumber;
+    } else if (!storedResult(row.name, row.result, resultUnit, result, why)) {
         return false;
     }
 
@@ -297,8 +305,15 @@ bool typedItem(
             why = Refusal::RangeInverted;
             return false;
         }
-        low = restored(row.name, typedLow, rangeUnit);
-        high = restored(row.name, typedHigh, rangeUnit);
+        const double storedLow = restored(row.name, typedLow, rangeUnit);
+        const double storedHigh = restored(row.name, typedHigh, rangeUnit);
+        // JSON has no infinity: such a bound would be stored as none.
+        if (!std::isfinite(storedLow) || !std::isfinite(storedHigh)) {
+            why = Refusal::RangeOutOfRange;
+            return false;
+        }
+        low = storedLow;
+        high = storedHigh;
     }
 
     const QJsonValue lowLimit = matched ? storedValue(values, 3) : QJsonValue(0);
@@ -427,48 +442,91 @@ bool readYears(const QString& text, int& value)
     return ok && value >= 0;
 }
 
+// What one patient field saves: as stored now while its editor still shows
+// what the pane showed; else what was typed, unless another program has
+// changed the field since it was shown (to anything but what was typed).
+template <typename T>
+bool savedField(const T& shown, const T& stored, bool edited, const T& typed, T& out)
+{
+    if (!edited || typed == stored) {
+        out = stored;
+        return true;
+    }
+    if (stored != shown)
+        return false;
+    out = typed;
+    return true;
+}
+
 } // namespace
 
-bool savedPatient(const PanelChkResult& stored, const PatientEdits& edits, PanelChkResult& out)
+bool savedPatient(const PanelChkResult& shown, const PanelChkResult& stored, const PatientEdits& edits,
+    PanelChkResult& out, PatientRefusal* refusal)
 {
+    auto fail = [refusal](PatientRefusal::Reason reason, PatientField field) {
+        if (refusal) {
+            refusal->reason = reason;
+            refusal->field = field;
+        }
+        return false;
+    };
+
     int shownYears = 0;
     int shownMonths = 0;
-    splitAge(stored.patientinfoage, shownYears, shownMonths);
-    QString days = stored.patientinfoage;
-    if (edits.years != QString::number(shownYears) || edits.months != QString::number(shownMonths)) {
+    splitAge(shown.patientinfoage, shownYears, shownMonths);
+    const bool ageEdited = edits.years != QString::number(shownYears) || edits.months != QString::number(shownMonths);
+    QString typedDays;
+    if (ageEdited) {
         int years = 0;
         int months = 0;
         if (!readYears(edits.years, years) || !readYears(edits.months, months))
-            return false;
-        days = QString::number(years * 365 + months * 30);
+            return fail(PatientRefusal::AgeNotWhole, PatientField::Age);
+        typedDays = QString::number(years * 365 + months * 30);
     }
 
+    PanelChkResult record = stored;
+    bool kept = true;
+    PatientField changed = PatientField::Age;
+    auto save = [&](PatientField field, const auto& shownValue, const auto& storedValue, bool edited, const auto& typed,
+                    auto& value) {
+        if (kept && !savedField(shownValue, storedValue, edited, typed, value)) {
+            kept = false;
+            changed = field;
+        }
+    };
+    // A text editor shows the field as it is: showing anything else is an
+    // edit (an empty editor over a NULL is none).
+    auto text = [&](PatientField field, QString PanelChkResult::*member, const QString& typed) {
+        save(field, shown.*member, stored.*member, typed != shown.*member, typed, record.*member);
+    };
+    // Species, sex and sample type are shown translated; what still shows
+    // the stored word translated keeps the stored word.
     Translateword* words = Translateword::instance();
-    // Shown translated; still showing that translation means unchanged.
-    auto keepWording = [words](const QString& storedText, const QString& shown) {
-        return shown == words->trans(storedText) ? storedText : shown;
+    auto wording = [&](PatientField field, QString PanelChkResult::*member, const QString& typed) {
+        const QString value = typed == words->trans(stored.*member) ? stored.*member : typed;
+        save(field, shown.*member, stored.*member, typed != words->trans(shown.*member), value, record.*member);
     };
 
-    // An editor that shows the stored text keeps it as stored (a NULL too).
-    auto kept
-        = [](const QString& storedText, const QString& shown) { return shown == storedText ? storedText : shown; };
+    save(PatientField::TestTime, shown.chkdatetime, stored.chkdatetime, edits.chkdatetimeEdited, edits.chkdatetime,
+        record.chkdatetime);
+    save(PatientField::SubmittedDate, shown.sendinspectordate, stored.sendinspectordate, edits.sendinspectordateEdited,
+        edits.sendinspectordate, record.sendinspectordate);
+    save(PatientField::Age, shown.patientinfoage, stored.patientinfoage, ageEdited, typedDays, record.patientinfoage);
+    text(PatientField::PetId, &PanelChkResult::patientinfoid, edits.patientinfoid);
+    text(PatientField::SampleNumber, &PanelChkResult::patientinfonumber, edits.patientinfonumber);
+    text(PatientField::PetName, &PanelChkResult::patientinfoname, edits.patientinfoname);
+    text(PatientField::Owner, &PanelChkResult::mastername, edits.mastername);
+    wording(PatientField::Species, &PanelChkResult::speciesname, edits.speciesname);
+    wording(PatientField::Sex, &PanelChkResult::animalsexname, edits.animalsexname);
+    wording(PatientField::SampleType, &PanelChkResult::sampletypename, edits.sampletypename);
+    text(PatientField::Submitter, &PanelChkResult::sendinspectorname, edits.sendinspectorname);
+    text(PatientField::Operator, &PanelChkResult::inspectorname, edits.inspectorname);
+    text(PatientField::Diagnosis, &PanelChkResult::clinicalinformation, edits.clinicalinformation);
+    text(PatientField::Remark, &PanelChkResult::remark, edits.remark);
+    if (!kept)
+        return fail(PatientRefusal::FieldChanged, changed);
 
-    PanelChkResult record = stored;
-    record.chkdatetime = edits.chkdatetimeEdited ? edits.chkdatetime : stored.chkdatetime;
-    record.sendinspectordate = edits.sendinspectordateEdited ? edits.sendinspectordate : stored.sendinspectordate;
-    record.patientinfoid = kept(stored.patientinfoid, edits.patientinfoid);
-    record.patientinfonumber = kept(stored.patientinfonumber, edits.patientinfonumber);
-    record.patientinfoname = kept(stored.patientinfoname, edits.patientinfoname);
-    record.mastername = kept(stored.mastername, edits.mastername);
-    record.speciesname = keepWording(stored.speciesname, edits.speciesname);
-    record.animalsexname = keepWording(stored.animalsexname, edits.animalsexname);
-    record.sampletypename = keepWording(stored.sampletypename, edits.sampletypename);
-    record.sendinspectorname = kept(stored.sendinspectorname, edits.sendinspectorname);
-    record.inspectorname = kept(stored.inspectorname, edits.inspectorname);
-    record.clinicalinformation = kept(stored.clinicalinformation, edits.clinicalinformation);
-    record.remark = kept(stored.remark, edits.remark);
     record.state = 1;
-    record.patientinfoage = days;
     // The patient text's species follows the species editor; its sex stays.
     record.patientinfodivision
         = record.speciesname == stored.speciesname ? stored.patientinfodivision : edits.speciesname;
@@ -478,19 +536,19 @@ bool savedPatient(const PanelChkResult& stored, const PatientEdits& edits, Panel
     // unknown members and the form of its values included) stays as it was.
     const QJsonDocument document = QJsonDocument::fromJson(stored.patientinfo.toUtf8());
     QJsonObject object = document.object();
-    bool changed = false;
+    bool changedText = false;
     auto update = [&](const char* key, const QString& before, const QString& after) {
         if (before == after)
             return;
         object.insert(QLatin1String(key), after);
-        changed = true;
+        changedText = true;
     };
     update("age", stored.patientinfoage, record.patientinfoage);
     update("id", stored.patientinfoid, record.patientinfoid);
     update("division", stored.patientinfodivision, record.patientinfodivision);
     update("name", stored.patientinfoname, record.patientinfoname);
     update("number", stored.patientinfonumber, record.patientinfonumber);
-    if (changed) {
+    if (changedText) {
         record.patientinfo
             = document.isObject() ? QString::fromUtf8(QJsonDocument(object).toJson()) : packPatientInfo(record);
     }

@@ -69,6 +69,10 @@ struct Refusal
         RangeNotReadable, // a range not written as the cell writes one
         RangeInverted,    // a range whose lower bound is above its upper one
         ItemChanged,      // the row's item changed or went since it was shown
+        // A number whose value in the stored units is no finite number
+        // (beyond what a double holds, typed or once converted).
+        ResultOutOfRange,
+        RangeOutOfRange,
     };
     int row = -1; // -1: an item of a row the user removed
     QString name; // the item as the table names it
@@ -85,12 +89,14 @@ struct Refusal
 // ratio items ("/" in the name) go last. A typed limit value (as
 // readLimitValue reads one: ">45", "<5", ">=45", "≥45", "<=5", "≤5") is
 // stored as the analyzer stores its own, a text of ASCII signs and the
-// number in the stored units (">=45"); "---" is stored as no value. A range
-// cell is read as readRangeText reads it (a one-sided range keeps the
-// missing bound).
-// False, with why in *refusal, when a typed value cannot be stored, or when
-// a row was typed over or removed whose item changed since it was shown, is
-// gone, or can no longer be told apart from others just like it.
+// number in the stored units (">=45"), its digits those a stored number has
+// (the digits typed, or their exact conversion) but never an exponent;
+// "---" is stored as no value. A range cell is read as readRangeText reads
+// it (a one-sided range keeps the missing bound).
+// False, with why in *refusal, when a typed value cannot be stored (a
+// number whose value in the stored units is no finite number included), or
+// when a row was typed over or removed whose item changed since it was
+// shown, is gone, or can no longer be told apart from others just like it.
 bool savedResults(const QString& shownResults, const QString& storedResults, const QVector<EditedRow>& rows, int unit,
     QString& out, Refusal* refusal = nullptr);
 
@@ -125,11 +131,46 @@ struct PatientEdits
     QString remark;
 };
 
-// The record that saving the patient editors writes over stored. What the
-// editors still show as displayed keeps its stored value: the age in days,
-// the stored wording of species, sex and sample type (shown translated),
-// and NULL times. Unknown members of the patient text are kept, and so is its
-// "sex". False (record untouched) when an age field is not a whole number.
-bool savedPatient(const PanelChkResult& stored, const PatientEdits& edits, PanelChkResult& out);
+// The patient fields, each with its editor (the age has two).
+enum class PatientField {
+    TestTime,
+    SubmittedDate,
+    Age,
+    PetId,
+    SampleNumber,
+    PetName,
+    Owner,
+    Species,
+    Sex,
+    SampleType,
+    Submitter,
+    Operator,
+    Diagnosis,
+    Remark,
+};
+
+// Why saving the patient editors wrote nothing.
+struct PatientRefusal
+{
+    enum Reason {
+        AgeNotWhole,  // an age field that is not a whole number
+        FieldChanged, // a field typed over that another program changed since it was shown
+    };
+    Reason reason = AgeNotWhole;
+    PatientField field = PatientField::Age;
+};
+
+// The record that saving the patient editors, filled from shown, writes
+// over stored (the record stored now, which another program may have
+// rewritten since). An editor that still shows what the pane showed keeps
+// the field as stored now: the age in days (computed from the editors only
+// when they changed), the stored wording of species, sex and sample type
+// (shown translated), and NULL times. Unknown members of the patient text
+// are kept, and so is its "sex".
+// False (record untouched), with why in *refusal, when an age field is not
+// a whole number, or when a field was typed over that another program has
+// changed since it was shown (to anything but what was typed).
+bool savedPatient(const PanelChkResult& shown, const PanelChkResult& stored, const PatientEdits& edits,
+    PanelChkResult& out, PatientRefusal* refusal = nullptr);
 
 } // namespace RecordDetail

@@ -90,6 +90,21 @@ int rowOf(QTableWidget* table, const QString& name)
     return column(table, 0).indexOf(name);
 }
 
+// Another program sets columns of a record (an SQL assignment list), as the
+// store's user sees the file.
+bool rewriteRecord(const IndexFixture& fx, int id, const QString& assignments)
+{
+    QSqlDatabase other = StoreFiles::open(fx.storePath());
+    bool ok = false;
+    {
+        QSqlQuery update(other);
+        ok = update.exec(QString("UPDATE PanelChkResult SET %1 WHERE id = %2").arg(assignments).arg(id))
+            && update.numRowsAffected() == 1;
+    }
+    StoreFiles::close(other);
+    return ok;
+}
+
 // The stored result of a record's item.
 double storedValue(const IndexFixture& fx, int id, const QString& name)
 {
@@ -115,6 +130,8 @@ private slots:
     void untouchedSaveKeepsEveryStoredValue();
     void editedFieldsAreSaved();
     void nonNumericAgeIsRefused();
+    void patientSaveWritesOnlyWhatWasTyped_data();
+    void patientSaveWritesOnlyWhatWasTyped();
     void deleteMovesSelectedRowsToTheBin();
     void speciesWarning();
     void sexWarningRevertsOnCancel();
@@ -392,6 +409,104 @@ void TestIndexDetail::nonNumericAgeIsRefused()
     QCOMPARE(answer.count(), 1);
     QCOMPARE(answer.last().title, QStringLiteral("错误"));
     QCOMPARE(fx.storeRows(kWholeRecord), before);
+}
+
+void TestIndexDetail::patientSaveWritesOnlyWhatWasTyped_data()
+{
+    // The record is shown (owner 张三, pet 旺财, sample S-12, 400 days shown
+    // as 1 year 1 month); another program then sets `other`, and `typed` is
+    // typed into one editor.
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");  // owner|pet|sample|age|diagnosis|operator|remark once saved
+    QTest::addColumn<QString>("refusal"); // empty: saved without a word
+    QTest::addColumn<QString>("language");
+    const QString patient = QStringLiteral(
+        R"(patientinfo = '{"age":"%1","id":"PET-7","division":"狗","sex":"雄性","name":"%2","number":"S-12"}')");
+    QTest::newRow("others' fields stay, the typed sample number is stored")
+        << "mastername = '李四', remark = '复查', clinicalinformation = '肾病', inspectorname = '王医生', "
+            + patient.arg("400", "小黑")
+        << "patientinfonumber"
+        << "S-99"
+        << "李四|小黑|S-99|400|肾病|王医生|复查"
+        << ""
+        << "";
+    QTest::newRow("another's age stays, no age computed from the editors") << patient.arg("800", "旺财") << "mastername"
+                                                                           << "王五"
+                                                                           << "王五|旺财|S-12|800|<NULL>|<NULL>|<NULL>"
+                                                                           << ""
+                                                                           << "";
+    QTest::newRow("both changed the owner alike") << "mastername = '王五'"
+                                                  << "mastername"
+                                                  << "王五"
+                                                  << "王五|旺财|S-12|400|<NULL>|<NULL>|<NULL>"
+                                                  << ""
+                                                  << "";
+    QTest::newRow("the owner both changed") << "mastername = '李四'"
+                                            << "mastername"
+                                            << "王五"
+                                            << ""
+                                            << "主人姓名已被其他程序更改，未保存。"
+                                            << "";
+    QTest::newRow("the pet name both changed") << patient.arg("400", "小黑") << "patientinfoname"
+                                               << "Tom"
+                                               << ""
+                                               << "病畜名已被其他程序更改，未保存。"
+                                               << "";
+    QTest::newRow("the age both changed") << patient.arg("800", "旺财") << "patientinfoage"
+                                          << "3"
+                                          << ""
+                                          << "动物年龄已被其他程序更改，未保存。"
+                                          << "";
+    // The field named as its label names it, without the label's colon.
+    QTest::newRow("the owner both changed, in French")
+        << "mastername = '李四'"
+        << "mastername"
+        << "王五"
+        << ""
+        << "Le champ « Propriétaire » a été modifié par un autre programme. Rien n'a été enregistré."
+        << "French";
+}
+
+// The patient save compares each editor with what the pane showed: a field
+// left as shown keeps what is stored now, whoever wrote it, and one typed
+// over a field another program changed meanwhile is refused in words,
+// nothing written and the typed text left in view.
+void TestIndexDetail::patientSaveWritesOnlyWhatWasTyped()
+{
+    QFETCH(QString, other);
+    QFETCH(QString, editor);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusal);
+    QFETCH(QString, language);
+    IndexFixture fx;
+    CurrentLanguage::setLanguage(language);
+    const int id = fx.addRecord(IndexFixture::record(day(1)));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    QVERIFY(rewriteRecord(fx, id, other));
+    auto* edit = w->findChild<QLineEdit*>(editor);
+    typeOver(edit, typed);
+    const QStringList before = fx.storeRows(kWholeRecord);
+
+    MessageBoxAnswer answer;
+    QTest::mouseClick(w->findChild<QPushButton*>("pushButton_14"), Qt::LeftButton);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(answer.last().title, QCoreApplication::translate("Index", "错误"));
+        QCOMPARE(answer.last().text, refusal);
+        QCOMPARE(fx.storeRows(kWholeRecord), before);
+        QCOMPARE(edit->text(), typed);
+        return;
+    }
+    QCOMPARE(answer.count(), 0);
+    QCOMPARE(fx.storeRows(QString("SELECT mastername, json_extract(patientinfo, '$.name'), "
+                                  "json_extract(patientinfo, '$.number'), json_extract(patientinfo, '$.age'), "
+                                  "clinicalinformation, inspectorname, remark FROM PanelChkResult WHERE id = %1")
+                              .arg(id)),
+        QStringList {stored});
 }
 
 void TestIndexDetail::deleteMovesSelectedRowsToTheBin()

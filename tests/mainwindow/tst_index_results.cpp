@@ -154,6 +154,8 @@ private slots:
     void editedRange();
     void notANumberIsRefused_data();
     void notANumberIsRefused();
+    void beyondANumberIsRefused_data();
+    void beyondANumberIsRefused();
     void removedRowIsGoneAfterSave();
     void orderByRank();
     void resultsReadable_data();
@@ -282,6 +284,41 @@ void TestIndexResults::notANumberIsRefused()
     QCOMPARE(boxes[0].title, QStringLiteral("错误"));
     QCOMPARE(boxes[0].text, text);
     QCOMPARE(e.fx.storeRows("SELECT * FROM PanelChkResult"), before);
+}
+
+void TestIndexResults::beyondANumberIsRefused_data()
+{
+    QTest::addColumn<int>("unit"); // the unit system typed in
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    const QString huge = QStringLiteral("1") + QString(307, QLatin1Char('0')); // 1e307
+    const QString result = QStringLiteral("CRE 的检测结果超出可保存的数值范围，未保存。");
+    // 1 mg/dL of CRE is 90.9 μmol/L: 1e307 mg/dL is beyond a double.
+    QTest::newRow("result in mg/dL") << 1 << 2 << "1e307" << result;
+    QTest::newRow("limit value in mg/dL") << 1 << 2 << ">" + huge << result;
+    QTest::newRow("range in mg/dL") << 1 << 3 << "0-" + huge << "CRE 的参考范围超出可保存的数值范围，未保存。";
+    QTest::newRow("limit value beyond a double as typed") << 0 << 2 << ">" + huge + "000" << result;
+}
+
+// A typed number whose value in the stored units is no finite number is
+// refused in words, nothing written and the typed text left in view: stored,
+// it would read as no value (JSON has no infinity) or as ">inf".
+void TestIndexResults::beyondANumberIsRefused()
+{
+    QFETCH(int, unit);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    Edited e(unit, R"([{"N":"CRE","I":[110,44,159,0,10000,"μmol/L"]}])");
+    QVERIFY(e.type("CRE", typed, column));
+    const QStringList before = e.fx.storeRows("SELECT * FROM PanelChkResult");
+    const auto boxes = e.save();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("错误"));
+    QCOMPARE(boxes[0].text, text);
+    QCOMPARE(e.fx.storeRows("SELECT * FROM PanelChkResult"), before);
+    QCOMPARE(e.table->item(rowOf(e.table, "CRE"), column)->text(), typed);
 }
 
 void TestIndexResults::removedRowIsGoneAfterSave()
@@ -550,6 +587,8 @@ void TestIndexResults::typedLimitValueIsStored_data()
                         << "<=5";
     QTest::newRow("<=5") << "<=5"
                          << "<=5";
+    QTest::newRow("<0.0000004, every decimal") << "<0.0000004"
+                                               << "<0.0000004";
 }
 
 // A limit value typed over a result is stored as the analyzer stores its
@@ -594,6 +633,9 @@ void TestIndexResults::typedDigitsSurviveUnitChanges_data()
         << "[3.91,-1000]";
     QTest::newRow("limit value, three changes") << 0 << "GLU" << 2 << "≥5.53" << QList<int> {1, 2, 0}
                                                 << QStringList {"≥100", "≥1.00", "≥5.53"} << R"([">=5.53"])";
+    QTest::newRow("limit value in mg/dL, 国际单位 and back")
+        << 1 << "GLU" << 2 << "≥100" << QList<int> {0, 1} << QStringList {"≥5.55556", "≥100"}
+        << R"([">=5.55555555555556"])";
 }
 
 // What is typed stays what was typed through the unit settings: shown

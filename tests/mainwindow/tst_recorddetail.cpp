@@ -131,6 +131,8 @@ private slots:
     void savedAge();
     void shownWordingKeepsTheStoredWord_data();
     void shownWordingKeepsTheStoredWord();
+    void patientComparedWithWhatWasShown_data();
+    void patientComparedWithWhatWasShown();
 };
 
 void TestRecordDetail::splitAge_data()
@@ -516,10 +518,23 @@ void TestRecordDetail::typedLimitValue_data()
     QTest::newRow("number as a bound is written") << 0 << "ALB"
                                                   << "≥45.50"
                                                   << R"(">=45.5")";
+    // Every typed digit, as a number is stored, and never an exponent.
+    QTest::newRow("seventh decimal") << 0 << "ALB"
+                                     << "<0.0000004"
+                                     << R"("<0.0000004")";
+    QTest::newRow("seven decimals") << 0 << "ALB"
+                                    << "<0.3333333"
+                                    << R"("<0.3333333")";
+    QTest::newRow("large, no exponent") << 0 << "ALB"
+                                        << ">123456789012345678901"
+                                        << R"(">123456789012345680000")";
     // Typed in the unit system shown, stored in the analyzer's units.
     QTest::newRow("mg/dL to mmol/L") << 1 << "GLU"
                                      << "≥45"
                                      << R"(">=2.5")";
+    QTest::newRow("mg/dL to mmol/L, the exact conversion") << 1 << "GLU"
+                                                           << "≥100"
+                                                           << R"(">=5.55555555555556")";
     QTest::newRow("g/dL to g/L") << 1 << "TP"
                                  << "<0.5"
                                  << R"("<5")";
@@ -804,7 +819,7 @@ void TestRecordDetail::untouchedPatientIsKeptAsStored()
     IndexFixture fx;
     const PanelChkResult stored = storedRecord();
     PanelChkResult out;
-    QVERIFY(RecordDetail::savedPatient(stored, shownEdits(stored), out));
+    QVERIFY(RecordDetail::savedPatient(stored, stored, shownEdits(stored), out));
     QCOMPARE(out.patientinfo, stored.patientinfo); // unknown keys and the age as stored
     QCOMPARE(out.patientinfoage, QStringLiteral("400"));
     QVERIFY(out.chkdatetime.isNull());
@@ -818,7 +833,7 @@ void TestRecordDetail::untouchedPatientIsKeptAsStored()
     RecordDetail::PatientEdits edits = shownEdits(stored);
     edits.animalsexname = QStringLiteral("雌性");
     edits.mastername = QStringLiteral("王五");
-    QVERIFY(RecordDetail::savedPatient(stored, edits, out));
+    QVERIFY(RecordDetail::savedPatient(stored, stored, edits, out));
     QCOMPARE(out.animalsexname, QStringLiteral("雌性"));
     QCOMPARE(out.patientinfosex, QStringLiteral("雄性"));
     QCOMPARE(out.mastername, QStringLiteral("王五"));
@@ -878,7 +893,7 @@ void TestRecordDetail::savedAge()
     edits.months = months;
     PanelChkResult out;
     out.mastername = QStringLiteral("untouched");
-    const bool ok = RecordDetail::savedPatient(record, edits, out);
+    const bool ok = RecordDetail::savedPatient(record, record, edits, out);
     QCOMPARE(ok, !saved.isEmpty());
     if (!ok) {
         QCOMPARE(out.mastername, QStringLiteral("untouched"));
@@ -929,11 +944,65 @@ void TestRecordDetail::shownWordingKeepsTheStoredWord()
     if (!typed.isEmpty())
         edits.speciesname = typed;
     PanelChkResult out;
-    QVERIFY(RecordDetail::savedPatient(stored, edits, out));
+    QVERIFY(RecordDetail::savedPatient(stored, stored, edits, out));
     QCOMPARE(out.speciesname, species);
     QCOMPARE(out.patientinfodivision, division);
     QCOMPARE(out.sampletypename, stored.sampletypename);
     QCOMPARE(out.animalsexname, stored.animalsexname);
+}
+
+void TestRecordDetail::patientComparedWithWhatWasShown_data()
+{
+    QTest::addColumn<QString>("typed");    // the editor typed into
+    QTest::addColumn<int>("refusedField"); // -1: saved
+    QTest::newRow("owner") << "owner" << -1;
+    QTest::newRow("species, changed meanwhile") << "species" << int(RecordDetail::PatientField::Species);
+    QTest::newRow("test time, changed meanwhile") << "test time" << int(RecordDetail::PatientField::TestTime);
+}
+
+// Translated words and times are compared with what the pane showed, as
+// every field is: the species and test time another program stored since
+// stay while their editors show what was shown, and typed over they are
+// refused.
+void TestRecordDetail::patientComparedWithWhatWasShown()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, refusedField);
+    IndexFixture fx;
+    CurrentLanguage::setLanguage(QStringLiteral("English"));
+    const PanelChkResult shown = storedRecord();
+    PanelChkResult now = shown;
+    now.speciesname = QStringLiteral("猫");
+    now.patientinfodivision = QStringLiteral("猫");
+    now.chkdatetime = QDateTime(QDate(2024, 5, 1), QTime(9, 0), Qt::UTC);
+
+    RecordDetail::PatientEdits edits = shownEdits(shown);
+    QCOMPARE(edits.speciesname, QStringLiteral("Dog"));
+    if (typed == "owner") {
+        edits.mastername = QStringLiteral("王五");
+    } else if (typed == "species") {
+        edits.speciesname = QStringLiteral("Rabbit");
+    } else {
+        edits.chkdatetime = QDateTime(QDate(2024, 6, 1), QTime(9, 0), Qt::UTC);
+        edits.chkdatetimeEdited = true;
+    }
+    PanelChkResult out;
+    out.mastername = QStringLiteral("untouched");
+    RecordDetail::PatientRefusal refusal;
+    const bool saved = RecordDetail::savedPatient(shown, now, edits, out, &refusal);
+    QCOMPARE(saved, refusedField < 0);
+    if (!saved) {
+        QCOMPARE(int(refusal.reason), int(RecordDetail::PatientRefusal::FieldChanged));
+        QCOMPARE(int(refusal.field), refusedField);
+        QCOMPARE(out.mastername, QStringLiteral("untouched"));
+        return;
+    }
+    QCOMPARE(out.speciesname, now.speciesname);
+    QCOMPARE(out.patientinfodivision, now.patientinfodivision);
+    QCOMPARE(out.patientinfo, now.patientinfo);
+    QCOMPARE(out.chkdatetime, now.chkdatetime);
+    QCOMPARE(out.mastername, QStringLiteral("王五"));
+    QCOMPARE(out.animalsexname, now.animalsexname);
 }
 
 QTEST_MAIN(TestRecordDetail)
