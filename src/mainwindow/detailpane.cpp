@@ -154,9 +154,9 @@ const char* fieldLabel(RecordDetail::PatientField field)
     case Field::Diagnosis:
         return QT_TRANSLATE_NOOP("Index", "临床诊断：");
     case Field::Remark:
-        break;
+        return QT_TRANSLATE_NOOP("Index", "诊断备注：");
     }
-    return QT_TRANSLATE_NOOP("Index", "诊断备注：");
+    return "";
 }
 
 // A patient field named as its label names it, in a sentence: without the

@@ -58,12 +58,9 @@ private:
     void relay(QTcpSocket* client)
     {
         auto* broker = new QTcpSocket(client);
-        auto* fromBroker = new QByteArray;
-        auto* lastMethod = new QByteArray;
-        connect(client, &QObject::destroyed, [fromBroker, lastMethod] {
-            delete fromBroker;
-            delete lastMethod;
-        });
+        // The broker's bytes not yet a whole frame, and the last method frame.
+        const auto fromBroker = std::make_shared<QByteArray>();
+        const auto lastMethod = std::make_shared<QByteArray>();
         // What the client sends before the broker is reached waits for it.
         auto toBroker = [client, broker] {
             if (broker->state() == QAbstractSocket::ConnectedState)
