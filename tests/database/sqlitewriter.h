@@ -2,7 +2,7 @@
 
 // Another program on a store file: SQLite's command-line tool as a child
 // process, fed statements on its input and left as a user leaves it: still
-// in its transaction, killed amid it (as a crash leaves the file), or quit.
+// in its transaction, or killed amid it (as a crash leaves the file).
 //
 //     SqliteWriter writer;
 //     QVERIFY(writer.start(store));

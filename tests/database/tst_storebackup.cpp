@@ -1254,22 +1254,29 @@ void TestStoreBackup::restoreLeavesWhatIsNoLog()
 
 // A FIFO or a folder under the name of a log beside the chosen store is no
 // log: it is not read (a FIFO would hold the restore, and the window, until
-// another program writes into it), and the store's records are restored.
-// Should the restore wait on the FIFO all the same, a writer opens it after
-// half a minute and lets it go on, so the test ends either way.
+// another program writes into it: at its opening, or at each read while
+// another program holds it open), and the store's records are restored.
+// Should the restore wait on the FIFO all the same, the test lets it go on
+// after half a minute (it closes the FIFO's holder, then opens it for
+// writing as long as a reader waits), so it ends either way.
 void TestStoreBackup::restoreReadsOnlyFilesAsLogs_data()
 {
     QTest::addColumn<QString>("suffix");
-    QTest::addColumn<bool>("fifo"); // else a folder
-    QTest::newRow("a FIFO named as its write-ahead log") << "-wal" << true;
-    QTest::newRow("a FIFO named as its journal") << "-journal" << true;
-    QTest::newRow("a folder named as its write-ahead log") << "-wal" << false;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO named as its write-ahead log") << "-wal"
+                                                         << "fifo";
+    QTest::newRow("a FIFO named as its journal") << "-journal"
+                                                 << "fifo";
+    QTest::newRow("a FIFO named as its journal, held open") << "-journal"
+                                                            << "held fifo";
+    QTest::newRow("a folder named as its write-ahead log") << "-wal"
+                                                           << "folder";
 }
 
 void TestStoreBackup::restoreReadsOnlyFilesAsLogs()
 {
     QFETCH(QString, suffix);
-    QFETCH(bool, fifo);
+    QFETCH(QString, kind);
     TestDir dir;
     QVERIFY(openStore("2"));
     QVERIFY(addRecord("Anna"));
@@ -1277,10 +1284,14 @@ void TestStoreBackup::restoreReadsOnlyFilesAsLogs()
     QVERIFY(StoreBackup::backup(chosen));
     QVERIFY(addRecord("Boris"));
     const QByteArray log = QFile::encodeName(chosen + suffix);
+    const bool fifo = kind != "folder";
     if (fifo)
         QCOMPARE(::mkfifo(log.constData(), 0600), 0);
     else
         QVERIFY(QDir().mkdir(chosen + suffix));
+    // Another program's end of it, which writes nothing.
+    int holder = kind == "held fifo" ? ::open(log.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC) : -1;
+    QVERIFY(kind != "held fifo" || holder >= 0);
     DataBase::Instance()->closeDatabase();
 
     std::mutex lock;
@@ -1291,6 +1302,11 @@ void TestStoreBackup::restoreReadsOnlyFilesAsLogs()
         std::unique_lock<std::mutex> guard(lock);
         if (!fifo || ended.wait_for(guard, std::chrono::seconds(30), [&] { return done; }))
             return;
+        if (holder >= 0) {
+            ::close(holder);
+            holder = -1;
+            rescued = true;
+        }
         while (!done) {
             guard.unlock();
             // Succeeds only while a reader waits on it.
@@ -1311,7 +1327,9 @@ void TestStoreBackup::restoreReadsOnlyFilesAsLogs()
     }
     ended.notify_all();
     rescuer.join();
-    QVERIFY2(!rescued, "the restore waited on the FIFO until a writer opened it");
+    if (holder >= 0)
+        ::close(holder);
+    QVERIFY2(!rescued, "the restore waited on the FIFO until the test let it go on");
     QVERIFY2(restored, qPrintable(error));
     QCOMPARE(owners(), QStringList({"Anna"}));
     QFileInfo info(chosen + suffix);
@@ -1623,6 +1641,7 @@ void TestStoreBackup::backupOverAFileWithALog()
     QVERIFY2(StoreBackup::backup(target, &error), qPrintable(error));
     for (const char* name : {"-journal", "-wal", "-shm"})
         QVERIFY2(!QFile::exists(target + name), name);
+    // What SQLite reads, and restores.
     QCOMPARE(StoreFiles::dump(target), saved);
     QVERIFY(addRecord("later"));
     DataBase::Instance()->closeDatabase();
