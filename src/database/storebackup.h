@@ -38,11 +38,13 @@ public:
     static bool backup(const QString& target, QString* error = nullptr, Failure* cause = nullptr);
 
     // Replaces the store by a checked copy of source. The default connection
-    // is closed for the swap and open again afterwards, whatever the outcome
-    // (as far as the store can be opened at all). Refuses the store itself.
+    // is closed while it runs and open again afterwards, whatever the outcome
+    // (as far as the store can be opened at all). Refuses the store itself,
+    // and a store another program holds past the wait for its lock.
     static bool restore(const QString& source, QString* error = nullptr, Failure* cause = nullptr);
-    // The same with the step that opens the store again after the swap and
-    // tells whether it is usable.
+    // The same with the step that opens the store again once it is written
+    // and tells whether it is usable; when not, the previous store is put
+    // back.
     static bool restore(
         const QString& source, const std::function<bool()>& reopen, QString* error = nullptr, Failure* cause = nullptr);
     // Where in a try of the copy of the chosen file a test's step runs: once
