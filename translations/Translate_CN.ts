@@ -914,6 +914,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>%1 的参考范围超出可保存的数值范围，未保存。</translation>
     </message>
+    <message>
+        <source>所选文件不是本程序的备份文件，或已损坏。</source>
+        <translation>所选文件不是本程序的备份文件，或已损坏。</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，请清理磁盘后重试。</source>
+        <translation>磁盘空间不足，请清理磁盘后重试。</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -916,6 +916,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>A bound of the reference range of %1 is outside the numbers that can be stored. Nothing was saved.</translation>
     </message>
+    <message>
+        <source>所选文件不是本程序的备份文件，或已损坏。</source>
+        <translation>The chosen file is not a backup file of this program, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，请清理磁盘后重试。</source>
+        <translation>Not enough disk space. Free some space and try again.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -916,6 +916,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Une borne de l&apos;intervalle de %1 est hors de la plage des nombres enregistrables. Rien n&apos;a été enregistré.</translation>
     </message>
+    <message>
+        <source>所选文件不是本程序的备份文件，或已损坏。</source>
+        <translation>Le fichier choisi n&apos;est pas un fichier de sauvegarde de ce logiciel, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，请清理磁盘后重试。</source>
+        <translation>Espace disque insuffisant. Libérez de l&apos;espace et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -916,6 +916,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Un limite dell&apos;intervallo di %1 è fuori dai numeri memorizzabili. Nulla è stato salvato.</translation>
     </message>
+    <message>
+        <source>所选文件不是本程序的备份文件，或已损坏。</source>
+        <translation>Il file scelto non è un file di backup di questo programma oppure è danneggiato.</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，请清理磁盘后重试。</source>
+        <translation>Spazio su disco insufficiente. Liberare spazio e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

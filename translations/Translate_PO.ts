@@ -916,6 +916,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Um limite do intervalo de %1 está fora dos números que podem ser salvos. Nada foi salvo.</translation>
     </message>
+    <message>
+        <source>所选文件不是本程序的备份文件，或已损坏。</source>
+        <translation>O arquivo escolhido não é um arquivo de backup deste programa ou está danificado.</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，请清理磁盘后重试。</source>
+        <translation>Espaço em disco insuficiente. Libere espaço e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -918,6 +918,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Граница интервала %1 выходит за пределы чисел, которые можно сохранить. Ничего не сохранено.</translation>
     </message>
+    <message>
+        <source>所选文件不是本程序的备份文件，或已损坏。</source>
+        <translation>Выбранный файл не является резервной копией этой программы или повреждён.</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，请清理磁盘后重试。</source>
+        <translation>Недостаточно места на диске. Освободите место и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -916,6 +916,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Un límite del rango de %1 excede los números que se pueden guardar. No se ha guardado nada.</translation>
     </message>
+    <message>
+        <source>所选文件不是本程序的备份文件，或已损坏。</source>
+        <translation>El archivo elegido no es una copia de seguridad de este programa o está dañado.</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，请清理磁盘后重试。</source>
+        <translation>No hay suficiente espacio en disco. Libere espacio e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

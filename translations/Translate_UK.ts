@@ -918,6 +918,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Межа інтервалу %1 перевищує числа, які можна зберегти. Нічого не збережено.</translation>
     </message>
+    <message>
+        <source>所选文件不是本程序的备份文件，或已损坏。</source>
+        <translation>Вибраний файл не є резервною копією цієї програми або пошкоджений.</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，请清理磁盘后重试。</source>
+        <translation>Недостатньо місця на диску. Звільніть місце та спробуйте ще раз.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

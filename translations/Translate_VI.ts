@@ -914,6 +914,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Giới hạn của khoảng tham chiếu của %1 vượt quá phạm vi số có thể lưu. Chưa lưu.</translation>
     </message>
+    <message>
+        <source>所选文件不是本程序的备份文件，或已损坏。</source>
+        <translation>Tệp đã chọn không phải là tệp sao lưu của phần mềm này hoặc đã bị hỏng.</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，请清理磁盘后重试。</source>
+        <translation>Không đủ dung lượng đĩa. Hãy giải phóng dung lượng rồi thử lại.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -12,25 +13,52 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QVector>
+#include <QtEndian>
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+using Failure = StoreBackup::Failure;
+
 // The tests' seam into the restore's copy of the chosen file (see
 // StoreBackup::setBetweenCopies); empty in the program.
-std::function<void()> betweenCopies;
+std::function<void(StoreBackup::CopyStep)> betweenCopies;
 
 // Stores hold device accounts: every file written here is owner-only.
 const QFileDevice::Permissions kOwnerOnly
     = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+
+// How long the restore and the backup wait for another program's lock on a
+// store, as every statement of the program does.
+constexpr int kLockWaitMs = 5000;
+
+// Why a step failed: the words for the log, and what the user is told.
+struct Problem
+{
+    QString text;
+    Failure cause = Failure::Other;
+};
+
+bool fail(Problem* problem, const QString& text, Failure cause = Failure::Other)
+{
+    qWarning().noquote() << text;
+    if (problem) {
+        problem->text = text;
+        problem->cause = cause;
+    }
+    return false;
+}
 
 bool fail(QString* error, const QString& text)
 {
@@ -38,6 +66,38 @@ bool fail(QString* error, const QString& text)
     if (error)
         *error = text;
     return false;
+}
+
+// What a result code of SQLite on the connection db means to the user.
+Failure causeOf(int code, sqlite3* db = nullptr)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Failure::InUse;
+    case SQLITE_FULL:
+        return Failure::DiskFull;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Failure::NotAStore;
+    case SQLITE_IOERR: {
+        // A file-size limit or a quota is no full disk to SQLite, but is one
+        // to the user.
+        const int reason = db ? sqlite3_system_errno(db) : 0;
+        return reason == ENOSPC || reason == EDQUOT || reason == EFBIG ? Failure::DiskFull : Failure::Other;
+    }
+    default:
+        return Failure::Other;
+    }
+}
+
+// Why a write of file failed, read at once after it.
+Failure writeFailure(const QFileDevice& file)
+{
+    const int reason = errno;
+    if (file.error() == QFileDevice::ResourceError || reason == ENOSPC || reason == EDQUOT || reason == EFBIG)
+        return Failure::DiskFull;
+    return Failure::Other;
 }
 
 // Two names of one file, hard links and symbolic links included.
@@ -50,6 +110,60 @@ bool sameFile(const QString& a, const QString& b)
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+enum class Opened { File, Missing, NoFile, Failed };
+
+// Opens file for reading when its name is that of a regular file. Whatever
+// else lies under the name is left unread: a FIFO would hold the read, and
+// the window with it, until another program writes into it. The name is
+// opened without waiting and its type read from what was opened, so nothing
+// put in its place meanwhile is read either.
+Opened openRegular(QFile& file, QString* reason = nullptr)
+{
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int why = errno;
+        if (reason)
+            *reason = qt_error_string(why);
+        return why == ENOENT ? Opened::Missing : Opened::Failed;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (reason)
+            *reason = QStringLiteral("no regular file");
+        return Opened::NoFile;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (reason)
+            *reason = file.errorString();
+        return Opened::Failed;
+    }
+    return Opened::File;
+}
+
+// Removes path, a name SQLite reads as a log of a file; true when it is gone.
+bool removeLog(const QString& path)
+{
+    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+}
+
+// The SQLite logs of the file db by the names SQLite gives them.
+const char* const kAllLogs[] = {"-wal", "-shm", "-journal"};
+
+// Removes the logs of the file db: they belong to a file about to be
+// replaced, and SQLite would read them with the one that takes its name (a
+// journal rolled back into it, another file's write-ahead log replayed).
+bool removeLogsOf(const QString& db, Problem* problem)
+{
+    for (const char* log : kAllLogs)
+        if (!removeLog(db + QLatin1String(log)))
+            return fail(problem,
+                QStringLiteral("%1 cannot be removed: %2").arg(db + QLatin1String(log), qt_error_string(errno)));
+    return true;
+}
+
 class Connection
 {
 public:
@@ -60,12 +174,13 @@ public:
     }
     // Never creates a file that is missing: an empty database in its place
     // would pass for a store.
-    bool open(const QString& path, bool create, QString* error)
+    bool open(const QString& path, bool create, Problem* problem)
     {
         const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) != SQLITE_OK)
-            return fail(error, QStringLiteral("%1 cannot be opened: %2").arg(path, message()));
-        sqlite3_busy_timeout(m_db, 5000);
+        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+        if (rc != SQLITE_OK)
+            return fail(problem, QStringLiteral("%1 cannot be opened: %2").arg(path, message()), causeOf(rc, m_db));
+        sqlite3_busy_timeout(m_db, kLockWaitMs);
         return true;
     }
     // A read-only view of a database held in memory; image must outlive the
@@ -82,6 +197,8 @@ public:
     }
     sqlite3* handle() const { return m_db; }
     QString message() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory"); }
+    // What the last statement that failed means to the user.
+    Failure cause() const { return causeOf(m_code, m_db); }
 
     // Every row of sql as texts (NULL as an empty text), with values bound
     // to ?1, ?2, ...; false (the reason in *error, not logged) when the
@@ -109,6 +226,7 @@ public:
         sqlite3_finalize(stmt);
         if (rc == SQLITE_DONE)
             return true;
+        m_code = rc;
         if (error)
             *error = reason;
         return false;
@@ -126,6 +244,7 @@ public:
 
 private:
     sqlite3* m_db = nullptr;
+    int m_code = SQLITE_OK;
 };
 
 // A new, empty file beside target that becomes target by one rename, so
@@ -141,24 +260,25 @@ public:
     {
         if (!m_file.autoRemove() || path().isEmpty())
             return;
-        for (const char* log : {"-journal", "-wal", "-shm"})
+        for (const char* log : kAllLogs)
             QFile::remove(path() + QLatin1String(log));
     }
     Staging(const Staging&) = delete;
     Staging& operator=(const Staging&) = delete;
-    bool create(QString* error)
+    bool create(Problem* problem)
     {
         if (!m_file.open())
-            return fail(error, QStringLiteral("%1 cannot be written: %2").arg(m_target, m_file.errorString()));
+            return fail(problem, QStringLiteral("%1 cannot be written: %2").arg(m_target, m_file.errorString()),
+                writeFailure(m_file));
         m_file.close();
         return true;
     }
     QString path() const { return m_file.fileName(); }
-    bool commit(QString* error)
+    bool commit(Problem* problem)
     {
         QFile::setPermissions(path(), kOwnerOnly);
         if (std::rename(QFile::encodeName(path()).constData(), QFile::encodeName(m_target).constData()) != 0)
-            return fail(error, QStringLiteral("%1 cannot be replaced").arg(m_target));
+            return fail(problem, QStringLiteral("%1 cannot be replaced: %2").arg(m_target, qt_error_string(errno)));
         m_file.setAutoRemove(false);
         return true;
     }
@@ -168,70 +288,86 @@ private:
     QTemporaryFile m_file;
 };
 
-// A consistent copy of the SQLite file from, as SQLite reads it (write-ahead
-// log included), written to to.
-bool databaseCopy(const QString& from, const QString& to, QString* error)
+// A consistent copy of the database the connection source has open, as
+// SQLite reads it (write-ahead log included), written to to. The file it
+// replaces goes with its logs, so SQLite reading the copy reads exactly what
+// was copied.
+bool databaseCopy(sqlite3* source, const QString& from, const QString& to, Problem* problem)
 {
     Staging staging(to);
-    if (!staging.create(error))
+    if (!staging.create(problem))
         return false;
     {
-        Connection source;
         Connection target;
-        if (!source.open(from, false, error) || !target.open(staging.path(), false, error))
+        if (!target.open(staging.path(), false, problem))
             return false;
-        sqlite3_backup* copy = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
+        sqlite3_backup* copy = sqlite3_backup_init(target.handle(), "main", source, "main");
         if (!copy)
-            return fail(error, QStringLiteral("%1 cannot be copied: %2").arg(from, target.message()));
-        int rc;
-        int tries = 0;
+            return fail(problem, QStringLiteral("%1 cannot be copied: %2").arg(from, target.message()),
+                causeOf(sqlite3_errcode(target.handle()), target.handle()));
         // -1 copies every page under one read transaction: a writer that
-        // commits meanwhile only makes the step wait.
+        // commits meanwhile only makes the step wait, each step as long as
+        // the source's own wait for a lock, and all of them no longer.
+        QElapsedTimer waited;
+        waited.start();
+        int rc;
         while ((rc = sqlite3_backup_step(copy, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            if (++tries > 100)
+            if (waited.elapsed() >= kLockWaitMs)
                 break;
             sqlite3_sleep(50);
         }
         const int finished = sqlite3_backup_finish(copy);
-        if (rc != SQLITE_DONE || finished != SQLITE_OK)
-            return fail(error,
-                QStringLiteral("%1 cannot be copied: %2")
-                    .arg(from, QString::fromUtf8(sqlite3_errstr(rc != SQLITE_DONE ? rc : finished))));
+        if (rc != SQLITE_DONE || finished != SQLITE_OK) {
+            const int code = rc != SQLITE_DONE ? rc : finished;
+            const Failure cause
+                = causeOf(code, target.handle()) == Failure::DiskFull ? Failure::DiskFull : causeOf(code, source);
+            return fail(problem,
+                QStringLiteral("%1 cannot be copied: %2").arg(from, QString::fromUtf8(sqlite3_errstr(code))), cause);
+        }
     }
-    return staging.commit(error);
+    return removeLogsOf(to, problem) && staging.commit(problem);
 }
 
 enum class Sync { BeforeReplacing, Later };
 
 // A copy of the bytes of in, open for reading, that replaces to, synced to
 // disk first unless the caller syncs it later.
-bool byteCopy(QFile& in, const QString& to, QString* error, Sync sync = Sync::BeforeReplacing)
+bool byteCopy(QFile& in, const QString& to, Problem* problem, Sync sync = Sync::BeforeReplacing)
 {
     Staging staging(to);
-    if (!staging.create(error))
+    if (!staging.create(problem))
         return false;
     QFile out(staging.path());
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(error, QStringLiteral("%1 cannot be written: %2").arg(to, out.errorString()));
+        return fail(problem, QStringLiteral("%1 cannot be written: %2").arg(to, out.errorString()), writeFailure(out));
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty()) {
         if (out.write(chunk) != chunk.size())
-            return fail(error, QStringLiteral("%1 cannot be written: %2").arg(to, out.errorString()));
+            return fail(
+                problem, QStringLiteral("%1 cannot be written: %2").arg(to, out.errorString()), writeFailure(out));
     }
     if (in.error() != QFileDevice::NoError)
-        return fail(error, QStringLiteral("%1 cannot be read: %2").arg(in.fileName(), in.errorString()));
+        return fail(problem, QStringLiteral("%1 cannot be read: %2").arg(in.fileName(), in.errorString()));
     if (!out.flush() || (sync == Sync::BeforeReplacing && ::fsync(out.handle()) != 0))
-        return fail(error, QStringLiteral("%1 cannot be written").arg(to));
+        return fail(problem, QStringLiteral("%1 cannot be written: %2").arg(to, out.errorString()), writeFailure(out));
     out.close();
-    return staging.commit(error);
+    return staging.commit(problem);
 }
 
-bool byteCopy(const QString& from, const QString& to, QString* error, Sync sync = Sync::BeforeReplacing)
+bool byteCopy(const QString& from, const QString& to, Problem* problem, Sync sync = Sync::BeforeReplacing)
 {
     QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("%1 cannot be read: %2").arg(from, in.errorString()));
-    return byteCopy(in, to, error, sync);
+    QString reason;
+    switch (openRegular(in, &reason)) {
+    case Opened::File:
+        return byteCopy(in, to, problem, sync);
+    case Opened::NoFile:
+        return fail(problem, QStringLiteral("%1 is no file").arg(from), Failure::NotAStore);
+    case Opened::Missing:
+    case Opened::Failed:
+        break;
+    }
+    return fail(problem, QStringLiteral("%1 cannot be read: %2").arg(from, reason));
 }
 
 const char* const kTablesSql
@@ -457,10 +593,6 @@ QString walOf(const QString& db)
 {
     return db + QStringLiteral("-wal");
 }
-QString shmOf(const QString& db)
-{
-    return db + QStringLiteral("-shm");
-}
 QString journalOf(const QString& db)
 {
     return db + QStringLiteral("-journal");
@@ -474,31 +606,75 @@ QString bakOf(const QString& store)
 // journal, by the suffix of their names.
 const char* const kLogs[] = {"-wal", "-journal"};
 
-// Whether head, the first bytes of the log of the given suffix, starts as
-// SQLite starts that log: a write-ahead log with its magic number (big-endian,
-// the last bit telling the byte order of its checksums), a rollback journal
-// with its eight bytes.
-bool sqliteHeader(const QByteArray& head, const char* suffix)
+quint32 bigEndian(const QByteArray& bytes, int at)
 {
-    if (qstrcmp(suffix, "-wal") == 0)
-        return head.size() >= 4 && head.startsWith(QByteArray::fromHex("377f06")) && (uchar(head.at(3)) | 1) == 0x83;
-    return head.startsWith(QByteArray::fromHex("d9d505f920a163d7"));
+    return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData()) + at);
+}
+
+bool powerOfTwoIn(quint32 value, quint32 low, quint32 high)
+{
+    return value >= low && value <= high && (value & (value - 1)) == 0;
+}
+
+// Whether head, the first bytes of a rollback journal, is a header SQLite
+// rolls back from: its magic, then a sector size (32 to 65536) and a page
+// size (512 to 65536) that are powers of two. SQLite takes any other header
+// for one its writer never synced, and the journal for empty.
+bool journalHeader(const QByteArray& head)
+{
+    return head.size() >= 28 && head.startsWith(QByteArray::fromHex("d9d505f920a163d7"))
+        && powerOfTwoIn(bigEndian(head, 20), 32, 65536) && powerOfTwoIn(bigEndian(head, 24), 512, 65536);
+}
+
+// Whether head, the first bytes of a write-ahead log, is a header SQLite
+// reads frames after: its magic (the last bit telling the byte order of its
+// checksums), format 3007000, a page size that is a power of two from 512
+// to 65536, and the checksum of its first 24 bytes as SQLite sums them.
+// SQLite reads nothing of a log whose header fails any of them (and opens no
+// file beside a log of another format).
+bool walHeader(const QByteArray& head)
+{
+    if (head.size() < 32)
+        return false;
+    const quint32 magic = bigEndian(head, 0);
+    if ((magic & ~quint32(1)) != 0x377f0682 || bigEndian(head, 4) != 3007000
+        || !powerOfTwoIn(bigEndian(head, 8), 512, 65536))
+        return false;
+    const bool bigEndianSums = magic & 1;
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    quint32 s1 = 0;
+    quint32 s2 = 0;
+    for (int at = 0; at < 24; at += 8) {
+        const quint32 a = bigEndianSums ? qFromBigEndian<quint32>(bytes + at) : qFromLittleEndian<quint32>(bytes + at);
+        const quint32 b
+            = bigEndianSums ? qFromBigEndian<quint32>(bytes + at + 4) : qFromLittleEndian<quint32>(bytes + at + 4);
+        s1 += a + s2;
+        s2 += b + s1;
+    }
+    return s1 == bigEndian(head, 24) && s2 == bigEndian(head, 28);
 }
 
 // The suffixes of the logs beside the SQLite file db that SQLite would read
-// with it. A file of such a name whose header is not SQLite's is none: SQLite
-// never reads it, and neither is it read here past its header, whatever its
-// size. One that cannot be read fails: it may hold committed records.
-bool sqliteLogs(const QString& db, QStringList& out, QString* error)
+// with it. A file of such a name whose header SQLite would not read is none,
+// and neither is what is no regular file: they are never read here past
+// their header, whatever their size. One that cannot be read fails: it may
+// hold committed records.
+bool sqliteLogs(const QString& db, QStringList& out, Problem* problem)
 {
     for (const char* suffix : kLogs) {
         QFile log(db + QLatin1String(suffix));
-        if (!log.open(QIODevice::ReadOnly)) {
-            if (!log.exists())
-                continue;
-            return fail(error, QStringLiteral("%1 cannot be read: %2").arg(log.fileName(), log.errorString()));
+        QString reason;
+        switch (openRegular(log, &reason)) {
+        case Opened::Missing:
+        case Opened::NoFile:
+            continue;
+        case Opened::Failed:
+            return fail(problem, QStringLiteral("%1 cannot be read: %2").arg(log.fileName(), reason));
+        case Opened::File:
+            break;
         }
-        if (sqliteHeader(log.read(8), suffix))
+        const QByteArray head = log.read(32);
+        if (qstrcmp(suffix, "-wal") == 0 ? walHeader(head) : journalHeader(head))
             out << QLatin1String(suffix);
     }
     return true;
@@ -509,7 +685,7 @@ bool sameBytes(const QString& path, const QString& copy)
 {
     QFile a(path);
     QFile b(copy);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+    if (openRegular(a) != Opened::File || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
         return false;
     while (!a.atEnd())
         if (a.read(1 << 20) != b.read(1 << 20))
@@ -523,12 +699,12 @@ bool sameBytes(const QString& path, const QString& copy)
 // or still writes: with no lock held on the copy, SQLite takes it for a
 // crash's), and a write-ahead log is merged. Only the restore's own copies
 // are opened so: SQLite writes beside the file it opens.
-bool settleLogs(const QString& path, QString* error)
+bool settleLogs(const QString& path, Problem* problem)
 {
     bool logMode = false;
     {
         Connection db;
-        if (!db.open(path, false, error))
+        if (!db.open(path, false, problem))
             return false;
         QStringList objects;
         QStringList mode;
@@ -536,28 +712,28 @@ bool settleLogs(const QString& path, QString* error)
         QString reason;
         if (!db.column("SELECT count(*) FROM sqlite_master", objects, &reason)
             || !db.column("PRAGMA journal_mode", mode, &reason))
-            return fail(error, QStringLiteral("%1 cannot be read: %2").arg(path, reason));
+            return fail(problem, QStringLiteral("%1 cannot be read: %2").arg(path, reason), db.cause());
         logMode = mode == QStringList {QStringLiteral("wal")};
         // Its first column tells whether the merge was kept from finishing.
         if (logMode && !db.rows("PRAGMA wal_checkpoint(TRUNCATE)", outcome, &reason))
-            return fail(error, QStringLiteral("the log of %1 cannot be merged: %2").arg(path, reason));
+            return fail(problem, QStringLiteral("the log of %1 cannot be merged: %2").arg(path, reason), db.cause());
         if (logMode && outcome.value(0).value(0) != QLatin1String("0"))
-            return fail(error, QStringLiteral("the log of %1 cannot be merged: busy").arg(path));
+            return fail(problem, QStringLiteral("the log of %1 cannot be merged: busy").arg(path));
     }
     // A journal SQLite did not roll back would be rolled back into the store
     // at its next opening, once beside it.
     if (QFileInfo(journalOf(path)).size() > 0)
-        return fail(error, QStringLiteral("the journal of %1 cannot be rolled back").arg(path));
+        return fail(problem, QStringLiteral("the journal of %1 cannot be rolled back").arg(path));
     // A log the file is not in log mode for is no part of it (SQLite never
     // reads it); one SQLite kept after all would go with the next rename.
     if (logMode && QFileInfo(walOf(path)).size() > 0)
-        return fail(error, QStringLiteral("the log of %1 cannot be merged").arg(path));
+        return fail(problem, QStringLiteral("the log of %1 cannot be merged").arg(path));
     QFile::remove(walOf(path));
     QFile::remove(journalOf(path));
     // On disk before it can take the store's place.
     QFile settled(path);
     if (!settled.open(QIODevice::ReadOnly) || ::fsync(settled.handle()) != 0)
-        return fail(error, QStringLiteral("%1 cannot be written").arg(path));
+        return fail(problem, QStringLiteral("%1 cannot be written").arg(path), writeFailure(settled));
     return true;
 }
 
@@ -571,83 +747,193 @@ bool settleLogs(const QString& path, QString* error)
 // through SQLite where it lies: that would write beside it (the log's index,
 // a rolled-back journal), and fail on a medium that cannot be written. Its
 // log's index ("-shm") is never copied; SQLite builds it anew from the log.
-bool chosenFileCopy(const QString& from, const QString& to, QString* error)
+bool chosenFileCopy(const QString& from, const QString& to, Problem* problem)
 {
     // A writer that merges its log into the file, or commits, meanwhile makes
     // a pair of the file from before and a log from after: the file and its
     // logs are read again once copied, and the pair taken only when nothing
-    // changed. A log gone meanwhile (its writer closed or committed) leaves
-    // the file whole: the next try takes it alone. Nothing is synced in
-    // between, to keep that time short; the settling syncs the copy.
+    // changed, the set of logs included (a journal begun after they were
+    // listed goes with pages of its transaction in the file copied). A log
+    // gone meanwhile (its writer closed or committed) leaves the file whole:
+    // the next try takes it alone. Nothing is synced in between, to keep that
+    // time short; the settling syncs the copy.
     for (int tries = 0; tries < 20; ++tries) {
         QStringList logs;
-        if (!sqliteLogs(from, logs, error))
+        if (!sqliteLogs(from, logs, problem))
             return false;
+        if (betweenCopies)
+            betweenCopies(StoreBackup::CopyStep::LogsListed);
         // An earlier try's, which SQLite would read with this one's file.
         for (const char* suffix : kLogs)
             QFile::remove(to + QLatin1String(suffix));
-        if (!byteCopy(from, to, error, Sync::Later))
+        if (!byteCopy(from, to, problem, Sync::Later))
             return false;
         if (betweenCopies)
-            betweenCopies();
+            betweenCopies(StoreBackup::CopyStep::FileCopied);
         bool copied = true;
         for (const QString& log : qAsConst(logs)) {
             QFile in(from + log);
-            if (!in.open(QIODevice::ReadOnly)) {
-                if (in.exists())
-                    return fail(error, QStringLiteral("%1 cannot be read: %2").arg(in.fileName(), in.errorString()));
+            QString reason;
+            const Opened opened = openRegular(in, &reason);
+            if (opened == Opened::Failed)
+                return fail(problem, QStringLiteral("%1 cannot be read: %2").arg(in.fileName(), reason));
+            if (opened != Opened::File) {
                 copied = false;
                 break;
             }
-            if (!byteCopy(in, to + log, error, Sync::Later))
+            if (!byteCopy(in, to + log, problem, Sync::Later))
                 return false;
         }
         if (!copied)
             continue;
         QStringList still;
-        if (!sqliteLogs(from, still, error))
+        if (!sqliteLogs(from, still, problem))
             return false;
         bool unchanged = still == logs && sameBytes(from, to);
         for (const QString& log : qAsConst(logs))
             unchanged = unchanged && sameBytes(from + log, to + log);
         if (unchanged)
-            return settleLogs(to, error);
+            return settleLogs(to, problem);
     }
-    return fail(error, QStringLiteral("%1 kept changing while it was copied").arg(from));
+    return fail(problem, QStringLiteral("%1 kept changing while it was copied").arg(from), Failure::InUse);
 }
 
-// Keeps the store as "<store>.bak": its bytes as they are, so a restore
-// that fails after the swap puts back the very file, and a store SQLite
-// cannot read (the case a restore is most wanted for) is kept all the same.
-// An unmerged log goes beside it under the name SQLite looks for. The
-// store's connection is closed by now.
-bool keepOldStore(const QString& store, QString* error)
+// Writes the SQLite file from into the store through SQLite's backup
+// interface: one transaction in the store's own journal, which SQLite rolls
+// back after a crash, so the store holds either what it held or all of from.
+// The store's first read rolls back a journal that a writer left when it
+// died, as SQLite always does; a program still writing makes each lock wait
+// as long as any statement of the program, then give up. With keep, the
+// store's committed records are first kept as its ".bak", read through
+// SQLite while the restore's lock keeps every other writer out, so no record
+// committed before the write is missing from it. unreadable tells that
+// nothing was written because SQLite cannot read the store at all.
+bool writeIntoStore(const QString& store, const QString& from, bool keep, bool& unreadable, Problem* problem)
+{
+    unreadable = false;
+    Connection target;
+    if (!target.open(store, false, problem))
+        return false;
+    QStringList mode;
+    QString reason;
+    if (!target.column("SELECT count(*) FROM sqlite_master", mode, &reason)
+        || !target.column("PRAGMA journal_mode", mode, &reason)) {
+        unreadable = target.cause() == Failure::NotAStore;
+        return fail(problem, QStringLiteral("%1 cannot be read: %2").arg(store, reason), target.cause());
+    }
+    const bool logMode = mode.value(1) == QLatin1String("wal");
+    Problem notKept;
+    if (!logMode) {
+        // With a rollback journal the write takes the store's exclusive
+        // lock, which keeps out readers too, the ".bak"'s as well: the lock
+        // is taken first and held (the connection's locking mode) until the
+        // connection closes, and the ".bak" read through it.
+        QVector<QStringList> none;
+        if (!target.rows("PRAGMA locking_mode = EXCLUSIVE", none, &reason)
+            || !target.rows("BEGIN EXCLUSIVE", none, &reason) || !target.rows("COMMIT", none, &reason))
+            return fail(problem, QStringLiteral("%1 cannot be locked: %2").arg(store, reason), target.cause());
+        if (keep && !databaseCopy(target.handle(), store, bakOf(store), &notKept)) {
+            unreadable = notKept.cause == Failure::NotAStore;
+            return fail(problem, QStringLiteral("%1 cannot be kept: %2").arg(store, notKept.text), notKept.cause);
+        }
+    }
+    Connection source;
+    if (!source.open(from, false, problem))
+        return false;
+    sqlite3_backup* copy = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
+    if (!copy)
+        return fail(problem, QStringLiteral("%1 cannot be written: %2").arg(store, target.message()));
+    // Its first step takes the store's write lock. In write-ahead-log mode
+    // that leaves readers in, the ".bak"'s among them.
+    int rc = sqlite3_backup_step(copy, 0);
+    bool kept = true;
+    if (rc == SQLITE_OK && keep && logMode) {
+        Connection reader;
+        kept = reader.open(store, false, &notKept) && databaseCopy(reader.handle(), store, bakOf(store), &notKept);
+    }
+    if (rc == SQLITE_OK && kept)
+        rc = sqlite3_backup_step(copy, -1);
+    // Undoes what was written unless every page was.
+    const int finished = sqlite3_backup_finish(copy);
+    if (!kept) {
+        unreadable = notKept.cause == Failure::NotAStore;
+        return fail(problem, QStringLiteral("%1 cannot be kept: %2").arg(store, notKept.text), notKept.cause);
+    }
+    if (rc == SQLITE_DONE && finished == SQLITE_OK)
+        return true;
+    const int code = rc != SQLITE_DONE ? rc : finished;
+    const Failure cause = causeOf(code, target.handle());
+    unreadable = cause == Failure::NotAStore;
+    return fail(
+        problem, QStringLiteral("%1 cannot be written: %2").arg(store, QString::fromUtf8(sqlite3_errstr(code))), cause);
+}
+
+// Puts from in the place of a store SQLite cannot read at all (or of none),
+// by a rename. Such a store is kept as ".bak" by its bytes, with whatever
+// logs lie beside it, each under the name SQLite looks for beside the
+// ".bak"; and the ".bak"'s own logs go first. Logs of a missing store go, as
+// SQLite itself removes those of a file that holds nothing.
+bool renameIntoStore(const QString& store, const QString& from, Problem* problem)
 {
     const QString bak = bakOf(store);
-    if (!byteCopy(store, bak, error))
+    if (QFileInfo::exists(store)) {
+        if (!removeLogsOf(bak, problem) || !byteCopy(store, bak, problem))
+            return false;
+        for (const char* log : kAllLogs) {
+            const QByteArray kept = QFile::encodeName(store + QLatin1String(log));
+            if (std::rename(kept.constData(), QFile::encodeName(bak + QLatin1String(log)).constData()) != 0
+                && errno != ENOENT)
+                return fail(problem,
+                    QStringLiteral("%1 cannot be kept: %2").arg(store + QLatin1String(log), qt_error_string(errno)));
+        }
+    } else if (!removeLogsOf(store, problem)) {
         return false;
-    if (QFileInfo(walOf(store)).size() > 0)
-        return byteCopy(walOf(store), walOf(bak), error);
-    QFile::remove(walOf(bak));
+    }
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(store).constData()) != 0)
+        return fail(problem, QStringLiteral("%1 cannot be replaced: %2").arg(store, qt_error_string(errno)));
     return true;
 }
 
-// A log left beside the store belongs to the old file and would be replayed
-// into the new one.
-void removeLogs(const QString& store)
+// How a restore kept the store it replaced.
+enum class Kept { Nothing, ThroughSqlite, AsBytes };
+
+// The store made the SQLite file from, the store it held kept as ".bak".
+bool replaceStore(const QString& store, const QString& from, Kept& kept, Problem* problem)
 {
-    QFile::remove(walOf(store));
-    QFile::remove(shmOf(store));
+    kept = Kept::Nothing;
+    const bool there = QFileInfo::exists(store);
+    if (there) {
+        bool unreadable = false;
+        if (writeIntoStore(store, from, true, unreadable, problem)) {
+            kept = Kept::ThroughSqlite;
+            return true;
+        }
+        if (!unreadable)
+            return false;
+        qWarning().noquote() << store << "cannot be read by SQLite; it is kept by its bytes and replaced";
+    }
+    if (!renameIntoStore(store, from, problem))
+        return false;
+    kept = there ? Kept::AsBytes : Kept::Nothing;
+    return true;
 }
 
-bool putOldStoreBack(const QString& store, QString* error)
+// The store as the restore kept it, back in its place.
+bool putOldStoreBack(const QString& store, Kept kept, Problem* problem)
 {
     const QString bak = bakOf(store);
-    removeLogs(store);
-    if (!byteCopy(bak, store, error))
+    if (kept == Kept::ThroughSqlite) {
+        bool unreadable = false;
+        return writeIntoStore(store, bak, false, unreadable, problem);
+    }
+    if (kept == Kept::Nothing)
+        return fail(problem, QStringLiteral("there was no store before"));
+    if (!removeLogsOf(store, problem) || !byteCopy(bak, store, problem))
         return false;
-    if (QFileInfo::exists(walOf(bak)))
-        return byteCopy(walOf(bak), walOf(store), error);
+    for (const char* log : kAllLogs)
+        if (QFileInfo::exists(bak + QLatin1String(log))
+            && !byteCopy(bak + QLatin1String(log), store + QLatin1String(log), problem))
+            return false;
     return true;
 }
 
@@ -699,8 +985,12 @@ QString StoreBackup::withStoreSuffix(const QString& path)
 bool StoreBackup::checkStore(const QString& path, const QString& storeFile, QString* error)
 {
     Connection db;
-    if (!db.open(path, false, error))
+    Problem unopened;
+    if (!db.open(path, false, &unopened)) {
+        if (error)
+            *error = unopened.text;
         return false;
+    }
     QStringList verdict;
     QString reason;
     if (!db.column("PRAGMA quick_check", verdict, &reason))
@@ -710,7 +1000,7 @@ bool StoreBackup::checkStore(const QString& path, const QString& storeFile, QStr
 
     // A file lacking the dictionaries, accounts or clinical texts would be
     // taken as a store and fail in every window that reads them. The tables
-    // the upgrade adds may be missing: it runs on the restored store.
+    // the upgrade adds may be missing: it runs on the copy before it goes in.
     QMap<QString, TableShape> required;
     if (!seedShapes(storeFile, required, error))
         return false;
@@ -744,15 +1034,37 @@ bool StoreBackup::checkStore(const QString& path, const QString& storeFile, QStr
     return true;
 }
 
-bool StoreBackup::backup(const QString& target, QString* error)
+namespace {
+
+// Hands a step's outcome to the caller.
+bool outcome(bool ok, const Problem& problem, QString* error, Failure* cause)
+{
+    if (!ok && error)
+        *error = problem.text;
+    if (!ok && cause)
+        *cause = problem.cause;
+    return ok;
+}
+
+} // namespace
+
+bool StoreBackup::backup(const QString& target, QString* error, Failure* cause)
 {
     const QString store = storePath();
-    if (!QFileInfo(store).isFile())
-        return fail(error, QStringLiteral("%1 does not exist").arg(store));
     const QString to = QFileInfo(target).absoluteFilePath();
-    if (to == store || sameFile(to, store))
-        return fail(error, QStringLiteral("backup refused: %1 is the store itself").arg(target));
-    return databaseCopy(store, to, error);
+    Problem problem;
+    bool ok = false;
+    Connection source;
+    if (!QFileInfo(store).isFile())
+        fail(&problem, QStringLiteral("%1 does not exist").arg(store));
+    else if (to == store || sameFile(to, store))
+        fail(&problem, QStringLiteral("backup refused: %1 is the store itself").arg(target));
+    else if (source.open(store, false, &problem))
+        ok = databaseCopy(source.handle(), store, to, &problem);
+    // A store that cannot be read is no chosen file the user could change.
+    if (problem.cause == Failure::NotAStore)
+        problem.cause = Failure::Other;
+    return outcome(ok, problem, error, cause);
 }
 
 bool StoreBackup::reopenStore()
@@ -763,78 +1075,87 @@ bool StoreBackup::reopenStore()
     return query.exec(QStringLiteral("SELECT COUNT(*) FROM PanelChkResult")) && query.next();
 }
 
-void StoreBackup::setBetweenCopies(std::function<void()> step)
+void StoreBackup::setBetweenCopies(std::function<void(CopyStep)> step)
 {
     betweenCopies = std::move(step);
 }
 
-bool StoreBackup::restore(const QString& source, QString* error)
+bool StoreBackup::restore(const QString& source, QString* error, Failure* cause)
 {
-    return restore(source, &StoreBackup::reopenStore, error);
+    return restore(source, &StoreBackup::reopenStore, error, cause);
 }
 
-bool StoreBackup::restore(const QString& source, const std::function<bool()>& reopen, QString* error)
+bool StoreBackup::restore(const QString& source, const std::function<bool()>& reopen, QString* error, Failure* cause)
 {
     // Whatever comes of it, records read before are not to be taken for the
     // store's afterwards: a file of the same name may hold others under the
     // same ids.
     DataBase::noteStoreReplaced();
+    // The restore's own connections are the program's only ones on the store
+    // until it is done.
+    closeDefaultConnection();
     const QString store = storePath();
     const QString from = QFileInfo(source).absoluteFilePath();
     const QString storeFile = QFileInfo(store).fileName();
+    Problem problem;
     bool ok = false;
-    bool swapped = false;
+    bool written = false;
+    Kept kept = Kept::Nothing;
     do {
         if (!QFileInfo(from).isFile()) {
-            fail(error, QStringLiteral("restore refused: %1 is no file").arg(source));
+            fail(&problem, QStringLiteral("restore refused: %1 is no file").arg(source), Failure::NotAStore);
             break;
         }
         if (from == store || sameFile(from, store)) {
-            fail(error, QStringLiteral("restore refused: %1 is the store itself").arg(source));
+            fail(&problem, QStringLiteral("restore refused: %1 is the store itself").arg(source));
             break;
         }
-        // The chosen file is copied first and only the copy is checked and
-        // moved in, so a file changing under us cannot slip past the check.
+        // The chosen file is copied first and only the copy is checked,
+        // upgraded and written into the store, so a file changing under us
+        // cannot slip past the check, and the store is never seen in an
+        // older layout.
         Staging staging(store + QStringLiteral(".restore"));
-        if (!staging.create(error) || !chosenFileCopy(from, staging.path(), error))
+        if (!staging.create(&problem) || !chosenFileCopy(from, staging.path(), &problem))
             break;
-        if (!checkStore(staging.path(), storeFile, error))
-            break;
-
-        closeDefaultConnection();
-        if (QFileInfo::exists(store) && !keepOldStore(store, error))
-            break;
-        removeLogs(store);
-        if (std::rename(QFile::encodeName(staging.path()).constData(), QFile::encodeName(store).constData()) != 0) {
-            fail(error, QStringLiteral("%1 cannot be replaced").arg(store));
+        QString reason;
+        if (!checkStore(staging.path(), storeFile, &reason)) {
+            fail(&problem, reason, Failure::NotAStore);
             break;
         }
-        swapped = true;
-        // At once, not at the next start: until then the program would read
-        // tables that are not there.
-        if (!DataBase::Instance()->upgradeStore(store)) {
-            fail(error, QStringLiteral("the restored store cannot be upgraded; the previous store is put back"));
+        // Leaves the program's handle on its own closed connection; the
+        // default connection is opened again below.
+        if (!DataBase::Instance()->upgradeStore(staging.path())) {
+            // The upgrade journals up to the file's size; with less room than
+            // that it is the disk, else a file the upgrade cannot take.
+            const bool roomy
+                = QStorageInfo(QFileInfo(store).absolutePath()).bytesAvailable() > QFileInfo(staging.path()).size();
+            fail(&problem, QStringLiteral("%1 cannot be upgraded").arg(source),
+                roomy ? Failure::NotAStore : Failure::DiskFull);
             break;
         }
+        if (!replaceStore(store, staging.path(), kept, &problem))
+            break;
+        written = true;
         if (!reopen()) {
-            fail(error, QStringLiteral("the restored store cannot be opened; the previous store is put back"));
+            fail(&problem, QStringLiteral("the restored store cannot be opened; the previous store is put back"));
             break;
         }
         ok = true;
     } while (false);
 
-    if (!ok && swapped) {
+    if (!ok && written) {
         closeDefaultConnection();
-        QString reason;
-        if (!putOldStoreBack(store, &reason))
-            qWarning().noquote() << "the previous store could not be put back:" << reason << "- it is kept as"
+        Problem notBack;
+        if (!putOldStoreBack(store, kept, &notBack))
+            qWarning().noquote() << "the previous store could not be put back:" << notBack.text << "- it is kept as"
                                  << bakOf(store);
     }
     // Nothing of the restore's own stays behind, whatever happened: the
     // copies are as large as the store.
     removeRestoreLeftovers(QFileInfo(store).absolutePath());
-    // Whatever happened, the program goes on with an open store.
+    // Whatever happened, the program goes on with an open store (read by
+    // the list, which says so when another program holds it).
     if (!ok && !QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen())
-        reopenStore();
-    return ok;
+        DataBase::Instance()->openDatabase();
+    return outcome(ok, problem, error, cause);
 }

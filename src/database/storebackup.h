@@ -11,29 +11,50 @@
 // A backup is taken through SQLite's backup interface, so it holds every
 // committed record even while the store is open and has changes in its
 // write-ahead log. A restore never touches the store until the chosen file
-// has been copied aside and checked; the store it replaces is kept beside it
-// as "<store>.bak", and any failure after the swap puts that store back.
+// has been copied aside, checked and upgraded; then the store is changed
+// only through SQLite, in one transaction of its own journal: the store it
+// replaces is kept beside it as "<store>.bak", and a crash at any point
+// leaves the old store or the new one whole.
 class StoreBackup
 {
 public:
+    // Why a backup or a restore was refused, as far as the user can act on
+    // it.
+    enum class Failure {
+        Other,
+        // Another program holds the store (or the chosen file) and did not
+        // let go within the wait.
+        InUse,
+        // The chosen file is no store of the program, or it is damaged.
+        NotAStore,
+        DiskFull,
+    };
+
     // The store file of the current mode, as an absolute path.
     static QString storePath();
 
     // Writes a consistent copy of the store to target, replacing a file that
-    // is there. Refuses the store itself as target.
-    static bool backup(const QString& target, QString* error = nullptr);
+    // is there with its SQLite logs. Refuses the store itself as target.
+    static bool backup(const QString& target, QString* error = nullptr, Failure* cause = nullptr);
 
     // Replaces the store by a checked copy of source. The default connection
-    // is closed for the swap and open again afterwards, whatever the outcome
-    // (as far as the store can be opened at all). Refuses the store itself.
-    static bool restore(const QString& source, QString* error = nullptr);
-    // The same with the step that opens the store again after the swap and
-    // tells whether it is usable.
-    static bool restore(const QString& source, const std::function<bool()>& reopen, QString* error = nullptr);
-    // A seam for tests only, unset in the program: step runs at each try of
-    // a restore once the chosen file is copied and before its logs are, where
-    // a writer changing the chosen store makes a pair of two moments.
-    static void setBetweenCopies(std::function<void()> step);
+    // is closed while it runs and open again afterwards, whatever the outcome
+    // (as far as the store can be opened at all). Refuses the store itself,
+    // and a store another program holds past the wait for its lock.
+    static bool restore(const QString& source, QString* error = nullptr, Failure* cause = nullptr);
+    // The same with the step that opens the store again once it is written
+    // and tells whether it is usable; when not, the previous store is put
+    // back.
+    static bool restore(
+        const QString& source, const std::function<bool()>& reopen, QString* error = nullptr, Failure* cause = nullptr);
+    // Where in a try of the copy of the chosen file a test's step runs: once
+    // its logs are listed and before the file is copied, and once the file is
+    // copied and before its logs are.
+    enum class CopyStep { LogsListed, FileCopied };
+    // A seam for tests only, unset in the program: step runs at both points
+    // of each try, where a writer changing the chosen store makes a pair of
+    // two moments.
+    static void setBetweenCopies(std::function<void(CopyStep)> step);
 
     // Opens the default connection on the store and reads from its record
     // table; false when either fails.

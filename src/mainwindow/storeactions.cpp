@@ -23,6 +23,26 @@ QString storeFilter()
     return DataBase::storeMode() == QLatin1String("3") ? QStringLiteral("*.db3") : QStringLiteral("*.db2");
 }
 
+// What failed, and on a line of its own why, where that is known: the user
+// can then tell "close the other program and try again" from "this file is
+// no backup of this program".
+QString failureText(const QString& failed, StoreBackup::Failure cause)
+{
+    switch (cause) {
+    case StoreBackup::Failure::InUse:
+        return failed + QLatin1Char('\n')
+            + QCoreApplication::translate("Index", "数据库正被其他程序占用，请稍后再试。");
+    case StoreBackup::Failure::NotAStore:
+        return failed + QLatin1Char('\n')
+            + QCoreApplication::translate("Index", "所选文件不是本程序的备份文件，或已损坏。");
+    case StoreBackup::Failure::DiskFull:
+        return failed + QLatin1Char('\n') + QCoreApplication::translate("Index", "磁盘空间不足，请清理磁盘后重试。");
+    case StoreBackup::Failure::Other:
+        break;
+    }
+    return failed;
+}
+
 } // namespace
 
 StoreActions::StoreActions(Indexdb& store, Window window, QObject* parent)
@@ -91,12 +111,13 @@ void StoreActions::backUp()
     qDebug().noquote() << StoreBackup::storePath();
     if (target.isEmpty())
         return;
-    if (StoreBackup::backup(target))
+    StoreBackup::Failure cause = StoreBackup::Failure::Other;
+    if (StoreBackup::backup(target, nullptr, &cause))
         MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "成功"),
             QCoreApplication::translate("Index", "备份成功"), MESSAGE_INFORMATION, BUTTON_OK, true);
     else
         MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "失败"),
-            QCoreApplication::translate("Index", "备份失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+            failureText(QCoreApplication::translate("Index", "备份失败"), cause), MESSAGE_WARNNING, BUTTON_OK, true);
 }
 
 void StoreActions::restore()
@@ -114,12 +135,14 @@ void StoreActions::restore()
 
     if (!source.isEmpty()) {
         // The restore opens the store again whatever its outcome.
-        if (StoreBackup::restore(source))
+        StoreBackup::Failure cause = StoreBackup::Failure::Other;
+        if (StoreBackup::restore(source, nullptr, &cause))
             MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "成功"),
                 QCoreApplication::translate("Index", "恢复成功"), MESSAGE_INFORMATION, BUTTON_OK, true);
         else
             MyMessageBox::showMyMessageBox(m_window.widget, QCoreApplication::translate("Index", "失败"),
-                QCoreApplication::translate("Index", "恢复失败"), MESSAGE_WARNNING, BUTTON_OK, true);
+                failureText(QCoreApplication::translate("Index", "恢复失败"), cause), MESSAGE_WARNNING, BUTTON_OK,
+                true);
     }
     if (!QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen())
         DataBase::Instance()->openDatabase();

@@ -2,8 +2,9 @@
 // copies while the store is open, restore only of checked files holding the
 // tables of a store and nothing a store of the program never holds, with the
 // committed records their write-ahead log or rollback journal keep, the
-// upgrade of an older layout at once, the old store kept and put back, and
-// the store left open and unchanged on failure.
+// upgrade of an older layout at once, the old store kept and put back, the
+// store changed only through SQLite beside another program on it, and the
+// store left open and unchanged on failure, the reason told.
 
 #include "database.h"
 #include "indexdb.h"
@@ -11,6 +12,7 @@
 #include "storefiles.h"
 #include "readonlyfolder.h"
 #include "smalldisk.h"
+#include "sqlitewriter.h"
 #include "testdir.h"
 
 #include <QDir>
@@ -22,16 +24,22 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QtEndian>
 #include <QtTest>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -93,13 +101,20 @@ QByteArray bigRecordInsert(const QString& owner)
         .toUtf8();
 }
 
-// 3007 records of a few hundred bytes each, all different.
-const char* const kManyRecords
-    = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3007) "
-      "INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, testresults, mastername, state, "
-      "Errcode, status) SELECT printf('2026-03-01 %02d:%02d:00', i / 60 % 24, i % 60), 'M' || (i % 3), 1, "
-      "'{\"name\": \"Rex ' || i || '\"}', '[{\"item\": \"ALB\", \"value\": \"' || hex(randomblob(150)) || "
-      "'\"}]', 'owner ' || i, 1, '000', 1 FROM n";
+// count records of a few hundred bytes each, all different, their owners
+// named prefix and their number.
+QString manyRecords(const QString& prefix, int count)
+{
+    // Built by pieces: the statement's printf patterns are no arguments.
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ")
+        + QString::number(count)
+        + QStringLiteral(
+            ") INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, patientinfo, testresults, mastername, "
+            "state, Errcode, status) SELECT printf('2026-03-01 %02d:%02d:00', i / 60 % 24, i % 60), 'M' || (i % 3), "
+            "1, '{\"name\": \"Rex ' || i || '\"}', '[{\"item\": \"ALB\", \"value\": \"' || "
+            "hex(randomblob(150)) || '\"}]', '")
+        + prefix + QStringLiteral("' || i, 1, '000', 1 FROM n");
+}
 
 bool run(sqlite3* db, const QByteArray& sql)
 {
@@ -114,7 +129,10 @@ bool run(sqlite3* db, const QByteArray& sql)
 class BetweenCopies
 {
 public:
-    explicit BetweenCopies(std::function<void()> step) { StoreBackup::setBetweenCopies(std::move(step)); }
+    explicit BetweenCopies(std::function<void(StoreBackup::CopyStep)> step)
+    {
+        StoreBackup::setBetweenCopies(std::move(step));
+    }
     ~BetweenCopies() { StoreBackup::setBetweenCopies({}); }
 };
 
@@ -196,7 +214,79 @@ bool redefineRecordTable(QSqlDatabase& db, const QString& from, const QString& t
     return true;
 }
 
+// The integrity of the file at path as SQLite checks it.
+QString integrity(const QString& path)
+{
+    QSqlDatabase db = StoreFiles::open(path);
+    const QString verdict = StoreFiles::scalar(db, "PRAGMA integrity_check").toString();
+    StoreFiles::close(db);
+    return verdict;
+}
+
+// The checksum SQLite keeps of the words of a write-ahead log, the words
+// read in big-endian order or not, summed on from s1 and s2.
+void walSum(const uchar* data, int size, bool bigEndian, quint32& s1, quint32& s2)
+{
+    for (int at = 0; at < size; at += 8) {
+        s1 += (bigEndian ? qFromBigEndian<quint32>(data + at) : qFromLittleEndian<quint32>(data + at)) + s2;
+        s2 += (bigEndian ? qFromBigEndian<quint32>(data + at + 4) : qFromLittleEndian<quint32>(data + at + 4)) + s1;
+    }
+}
+
+// A write-ahead log's header of the given magic number, format and page
+// size (its checkpoint count and salts zero), with its checksum or one off.
+QByteArray walHeader(quint32 magic, quint32 format, quint32 pageSize, bool rightSum)
+{
+    uchar head[32] = {};
+    qToBigEndian(magic, head);
+    qToBigEndian(format, head + 4);
+    qToBigEndian(pageSize, head + 8);
+    quint32 s1 = 0;
+    quint32 s2 = 0;
+    walSum(head, 24, magic & 1, s1, s2);
+    qToBigEndian(s1 + (rightSum ? 0 : 1), head + 24);
+    qToBigEndian(s2, head + 28);
+    return QByteArray(reinterpret_cast<const char*>(head), sizeof head);
+}
+
+// A rollback journal's header: its magic, no records, a database of one
+// page, the given sector and page sizes.
+QByteArray journalHeader(quint32 sectorSize, quint32 pageSize)
+{
+    uchar head[28] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    qToBigEndian(quint32(1), head + 16);
+    qToBigEndian(sectorSize, head + 20);
+    qToBigEndian(pageSize, head + 24);
+    return QByteArray(reinterpret_cast<const char*>(head), sizeof head);
+}
+
+// The write-ahead log wal with its checksums summed in big-endian order, as
+// a machine of that byte order writes it (its magic number says so).
+QByteArray withBigEndianSums(const QByteArray& wal)
+{
+    std::vector<uchar> log(wal.cbegin(), wal.cend());
+    uchar* p = log.data();
+    const size_t pageSize = qFromBigEndian<quint32>(p + 8);
+    qToBigEndian(quint32(0x377f0683), p);
+    quint32 s1 = 0;
+    quint32 s2 = 0;
+    walSum(p, 24, true, s1, s2);
+    qToBigEndian(s1, p + 24);
+    qToBigEndian(s2, p + 28);
+    // Each frame: its page number and the database's size, then the salts,
+    // its checksum (summed on from the last), and its page.
+    for (size_t at = 32; at + 24 + pageSize <= log.size(); at += 24 + pageSize) {
+        walSum(p + at, 8, true, s1, s2);
+        walSum(p + at + 24, int(pageSize), true, s1, s2);
+        qToBigEndian(s1, p + at + 16);
+        qToBigEndian(s2, p + at + 20);
+    }
+    return QByteArray(reinterpret_cast<const char*>(p), int(log.size()));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(StoreBackup::Failure)
 
 class TestStoreBackup : public QObject
 {
@@ -226,10 +316,18 @@ private slots:
     void restoreTakesAPairOfOneMoment();
     void restoreLeavesWhatIsNoLog_data();
     void restoreLeavesWhatIsNoLog();
+    void restoreReadsOnlyFilesAsLogs_data();
+    void restoreReadsOnlyFilesAsLogs();
     void storeKeptWithItsLog_data();
     void storeKeptWithItsLog();
     void unreadableStoreIsReplacedAndKept();
     void interruptedRestoreLeftoversGo();
+    void restoreBesideAnotherProgramOnTheStore_data();
+    void restoreBesideAnotherProgramOnTheStore();
+    void backupOverAFileWithALog_data();
+    void backupOverAFileWithALog();
+    void refusedOnAFullDisk_data();
+    void refusedOnAFullDisk();
 };
 
 void TestStoreBackup::cleanup()
@@ -319,39 +417,42 @@ void TestStoreBackup::restoreRefusesBadFiles_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<StoreBackup::Failure>("cause"); // what the user is told
+    const auto notAStore = StoreBackup::Failure::NotAStore;
     QTest::newRow("empty") << "2"
-                           << "empty";
+                           << "empty" << notAStore;
     QTest::newRow("truncated") << "2"
-                               << "truncated";
+                               << "truncated" << notAStore;
     QTest::newRow("text") << "2"
-                          << "text";
+                          << "text" << notAStore;
     QTest::newRow("other SQLite file") << "2"
-                                       << "other";
+                                       << "other" << notAStore;
     QTest::newRow("record table lacking columns") << "2"
-                                                  << "narrow";
+                                                  << "narrow" << notAStore;
     // Every table a store holds is needed, not the record table alone.
     QTest::newRow("record table only, serial") << "2"
-                                               << "records only";
+                                               << "records only" << notAStore;
     QTest::newRow("record table only, network") << "3"
-                                                << "records only";
+                                                << "records only" << notAStore;
     QTest::newRow("no account table") << "2"
-                                      << "no user";
+                                      << "no user" << notAStore;
     QTest::newRow("serial store in network mode") << "3"
-                                                  << "serial store";
+                                                  << "serial store" << notAStore;
     QTest::newRow("the store itself") << "2"
-                                      << "store";
+                                      << "store" << StoreBackup::Failure::Other;
     QTest::newRow("the store through a link") << "2"
-                                              << "link";
+                                              << "link" << StoreBackup::Failure::Other;
     QTest::newRow("missing") << "2"
-                             << "missing";
+                             << "missing" << notAStore;
     QTest::newRow("folder") << "2"
-                            << "folder";
+                            << "folder" << notAStore;
 }
 
 void TestStoreBackup::restoreRefusesBadFiles()
 {
     QFETCH(QString, mode);
     QFETCH(QString, kind);
+    QFETCH(StoreBackup::Failure, cause);
     TestDir dir;
     QVERIFY(openStore(mode));
     QVERIFY(addRecord("Anna"));
@@ -404,8 +505,10 @@ void TestStoreBackup::restoreRefusesBadFiles()
     const QByteArray beforeBytes = bytes(store);
 
     QString error;
-    QVERIFY(!StoreBackup::restore(source, &error));
+    StoreBackup::Failure told = StoreBackup::Failure::Other;
+    QVERIFY(!StoreBackup::restore(source, &error, &told));
     QVERIFY(!error.isEmpty());
+    QCOMPARE(told, cause);
     QVERIFY(defaultConnectionOpen());
     QCOMPARE(owners(), QStringList({"Anna"}));
     DataBase::Instance()->closeDatabase();
@@ -637,10 +740,13 @@ void TestStoreBackup::failureAfterTheSwapPutsTheOldStoreBack_data()
 {
     QTest::addColumn<bool>("upgradeFails");
     QTest::addColumn<int>("reopens");
+    // Put back through SQLite, as it was written: the same records, in the
+    // pages SQLite writes them.
     QTest::newRow("the restored store cannot be opened") << false << 1;
     // A table the upgrade looks up by its exact name, stored in other
     // letters, passes the check (SQLite's names ignore case) and makes the
-    // upgrade fail: it finds none and cannot create one.
+    // upgrade fail: it finds none and cannot create one. The chosen file's
+    // copy is upgraded before it goes in: the store is never touched.
     QTest::newRow("the upgrade fails") << true << 0;
 }
 
@@ -678,7 +784,9 @@ void TestStoreBackup::failureAfterTheSwapPutsTheOldStoreBack()
     QCOMPARE(owners(), QStringList({"Anna", "Boris"}));
     DataBase::Instance()->closeDatabase();
     QCOMPARE(StoreFiles::dump(dir.filePath("database.db2")), current);
-    QVERIFY(bytes(dir.filePath("database.db2")) == currentBytes);
+    QCOMPARE(integrity(dir.filePath("database.db2")), QString("ok"));
+    if (upgradeFails)
+        QVERIFY(bytes(dir.filePath("database.db2")) == currentBytes);
     QVERIFY(strayFiles(dir.path()).isEmpty());
 }
 
@@ -697,6 +805,10 @@ void TestStoreBackup::restoreTakesWhatTheLogHolds_data()
     QTest::newRow("held open by its writer") << "2" << "held open" << true << 22;
     QTest::newRow("copied with its log") << "2" << "copied" << true << 22;
     QTest::newRow("network store copied with its log") << "3" << "copied" << true << 22;
+    // As a machine of the other byte order writes the log: SQLite reads its
+    // checksums either way, and so must the check of its header.
+    QTest::newRow("copied with its log, its checksums big-endian") << "2"
+                                                                   << "big-endian" << true << 22;
     QTest::newRow("copied without its log to a read-only medium") << "2" << "read-only" << false << 17;
     QTest::newRow("with its log on a read-only medium") << "2"
                                                         << "read-only" << true << 22;
@@ -747,6 +859,18 @@ void TestStoreBackup::restoreTakesWhatTheLogHolds()
         source = dir.filePath("copy/" + name);
         QVERIFY(QFile::copy(written, source));
         QVERIFY(QFile::copy(written + "-wal", source + "-wal"));
+    } else if (where == "big-endian") {
+        source = dir.filePath("copy/" + name);
+        QVERIFY(QFile::copy(written, source));
+        const QByteArray log = bytes(written + "-wal");
+        QCOMPARE(qFromBigEndian<quint32>(log.constData()), quint32(0x377f0682));
+        QVERIFY(writeBytes(source + "-wal", withBigEndianSums(log)));
+        // SQLite itself reads the pair whole.
+        QVERIFY(QFile::copy(source, dir.filePath("check." + suffix)));
+        QVERIFY(QFile::copy(source + "-wal", dir.filePath("check." + suffix + "-wal")));
+        QSqlDatabase check = StoreFiles::open(dir.filePath("check." + suffix));
+        QCOMPARE(StoreFiles::rowCount(check, "PanelChkResult"), 22);
+        StoreFiles::close(check);
     } else if (where == "read-only") {
         QMap<QString, QByteArray> files {{name, bytes(written)}};
         if (withLog)
@@ -882,7 +1006,7 @@ void TestStoreBackup::restoreRollsBackTheJournal()
         QCOMPARE(StoreFiles::scalar(db, "PRAGMA journal_mode").toString(), QString("delete"));
         QSqlQuery query(db);
         QVERIFY(query.exec("DELETE FROM PanelChkResult"));
-        QVERIFY2(query.exec(kManyRecords), qPrintable(query.lastError().text()));
+        QVERIFY2(query.exec(manyRecords("owner ", 3007)), qPrintable(query.lastError().text()));
         QCOMPARE(StoreFiles::rowCount(db, "PanelChkResult"), 3007);
         StoreFiles::close(db);
     }
@@ -951,38 +1075,58 @@ void TestStoreBackup::restoreRollsBackTheJournal()
     QVERIFY(strayFiles(dir.path()).isEmpty());
 }
 
-// A writer that changes the chosen store between the copy of its file and
-// the copy of its log makes a pair of two moments, which SQLite reads as
-// damage or as records that never were: the pair is read again once copied
-// and taken only when nothing of it changed. A log gone meanwhile (its
-// writer closed, or committed) is no failure: the file alone then holds
-// every committed record.
+// A writer that changes the chosen store while it is copied makes a pair
+// of two moments, which SQLite reads as damage or as records that never
+// were: the pair is read again once copied and taken only when nothing of it
+// changed, the set of its logs included, and each try starts with none of
+// an earlier try's copies of its logs. A log gone meanwhile (its writer
+// closed, or committed) is no failure: the file alone then holds every
+// committed record. Each step is SQL the writer runs at one point of one
+// try: "2L|..." once the second try has listed the logs, "1F|..." once the
+// first has copied the file ("close" closes the writer).
 void TestStoreBackup::restoreTakesAPairOfOneMoment_data()
 {
     QTest::addColumn<bool>("wal");          // the chosen store's mode, else rollback journal
-    QTest::addColumn<QByteArray>("change"); // what its writer does between the copies
+    QTest::addColumn<bool>("begun");        // in rollback mode: its writer amid deleting the even records
+    QTest::addColumn<QStringList>("steps"); // what its writer does while it is copied
     QTest::addColumn<QStringList>("restored");
     QStringList odd;
-    for (int i = 1; i <= 200; i += 2)
+    QStringList oddNotThird;
+    for (int i = 1; i <= 200; i += 2) {
         odd << QStringLiteral("r%1").arg(i);
-    QByteArray more;
+        if (i % 3 != 0)
+            oddNotThird << QStringLiteral("r%1").arg(i);
+    }
+    QString more;
     for (const QString& owner : numbered("r", 25).mid(22))
-        more += bigRecordInsert(owner) + ';';
+        more += QString::fromUtf8(bigRecordInsert(owner)) + ';';
+    const QString deleteThirds = "DELETE FROM PanelChkResult WHERE CAST(substr(mastername, 2) AS INTEGER) % 3 = 0";
     QTest::newRow("log merged into the file and begun anew")
-        << true << "PRAGMA wal_checkpoint(TRUNCATE);" + more << numbered("r", 25);
-    QTest::newRow("writer closed, its log merged and gone") << true << QByteArray("close") << numbered("r", 22);
+        << true << false << QStringList {"1F|PRAGMA wal_checkpoint(TRUNCATE);" + more} << numbered("r", 25);
+    QTest::newRow("writer closed, its log merged and gone")
+        << true << false << QStringList {"1F|close"} << numbered("r", 22);
     QTest::newRow("transaction committed, the next begun")
-        << false
-        << QByteArray("COMMIT; BEGIN; DELETE FROM PanelChkResult WHERE CAST(substr(mastername, 2) AS "
-                      "INTEGER) % 3 = 0")
-        << odd;
-    QTest::newRow("transaction committed, its journal gone") << false << QByteArray("COMMIT") << odd;
+        << false << true << QStringList {"1F|COMMIT; BEGIN; " + deleteThirds} << odd;
+    QTest::newRow("transaction committed, its journal gone") << false << true << QStringList {"1F|COMMIT"} << odd;
+    // The file copied holds pages of a transaction whose journal was not
+    // there when the logs were listed: only listing them again shows it.
+    QTest::newRow("a journal begun once the logs were listed")
+        << false << false
+        << QStringList {"1L|PRAGMA cache_size = 16; BEGIN; DELETE FROM PanelChkResult WHERE "
+                        "CAST(substr(mastername, 2) AS INTEGER) % 2 = 0"}
+        << numbered("r", 200);
+    // The first try copies a journal and finds the file changed; the second
+    // finds the journal gone before it copies it; the third takes the file
+    // alone, beside which the first try's journal copy would be rolled back.
+    QTest::newRow("a journal copied by an earlier try")
+        << false << true << QStringList {"1F|COMMIT; BEGIN; " + deleteThirds, "2L|COMMIT"} << oddNotThird;
 }
 
 void TestStoreBackup::restoreTakesAPairOfOneMoment()
 {
     QFETCH(bool, wal);
-    QFETCH(QByteArray, change);
+    QFETCH(bool, begun);
+    QFETCH(QStringList, steps);
     QFETCH(QStringList, restored);
     TestDir dir;
     QVERIFY(openStore("2"));
@@ -1005,52 +1149,77 @@ void TestStoreBackup::restoreTakesAPairOfOneMoment()
             QVERIFY(run(writer, bigRecordInsert(owner)));
         QVERIFY(QFileInfo(chosen + "-wal").size() > 0);
     } else {
-        // 200 records committed, every other one deleted in a transaction
-        // whose changed pages are in the file already.
+        // 200 records committed, and with begun every other one deleted in
+        // a transaction whose changed pages are in the file already.
         QVERIFY(run(writer, "BEGIN"));
         for (const QString& owner : numbered("r", 200))
             QVERIFY(run(writer, bigRecordInsert(owner)));
         QVERIFY(run(writer, "COMMIT"));
         const QByteArray committed = bytes(chosen);
-        QVERIFY(run(writer,
-            "PRAGMA cache_size = 16; BEGIN; DELETE FROM PanelChkResult WHERE "
-            "CAST(substr(mastername, 2) AS INTEGER) % 2 = 0"));
-        QVERIFY(QFileInfo(chosen + "-journal").size() > 0);
-        QVERIFY(bytes(chosen) != committed);
+        if (begun) {
+            QVERIFY(run(writer,
+                "PRAGMA cache_size = 16; BEGIN; DELETE FROM PanelChkResult WHERE "
+                "CAST(substr(mastername, 2) AS INTEGER) % 2 = 0"));
+            QVERIFY(QFileInfo(chosen + "-journal").size() > 0);
+            QVERIFY(bytes(chosen) != committed);
+        }
     }
 
     int tries = 0;
-    const BetweenCopies between([&] {
-        if (tries++ > 0)
-            return;
-        if (change == "close")
-            QCOMPARE(sqlite3_close(closing.release()), SQLITE_OK);
-        else
-            QVERIFY(run(closing.get(), change));
+    QStringList done;
+    const BetweenCopies between([&](StoreBackup::CopyStep step) {
+        if (step == StoreBackup::CopyStep::LogsListed)
+            ++tries;
+        const QString at = QString::number(tries) + (step == StoreBackup::CopyStep::LogsListed ? "L|" : "F|");
+        for (const QString& entry : qAsConst(steps)) {
+            if (!entry.startsWith(at))
+                continue;
+            const QString sql = entry.mid(at.size());
+            if (sql == "close")
+                QCOMPARE(sqlite3_close(closing.release()), SQLITE_OK);
+            else
+                QVERIFY(run(closing.get(), sql.toUtf8()));
+            done << entry;
+        }
     });
     DataBase::Instance()->closeDatabase();
     QString error;
     QVERIFY2(StoreBackup::restore(chosen, &error), qPrintable(error));
-    QVERIFY(tries > 0);
+    QCOMPARE(done, steps);
     QCOMPARE(owners(), restored);
     QCOMPARE(StoreFiles::scalar(QSqlDatabase::database(), "PRAGMA integrity_check").toString(), QString("ok"));
     QVERIFY(strayFiles(dir.path()).isEmpty());
 }
 
-// A file named as a log beside the chosen store whose header is not
-// SQLite's is no part of the store (SQLite never reads it), however large:
-// it is left where it is, and the store's records are restored. The store
-// lies on a disk with a few megabytes free, where a copy of it fails.
+// A file named as a log beside the chosen store whose header SQLite would
+// not read is no part of the store (SQLite ignores it), however large: it
+// is left where it is, and the store's records are restored. A header is
+// checked as SQLite checks it, not by its first bytes: a journal's sector
+// and page sizes, a write-ahead log's format, page size and checksum. The
+// store lies on a disk with a few megabytes free, where a copy of the log
+// (three gigabytes that take no room: a sparse file) fails.
 void TestStoreBackup::restoreLeavesWhatIsNoLog_data()
 {
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("-wal") << "-wal";
-    QTest::newRow("-journal") << "-journal";
+    QTest::addColumn<QByteArray>("head"); // the log's first bytes; zeros after them
+    QTest::newRow("-wal of zeros") << "-wal" << QByteArray();
+    QTest::newRow("-journal of zeros") << "-journal" << QByteArray();
+    QTest::newRow("-wal, its magic number only") << "-wal" << QByteArray::fromHex("377f0682");
+    QTest::newRow("-wal, its header's checksum wrong") << "-wal" << walHeader(0x377f0682, 3007000, 4096, false);
+    QTest::newRow("-wal, big-endian sums, checksum wrong") << "-wal" << walHeader(0x377f0683, 3007000, 4096, false);
+    QTest::newRow("-wal of another format") << "-wal" << walHeader(0x377f0682, 3007001, 4096, true);
+    QTest::newRow("-wal, its page size no power of two") << "-wal" << walHeader(0x377f0682, 3007000, 4000, true);
+    QTest::newRow("-wal, its page size too large") << "-wal" << walHeader(0x377f0683, 3007000, 131072, true);
+    QTest::newRow("-journal, its magic number only") << "-journal" << QByteArray::fromHex("d9d505f920a163d7");
+    QTest::newRow("-journal, no sector size") << "-journal" << journalHeader(0, 4096);
+    QTest::newRow("-journal, its page size no power of two") << "-journal" << journalHeader(512, 4000);
+    QTest::newRow("-journal, its page size too small") << "-journal" << journalHeader(512, 256);
 }
 
 void TestStoreBackup::restoreLeavesWhatIsNoLog()
 {
     QFETCH(QString, suffix);
+    QFETCH(QByteArray, head);
     TestDir dir;
     SmallDisk disk(16 << 20);
     QVERIFY(disk.isValid());
@@ -1060,10 +1229,10 @@ void TestStoreBackup::restoreLeavesWhatIsNoLog()
     const QString chosen = dir.filePath("chosen.db2");
     QVERIFY(StoreBackup::backup(chosen));
     QVERIFY(addRecord("Boris"));
+    const qint64 size = qint64(3) << 30;
     {
-        // A gigabyte of zeros that takes no room: a sparse file.
         QFile log(chosen + suffix);
-        QVERIFY(log.open(QIODevice::WriteOnly) && log.resize(qint64(1) << 30));
+        QVERIFY(log.open(QIODevice::WriteOnly) && log.write(head) == head.size() && log.resize(size));
     }
     const QByteArray chosenBytes = bytes(chosen);
     DataBase::Instance()->closeDatabase();
@@ -1074,16 +1243,104 @@ void TestStoreBackup::restoreLeavesWhatIsNoLog()
     QVERIFY2(restored, qPrintable(error));
     QCOMPARE(owners(), QStringList({"Anna"}));
     QVERIFY(bytes(chosen) == chosenBytes);
-    QCOMPARE(QFileInfo(chosen + suffix).size(), qint64(1) << 30);
+    QCOMPARE(QFileInfo(chosen + suffix).size(), size);
+    QFile log(chosen + suffix);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.read(head.size()) == head);
     QCOMPARE(
         QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"chosen.db2", "chosen.db2" + suffix}));
     QVERIFY(strayFiles(disk.path()).isEmpty());
 }
 
+// A FIFO or a folder under the name of a log beside the chosen store is no
+// log: it is not read (a FIFO would hold the restore, and the window, until
+// another program writes into it: at its opening, or at each read while
+// another program holds it open), and the store's records are restored.
+// Should the restore wait on the FIFO all the same, the test lets it go on
+// after half a minute (it closes the FIFO's holder, then opens it for
+// writing as long as a reader waits), so it ends either way.
+void TestStoreBackup::restoreReadsOnlyFilesAsLogs_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO named as its write-ahead log") << "-wal"
+                                                         << "fifo";
+    QTest::newRow("a FIFO named as its journal") << "-journal"
+                                                 << "fifo";
+    QTest::newRow("a FIFO named as its journal, held open") << "-journal"
+                                                            << "held fifo";
+    QTest::newRow("a folder named as its write-ahead log") << "-wal"
+                                                           << "folder";
+}
+
+void TestStoreBackup::restoreReadsOnlyFilesAsLogs()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, kind);
+    TestDir dir;
+    QVERIFY(openStore("2"));
+    QVERIFY(addRecord("Anna"));
+    const QString chosen = dir.filePath("chosen.db2");
+    QVERIFY(StoreBackup::backup(chosen));
+    QVERIFY(addRecord("Boris"));
+    const QByteArray log = QFile::encodeName(chosen + suffix);
+    const bool fifo = kind != "folder";
+    if (fifo)
+        QCOMPARE(::mkfifo(log.constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(chosen + suffix));
+    // Another program's end of it, which writes nothing.
+    int holder = kind == "held fifo" ? ::open(log.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC) : -1;
+    QVERIFY(kind != "held fifo" || holder >= 0);
+    DataBase::Instance()->closeDatabase();
+
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    std::atomic<bool> rescued {false};
+    std::thread rescuer([&] {
+        std::unique_lock<std::mutex> guard(lock);
+        if (!fifo || ended.wait_for(guard, std::chrono::seconds(30), [&] { return done; }))
+            return;
+        if (holder >= 0) {
+            ::close(holder);
+            holder = -1;
+            rescued = true;
+        }
+        while (!done) {
+            guard.unlock();
+            // Succeeds only while a reader waits on it.
+            const int fd = ::open(log.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                rescued = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            guard.lock();
+        }
+    });
+    QString error;
+    const bool restored = StoreBackup::restore(chosen, &error);
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        done = true;
+    }
+    ended.notify_all();
+    rescuer.join();
+    if (holder >= 0)
+        ::close(holder);
+    QVERIFY2(!rescued, "the restore waited on the FIFO until the test let it go on");
+    QVERIFY2(restored, qPrintable(error));
+    QCOMPARE(owners(), QStringList({"Anna"}));
+    QFileInfo info(chosen + suffix);
+    QVERIFY(fifo ? !info.isFile() && info.exists() : info.isDir());
+    QVERIFY(strayFiles(dir.path()).isEmpty());
+}
+
 // A store whose last records are still in its "-wal" (another program holds
-// it open, or a crash left it so) is kept whole: its ".bak" gets the log
-// beside it under the name SQLite looks for, and a restore that fails after
-// the swap puts both back.
+// it open, or a crash left it so) is kept whole: SQLite reads it with its
+// log into the ".bak", and a restore that fails after the swap puts every
+// record back.
 void TestStoreBackup::storeKeptWithItsLog_data()
 {
     QTest::addColumn<bool>("restored");
@@ -1227,6 +1484,223 @@ void TestStoreBackup::interruptedRestoreLeftoversGo()
     QVERIFY(folder.exists("database.db2.restore.part-folder"));
     QVERIFY(openStore("2"));
     QCOMPARE(owners(), QStringList({"Anna"}));
+}
+
+// Another program on the store itself: a transaction whose changed pages are
+// in the file already (a small cache spills them, the pages they replace kept
+// in its journal), the program killed amid it or still in it, or the store
+// held open in write-ahead-log mode with committed records in its log. The
+// restore changes the store only through SQLite: it ends with exactly the
+// chosen file's records, or is refused as the store being in use with
+// exactly the committed records of before, never a mix; the ".bak" holds
+// those, and a program that still holds the store reads the restored ones.
+void TestStoreBackup::restoreBesideAnotherProgramOnTheStore_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("change"); // the other program's, on the store
+    QTest::addColumn<bool>("killed");       // before the restore, else it holds the store throughout
+    QTest::addColumn<int>("current");       // records in the store
+    QTest::addColumn<int>("chosen");        // in the chosen file
+    QTest::addColumn<bool>("restored");     // else refused as in use
+    const QByteArray spilled = "PRAGMA cache_size = 16; BEGIN; DELETE FROM PanelChkResult WHERE id % 4 = 0;";
+    const QByteArray logMode = "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; ";
+    QTest::newRow("serial, its writer killed amid a transaction") << "2" << spilled << true << 2500 << 3000 << true;
+    QTest::newRow("serial, its writer killed, a smaller file chosen") << "2" << spilled << true << 3000 << 2000 << true;
+    QTest::newRow("serial, its writer still in its transaction") << "2" << spilled << false << 2500 << 3000 << false;
+    QTest::newRow("network, its writer killed amid a transaction") << "3" << spilled << true << 2500 << 3000 << true;
+    QTest::newRow("network, its writer still in its transaction") << "3" << spilled << false << 3000 << 2000 << false;
+    QTest::newRow("serial, held open with committed records in its log")
+        << "2" << logMode + "DELETE FROM PanelChkResult WHERE id % 4 = 0;" << false << 2500 << 3000 << true;
+    QTest::newRow("serial, in log mode, its writer killed amid a transaction")
+        << "2" << logMode + spilled << true << 2500 << 3000 << true;
+    QTest::newRow("network, in log mode, its writer still in its transaction")
+        << "3" << logMode + spilled << false << 2500 << 3000 << false;
+}
+
+void TestStoreBackup::restoreBesideAnotherProgramOnTheStore()
+{
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, change);
+    QFETCH(bool, killed);
+    QFETCH(int, current);
+    QFETCH(int, chosen);
+    QFETCH(bool, restored);
+    TestDir dir;
+    QVERIFY(openStore(mode));
+    const QString store = dir.filePath(storeFile(mode));
+    const QString source = dir.filePath("chosen." + QFileInfo(store).suffix());
+    QVERIFY(exec(manyRecords("chosen ", chosen)));
+    QVERIFY(StoreBackup::backup(source));
+    QVERIFY(exec("DELETE FROM PanelChkResult"));
+    QVERIFY(exec(manyRecords("current ", current)));
+    DataBase::Instance()->closeDatabase();
+    const QStringList chosenRecords = StoreFiles::dump(source);
+    const QStringList before = StoreFiles::dump(store);
+    const QByteArray beforeBytes = bytes(store);
+
+    SqliteWriter other;
+    QVERIFY(other.start(store));
+    QVERIFY(other.run(change));
+    const bool logged = change.contains("WAL");
+    const bool inTransaction = change.contains("BEGIN");
+    // The fixture is what it claims: the change in the log, or its pages in
+    // the file and the pages they replace in the journal.
+    if (logged) {
+        QVERIFY(QFileInfo(store + "-wal").size() > 0);
+    } else {
+        QVERIFY(QFileInfo(store + "-journal").size() > 0);
+        QVERIFY(bytes(store) != beforeBytes);
+    }
+    const QStringList committed = inTransaction ? before : StoreFiles::dump(store);
+    QVERIFY(committed.size() < before.size() || inTransaction);
+    if (killed)
+        other.kill();
+
+    QString error;
+    StoreBackup::Failure cause = StoreBackup::Failure::Other;
+    const bool done = StoreBackup::restore(source, &error, &cause);
+    QVERIFY(defaultConnectionOpen());
+    DataBase::Instance()->closeDatabase();
+    if (restored) {
+        QVERIFY2(done, qPrintable(error));
+    } else {
+        QVERIFY(!done);
+        QCOMPARE(cause, StoreBackup::Failure::InUse);
+    }
+    if (other.running() && !inTransaction)
+        QCOMPARE(other.query("SELECT count(*) FROM PanelChkResult WHERE mastername LIKE 'chosen %';"),
+            QStringList {QString::number(chosen)});
+    // Its transaction is never committed: a program that reads the store
+    // next rolls it back.
+    other.kill();
+
+    const QStringList after = StoreFiles::dump(store);
+    const QStringList& expected = restored ? chosenRecords : committed;
+    QCOMPARE(after.size(), expected.size());
+    QCOMPARE(after, expected);
+    QCOMPARE(integrity(store), QString("ok"));
+    if (restored) {
+        QCOMPARE(StoreFiles::dump(store + ".bak"), committed);
+        QCOMPARE(QFile::permissions(store + ".bak"), kOwnerOnly);
+    } else {
+        QVERIFY(!QFile::exists(store + ".bak"));
+    }
+    QVERIFY(strayFiles(dir.path()).isEmpty());
+}
+
+// A backup written over a file that has a log beside it: a hot journal its
+// writer left when it died, or the write-ahead log of another store copied
+// there. The file a backup replaces takes its logs with it, so the backup
+// reads, and restores, exactly as it was made.
+void TestStoreBackup::backupOverAFileWithALog_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("serial, a hot journal") << "2"
+                                           << "-journal";
+    QTest::newRow("network, a hot journal") << "3"
+                                            << "-journal";
+    QTest::newRow("serial, another store's write-ahead log") << "2"
+                                                             << "-wal";
+    QTest::newRow("network, another store's write-ahead log") << "3"
+                                                              << "-wal";
+}
+
+void TestStoreBackup::backupOverAFileWithALog()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, log);
+    TestDir dir;
+    QVERIFY(openStore(mode));
+    const QString store = dir.filePath(storeFile(mode));
+    const QString suffix = QFileInfo(store).suffix();
+    const QString target = dir.filePath("clinic-backup." + suffix);
+    const QString another = dir.filePath("another." + suffix);
+    QVERIFY(exec(manyRecords("earlier ", 2500)));
+    QVERIFY(StoreBackup::backup(target));
+    QVERIFY(StoreBackup::backup(another));
+    QVERIFY(exec("DELETE FROM PanelChkResult"));
+    QVERIFY(exec(manyRecords("current ", 2000)));
+    const QStringList saved = StoreFiles::dump(store);
+    {
+        SqliteWriter writer;
+        if (log == "-journal") {
+            QVERIFY(writer.start(target));
+            QVERIFY(writer.run("PRAGMA cache_size = 16; BEGIN; DELETE FROM PanelChkResult WHERE id % 4 = 0;"));
+        } else {
+            QVERIFY(writer.start(another));
+            QVERIFY(writer.run("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                               "UPDATE PanelChkResult SET mastername = 'another ' || id;"));
+            QVERIFY(QFile::copy(another + "-wal", target + "-wal"));
+        }
+        writer.kill();
+    }
+    QVERIFY(QFileInfo(target + log).size() > 0);
+
+    QString error;
+    QVERIFY2(StoreBackup::backup(target, &error), qPrintable(error));
+    for (const char* name : {"-journal", "-wal", "-shm"})
+        QVERIFY2(!QFile::exists(target + name), name);
+    // What SQLite reads, and restores.
+    QCOMPARE(StoreFiles::dump(target), saved);
+    QVERIFY(addRecord("later"));
+    DataBase::Instance()->closeDatabase();
+    QVERIFY2(StoreBackup::restore(target, &error), qPrintable(error));
+    DataBase::Instance()->closeDatabase();
+    QCOMPARE(StoreFiles::dump(store), saved);
+}
+
+// A restore or a backup that a full disk keeps from writing its copies is
+// refused as the disk being full; the store is left as it was. The disk has
+// room for the store and less than the copy needs.
+void TestStoreBackup::refusedOnAFullDisk_data()
+{
+    QTest::addColumn<bool>("restore"); // else a backup onto the disk
+    QTest::newRow("restore") << true;
+    QTest::newRow("backup") << false;
+}
+
+void TestStoreBackup::refusedOnAFullDisk()
+{
+    QFETCH(bool, restore);
+    TestDir dir;
+    QVERIFY(openStore("2"));
+    const qint64 empty = QFileInfo(dir.filePath("database.db2")).size();
+    QVERIFY(exec(manyRecords("chosen ", 4000)));
+    const QString chosen = dir.filePath("chosen.db2");
+    QVERIFY(StoreBackup::backup(chosen));
+    const qint64 size = QFileInfo(chosen).size();
+    QVERIFY(size > 2 * empty);
+    DataBase::Instance()->closeDatabase();
+
+    // The restore's store on the disk, a new one; the backup's target there.
+    SmallDisk disk(restore ? empty + (size - empty) / 2 : size / 2);
+    QVERIFY(disk.isValid());
+    qInfo().noquote() << "a disk of" << disk.how();
+    if (restore) {
+        QVERIFY(QDir::setCurrent(disk.path()));
+        QVERIFY(openStore("2"));
+        QVERIFY(addRecord("Anna"));
+        DataBase::Instance()->closeDatabase();
+    } else {
+        QVERIFY(DataBase::Instance()->openDatabase());
+    }
+    const QString store = QDir::current().absoluteFilePath("database.db2");
+    const QStringList before = StoreFiles::dump(store);
+
+    bool done = true;
+    QString error;
+    StoreBackup::Failure cause = StoreBackup::Failure::Other;
+    disk.whileFull([&] {
+        done = restore ? StoreBackup::restore(chosen, &error, &cause)
+                       : StoreBackup::backup(disk.filePath("backup.db2"), &error, &cause);
+    });
+    QVERIFY(!done);
+    QCOMPARE(cause, StoreBackup::Failure::DiskFull);
+    DataBase::Instance()->closeDatabase();
+    QCOMPARE(StoreFiles::dump(store), before);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+        restore ? QStringList({"database.db2"}) : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestStoreBackup)

@@ -3,6 +3,7 @@
 
 #include "fileanswer.h"
 #include "indexfixture.h"
+#include "../database/sqlitewriter.h"
 #include "../link/downloadrig.h"
 #include "downloadexchange.h"
 #include "historyrecord.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSqlError>
 #include <QTimer>
 
 #include <functional>
@@ -41,6 +43,38 @@ bool storeOpen()
     return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen();
 }
 
+bool exec(const QString& sql)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    if (query.exec(sql))
+        return true;
+    qWarning() << query.lastError().text();
+    return false;
+}
+
+// count records as the analyzer stores them, a few hundred bytes each, their
+// owners named prefix and their number.
+QString manyRecords(const QString& prefix, int count)
+{
+    // Built by pieces: the statement's printf patterns are no arguments.
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ")
+        + QString::number(count)
+        + QStringLiteral(
+            ") INSERT INTO PanelChkResult (chkdatetime, machineid, panelid, panelindex, panellot, patientinfo, "
+            "testresults, mastername, speciesname, animalsexname, sampletypename, state, Errcode, status) "
+            "SELECT printf('2026-03-%02d %02d:%02d:00', 1 + i % 28, i / 60 % 24, i % 60), 'VCD-0001', 1, 1, 2401, "
+            "'{\"age\":\"400\",\"id\":\"PET-' || i || '\",\"division\":\"狗\",\"sex\":\"雄性\","
+            "\"name\":\"' || hex(randomblob(60)) || '\",\"number\":\"S-' || i || '\"}', "
+            "'[{\"N\":\"ALB\",\"I\":[30.5,25,40,10,60,\"g/L\"]}]', '")
+        + prefix + QStringLiteral("' || i, '狗', '雄性', '血清', 1, '000000101', 1 FROM n");
+}
+
+// What the restore's box says when it is refused, and why.
+QString restoreFailed(const QString& why)
+{
+    return QStringLiteral("恢复失败\n") + why;
+}
+
 } // namespace
 
 class TestBackup : public QObject
@@ -59,6 +93,10 @@ private slots:
     void binRestoresWithoutReloadingTheList();
     void menuEntriesRunOnceAfterLanguageChanges();
     void restoreWhileTheAnalyzerIsReplying();
+    void restoreBesideAnotherProgramOnTheStore_data();
+    void restoreBesideAnotherProgramOnTheStore();
+    void backupOverAFileWithALogRestoresAsMade_data();
+    void backupOverAFileWithALogRestoresAsMade();
 
 private:
     PtyLines m_lines {2};
@@ -167,18 +205,22 @@ void TestBackup::restoreBringsBackTheCopy()
 void TestBackup::restoreOfABadFileFails_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("empty") << "empty";
-    QTest::newRow("text") << "text";
-    QTest::newRow("record table only") << "records only";
+    QTest::addColumn<QString>("said");
+    const QString noStore = restoreFailed("所选文件不是本程序的备份文件，或已损坏。");
+    QTest::newRow("empty") << "empty" << noStore;
+    QTest::newRow("text") << "text" << noStore;
+    QTest::newRow("record table only") << "records only" << noStore;
     // Intact, every table and column, and a trigger that would empty the
     // record table at the next record stored.
-    QTest::newRow("a store with a trigger") << "trigger";
-    QTest::newRow("the store itself") << "store";
+    QTest::newRow("a store with a trigger") << "trigger" << noStore;
+    QTest::newRow("the store itself") << "store"
+                                      << "恢复失败";
 }
 
 void TestBackup::restoreOfABadFileFails()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, said);
     IndexFixture fx("2");
     const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime(), "Anna"));
     auto w = fx.window();
@@ -206,7 +248,8 @@ void TestBackup::restoreOfABadFileFails()
     MessageBoxAnswer boxes;
     dataMenuAction(*w, Restore)->trigger();
     QTRY_COMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().text, QString("恢复失败"));
+    QCOMPARE(boxes.last().text, said);
+    QCOMPARE(boxes.last().title, QString("失败"));
     QCOMPARE(boxes.last().icon, QString("warnning"));
     QTRY_COMPARE(IndexFixture::listedIds(*w), QList<int> {id});
     QVERIFY(storeOpen());
@@ -348,6 +391,124 @@ void TestBackup::restoreWhileTheAnalyzerIsReplying()
     QVERIFY(exchange->machineid().isEmpty());
     QVERIFY(!exchange->replyTimer()->isActive() && !exchange->countTimer()->isActive());
     QCOMPARE(IndexFixture::listedIds(*w), QList<int> {kept});
+    DataBase::Instance()->closeDatabase();
+    QCOMPARE(StoreFiles::dump(fx.storePath()), saved);
+}
+
+// Another program amid a large change of the store (its changed pages in the
+// file, the pages they replace in the journal), killed or still in it, when
+// the user restores a backup: the store then holds exactly the backup's
+// records, or the refusal says another program uses the store and the store
+// holds exactly its committed records. The user closes the other program
+// before reading on.
+void TestBackup::restoreBesideAnotherProgramOnTheStore_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("serial, the other program killed") << "2" << true;
+    QTest::newRow("serial, the other program still in its change") << "2" << false;
+    QTest::newRow("network, the other program killed") << "3" << true;
+    QTest::newRow("network, the other program still in its change") << "3" << false;
+}
+
+void TestBackup::restoreBesideAnotherProgramOnTheStore()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, killed);
+    IndexFixture fx(mode);
+    const QString backup = fx.dir().filePath("saved." + QFileInfo(fx.storePath()).suffix());
+    QVERIFY(exec(manyRecords("saved ", 3000)));
+    QVERIFY(StoreBackup::backup(backup));
+    QVERIFY(exec("DELETE FROM PanelChkResult"));
+    QVERIFY(exec(manyRecords("current ", 2500)));
+    const QStringList saved = StoreFiles::dump(backup);
+    const QStringList committed = StoreFiles::dump(fx.storePath());
+    auto w = fx.window();
+    QCOMPARE(IndexFixture::listedIds(*w).size(), 2500);
+
+    SqliteWriter other;
+    QVERIFY(other.start(fx.storePath()));
+    QVERIFY(other.run("PRAGMA cache_size = 16; BEGIN; DELETE FROM PanelChkResult WHERE id % 4 = 0;"));
+    QVERIFY(QFileInfo(fx.storePath() + "-journal").size() > 0);
+    if (killed)
+        other.kill();
+
+    FileDialogAnswer files(backup);
+    MessageBoxAnswer boxes;
+    boxes.beforeAnswer([&](int answered) {
+        if (answered == 0)
+            other.kill();
+    });
+    dataMenuAction(*w, Restore)->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.count(), 1, 30000);
+    if (killed) {
+        QCOMPARE(boxes.last().text, QString("恢复成功"));
+    } else {
+        QCOMPARE(boxes.last().text, restoreFailed("数据库正被其他程序占用，请稍后再试。"));
+        QCOMPARE(boxes.last().icon, QString("warnning"));
+    }
+    QTRY_COMPARE(IndexFixture::listedIds(*w).size(), killed ? 3000 : 2500);
+    QCOMPARE(boxes.count(), 1);
+    DataBase::Instance()->closeDatabase();
+    QCOMPARE(StoreFiles::dump(fx.storePath()), killed ? saved : committed);
+}
+
+// A backup made over a file that has a log beside it (a journal its writer
+// left when it died, another store's write-ahead log copied there), the
+// replace confirmed: restored, it gives exactly what was backed up.
+void TestBackup::backupOverAFileWithALogRestoresAsMade_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("serial, a hot journal") << "2"
+                                           << "-journal";
+    QTest::newRow("network, another store's write-ahead log") << "3"
+                                                              << "-wal";
+}
+
+void TestBackup::backupOverAFileWithALogRestoresAsMade()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, log);
+    IndexFixture fx(mode);
+    const QString suffix = QFileInfo(fx.storePath()).suffix();
+    const QString target = fx.dir().filePath("clinic-backup." + suffix);
+    const QString another = fx.dir().filePath("another." + suffix);
+    QVERIFY(exec(manyRecords("earlier ", 2500)));
+    QVERIFY(StoreBackup::backup(target));
+    QVERIFY(StoreBackup::backup(another));
+    QVERIFY(exec("DELETE FROM PanelChkResult"));
+    QVERIFY(exec(manyRecords("current ", 2000)));
+    const QStringList saved = StoreFiles::dump(fx.storePath());
+    {
+        SqliteWriter writer;
+        if (log == "-journal") {
+            QVERIFY(writer.start(target));
+            QVERIFY(writer.run("PRAGMA cache_size = 16; BEGIN; DELETE FROM PanelChkResult WHERE id % 4 = 0;"));
+        } else {
+            QVERIFY(writer.start(another));
+            QVERIFY(writer.run("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                               "UPDATE PanelChkResult SET mastername = 'another ' || id;"));
+            QVERIFY(QFile::copy(another + "-wal", target + "-wal"));
+        }
+        writer.kill();
+    }
+    QVERIFY(QFileInfo(target + log).size() > 0);
+    auto w = fx.window();
+
+    FileDialogAnswer files(target);
+    MessageBoxAnswer boxes;
+    dataMenuAction(*w, Backup)->trigger();
+    QTRY_COMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("备份成功"));
+    QVERIFY(exec("DELETE FROM PanelChkResult WHERE id % 2 = 0"));
+    w->querysearchResult();
+    QCOMPARE(IndexFixture::listedIds(*w).size(), 1000);
+
+    dataMenuAction(*w, Restore)->trigger();
+    QTRY_COMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().text, QString("恢复成功"));
+    QTRY_COMPARE(IndexFixture::listedIds(*w).size(), 2000);
     DataBase::Instance()->closeDatabase();
     QCOMPARE(StoreFiles::dump(fx.storePath()), saved);
 }

@@ -4,6 +4,7 @@
 #include "fileanswer.h"
 #include "indexfixture.h"
 #include "messageboxanswer.h"
+#include "smalldisk.h"
 #include "storeactions.h"
 #include "storebackup.h"
 
@@ -53,6 +54,7 @@ private slots:
     void deleteInAnotherStoreMovesNothing_data();
     void deleteInAnotherStoreMovesNothing();
     void backupWithoutSuffix();
+    void backupOnAFullDiskSaysSo();
     void refusedRestoreKeepsTheStore_data();
     void refusedRestoreKeepsTheStore();
 };
@@ -201,11 +203,32 @@ void tst_storeactions::backupWithoutSuffix()
     QCOMPARE(window.stops, 0);
 }
 
+// A backup the disk has no room for says why it failed, and leaves nothing.
+void tst_storeactions::backupOnAFullDiskSaysSo()
+{
+    IndexFixture fx("2");
+    fx.addRecord(IndexFixture::record(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), "Anna"));
+    SmallDisk disk(64 << 10);
+    QVERIFY(disk.isValid());
+    FakeWindow window;
+    auto actions = window.actions();
+
+    FileDialogAnswer files(disk.filePath("saved.db2"));
+    MessageBoxAnswer boxes;
+    disk.whileFull([&] { actions->backUp(); });
+    QTRY_COMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("失败"));
+    QCOMPARE(boxes.last().text, QStringLiteral("备份失败\n磁盘空间不足，请清理磁盘后重试。"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(storeOpen());
+}
+
 void tst_storeactions::refusedRestoreKeepsTheStore_data()
 {
     QTest::addColumn<QByteArray>("chosen");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("not a store") << QByteArray("not a store\n") << QStringList {"恢复失败"};
+    QTest::newRow("not a store") << QByteArray("not a store\n")
+                                 << QStringList {"恢复失败\n所选文件不是本程序的备份文件，或已损坏。"};
     // An empty answer cancels the dialog.
     QTest::newRow("cancelled") << QByteArray() << QStringList {};
 }
