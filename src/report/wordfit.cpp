@@ -328,7 +328,7 @@ void keepNumbersWhole(QTextDocument& _document)
             if (inNumber(text, at - 1) && inNumber(text, at))
                 marks.append({block.position() + at, kWordJoiner});
         const int hyphen = rangeHyphen(text);
-        if (hyphen >= 0)
+        if (hyphen >= 0 && text.at(hyphen + 1) != kZeroWidthSpace)
             marks.append({block.position() + hyphen + 1, kZeroWidthSpace});
     }
     if (marks.isEmpty())
@@ -365,6 +365,14 @@ void keepWordsWhole(QTextDocument& _document)
     for (QTextTable* table : qAsConst(tables))
         shrinkCells(_document, table);
     _document.setUndoRedoEnabled(undo);
+}
+
+QString breakableRange(const QString& _text)
+{
+    const int hyphen = rangeHyphen(_text);
+    if (hyphen < 0 || _text.at(hyphen + 1) == kZeroWidthSpace)
+        return _text;
+    return QString(_text).insert(hyphen + 1, kZeroWidthSpace);
 }
 
 } // namespace wordFit

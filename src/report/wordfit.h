@@ -29,6 +29,11 @@ void setHtml(QTextDocument& _document, const QString& _html);
 // are invisible and are not written into a PDF's text.
 void keepNumbersWhole(QTextDocument& _document);
 
+// _text with a zero-width space after the hyphen between its bounds when it
+// is a reference range alone ("3.88889-6.11111"), else as it is: the one
+// place where a line may break in a range.
+QString breakableRange(const QString& _text);
+
 // Fits the tables of a document that holds its content already.
 void keepWordsWhole(QTextDocument& _document);
 
