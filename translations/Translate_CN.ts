@@ -914,6 +914,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>%1 的参考范围超出可保存的数值范围，未保存。</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>该报告已被删除或移入回收站，未保存。</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>动物年龄超出可保存的范围，未保存。</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

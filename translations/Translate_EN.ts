@@ -916,6 +916,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>A bound of the reference range of %1 is outside the numbers that can be stored. Nothing was saved.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>This report has been deleted or moved to the recycle bin. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>The age is more than can be stored. Nothing was saved.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

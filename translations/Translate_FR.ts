@@ -916,6 +916,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Une borne de l&apos;intervalle de %1 est hors de la plage des nombres enregistrables. Rien n&apos;a été enregistré.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Ce rapport a été supprimé ou placé dans la corbeille. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>L&apos;âge dépasse ce qui peut être enregistré. Rien n&apos;a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -916,6 +916,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Un limite dell&apos;intervallo di %1 è fuori dai numeri memorizzabili. Nulla è stato salvato.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Questo referto è stato eliminato o spostato nel cestino. Nulla è stato salvato.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>L&apos;età supera quanto è memorizzabile. Nulla è stato salvato.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -916,6 +916,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Um limite do intervalo de %1 está fora dos números que podem ser salvos. Nada foi salvo.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Este laudo foi excluído ou movido para a lixeira. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>A idade excede o que pode ser salvo. Nada foi salvo.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

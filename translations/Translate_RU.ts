@@ -918,6 +918,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Граница интервала %1 выходит за пределы чисел, которые можно сохранить. Ничего не сохранено.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Этот отчёт удалён или перемещён в корзину. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>Возраст больше, чем можно сохранить. Ничего не сохранено.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

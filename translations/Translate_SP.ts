@@ -916,6 +916,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Un límite del rango de %1 excede los números que se pueden guardar. No se ha guardado nada.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Este informe se ha eliminado o se ha movido a la papelera. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>La edad excede lo que se puede guardar. No se ha guardado nada.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

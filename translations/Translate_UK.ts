@@ -918,6 +918,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Межа інтервалу %1 перевищує числа, які можна зберегти. Нічого не збережено.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Цей звіт видалено або переміщено до кошика. Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>Вік більший, ніж можна зберегти. Нічого не збережено.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

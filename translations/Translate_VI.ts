@@ -914,6 +914,14 @@
         <source>%1 的参考范围超出可保存的数值范围，未保存。</source>
         <translation>Giới hạn của khoảng tham chiếu của %1 vượt quá phạm vi số có thể lưu. Chưa lưu.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Báo cáo này đã bị xóa hoặc chuyển vào thùng rác. Chưa lưu.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>Tuổi vượt quá phạm vi có thể lưu. Chưa lưu.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -88,6 +88,8 @@ private slots:
     void pdfOnAFullDisk();
     void rangesKeepTheirNumbersWhole_data();
     void rangesKeepTheirNumbersWhole();
+    void ageNeverPrintsAPlaceholder_data();
+    void ageNeverPrintsAPlaceholder();
 };
 
 void tst_reportoutputs::outputsNeedASelection_data()
@@ -657,6 +659,68 @@ void tst_reportoutputs::rangesKeepTheirNumbersWhole()
             QVERIFY2(!end.contains(QRegularExpression("\\d[.,]$")), qPrintable(end + "; " + shown));
         }
     }
+}
+
+void tst_reportoutputs::ageNeverPrintsAPlaceholder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("storedDays"); // the record's age; empty: 400
+    QTest::addColumn<QString>("years");      // typed over the editor, unsaved; empty: as shown
+    QTest::addColumn<QString>("months");
+    QTest::addColumn<QString>("printed");
+    // Qt leaves "%n" in a counted text whose count is negative.
+    QTest::newRow("negative years typed") << "Chinese"
+                                          << ""
+                                          << "-3"
+                                          << "1"
+                                          << "-3年1月";
+    QTest::newRow("a wrapped age another program stored") << "Chinese"
+                                                          << "-644967361"
+                                                          << ""
+                                                          << ""
+                                                          << "-1767033年-10月";
+    QTest::newRow("huge years typed, in English") << "English"
+                                                  << ""
+                                                  << "9999999"
+                                                  << "-2"
+                                                  << "9999999 years-2 mo";
+}
+
+// The printed age holds the editors' numbers with their unit words: never
+// an unreplaced "%n", whatever the numbers.
+void tst_reportoutputs::ageNeverPrintsAPlaceholder()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, storedDays);
+    QFETCH(QString, years);
+    QFETCH(QString, months);
+    QFETCH(QString, printed);
+    IndexFixture fx;
+    CurrentLanguage::setLanguage(language);
+    PanelChkResult record = IndexFixture::record(QDateTime::currentDateTime());
+    if (!storedDays.isEmpty())
+        record.patientinfo.replace(R"("age":"400")", QString(R"("age":"%1")").arg(storedDays));
+    const int id = fx.addRecord(record);
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    if (!years.isEmpty()) {
+        w->findChild<QLineEdit*>("patientinfoage")->setText(years);
+        w->findChild<QLineEdit*>("patientinfoage1")->setText(months);
+    }
+
+    ProbeReport report;
+    QVERIFY(w->findChild<RecordOutputs*>()->fillReport(report));
+    QCOMPARE(report.age(), printed);
+
+    const QString path = fx.dir().filePath("age.pdf");
+    {
+        FileDialogAnswer answer(path);
+        button(*w, "pushButton_9")->click();
+        QCOMPARE(answer.count, 1);
+    }
+    const QString text = run("pdftotext", {"-layout", path, "-"});
+    QVERIFY2(!text.contains("%n"), qPrintable(text));
+    QVERIFY2(text.contains(printed.section(QRegularExpression("[^0-9-]"), 0, 0)), qPrintable(text));
 }
 
 QTEST_MAIN(tst_reportoutputs)
