@@ -617,8 +617,8 @@ void DetailPane::savePatient()
         return texts.at(editor) == m_shownPatientTexts.value(editor) ? filledFrom : texts.at(editor);
     };
     auto line = [&](QLineEdit* edit, const QString& filledFrom) { return typed(lines.indexOf(edit), filledFrom); };
-    auto box = [&](QComboBox* box, const QString& filledFrom) {
-        return typed(lines.size() + boxes.indexOf(box), filledFrom);
+    auto box = [&](QComboBox* edit, const QString& filledFrom) {
+        return typed(lines.size() + boxes.indexOf(edit), filledFrom);
     };
     Translateword* words = Translateword::instance();
     const PanelChkResult& shown = m_shownPatient;

@@ -446,7 +446,7 @@ AgeField readAgeField(const QString& text, qint64& value)
     value = typed.toLongLong(&ok);
     if (ok)
         return value >= 0 ? AgeField::Whole : AgeField::NotWhole;
-    static const QRegularExpression digits(QStringLiteral(R"(^\+?\d+$)"));
+    static const QRegularExpression digits(QStringLiteral("^\\+?[0-9]+$"));
     return digits.match(typed).hasMatch() ? AgeField::TooLarge : AgeField::NotWhole;
 }
 

@@ -124,9 +124,10 @@ struct columnFit
     qreal shortfall = std::numeric_limits<qreal>::lowest();
 };
 
-// The cells of a table that lie in one column, with their room and words.
+// The cells of a table that lie in one column, with their room and words
+// (_words: how the widest is measured).
 QVector<cellFit> measureCells(
-    QTextDocument& _document, QTextTable* _table, QVector<columnFit>& _columns, stretches _whole)
+    QTextDocument& _document, QTextTable* _table, QVector<columnFit>& _columns, stretches _words)
 {
     _document.documentLayout()->documentSize(); // lays out what changed
     QVector<cellFit> cells;
@@ -141,7 +142,7 @@ QVector<cellFit> measureCells(
                 const QTextLayout* layout = block.layout();
                 if (layout && layout->lineCount() > 0)
                     fit.room = qMax(fit.room, layout->lineAt(0).width());
-                fit.widest = qMax(fit.widest, widestWord(block, _whole));
+                fit.widest = qMax(fit.widest, widestWord(block, _words));
                 fit.widestNumber = qMax(fit.widestNumber, widestWord(block, stretches::numbers));
             }
             if (fit.room < 0)
