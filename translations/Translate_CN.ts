@@ -922,6 +922,14 @@
         <source>磁盘空间不足，请清理磁盘后重试。</source>
         <translation>磁盘空间不足，请清理磁盘后重试。</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>该报告已被删除或移入回收站，未保存。</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>动物年龄超出可保存的范围，未保存。</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

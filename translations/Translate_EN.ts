@@ -924,6 +924,14 @@
         <source>磁盘空间不足，请清理磁盘后重试。</source>
         <translation>Not enough disk space. Free some space and try again.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>This report has been deleted or moved to the recycle bin. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>The age is more than can be stored. Nothing was saved.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -924,6 +924,14 @@
         <source>磁盘空间不足，请清理磁盘后重试。</source>
         <translation>Espace disque insuffisant. Libérez de l&apos;espace et réessayez.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Ce rapport a été supprimé ou placé dans la corbeille. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>L&apos;âge dépasse ce qui peut être enregistré. Rien n&apos;a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

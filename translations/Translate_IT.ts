@@ -924,6 +924,14 @@
         <source>磁盘空间不足，请清理磁盘后重试。</source>
         <translation>Spazio su disco insufficiente. Liberare spazio e riprovare.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Questo referto è stato eliminato o spostato nel cestino. Nulla è stato salvato.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>L&apos;età supera quanto è memorizzabile. Nulla è stato salvato.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -924,6 +924,14 @@
         <source>磁盘空间不足，请清理磁盘后重试。</source>
         <translation>Espaço em disco insuficiente. Libere espaço e tente novamente.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Este laudo foi excluído ou movido para a lixeira. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>A idade excede o que pode ser salvo. Nada foi salvo.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -926,6 +926,14 @@
         <source>磁盘空间不足，请清理磁盘后重试。</source>
         <translation>Недостаточно места на диске. Освободите место и повторите попытку.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Этот отчёт удалён или перемещён в корзину. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>Возраст больше, чем можно сохранить. Ничего не сохранено.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -924,6 +924,14 @@
         <source>磁盘空间不足，请清理磁盘后重试。</source>
         <translation>No hay suficiente espacio en disco. Libere espacio e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Este informe se ha eliminado o se ha movido a la papelera. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>La edad excede lo que se puede guardar. No se ha guardado nada.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -926,6 +926,14 @@
         <source>磁盘空间不足，请清理磁盘后重试。</source>
         <translation>Недостатньо місця на диску. Звільніть місце та спробуйте ще раз.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Цей звіт видалено або переміщено до кошика. Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>Вік більший, ніж можна зберегти. Нічого не збережено.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

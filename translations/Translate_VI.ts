@@ -922,6 +922,14 @@
         <source>磁盘空间不足，请清理磁盘后重试。</source>
         <translation>Không đủ dung lượng đĩa. Hãy giải phóng dung lượng rồi thử lại.</translation>
     </message>
+    <message>
+        <source>该报告已被删除或移入回收站，未保存。</source>
+        <translation>Báo cáo này đã bị xóa hoặc chuyển vào thùng rác. Chưa lưu.</translation>
+    </message>
+    <message>
+        <source>动物年龄超出可保存的范围，未保存。</source>
+        <translation>Tuổi vượt quá phạm vi có thể lưu. Chưa lưu.</translation>
+    </message>
 </context>
 <context>
     <name>Inspect</name>

@@ -269,10 +269,17 @@ bool DetailPane::readRecordToSave()
     // another mode's, nor a restored file of the same name), id and device.
     // An empty pane has nothing to save into, whatever was typed into it.
     if (!readShownRecord()) {
-        if (m_shown.isNull() || !m_w.saidStoreBusy())
+        if (m_shown.isNull()) {
             MyMessageBox::showMyMessageBox(nullptr, QCoreApplication::translate("Index", "错误"),
                 QCoreApplication::translate("Index", "请先选择需要保存的数据！"), MESSAGE_INFORMATION, BUTTON_CLOSE,
                 true);
+        } else if (!m_w.saidStoreBusy()) {
+            // Deleted or moved to the bin by another program while its row
+            // is still shown: the user did select it.
+            MyMessageBox::showMyMessageBox(m_w.window, QCoreApplication::translate("Index", "错误"),
+                QCoreApplication::translate("Index", "该报告已被删除或移入回收站，未保存。"), MESSAGE_WARNNING,
+                BUTTON_OK, true);
+        }
         return false;
     }
     // Whatever the editors hold, a results text that cannot be read is not
@@ -600,28 +607,52 @@ void DetailPane::savePatient()
     edits.chkdatetimeEdited = edits.chkdatetime != m_shownChkdatetime;
     edits.sendinspectordate = m_w.sendinspectordate->dateTime();
     edits.sendinspectordateEdited = edits.sendinspectordate != m_shownSendinspectordate;
+    // An editor that still shows what it was filled with hands on the value
+    // it was filled from: a line editor holds at most 32,767 characters,
+    // and shows a longer stored text cut.
+    const QStringList texts = patientTexts();
+    const QVector<QLineEdit*> lines = patientLines();
+    const QVector<QComboBox*> boxes = patientBoxes();
+    auto typed = [&](int editor, const QString& filledFrom) {
+        return texts.at(editor) == m_shownPatientTexts.value(editor) ? filledFrom : texts.at(editor);
+    };
+    auto line = [&](QLineEdit* edit, const QString& filledFrom) { return typed(lines.indexOf(edit), filledFrom); };
+    auto box = [&](QComboBox* edit, const QString& filledFrom) {
+        return typed(lines.size() + boxes.indexOf(edit), filledFrom);
+    };
+    Translateword* words = Translateword::instance();
+    const PanelChkResult& shown = m_shownPatient;
     edits.years = m_w.ageYears->text();
     edits.months = m_w.ageMonths->text();
-    edits.patientinfoid = m_w.patientinfoid->text();
-    edits.patientinfonumber = m_w.patientinfonumber->text();
-    edits.patientinfoname = m_w.patientinfoname->text();
-    edits.mastername = m_w.mastername->text();
-    edits.speciesname = m_w.speciesname->text();
-    edits.animalsexname = m_w.animalsexname->currentText();
-    edits.sampletypename = m_w.sampletypename->currentText();
-    edits.sendinspectorname = m_w.sendinspectorname->currentText();
-    edits.inspectorname = m_w.inspectorname->currentText();
-    edits.clinicalinformation = m_w.clinicalinformation->currentText();
-    edits.remark = m_w.remark->currentText();
+    edits.patientinfoid = line(m_w.patientinfoid, shown.patientinfoid);
+    edits.patientinfonumber = line(m_w.patientinfonumber, shown.patientinfonumber);
+    edits.patientinfoname = line(m_w.patientinfoname, shown.patientinfoname);
+    edits.mastername = line(m_w.mastername, shown.mastername);
+    edits.speciesname = line(m_w.speciesname, words->trans(shown.speciesname));
+    edits.animalsexname = box(m_w.animalsexname, words->trans(shown.animalsexname));
+    edits.sampletypename = box(m_w.sampletypename, words->trans(shown.sampletypename));
+    edits.sendinspectorname = box(m_w.sendinspectorname, shown.sendinspectorname);
+    edits.inspectorname = box(m_w.inspectorname, shown.inspectorname);
+    edits.clinicalinformation = box(m_w.clinicalinformation, shown.clinicalinformation);
+    edits.remark = box(m_w.remark, shown.remark);
 
     // What the editors were filled from, against what is stored now: only
     // what the user changed is written.
     PanelChkResult record;
     RecordDetail::PatientRefusal refusal;
     if (!RecordDetail::savedPatient(m_shownPatient, m_read, edits, record, &refusal)) {
-        const QString text = refusal.reason == RecordDetail::PatientRefusal::AgeNotWhole
-            ? QCoreApplication::translate("Index", "动物年龄请填写整数年和月。")
-            : QCoreApplication::translate("Index", "%1已被其他程序更改，未保存。").arg(fieldName(refusal.field));
+        QString text;
+        switch (refusal.reason) {
+        case RecordDetail::PatientRefusal::AgeNotWhole:
+            text = QCoreApplication::translate("Index", "动物年龄请填写整数年和月。");
+            break;
+        case RecordDetail::PatientRefusal::AgeTooLarge:
+            text = QCoreApplication::translate("Index", "动物年龄超出可保存的范围，未保存。");
+            break;
+        case RecordDetail::PatientRefusal::FieldChanged:
+            text = QCoreApplication::translate("Index", "%1已被其他程序更改，未保存。").arg(fieldName(refusal.field));
+            break;
+        }
         MyMessageBox::showMyMessageBox(
             m_w.window, QCoreApplication::translate("Index", "错误"), text, MESSAGE_WARNNING, BUTTON_OK, true);
         return;

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -431,15 +432,40 @@ QString typedRangeIn(const QString& name, const QString& typed, int from, int to
 
 namespace {
 
-bool readYears(const QString& text, int& value)
+enum class AgeField { Whole, NotWhole, TooLarge };
+
+// A count of years or months as typed: empty is none; a whole number too
+// large for any age is told apart from one that is no whole number.
+AgeField readAgeField(const QString& text, qint64& value)
 {
-    if (text.trimmed().isEmpty()) {
-        value = 0;
-        return true;
-    }
+    const QString typed = text.trimmed();
+    value = 0;
+    if (typed.isEmpty())
+        return AgeField::Whole;
     bool ok = false;
-    value = text.trimmed().toInt(&ok);
-    return ok && value >= 0;
+    value = typed.toLongLong(&ok);
+    if (ok)
+        return value >= 0 ? AgeField::Whole : AgeField::NotWhole;
+    static const QRegularExpression digits(QStringLiteral("^\\+?[0-9]+$"));
+    return digits.match(typed).hasMatch() ? AgeField::TooLarge : AgeField::NotWhole;
+}
+
+// The days of an age typed in years and months, when a record holds them.
+AgeField typedAgeDays(const QString& yearsText, const QString& monthsText, QString& days)
+{
+    qint64 years = 0;
+    qint64 months = 0;
+    const AgeField yearsRead = readAgeField(yearsText, years);
+    const AgeField monthsRead = readAgeField(monthsText, months);
+    if (yearsRead == AgeField::NotWhole || monthsRead == AgeField::NotWhole)
+        return AgeField::NotWhole;
+    // A reader takes the stored age for an int.
+    constexpr qint64 most = std::numeric_limits<int>::max();
+    if (yearsRead == AgeField::TooLarge || monthsRead == AgeField::TooLarge || years > most / 365 || months > most / 30
+        || years * 365 + months * 30 > most)
+        return AgeField::TooLarge;
+    days = QString::number(years * 365 + months * 30);
+    return AgeField::Whole;
 }
 
 // What one patient field saves: as stored now while its editor still shows
@@ -477,11 +503,14 @@ bool savedPatient(const PanelChkResult& shown, const PanelChkResult& stored, con
     const bool ageEdited = edits.years != QString::number(shownYears) || edits.months != QString::number(shownMonths);
     QString typedDays;
     if (ageEdited) {
-        int years = 0;
-        int months = 0;
-        if (!readYears(edits.years, years) || !readYears(edits.months, months))
+        switch (typedAgeDays(edits.years, edits.months, typedDays)) {
+        case AgeField::Whole:
+            break;
+        case AgeField::NotWhole:
             return fail(PatientRefusal::AgeNotWhole, PatientField::Age);
-        typedDays = QString::number(years * 365 + months * 30);
+        case AgeField::TooLarge:
+            return fail(PatientRefusal::AgeTooLarge, PatientField::Age);
+        }
     }
 
     PanelChkResult record = stored;

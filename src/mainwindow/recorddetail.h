@@ -153,7 +153,10 @@ enum class PatientField {
 struct PatientRefusal
 {
     enum Reason {
-        AgeNotWhole,  // an age field that is not a whole number
+        AgeNotWhole, // an age field that is not a whole number
+        // An age whose count of days is more than a record holds (the
+        // patient text's "age" is read as an int).
+        AgeTooLarge,
         FieldChanged, // a field typed over that another program changed since it was shown
     };
     Reason reason = AgeNotWhole;
@@ -168,8 +171,10 @@ struct PatientRefusal
 // (shown translated), and NULL times. Unknown members of the patient text
 // are kept, and so is its "sex".
 // False (record untouched), with why in *refusal, when an age field is not
-// a whole number, or when a field was typed over that another program has
-// changed since it was shown (to anything but what was typed).
+// a whole number or the age's count of days (a year 365 of them, a month
+// 30) is more than a record holds, or when a field was typed over that
+// another program has changed since it was shown (to anything but what was
+// typed).
 bool savedPatient(const PanelChkResult& shown, const PanelChkResult& stored, const PatientEdits& edits,
     PanelChkResult& out, PatientRefusal* refusal = nullptr);
 

@@ -209,18 +209,19 @@ void printReport<T>::setPrintResult(const QVector<printResult>& _printResults)
 template <typename T>
 void printReport<T>::setAge(const QString& _age, const QString& _month)
 {
-    // A whole number takes its unit in the number's own form ("1 anno",
-    // "3 anni", "2 года"); any other text keeps the plain unit word.
+    // A count (a whole number, not negative) takes its unit in the number's
+    // own form ("1 anno", "3 anni", "2 года"); any other text keeps the
+    // plain unit word. Qt leaves "%n" unreplaced for a negative number.
     bool wholeYears = false;
     const int years = _age.trimmed().toInt(&wholeYears);
-    m_age = wholeYears ? QCoreApplication::translate("T", "%n年", nullptr, years)
-                       : _age + reportTr(QT_TRANSLATE_NOOP("T", "年"));
+    m_age = wholeYears && years >= 0 ? QCoreApplication::translate("T", "%n年", nullptr, years)
+                                     : _age + reportTr(QT_TRANSLATE_NOOP("T", "年"));
     if (_month.isEmpty())
         return;
     bool wholeMonths = false;
     const int months = _month.trimmed().toInt(&wholeMonths);
-    m_age += wholeMonths ? QCoreApplication::translate("T", "%n月", nullptr, months)
-                         : _month + reportTr(QT_TRANSLATE_NOOP("T", "月"));
+    m_age += wholeMonths && months >= 0 ? QCoreApplication::translate("T", "%n月", nullptr, months)
+                                        : _month + reportTr(QT_TRANSLATE_NOOP("T", "月"));
 }
 
 template <typename T>

@@ -1,6 +1,7 @@
 // The report as an .xlsx workbook: the printed report's blocks in cells.
 #include "printreport.h"
 
+#include "wordfit.h"
 #include "xlsxsheet.h"
 
 #include <QDateTime>
@@ -32,6 +33,24 @@ double wrappedHeight(const QString& _text, double _widthChars)
         lines += qMax(1, int(std::ceil(units / perLine)));
     }
     return qMax(15.0, lines * 13.5 + 2);
+}
+
+// Width in column units of the merged cell that holds a result's range.
+constexpr double kRangeWidth = 21;
+
+// A range as its cell shows it, and the height its row needs. A spreadsheet
+// program breaks a range wider than its cell inside a number (a hyphen
+// before a digit offers no break): such a range breaks after the hyphen
+// between its bounds instead, on a row tall enough for both lines.
+QString rangeCell(const QString& _range, double& _rowHeight)
+{
+    _rowHeight = 0;
+    const QString broken = wordFit::breakableRange(_range);
+    const int at = broken.indexOf(QChar(0x200B));
+    if (at < 0 || wrappedHeight(_range, kRangeWidth) <= wrappedHeight(QString(), kRangeWidth))
+        return _range;
+    _rowHeight = wrappedHeight(broken.left(at) + QLatin1Char('\n') + broken.mid(at + 1), kRangeWidth);
+    return broken;
 }
 } // namespace
 
@@ -263,18 +282,22 @@ void printReport<T>::excelResults(excelPage& _page)
         xlsxFormat rightFormat = cellFormat;
         rightFormat.hAlign = xlsxFormat::AlignRight;
         const bool hasRange = result.m_up != 0 || result.m_down != 0;
+        double rangeHeight = 0;
+        const QString range = hasRange ? rangeCell(result.m_range, rangeHeight) : QString();
+        if (rangeHeight > 0)
+            sheet.setRowHeight(iline, rangeHeight);
         sheet.write(iline, col('A'), result.m_projectName, &cellFormat);
         sheet.write(iline, col('B'), result.m_projectFullName, &cellFormat);
         sheet.write(iline, col('E'), resultText(result), &cellFormat);
         if (organLayout) {
             sheet.write(iline, col('F'), arrow, &cellFormat);
             if (hasRange)
-                sheet.write(iline, col('G'), result.m_range, &cellFormat);
+                sheet.write(iline, col('G'), range, &cellFormat);
             sheet.write(iline, col('I'), result.m_organ, &rightFormat);
         } else {
             sheet.write(iline, col('G'), arrow, &cellFormat);
             if (hasRange)
-                sheet.write(iline, col('H'), result.m_range, &rightFormat);
+                sheet.write(iline, col('H'), range, &rightFormat);
         }
         ++iline;
     }

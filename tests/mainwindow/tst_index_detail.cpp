@@ -150,6 +150,10 @@ private slots:
     void languageChangeKeepsTypedValues();
     void eachSaveKeepsTheOtherHalfsEdits_data();
     void eachSaveKeepsTheOtherHalfsEdits();
+    void textsLongerThanAnEditorStayWhole_data();
+    void textsLongerThanAnEditorStayWhole();
+    void ageBeyondARecordIsRefused_data();
+    void ageBeyondARecordIsRefused();
 };
 
 void TestIndexDetail::marksAndColours_data()
@@ -787,14 +791,20 @@ void TestIndexDetail::goneRecordIsNotWritten()
     }
     const QStringList before = fx.storeRows(kWholeRecord);
 
-    w->findChild<QLineEdit*>("mastername")->setText("王五");
-    w->findChild<QTableWidget*>("tableWidget_2")->item(0, 2)->setText("1");
+    auto* owner = w->findChild<QLineEdit*>("mastername");
+    auto* results = w->findChild<QTableWidget*>("tableWidget_2");
+    owner->setText("王五");
+    results->item(0, 2)->setText("1");
     MessageBoxAnswer answer;
     QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
+    // Named gone, not "select first": the row is still highlighted and the
+    // pane still shows the record.
     QCOMPARE(answer.count(), 1);
     QCOMPARE(answer.last().title, QStringLiteral("错误"));
-    QCOMPARE(answer.last().text, QStringLiteral("请先选择需要保存的数据！"));
+    QCOMPARE(answer.last().text, QStringLiteral("该报告已被删除或移入回收站，未保存。"));
     QCOMPARE(fx.storeRows(kWholeRecord), before);
+    QCOMPARE(owner->text(), QStringLiteral("王五"));
+    QCOMPARE(results->item(0, 2)->text(), QStringLiteral("1"));
 }
 
 // Whatever empties the pane leaves no editor showing the previous record:
@@ -1057,6 +1067,118 @@ void TestIndexDetail::eachSaveKeepsTheOtherHalfsEdits()
     QCOMPARE(owner->text(), QStringLiteral("李四"));
     QCOMPARE(remark->currentText(), QStringLiteral("复查"));
     QCOMPARE(results->item(column(results, 0).indexOf("ALB"), 2)->text(), QStringLiteral("55"));
+}
+
+void TestIndexDetail::textsLongerThanAnEditorStayWhole_data()
+{
+    // A line editor holds at most 32,767 characters: it shows a longer
+    // stored text cut.
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("length");
+    QTest::newRow("remark of 40,000") << "remark" << 40000;
+    QTest::newRow("owner of 33,000") << "mastername" << 33000;
+    QTest::newRow("diagnosis of 32,768") << "clinicalinformation" << 32768;
+    QTest::newRow("submitter of 32,768") << "sendinspectorname" << 32768;
+}
+
+// Texts another program stored, longer than an editor holds, stay whole
+// when the user edits only the sample number and saves: a field is edited
+// only when its editor shows other than what it was filled with.
+void TestIndexDetail::textsLongerThanAnEditorStayWhole()
+{
+    QFETCH(QString, column);
+    QFETCH(int, length);
+    IndexFixture fx;
+    const int id = fx.addRecord(IndexFixture::record(day(1)));
+    // Not one repeated letter: the text kept is the text stored.
+    QString text;
+    for (int i = 0; text.size() < length; ++i)
+        text += QString::number(i % 10) + (i % 7 == 0 ? "检 " : "a");
+    text.truncate(length);
+    QVERIFY(rewriteRecord(fx, id, QString("%1 = '%2'").arg(column, text)));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    typeOver(w->findChild<QLineEdit*>("patientinfonumber"), "S-99");
+
+    MessageBoxAnswer answer;
+    QTest::mouseClick(w->findChild<QPushButton*>("pushButton_14"), Qt::LeftButton);
+    QCOMPARE(answer.count(), 0);
+    QCOMPARE(
+        fx.storeRows(QString("SELECT json_extract(patientinfo, '$.number') FROM PanelChkResult WHERE id = %1").arg(id)),
+        QStringList {"S-99"});
+    const QString stored
+        = fx.storeRows(QString("SELECT %1 FROM PanelChkResult WHERE id = %2").arg(column).arg(id)).value(0);
+    QCOMPARE(stored.size(), length);
+    QVERIFY(stored == text);
+}
+
+void TestIndexDetail::ageBeyondARecordIsRefused_data()
+{
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("months");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("stored"); // the age in days; empty: refused
+    // A record holds its age in days as a whole number (2,147,483,647 at
+    // most); years count 365 days, months 30.
+    QTest::newRow("years past it") << "9999999"
+                                   << "0"
+                                   << ""
+                                   << "";
+    QTest::newRow("months past it") << "0"
+                                    << "80000000"
+                                    << ""
+                                    << "";
+    QTest::newRow("one day past it") << "5883516"
+                                     << "11"
+                                     << ""
+                                     << "";
+    QTest::newRow("years past any whole number, in Russian") << "99999999999"
+                                                             << "1"
+                                                             << "Russian"
+                                                             << "";
+    QTest::newRow("the most it holds") << "5883516"
+                                       << "10"
+                                       << ""
+                                       << "2147483640";
+}
+
+// An age typed in years and months is stored only when its count of days is
+// a whole number a record holds; beyond that it is refused in words, the
+// typed text kept and nothing written (never a negative or wrapped age).
+void TestIndexDetail::ageBeyondARecordIsRefused()
+{
+    QFETCH(QString, years);
+    QFETCH(QString, months);
+    QFETCH(QString, language);
+    QFETCH(QString, stored);
+    IndexFixture fx;
+    CurrentLanguage::setLanguage(language);
+    const int id = fx.addRecord(IndexFixture::record(day(1)));
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    auto* yearsField = w->findChild<QLineEdit*>("patientinfoage");
+    auto* monthsField = w->findChild<QLineEdit*>("patientinfoage1");
+    typeOver(yearsField, years);
+    typeOver(monthsField, months);
+    const QStringList before = fx.storeRows(kWholeRecord);
+
+    MessageBoxAnswer answer;
+    QTest::mouseClick(w->findChild<QPushButton*>("pushButton_14"), Qt::LeftButton);
+    if (!stored.isEmpty()) {
+        QCOMPARE(answer.count(), 0);
+        QCOMPARE(fx.storeRows(
+                     QString("SELECT json_extract(patientinfo, '$.age') FROM PanelChkResult WHERE id = %1").arg(id)),
+            QStringList {stored});
+        return;
+    }
+    QCOMPARE(answer.count(), 1);
+    QCOMPARE(answer.last().title, QCoreApplication::translate("Index", "错误"));
+    QCOMPARE(answer.last().text, QCoreApplication::translate("Index", "动物年龄超出可保存的范围，未保存。"));
+    if (language == "Russian")
+        QCOMPARE(answer.last().text, QStringLiteral("Возраст больше, чем можно сохранить. Ничего не сохранено."));
+    QCOMPARE(fx.storeRows(kWholeRecord), before);
+    QCOMPARE(yearsField->text(), years);
+    QCOMPARE(monthsField->text(), months);
 }
 
 QTEST_MAIN(TestIndexDetail)

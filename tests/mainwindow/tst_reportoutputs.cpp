@@ -86,6 +86,10 @@ private slots:
     void unreadableResultsRefused();
     void pdfOnAFullDisk_data();
     void pdfOnAFullDisk();
+    void rangesKeepTheirNumbersWhole_data();
+    void rangesKeepTheirNumbersWhole();
+    void ageNeverPrintsAPlaceholder_data();
+    void ageNeverPrintsAPlaceholder();
 };
 
 void tst_reportoutputs::outputsNeedASelection_data()
@@ -584,6 +588,139 @@ void tst_reportoutputs::pdfOnAFullDisk()
     QCOMPARE(boxes.last().title, QString("错误"));
     QCOMPARE(boxes.last().text, "无法写入文件：" + path);
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void tst_reportoutputs::rangesKeepTheirNumbersWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("combined");
+    for (const char* language : {"Chinese", "English", "Russian"})
+        for (const bool combined : {false, true})
+            QTest::newRow(qPrintable(QString("%1, %2").arg(language, combined ? "combine window" : "main window")))
+                << QString(language) << combined;
+}
+
+// A range wider than its column breaks after the hyphen between its bounds,
+// or not at all: never inside a number ("3." above "88889-6.11111" reads as
+// a lower bound of 88889). The ranges are those a range typed in mg/dL
+// (70-110) and one of tiny bounds show in the stored units.
+void tst_reportoutputs::rangesKeepTheirNumbersWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, combined);
+    IndexFixture fx;
+    PanelChkResult record = IndexFixture::record(QDateTime::currentDateTime());
+    record.testresults = R"([{"N":"ALB","I":[30.5,25,40,10,60,"g/L"]},)"
+                         R"({"N":"GLU","I":[5.2,3.888888888888889,6.111111111111111,0.5,30,"mmol/L"]},)"
+                         R"({"N":"CRP","I":[0.0005,0.000123457,0.000987654,0,0,"mg/L"]}])";
+    const int id = fx.addRecord(record);
+    QSettings("./saveFile/systemsetting.ini", QSettings::IniFormat).setValue("ChangeLanguage/Language", language);
+    IndexFixture::setSetting("hospital.ini", "getModeSelect", 0);
+    // The combine window's on A4 with arrows, the main window's on the A5
+    // page with bars.
+    IndexFixture::setSetting("printsetting.ini", "getModeSelect1", combined ? nA4 : nA5Horizontal);
+    IndexFixture::setSetting("printsetting.ini", "getModeSelect", combined ? 1 : 0);
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    QPushButton* pdf = button(*w, "pushButton_9");
+    if (combined) {
+        button(*w, "pushButton_4")->click();
+        QCOMPARE(combineWindows(*w).size(), 1);
+        pdf = combineWindows(*w).first()->findChild<QPushButton*>("pushButton_4");
+    }
+    const QString path = fx.dir().filePath("report.pdf");
+    {
+        FileDialogAnswer answer(path);
+        pdf->click();
+        QCOMPARE(answer.count, 1);
+    }
+    QVERIFY(QFile::exists(path));
+
+    const QStringList ranges {"3.88889-6.11111", "0.000123457-0.000987654"};
+    for (const QStringList& mode : {QStringList {}, QStringList {"-layout"}}) {
+        QString text = run("pdftotext", mode + QStringList {path, "-"});
+        const QString shown = QString("pdftotext %1:\n%2").arg(mode.join(' '), text);
+        // Without -layout, pdftotext joins a line that ends in a hyphen to
+        // the next one and drops the hyphen: a range broken after its
+        // hyphen reads as its bounds run together.
+        for (const QString& range : ranges)
+            text.replace(QString(range).remove('-'), QString(range).replace('-', "-\n"));
+        // Each bound whole, the lower one with its hyphen.
+        const QStringList numbers = text.split(QRegularExpression("[^0-9.]+"), Qt::SkipEmptyParts);
+        for (const QString& range : ranges) {
+            const QString lower = range.section('-', 0, 0);
+            QVERIFY2(numbers.contains(lower) && numbers.contains(range.section('-', 1)),
+                qPrintable(range + " is not printed whole; " + shown));
+            QVERIFY2(text.contains(lower + '-'), qPrintable(range + "; " + shown));
+        }
+        // No line ends inside a number.
+        for (const QString& line : text.split('\n')) {
+            const QString end = line.trimmed();
+            QVERIFY2(!end.contains(QRegularExpression("\\d[.,]$")), qPrintable(end + "; " + shown));
+        }
+    }
+}
+
+void tst_reportoutputs::ageNeverPrintsAPlaceholder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("storedDays"); // the record's age; empty: 400
+    QTest::addColumn<QString>("years");      // typed over the editor, unsaved; empty: as shown
+    QTest::addColumn<QString>("months");
+    QTest::addColumn<QString>("printed");
+    // Qt leaves "%n" in a counted text whose count is negative.
+    QTest::newRow("negative years typed") << "Chinese"
+                                          << ""
+                                          << "-3"
+                                          << "1"
+                                          << "-3年1月";
+    QTest::newRow("a wrapped age another program stored") << "Chinese"
+                                                          << "-644967361"
+                                                          << ""
+                                                          << ""
+                                                          << "-1767033年-10月";
+    QTest::newRow("huge years typed, in English") << "English"
+                                                  << ""
+                                                  << "9999999"
+                                                  << "-2"
+                                                  << "9999999 years-2 mo";
+}
+
+// The printed age holds the editors' numbers with their unit words: never
+// an unreplaced "%n", whatever the numbers.
+void tst_reportoutputs::ageNeverPrintsAPlaceholder()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, storedDays);
+    QFETCH(QString, years);
+    QFETCH(QString, months);
+    QFETCH(QString, printed);
+    IndexFixture fx;
+    CurrentLanguage::setLanguage(language);
+    PanelChkResult record = IndexFixture::record(QDateTime::currentDateTime());
+    if (!storedDays.isEmpty())
+        record.patientinfo.replace(R"("age":"400")", QString(R"("age":"%1")").arg(storedDays));
+    const int id = fx.addRecord(record);
+    auto w = fx.window();
+    QVERIFY(IndexFixture::selectRecord(*w, id));
+    if (!years.isEmpty()) {
+        w->findChild<QLineEdit*>("patientinfoage")->setText(years);
+        w->findChild<QLineEdit*>("patientinfoage1")->setText(months);
+    }
+
+    ProbeReport report;
+    QVERIFY(w->findChild<RecordOutputs*>()->fillReport(report));
+    QCOMPARE(report.age(), printed);
+
+    const QString path = fx.dir().filePath("age.pdf");
+    {
+        FileDialogAnswer answer(path);
+        button(*w, "pushButton_9")->click();
+        QCOMPARE(answer.count, 1);
+    }
+    const QString text = run("pdftotext", {"-layout", path, "-"});
+    QVERIFY2(!text.contains("%n"), qPrintable(text));
+    QVERIFY2(text.contains(printed.section(QRegularExpression("[^0-9-]"), 0, 0)), qPrintable(text));
 }
 
 QTEST_MAIN(tst_reportoutputs)

@@ -150,6 +150,8 @@ private slots:
     void textLongerThanACellFailsTheExport();
     void sheetWritesWholeOrFails_data();
     void sheetWritesWholeOrFails();
+    void wideRangeBreaksAfterItsHyphen_data();
+    void wideRangeBreaksAfterItsHyphen();
 };
 
 void tst_excel::chineseOrganLayout()
@@ -458,6 +460,45 @@ void tst_excel::sheetWritesWholeOrFails()
     const sheet s = readSheet(path);
     QCOMPARE(s.at("A1"), text);
     QCOMPARE(s.at("F1"), QString("after"));
+}
+
+void tst_excel::wideRangeBreaksAfterItsHyphen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cell"); // the range's cell on the first result row
+    QTest::newRow("Chinese, organ layout") << "Chinese"
+                                           << "G8";
+    QTest::newRow("English, plain layout") << "English"
+                                           << "H8";
+}
+
+// A range wider than its two columns would be broken by the spreadsheet
+// program wherever the width runs out, inside a number: it offers a break
+// after the hyphen between its bounds, on a row tall enough for two lines.
+// A range that fits is written as it is.
+void tst_excel::wideRangeBreaksAfterItsHyphen()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cell);
+    ReportFixture::Env env(language);
+    printReport<elementBase> report;
+    ReportFixture::fill(report, language, true, 2, nNone, 0, 2);
+    QVector<printResult> rows = report.printResults();
+    QCOMPARE(rows.size(), 2);
+    rows[0].m_down = 0.000123457;
+    rows[0].m_up = 0.000987654;
+    rows[0].m_range = "0.000123457-0.000987654";
+    rows[1].m_down = 3.888888888888889;
+    rows[1].m_up = 6.111111111111111;
+    rows[1].m_range = "3.88889-6.11111";
+    report.setPrintResult(rows);
+    const sheet s = exportSheet(env, report);
+    const int row = cell.mid(1).toInt();
+    QCOMPARE(visible(s.at(cell)), visible(QString::fromUtf8("0.000123457-\u200B0.000987654")));
+    QVERIFY2(s.heights.value(row) >= 2 * 13.5, qPrintable(QString::number(s.heights.value(row))));
+    const QString next = cell.left(1) + QString::number(row + 1);
+    QCOMPARE(s.at(next), QString("3.88889-6.11111"));
+    QVERIFY(!s.heights.contains(row + 1));
 }
 
 QTEST_MAIN(tst_excel)

@@ -136,6 +136,19 @@ struct tableDoc
 
     int lines(int column) const { return cellBlock(column).layout()->lineCount(); }
 
+    // The lines of a cell as printed: the invisible marks that keep numbers
+    // whole left out.
+    QStringList lineTexts(int column) const
+    {
+        const QTextBlock block = cellBlock(column);
+        QStringList lines;
+        for (int l = 0; l < block.layout()->lineCount(); ++l) {
+            const QTextLine line = block.layout()->lineAt(l);
+            lines << block.text().mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).remove(QChar(0x200B));
+        }
+        return lines;
+    }
+
     qreal room(int column) const { return cellBlock(column).layout()->lineAt(0).width(); }
 
     qreal fontScale(int column) const
@@ -157,6 +170,8 @@ private slots:
     void wordsWholeOnPaper();
     void columnTakesRoomItsWordNeeds();
     void cellShrinksWhereNoColumnHasRoom();
+    void numbersStayWhole_data();
+    void numbersStayWhole();
 };
 
 void tst_reportwords::wordsWholeOnPaper_data()
@@ -251,6 +266,41 @@ void tst_reportwords::cellShrinksWhereNoColumnHasRoom()
         QVERIFY(doc.fontScale(0) > 0.59);
         QCOMPARE(doc.lines(0) > 1, r.broken);
     }
+}
+
+void tst_reportwords::numbersStayWhole_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<QStringList>("lines"); // of the first cell
+    // Qt breaks a number that opens a cell after its first digit ("0." above
+    // "000123457"), and never after a range's hyphen before a digit.
+    const QString wide = "<td width='%1%'>%2</td><td width='%3%'>Аланинаминотрансфераза Лактатдегидрогеназа</td>";
+    QTest::newRow("a range wider than its column, no room beside")
+        << wide.arg(10).arg("0.000123457-0.000987654").arg(90) << 300.0 << QStringList {"0.000123457-", "0.000987654"};
+    QTest::newRow("a range with room beside")
+        << wide.arg(10).arg("3.88889-6.11111").arg(90) << 600.0 << QStringList {"3.88889-6.11111"};
+    QTest::newRow("a negative range, no room beside")
+        << wide.arg(10).arg("-5.5--1.5").arg(90) << 250.0 << QStringList {"-5.5-", "-1.5"};
+    // Smaller than the smallest scale a word gets: a word may break there,
+    // a number may not.
+    QTest::newRow("a number in a column too narrow for it, no room beside")
+        << wide.arg(5).arg("0.000123457 mmol/L").arg(95) << 300.0 << QStringList {"0.000123457 ", "mmol/L"};
+    QTest::newRow("a decimal comma, no room beside")
+        << wide.arg(5).arg("1,23456 g/L").arg(95) << 300.0 << QStringList {"1,23456 ", "g/L"};
+}
+
+// A number is never broken: a range wider than its column breaks after the
+// hyphen between its bounds, or stays on one line where the columns beside
+// it can spare the room.
+void tst_reportwords::numbersStayWhole()
+{
+    QFETCH(QString, row);
+    QFETCH(qreal, width);
+    QFETCH(QStringList, lines);
+    tableDoc doc(row, width);
+    QVERIFY(doc.table);
+    QCOMPARE(doc.lineTexts(0), lines);
 }
 
 QTEST_MAIN(tst_reportwords)
