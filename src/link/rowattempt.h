@@ -43,8 +43,8 @@
 //   the check byte on every try of a row does not happen at any usable
 //   error rate: with 1 bit error in 10,000 and records of 1.3 kB, about 1
 //   whole frame in 20 cannot be read and 1 in 100 reads as other values,
-//   so a readable record would be passed over about once in 40,000 rows by
-//   the first rule and once in two million by the second. Once a readable
+//   so a readable record would be passed over about once in 35,000 rows,
+//   by the second rule alone about once in a million. Once a readable
 //   copy of the row came, frames that cannot be read are the line's, never
 //   a reason to pass it over.
 // - Damaged frames, silence, a readable unusable text that changes, and

@@ -1,6 +1,7 @@
 // Records the analyzer itself sends unusable: asked for again, passed over
-// after three identical texts or three tries in a row that cannot be read,
-// kept in the store and named once.
+// after three identical texts, or when the record's whole tries all cannot be
+// read or all bring readable copies that never agree, kept in the store and
+// named once.
 #include "exchangerig.h"
 
 #include <QtTest>

@@ -252,8 +252,7 @@ void TestRowAttempt::rules_data()
            "timeout; ask 3; unusable ~X4; timeout; ask 3; unusable ~X5; timeout"
         << "short again short again reopen short again short again short pass";
     QTest::newRow("a whole frame counts though a damaged one came beside it")
-        << seq("ask 3; damaged; unusable ~X@; timeout", 5)
-        << times("short ignore again", 4) + " short ignore pass";
+        << seq("ask 3; damaged; unusable ~X@; timeout", 5) << times("short ignore again", 4) + " short ignore pass";
     QTest::newRow("frames that cannot be read between damage never stop the download")
         << seq("ask 3; damaged; timeout", 9) + "; ask 3; unusable ~X1; timeout; " + seq("ask 3; damaged; timeout", 9)
             + "; ask 3; unusable ~X2; timeout"
@@ -262,9 +261,8 @@ void TestRowAttempt::rules_data()
         << "ask 3; record A; ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; unusable ~X3; "
            "timeout; ask 3; record A"
         << "again short again short again short again take";
-    QTest::newRow("after a readable copy, changing frames that cannot be read stop after ten")
-        << "ask 3; record A; " + seq("ask 3; unusable ~X@; timeout", 11)
-        << "again " + times("short again", 10) + " short giveup";
+    QTest::newRow("after a readable copy, changing frames that cannot be read stop after ten") << "ask 3; record A; "
+            + seq("ask 3; unusable ~X@; timeout", 11) << "again " + times("short again", 10) + " short giveup";
     QTest::newRow("a readable frame of another row between them starts the count again")
         << "ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; unusable R; timeout; ask 3; unusable "
            "~X3; timeout"
