@@ -98,7 +98,6 @@ RowAttempt::Timeout RowAttempt::timedOut()
         m_onlyWhole = false;
     if (request.unusable) {
         // A whole frame came: it tells more than any damaged one beside it.
-        const bool unreadable = request.frame.values.isEmpty();
         auto seen = std::find_if(m_unusable.begin(), m_unusable.end(),
             [&request](const QPair<Frame, int>& before) { return before.first.agrees(request.frame); });
         if (seen == m_unusable.end())
@@ -106,16 +105,17 @@ RowAttempt::Timeout RowAttempt::timedOut()
         const int times = ++seen->second;
         if (times >= MaxRecordTries)
             return Timeout::PassOver;
-        if (unreadable && m_copies.isEmpty()) {
+        if (m_copies.isEmpty()) {
             // As far as can be told the analyzer's own bad record, whether
-            // its texts repeat or not; a damaged try between is no evidence
-            // about it either way.
-            return wholeTry(++m_unreadable) ? Timeout::PassOver : Timeout::AskAgain;
+            // its texts repeat or not, and whether it cannot be read at all
+            // or reads as another row or no row of this analyzer: the row
+            // asked for never came readable. A damaged try between is no
+            // evidence about it either way.
+            if (wholeTry(++m_unreadable))
+                return Timeout::PassOver;
+            return request.anotherAnalyzer ? Timeout::AskWho : Timeout::AskAgain;
         }
         m_onlyWhole = false;
-        // A whole frame that can be read ends a run of ones that cannot.
-        if (!unreadable)
-            m_unreadable = 0;
         // Another frame than before for the same record: the line changed
         // one of them.
         if (times == 1 && m_unusable.size() > 1 && lineFault())

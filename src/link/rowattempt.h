@@ -35,8 +35,10 @@
 //   one that varies a used value ("errcode", a member of the patient) sends
 //   readable copies that never agree. Such a row is passed over, its last
 //   text kept, when its whole tries, each with its check byte right, were
-//   all of one kind: frames that cannot be read, before any readable copy
-//   of the row came; or readable copies of it, no two agreeing. Three such
+//   all of one kind: frames that are no usable record of it (they cannot
+//   be read, or read as another row or another analyzer's), before any
+//   readable copy of the row came; or readable copies of it, no two
+//   agreeing. Three such
 //   tries (MaxRecordTries) do when every try of the row brought one; five
 //   (MaxWholeTries) when damage or silence came between them, since a
 //   damaged try is no evidence about the record. Line damage that passes
@@ -45,10 +47,10 @@
 //   whole frame in 20 cannot be read and 1 in 100 reads as other values,
 //   so a readable record would be passed over about once in 35,000 rows,
 //   by the second rule alone about once in a million. Once a readable
-//   copy of the row came, frames that cannot be read are the line's, never
-//   a reason to pass it over.
-// - Damaged frames, silence, a readable unusable text that changes, and
-//   repeats of the record before are faults of the line: the row is asked
+//   copy of the row came, frames that are no usable record of it are the
+//   line's, never a reason to pass it over.
+// - Damaged frames, silence, an unusable text that changes once a readable
+//   copy of the row came, and repeats of the record before are faults of the line: the row is asked
 //   for again, and after MaxLineFaults in a row the download stops. A whole
 //   frame that counts toward passing the row over ends such a run: the line
 //   carries frames.
@@ -157,10 +159,11 @@ private:
     // agreed on.
     int m_lineFaults = 0;
     QVector<QPair<Frame, int>> m_unusable;
-    // Whole tries that brought a frame that cannot be read, before any
-    // readable copy of the row and since the last readable frame of
-    // another row; the values of the readable copies, no two agreeing; and
-    // whether every try of the row so far brought one of these.
+    // Whole tries that brought a frame that is no usable record of the row
+    // (one that cannot be read, another row's, another analyzer's), before
+    // any readable copy of the row; the values of the readable copies, no
+    // two agreeing; and whether every try of the row so far brought one of
+    // these.
     int m_unreadable = 0;
     QStringList m_copies;
     bool m_onlyWhole = true;

@@ -24,7 +24,6 @@ private slots:
     void unreadableRecordThatVariesPassedOver();
     void recordThatNeverAgreesPassedOver_data();
     void recordThatNeverAgreesPassedOver();
-    void changingReadableRecordIsTheLine();
 };
 
 // A record that arrives whole and cannot be read is asked for again, then
@@ -367,6 +366,14 @@ void TestDownloadPassOver::recordThatNeverAgreesPassedOver_data()
     QTest::newRow("errcode varying, damaging line, row 1") << varying(1, "errcode", false, false) << 1 << damaging;
     QTest::newRow("patient member varying, clean line, row 1") << varying(1, "name", true, true) << 1 << clean;
     QTest::newRow("patient member varying, damaging line, row 6") << varying(6, "name", true, true) << 6 << damaging;
+    // Sent under another row's number, as no record of the row asked for.
+    auto ofAnotherRow = [&varying](int row) {
+        return varying(row, "name", true, true)
+            .replace(QString(R"("rowid":%1)").arg(row), QString(R"("rowid":%1)").arg(row + 2));
+    };
+    QTest::newRow("another row's number, patient member varying, clean line, row 3") << ofAnotherRow(3) << 3 << clean;
+    QTest::newRow("another row's number, patient member varying, damaging line, row 6")
+        << ofAnotherRow(6) << 6 << damaging;
 }
 
 void TestDownloadPassOver::recordThatNeverAgreesPassedOver()
@@ -414,33 +421,6 @@ void TestDownloadPassOver::recordThatNeverAgreesPassedOver()
         QCOMPARE(got.chkdatetime, want.chkdatetime);
         QCOMPARE(got.testresults, want.testresults);
     }
-}
-
-// A readable record of another row whose values change every time it comes
-// was changed on the line, not sent so: it is never passed over, and after
-// ten such replies in a row the download stops with the disconnect warning,
-// the rows before it stored and listed.
-void TestDownloadPassOver::changingReadableRecordIsTheLine()
-{
-    QJsonObject record = reply(3);
-    record.insert("CMD", "ReResultQuery");
-    record.insert("MachineID", "SIM-0001");
-    record.remove("machineid");
-    record.insert("rowid", 5);
-    record.insert("patientinfo", QJsonObject {{"name", "@"}});
-    const QString changing
-        = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)).replace("\"@\"", "\"{sent}\"");
-    Session s(fx, recordsFile(5, {{3, changing}}));
-    QVERIFY(s.started);
-    Rig& rig = s.rig;
-    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 20000);
-    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
-    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
-    QCOMPARE(storedRows("SIM-0001"), oneTo(2));
-    QVERIFY(s.skipped.isEmpty());
-    // Row 3 asked for after row 2's acknowledgement, then once per fault
-    // but the last.
-    QCOMPARE(s.sim.commands().count(batch("SIM-0001", 3, 5)), DownloadExchange::MaxLineFaults);
 }
 
 QTEST_MAIN(TestDownloadPassOver)

@@ -263,16 +263,16 @@ void TestRowAttempt::rules_data()
         << "again short again short again short again take";
     QTest::newRow("after a readable copy, changing frames that cannot be read stop after ten") << "ask 3; record A; "
             + seq("ask 3; unusable ~X@; timeout", 11) << "again " + times("short again", 10) + " short giveup";
-    QTest::newRow("a readable frame of another row between them starts the count again")
-        << "ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; unusable R; timeout; ask 3; unusable "
-           "~X3; timeout"
-        << "short again short again short again short again";
-    QTest::newRow("a changing unusable text is the line's: stops after ten")
-        << "ask 3; unusable X1; timeout; ask 3; unusable X2; timeout; ask 3; unusable X3; timeout; ask 3; "
-           "unusable X4; timeout; ask 3; unusable X5; timeout; ask 3; unusable X6; timeout; ask 3; unusable X7; "
-           "timeout; ask 3; unusable X8; timeout; ask 3; unusable X9; timeout; ask 3; unusable X10; timeout; ask 3; "
-           "unusable X11; timeout"
-        << times("short again", 10) + " short giveup";
+    // A readable record of another row is no more the row asked for than a
+    // frame that cannot be read.
+    QTest::newRow("a readable frame of another row counts with those that cannot be read")
+        << "ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; unusable R; kept; timeout"
+        << "short again short again short kept:R pass";
+    QTest::newRow("a readable record of another row that changes every time: passed over after three")
+        << "ask 3; unusable X1; timeout; ask 3; unusable X2; timeout; ask 3; unusable X3; kept; timeout"
+        << "short again short again short kept:X3 pass";
+    QTest::newRow("after a readable copy, a changing record of another row stops after ten") << "ask 3; record A; "
+            + seq("ask 3; unusable X@; timeout", 11) << "again " + times("short again", 10) + " short giveup";
     QTest::newRow("another analyzer's record: asked who is on the line")
         << "ask 3; other V; timeout; ask 3; other V; timeout; ask 3; other V; timeout"
         << "short who short who short pass";
