@@ -200,7 +200,7 @@ void DownloadExchange::startReplyTimer(int ms)
     m_replyTimer->start(ms);
 }
 
-void DownloadExchange::act(RowAttempt::Step step)
+void DownloadExchange::act(RowAttempt::Step step, const RowAttempt::Frame& frame)
 {
     switch (step) {
     case RowAttempt::Step::Ignore:
@@ -218,6 +218,11 @@ void DownloadExchange::act(RowAttempt::Step step)
         m_replyTimer->stop();
         qDebug() << "核对记录，重新请求:" << m_attempt.row();
         askAgain();
+        return;
+    case RowAttempt::Step::PassOver:
+        m_replyTimer->stop();
+        qDebug() << "记录的副本始终不一致:" << m_attempt.row();
+        passOver(m_attempt.row(), frame);
         return;
     case RowAttempt::Step::GiveUp:
         qDebug() << "记录多次未能完整收到，停止下载:" << m_attempt.row();
@@ -298,6 +303,7 @@ void DownloadExchange::passOver(int row, const RowAttempt::Frame& frame)
         stopOnStoreFailure();
         return;
     }
+    set(m_own.countDisconnect, 0);
     // Kept only in the place the count gives it; otherwise the count asks
     // for the device's next row again below.
     if (row == stored + 1) {
@@ -462,7 +468,9 @@ void DownloadExchange::receivemachineid(const QString& id)
 {
     if (!acceptsReplies())
         return;
-    set(m_own.countDisconnect, 0);
+    // A machine-ID reply alone is no progress: an analyzer that answers it
+    // and nothing after would be reopened without end. The reopens count on
+    // until the count or a record is taken.
     if (!m_idAwaited) {
         // A copy still on its way, or the answer to a request asked once more.
         qDebug() << "未请求的机器号:" << log::outsideText(id);
@@ -536,6 +544,7 @@ void DownloadExchange::receiveresultSize(int size)
         return;
     m_countAwaited = false;
     m_unreadableCounts = 0;
+    set(m_own.countDisconnect, 0);
     requestRows(size, false);
 }
 
@@ -591,7 +600,7 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data, const QString
             qDebug() << "未请求的记录:" << row;
         else if (!m_attempt.repeats(frame))
             qDebug() << "记录不是所请求的记录:" << row << awaited << log::outsideText(machineid);
-        act(m_attempt.unusable(frame, !machineid.isEmpty() && machineid != deviceId()));
+        act(m_attempt.unusable(frame, !machineid.isEmpty() && machineid != deviceId()), frame);
         return;
     }
 
@@ -603,7 +612,7 @@ void DownloadExchange::receiveresultQuery(const QJsonObject& data, const QString
     // Copies that agree on their values store the same record whichever of
     // them is read: the one in hand.
     if (const auto step = m_attempt.record(frame, row == stored + 1))
-        act(*step);
+        act(*step, frame);
     else
         take(row, data, frame, stored);
 }
@@ -612,6 +621,7 @@ void DownloadExchange::take(int row, const QJsonObject& data, const RowAttempt::
 {
     m_replyTimer->stop();
     m_attempt.taken(frame);
+    set(m_own.countDisconnect, 0);
     if (row < batchEnd()) {
         startReplyTimer(m_replyMs);
         m_attempt.ask(row + 1);
@@ -643,7 +653,7 @@ void DownloadExchange::receiveunreadable(const QString& text)
         // acknowledgement that does not come, and the short wait asks again
         // or passes the record over.
         qDebug() << "记录无法读取:" << m_attempt.awaited();
-        act(m_attempt.unusable(frame));
+        act(m_attempt.unusable(frame), frame);
     } else if (m_countAwaited) {
         // A count that is no count cannot be downloaded against; asking again
         // gives the same.
@@ -677,7 +687,7 @@ void DownloadExchange::receivedamaged()
             return;
         }
     }
-    act(m_attempt.damaged());
+    act(m_attempt.damaged(), RowAttempt::Frame());
 }
 
 void DownloadExchange::CmdHandleTimeout()

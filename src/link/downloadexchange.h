@@ -30,8 +30,11 @@ class QTimer;
 //
 // Silence (no reply within the time-out) is recovered by reopening the port
 // and asking the analyzer for its machine ID again, at most MaxReopens times
-// without a machine-ID reply; that brings back an analyzer that restarted or
-// a cable put back, and finds out which analyzer is on the line now.
+// without progress, then the disconnect warning; that brings back an
+// analyzer that restarted or a cable put back, and finds out which analyzer
+// is on the line now. Progress is the record count or a record taken: a
+// machine-ID reply alone is none, so an analyzer that answers it and never
+// the count is not reopened without end.
 //
 // Every record, from the first of every connect on, the machine ID and the
 // record count are taken only when two whole frames of them agree on what
@@ -51,15 +54,17 @@ class QTimer;
 //
 // A whole frame that is no usable record of the row asked for (no JSON, no
 // usable "rowid", another row, another machine ID or none) is asked for
-// again too; only when the same frame has come MaxRecordTries times (the
-// analyzer's own bad record, which the line would not repeat: byte for byte
-// when it cannot be read, by its values when it can), or when that many
-// tries in a row each brought a whole frame that cannot be read (an
-// analyzer that varies its unused members never sends its bad record the
-// same way twice), is the record passed over: kept in the store as a record of its device holding the
-// analyzer's text as received (counted like any other, so the stored count
-// still finds the right next row wherever the store goes), and named to the
-// user with the other rows passed over when the download ends.
+// again too. The record is passed over only on whole frames with their
+// check byte right (RowAttempt has the rules): when the same frame has come
+// MaxRecordTries times (the analyzer's own bad record, which the line would
+// not repeat: byte for byte when it cannot be read, by its values when it
+// can), or when its whole tries all brought frames that cannot be read, or
+// all brought readable copies no two of which agree (an analyzer that
+// varies its members sends its own record differently each time). It is
+// then kept in the store as a record of its device holding the analyzer's
+// text as received (counted like any other, so the stored count still finds
+// the right next row wherever the store goes), and named to the user with
+// the other rows passed over when the download ends.
 class DownloadExchange : public QObject
 {
     Q_OBJECT
@@ -80,7 +85,8 @@ public:
     static constexpr int ReplyTimeout = 3000;
     // Rows asked for in one batch at most.
     static constexpr int BatchRows = 100;
-    // Reopens after reply time-outs before the exchange gives up.
+    // Reopens after reply time-outs without a count or a record taken,
+    // before the exchange gives up.
     static constexpr int MaxReopens = 3;
     // Whole replies of one record with the same unusable text; after the
     // last of them the record is passed over. Also the record-count replies
@@ -217,8 +223,9 @@ private:
     }
     bool countStored(const QString& machineid, int& count);
     void startReplyTimer(int ms);
-    // Does what the row's attempts ask for after a reply.
-    void act(RowAttempt::Step step);
+    // Does what the row's attempts ask for after a reply, `frame` the whole
+    // frame it brought (a pass-over keeps its text).
+    void act(RowAttempt::Step step, const RowAttempt::Frame& frame);
     // The awaited record's reply timed out: asks for it again, passes it
     // over or stops. False when the line stayed silent (or no record was
     // awaited): the port is then reopened.

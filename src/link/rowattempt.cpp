@@ -33,6 +33,13 @@ bool RowAttempt::lineFault()
     return ++m_lineFaults >= MaxLineFaults;
 }
 
+bool RowAttempt::wholeTry(int count)
+{
+    // The line carries whole frames: its faults in a row end here.
+    m_lineFaults = 0;
+    return (m_onlyWhole && count >= MaxRecordTries) || count >= MaxWholeTries;
+}
+
 RowAttempt::Step RowAttempt::damaged()
 {
     if (m_awaited <= 0)
@@ -52,6 +59,7 @@ RowAttempt::Step RowAttempt::unusable(const Frame& frame, bool anotherAnalyzer)
         // of the line like any other, so repeats cannot go on without end.
         if (m_awaited <= 0)
             return Step::Acknowledge;
+        m_onlyWhole = false;
         return lineFault() ? Step::GiveUp : Step::Acknowledge;
     }
     if (m_awaited <= 0)
@@ -69,17 +77,14 @@ std::optional<RowAttempt::Step> RowAttempt::record(const Frame& frame, bool next
 {
     if (!next || m_copies.contains(frame.values))
         return std::nullopt;
-    // A readable copy of the row: the frames that could not be read were
-    // the line's.
-    m_unreadableRun = 0;
-    if (m_copies.isEmpty()) {
-        // A whole copy came: the line carries frames again.
-        m_lineFaults = 0;
-    } else if (lineFault()) {
-        return Step::GiveUp;
-    }
+    // Something else came for this request before the copy.
+    if (m_request.damaged || m_request.unusable)
+        m_onlyWhole = false;
+    // A readable copy that agrees with none before: damage past the check
+    // byte, or an analyzer that sends another value each time. Never
+    // stored; when no two copies ever agree, the row is passed over.
     m_copies.append(frame.values);
-    return Step::AskAgain;
+    return wholeTry(int(m_copies.size())) ? Step::PassOver : Step::AskAgain;
 }
 
 RowAttempt::Timeout RowAttempt::timedOut()
@@ -89,29 +94,38 @@ RowAttempt::Timeout RowAttempt::timedOut()
     pause();
     if (!awaited)
         return Timeout::Reopen;
-    if (request.damaged) {
-        m_unreadableRun = 0;
-        return lineFault() ? Timeout::GiveUp : Timeout::AskAgain;
-    }
+    if (request.damaged)
+        m_onlyWhole = false;
     if (request.unusable) {
-        m_unreadableRun = request.frame.values.isEmpty() ? m_unreadableRun + 1 : 0;
+        // A whole frame came: it tells more than any damaged one beside it.
         auto seen = std::find_if(m_unusable.begin(), m_unusable.end(),
             [&request](const QPair<Frame, int>& before) { return before.first.agrees(request.frame); });
         if (seen == m_unusable.end())
             seen = m_unusable.insert(m_unusable.end(), qMakePair(request.frame, 0));
         const int times = ++seen->second;
-        // Tries in a row that bring a whole frame that cannot be read pass
-        // the row over whether or not their texts repeat, unless a readable
-        // copy of the row came: then they were damaged on the way.
-        if (times >= MaxRecordTries || (m_unreadableRun >= MaxRecordTries && m_copies.isEmpty()))
+        if (times >= MaxRecordTries)
             return Timeout::PassOver;
+        if (m_copies.isEmpty()) {
+            // As far as can be told the analyzer's own bad record, whether
+            // its texts repeat or not, and whether it cannot be read at all
+            // or reads as another row or no row of this analyzer: the row
+            // asked for never came readable. A damaged try between is no
+            // evidence about it either way.
+            if (wholeTry(++m_unreadable))
+                return Timeout::PassOver;
+            return request.anotherAnalyzer ? Timeout::AskWho : Timeout::AskAgain;
+        }
+        m_onlyWhole = false;
         // Another frame than before for the same record: the line changed
         // one of them.
         if (times == 1 && m_unusable.size() > 1 && lineFault())
             return Timeout::GiveUp;
         return request.anotherAnalyzer ? Timeout::AskWho : Timeout::AskAgain;
     }
-    m_unreadableRun = 0;
+    if (request.damaged)
+        return lineFault() ? Timeout::GiveUp : Timeout::AskAgain;
+    // Nothing came.
+    m_onlyWhole = false;
     return lineFault() ? Timeout::GiveUp : Timeout::Reopen;
 }
 

@@ -26,18 +26,34 @@
 //   row, another machine ID or none, members missing) counts toward passing
 //   the row over when the same frame comes MaxRecordTries times: the
 //   analyzer's own bad record repeats, line damage does not. A frame that
-//   cannot be read is the same only byte for byte; but MaxRecordTries tries
-//   in a row that each bring a whole frame that cannot be read pass the row
-//   over whatever those frames hold: an analyzer that varies the members
-//   nothing reads sends its own bad record differently every time, while
-//   damage that passes the check byte on every try of a row does not
-//   happen. A record of another analyzer may mean that another one is on
-//   the line now: the analyzer is asked who it is before the row is asked
-//   for again.
-// - Damaged frames, silence, a readable unusable text that changes, copies
-//   that disagree and repeats of the record before are faults of the line:
-//   the row is asked for again, never passed over, and after MaxLineFaults
-//   in a row the download stops.
+//   cannot be read is the same only byte for byte. A record of another
+//   analyzer may mean that another one is on the line now: the analyzer is
+//   asked who it is before the row is asked for again.
+// - No record of the analyzer may block the ones after it, while nothing is
+//   stored that two copies did not agree on. An analyzer that varies the
+//   members nothing reads sends its own bad record differently every time;
+//   one that varies a used value ("errcode", a member of the patient) sends
+//   readable copies that never agree. Such a row is passed over, its last
+//   text kept, when its whole tries, each with its check byte right, were
+//   all of one kind: frames that are no usable record of it (they cannot
+//   be read, or read as another row or another analyzer's), before any
+//   readable copy of the row came; or readable copies of it, no two
+//   agreeing. Three such
+//   tries (MaxRecordTries) do when every try of the row brought one; five
+//   (MaxWholeTries) when damage or silence came between them, since a
+//   damaged try is no evidence about the record. Line damage that passes
+//   the check byte on every try of a row does not happen at any usable
+//   error rate: with 1 bit error in 10,000 and records of 1.3 kB, about 1
+//   whole frame in 20 cannot be read and 1 in 100 reads as other values,
+//   so a readable record would be passed over about once in 35,000 rows,
+//   by the second rule alone about once in a million. Once a readable
+//   copy of the row came, frames that are no usable record of it are the
+//   line's, never a reason to pass it over.
+// - Damaged frames, silence, an unusable text that changes once a readable
+//   copy of the row came, and repeats of the record before are faults of the line: the row is asked
+//   for again, and after MaxLineFaults in a row the download stops. A whole
+//   frame that counts toward passing the row over ends such a run: the line
+//   carries frames.
 // - The first damaged or unusable frame of a request starts a short wait
 //   before the row is asked for again; frames that keep coming do not put
 //   the question off.
@@ -45,6 +61,7 @@ class RowAttempt
 {
 public:
     static constexpr int MaxRecordTries = 3;
+    static constexpr int MaxWholeTries = 5;
     static constexpr int MaxLineFaults = 10;
 
     // One whole frame as the attempts compare it with another.
@@ -71,6 +88,7 @@ public:
         WaitShort,   // start the short wait, then the reply timer's end decides
         Acknowledge, // send the acknowledgement again for the record before
         AskAgain,    // ask for the row again now
+        PassOver,    // keep the frame just received as the row's record and go on
         GiveUp       // the line failed the row MaxLineFaults times in a row
     };
     // What the exchange does when the reply timer ran out.
@@ -119,6 +137,9 @@ private:
     // One more fault of the line for the row; true when it was the last
     // allowed.
     bool lineFault();
+    // One more whole try that counts toward passing the row over, `count`
+    // now in all; whether the row is now passed over.
+    bool wholeTry(int count);
 
     // What came since the row was last asked for.
     struct Request
@@ -138,10 +159,14 @@ private:
     // agreed on.
     int m_lineFaults = 0;
     QVector<QPair<Frame, int>> m_unusable;
-    // Tries in a row that each brought a whole frame that cannot be read,
-    // and nothing damaged or readable for the row.
-    int m_unreadableRun = 0;
+    // Whole tries that brought a frame that is no usable record of the row
+    // (one that cannot be read, another row's, another analyzer's), before
+    // any readable copy of the row; the values of the readable copies, no
+    // two agreeing; and whether every try of the row so far brought one of
+    // these.
+    int m_unreadable = 0;
     QStringList m_copies;
+    bool m_onlyWhole = true;
     // The record taken or passed over just before this row.
     bool m_hasPrevious = false;
     Frame m_previous;

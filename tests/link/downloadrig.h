@@ -5,6 +5,7 @@
 
 #include "downloadexchange.h"
 #include "indexdb.h"
+#include "tiedprocess.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -105,7 +106,8 @@ public:
     QProcess& process() { return m_proc; }
 
 private:
-    QProcess m_proc;
+    // Ends with the test, should the test be killed.
+    TiedProcess m_proc;
     QStringList m_requests;
     QStringList m_lines;
 };
@@ -252,7 +254,7 @@ public:
     const QString far;
 
 private:
-    QProcess m_socat;
+    TiedProcess m_socat;
 };
 
 } // namespace DownloadRig

@@ -162,7 +162,9 @@ struct Session
     {
         QElapsedTimer t;
         t.start();
-        while (storedRows("SIM-0001").size() < rows && t.elapsed() < withinMs)
+        // A download stopped with a warning brings no more rows.
+        while (storedRows("SIM-0001").size() < rows && t.elapsed() < withinMs
+            && (rig.warnings.isEmpty() || rig.exchange.isComOpen()))
             QTest::qWait(50);
         return storedRows("SIM-0001").size() == rows && waitForRest(rig.exchange, 10000);
     }
@@ -307,16 +309,17 @@ inline void downloadThroughDamage(Fixture& fx, const QStringList& simulator, int
     bool lineDamages, bool losesFrames = false)
 {
     QVERIFY(fx.dir->writeFile("records.json", fullRecordsFile(records, items)));
+    // What the list holds after each time it takes the stored records or is
+    // read again. Declared before the rig: the rig's end (a disconnect)
+    // reloads the list once more.
+    int listed = 0;
+    auto list = [&listed] { listed = storedRows("SIM-0001").size(); };
     Simulator sim;
     QVERIFY(sim.start(fx.far, QStringList {"--records", fx.dir->filePath("records.json")} + simulator));
     Rig rig(fx.near);
     rig.link.setPassInterval(20);
     rig.exchange.setReplyTimeouts(800, 800);
     QSignalSpy skipped(&rig.exchange, &DownloadExchange::recordsSkipped);
-    // What the list holds after each time it takes the stored records or is
-    // read again.
-    int listed = 0;
-    auto list = [&listed] { listed = storedRows("SIM-0001").size(); };
     QObject::connect(&rig.exchange, &DownloadExchange::listGrew, list);
     QObject::connect(&rig.exchange, &DownloadExchange::reloadList, list);
     LogCapture log;

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
+
 using namespace ExchangeRig;
 
 class TestDownloadExchange : public ExchangeTest
@@ -29,6 +32,7 @@ private slots:
     void storeRefusesInsert();
     void refusedNumbersStoredAsText();
     void clinicDataWrittenOnlyWhenSet();
+    void simulatorEndsWithAKilledTest();
 };
 
 void TestDownloadExchange::requests_data()
@@ -491,6 +495,61 @@ void TestDownloadExchange::repliesAtRest()
     QCOMPARE(sim.commands().size(), commands + 1);
     QCOMPARE(storedRows("SIM-0001"), oneTo(3));
     QVERIFY(rig.warnings.isEmpty());
+}
+
+// Whether the process `pid` still runs (an ended one not yet reaped does not).
+static bool running(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    // "pid (name) S ...": the state follows the name's closing parenthesis.
+    const int close = line.lastIndexOf(')');
+    return close > 0 && line.mid(close + 2, 1) != "Z";
+}
+
+// A test program that is killed (a ctest time-out, a crash) takes its
+// simulated analyzer with it: one left behind would keep its line and the
+// test's output open, and ctest would wait for it. The program runs this
+// case once more as a child that starts a simulator and waits; the child is
+// killed, and its simulator must end.
+void TestDownloadExchange::simulatorEndsWithAKilledTest()
+{
+    if (qEnvironmentVariableIsSet("VCD_KILLED_TEST")) {
+        Simulator sim;
+        QVERIFY(sim.start(fx.far, {"--count", "1"}));
+        std::printf("SIMULATOR %lld\n", sim.process().processId());
+        std::fflush(stdout);
+        QTest::qWait(60000);
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VCD_KILLED_TEST", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"simulatorEndsWithAKilledTest"});
+    qint64 pid = 0;
+    QElapsedTimer t;
+    t.start();
+    while (pid == 0 && t.elapsed() < 15000) {
+        child.waitForReadyRead(200);
+        while (child.canReadLine()) {
+            const QByteArray line = child.readLine().trimmed();
+            if (line.startsWith("SIMULATOR "))
+                pid = line.mid(10).toLongLong();
+        }
+    }
+    QVERIFY(pid > 0);
+    // Whatever the outcome, no simulator outlives this case.
+    const auto reap = qScopeGuard([pid] {
+        if (running(pid))
+            ::kill(pid_t(pid), SIGKILL);
+    });
+    QVERIFY(running(pid));
+    child.kill();
+    QVERIFY(child.waitForFinished(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!running(pid), 5000);
 }
 
 QTEST_MAIN(TestDownloadExchange)

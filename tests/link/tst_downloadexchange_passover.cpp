@@ -1,6 +1,7 @@
 // Records the analyzer itself sends unusable: asked for again, passed over
-// after three identical texts or three tries in a row that cannot be read,
-// kept in the store and named once.
+// after three identical texts, or when the record's whole tries all cannot be
+// read or all bring readable copies that never agree, kept in the store and
+// named once.
 #include "exchangerig.h"
 
 #include <QtTest>
@@ -21,7 +22,8 @@ private slots:
     void passedOverCountsLikeAnyRecord();
     void recordCountThatIsNoCount();
     void unreadableRecordThatVariesPassedOver();
-    void changingReadableRecordIsTheLine();
+    void recordThatNeverAgreesPassedOver_data();
+    void recordThatNeverAgreesPassedOver();
 };
 
 // A record that arrives whole and cannot be read is asked for again, then
@@ -316,31 +318,109 @@ void TestDownloadPassOver::unreadableRecordThatVariesPassedOver()
     QVERIFY(!q.next());
 }
 
-// A readable record of another row whose values change every time it comes
-// was changed on the line, not sent so: it is never passed over, and after
-// ten such replies in a row the download stops with the disconnect warning,
-// the rows before it stored and listed.
-void TestDownloadPassOver::changingReadableRecordIsTheLine()
+// A record of the analyzer that no two of its sends agree on never stops the
+// download, on a clean line or one that damages every third reply: cut in
+// half after a member nothing reads that it varies (so it cannot be read),
+// or readable with a used value different on every send ("errcode", a
+// member of "patientinfo"), which is never stored. It is passed over in the
+// one connect, its text kept as received and named; every other record is
+// stored as sent; no reopen, no warning.
+void TestDownloadPassOver::recordThatNeverAgreesPassedOver_data()
 {
-    QJsonObject record = reply(3);
-    record.insert("CMD", "ReResultQuery");
-    record.insert("MachineID", "SIM-0001");
-    record.remove("machineid");
-    record.insert("rowid", 5);
-    record.insert("patientinfo", QJsonObject {{"name", "@"}});
-    const QString changing
-        = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)).replace("\"@\"", "\"{sent}\"");
-    Session s(fx, recordsFile(5, {{3, changing}}));
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<int>("bad");
+    QTest::addColumn<QStringList>("line");
+
+    auto text = [](const QJsonObject& record) {
+        QJsonObject r = record;
+        r.insert("CMD", "ReResultQuery");
+        r.insert("MachineID", "SIM-0001");
+        r.remove("machineid");
+        return QString::fromUtf8(QJsonDocument(r).toJson(QJsonDocument::Compact));
+    };
+    // The record of `row` with `member` (inside the patient when `inPatient`)
+    // sent as the number of sends of it so far: a JSON number, or a text.
+    auto varying = [&text](int row, const char* member, bool inPatient, bool asText) {
+        QJsonObject record = reply(row);
+        if (inPatient) {
+            QJsonObject patient = record.value("patientinfo").toObject();
+            patient.insert(member, "@");
+            record.insert("patientinfo", patient);
+        } else {
+            record.insert(member, "@");
+        }
+        return text(record).replace(R"("@")", asText ? R"("{sent}")" : "{sent}");
+    };
+    // Cut in half after the member it varies.
+    auto cut = [&text](int row) {
+        QJsonObject record = reply(row);
+        record.insert("summary", "@");
+        const QString whole = text(record);
+        return whole.left(qMax(whole.size() / 2, whole.indexOf(R"("@")") + 4)).replace(R"("@")", R"("{sent}")");
+    };
+    const QStringList clean;
+    const QStringList damaging {"--corrupt", "3"};
+    QTest::newRow("cut, varying an unused member, damaging line, row 1") << cut(1) << 1 << damaging;
+    QTest::newRow("cut, varying an unused member, damaging line, row 6") << cut(6) << 6 << damaging;
+    QTest::newRow("errcode varying, clean line, row 6") << varying(6, "errcode", false, false) << 6 << clean;
+    QTest::newRow("errcode varying, damaging line, row 1") << varying(1, "errcode", false, false) << 1 << damaging;
+    QTest::newRow("patient member varying, clean line, row 1") << varying(1, "name", true, true) << 1 << clean;
+    QTest::newRow("patient member varying, damaging line, row 6") << varying(6, "name", true, true) << 6 << damaging;
+    // Sent under another row's number, as no record of the row asked for.
+    auto ofAnotherRow = [&varying](int row) {
+        return varying(row, "name", true, true)
+            .replace(QString(R"("rowid":%1)").arg(row), QString(R"("rowid":%1)").arg(row + 2));
+    };
+    QTest::newRow("another row's number, patient member varying, clean line, row 3") << ofAnotherRow(3) << 3 << clean;
+    QTest::newRow("another row's number, patient member varying, damaging line, row 6")
+        << ofAnotherRow(6) << 6 << damaging;
+}
+
+void TestDownloadPassOver::recordThatNeverAgreesPassedOver()
+{
+    QFETCH(QString, sent);
+    QFETCH(int, bad);
+    QFETCH(QStringList, line);
+    const int n = 12;
+    Session s(fx, recordsFile(n, {{bad, sent}}), 500, line);
     QVERIFY(s.started);
-    Rig& rig = s.rig;
-    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 20000);
-    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
-    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
-    QCOMPARE(storedRows("SIM-0001"), oneTo(2));
-    QVERIFY(s.skipped.isEmpty());
-    // Row 3 asked for after row 2's acknowledgement, then once per fault
-    // but the last.
-    QCOMPARE(s.sim.commands().count(batch("SIM-0001", 3, 5)), DownloadExchange::MaxLineFaults);
+    s.rig.link.setPassInterval(20);
+    LogCapture log;
+    QVERIFY2(s.downloaded(n, 90000),
+        qPrintable(QString("%1 of %2 stored, %3 warnings, last requests: %4")
+                       .arg(storedRows("SIM-0001").size())
+                       .arg(n)
+                       .arg(s.rig.warnings.size())
+                       .arg(shortRequests(s.sim.commands().mid(qMax(0, s.sim.commands().size() - 12))))));
+    QTest::qWait(200);
+
+    QVector<int> rows = oneTo(n);
+    rows[bad - 1] = 0;
+    QCOMPARE(storedRows("SIM-0001"), rows);
+    QCOMPARE(s.passedOver(), QVector<int> {bad});
+    QVERIFY(s.rig.warnings.isEmpty());
+    QVERIFY(s.rig.exchange.isComOpen());
+    QVERIFY(!log.contains("重新打开串口"));
+    if (!line.isEmpty())
+        QVERIFY(log.contains("DATA_CRC"));
+    // The one passed over holds the text of one of its sends; every other
+    // record holds what was sent for it.
+    Indexdb db;
+    QVector<PanelChkResult> stored;
+    QVERIFY(db.queryAll(stored));
+    const QRegularExpression asSent(
+        "^" + QRegularExpression::escape(sent).replace(QRegularExpression::escape("{sent}"), "[1-9][0-9]*") + "$");
+    for (const PanelChkResult& got : qAsConst(stored)) {
+        if (got.panelindex == 0) {
+            QVERIFY2(asSent.match(got.testresults).hasMatch(), qPrintable(got.testresults));
+            continue;
+        }
+        const PanelChkResult want = DownloadExchange::recordFromReply(reply(got.panelindex));
+        QCOMPARE(got.patientinfo, want.patientinfo);
+        QCOMPARE(got.Errcode, want.Errcode);
+        QCOMPARE(got.chkdatetime, want.chkdatetime);
+        QCOMPARE(got.testresults, want.testresults);
+    }
 }
 
 QTEST_MAIN(TestDownloadPassOver)

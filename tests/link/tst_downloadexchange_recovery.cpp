@@ -12,6 +12,7 @@ class TestDownloadRecovery : public ExchangeTest
     Q_OBJECT
 private slots:
     void silenceReopensThreeTimes();
+    void countNeverAnswered();
     void freshAnalyzerAfterHangUp_data();
     void freshAnalyzerAfterHangUp();
     void damagedLineGivesUpAfterTenFaults();
@@ -76,6 +77,35 @@ void TestDownloadRecovery::silenceReopensThreeTimes()
     QCOMPARE(storedRows("SIM-0001"), oneTo(40));
 }
 
+// An analyzer that answers its machine ID but never the record count: a
+// machine-ID reply is no progress, so each count that goes unanswered
+// counts toward the reopens, and after three the download stops with the
+// disconnect warning, as a silent line does; nothing more is asked.
+void TestDownloadRecovery::countNeverAnswered()
+{
+    Simulator sim;
+    QVERIFY(sim.start(fx.far, {"--count", "5", "--misbehave", "nosize"}));
+    Rig rig(fx.near);
+    rig.exchange.setReplyTimeouts(500, 500);
+    LogCapture log;
+    rig.exchange.toggleConnection();
+
+    QTRY_COMPARE_WITH_TIMEOUT(rig.warnings.size(), 1, 40000);
+    QCOMPARE(rig.warningList(), QList<DownloadExchange::Warning> {DownloadExchange::WarnDisconnected});
+    QCOMPARE(rig.lastButton(), DownloadExchange::ButtonReconnect);
+    QVERIFY(!rig.exchange.isComOpen());
+    QVERIFY(!rig.exchange.replyTimer()->isActive() && !rig.exchange.countTimer()->isActive());
+    // The count asked twice at the connect and after each of three reopens
+    // (the machine ID confirmed at the connect agrees at once afterwards).
+    QCOMPARE(shortRequests(sim.commands()), "id id first count id first count id first count id first count");
+    QCOMPARE(log.lines().filter("重新打开串口").size(), DownloadExchange::MaxReopens + 1);
+    QVERIFY(storedRows("SIM-0001").isEmpty());
+    const int asked = sim.commands().size();
+    QTest::qWait(1500);
+    QCOMPARE(sim.commands().size(), asked);
+    QCOMPARE(rig.warnings.size(), 1);
+}
+
 // The analyzer hangs up in the middle of a download and another one (or the
 // same, restarted) comes on the line: the reopen asks who it is, and the
 // download goes on with that analyzer's records.
@@ -132,10 +162,11 @@ void TestDownloadRecovery::freshAnalyzerAfterHangUp()
 // the records stored so far are listed.
 void TestDownloadRecovery::damagedLineGivesUpAfterTenFaults()
 {
+    // Before the rig, which may still tell the list to grow as it ends.
+    int listed = -1;
     Simulator sim;
     QVERIFY(sim.start(fx.far, {"--count", "40"}));
     Rig rig(fx.near);
-    int listed = -1;
     QObject::connect(&rig.exchange, &DownloadExchange::listGrew, [&listed] { listed = storedRows("SIM-0001").size(); });
     rig.exchange.toggleConnection();
     QTRY_VERIFY_WITH_TIMEOUT(storedRows("SIM-0001").size() >= 4, 10000);

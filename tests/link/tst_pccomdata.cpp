@@ -1,6 +1,7 @@
 // The serial link against the simulated analyzer over real pty pairs.
 #include "pccomdata.h"
 #include "ptylines.h"
+#include "tiedprocess.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -95,7 +96,8 @@ public:
     QProcess& process() { return m_proc; }
 
 private:
-    QProcess m_proc;
+    // Ends with the test, should the test be killed.
+    TiedProcess m_proc;
 };
 
 QJsonObject record(int n)

@@ -17,6 +17,8 @@ const char* stepName(RowAttempt::Step step)
         return "ack";
     case RowAttempt::Step::AskAgain:
         return "again";
+    case RowAttempt::Step::PassOver:
+        return "pass";
     case RowAttempt::Step::GiveUp:
         return "giveup";
     }
@@ -111,12 +113,18 @@ QString play(RowAttempt& attempt, const QString& script)
     return steps.join(' ');
 }
 
-// A script part n times.
+// A request that brings a damaged frame and ends.
+QString damagedRequest()
+{
+    return "ask 3; damaged; timeout";
+}
+
+// A script part n times; "@" in it becomes the number of the time.
 QString seq(const QString& part, int n)
 {
     QStringList out;
     for (int i = 0; i < n; ++i)
-        out << part;
+        out << QString(part).replace('@', QString::number(i + 1));
     return out.join("; ");
 }
 
@@ -170,17 +178,27 @@ void TestRowAttempt::rules_data()
     QTest::newRow("a record is taken on its second agreeing copy") << "ask 3; record A; ask 3; record A"
                                                                    << "again take";
     QTest::newRow("copies that disagree are asked for until two agree")
-        << "ask 3; record A; ask 3; record B; ask 3; record C; ask 3; record B"
-        << "again again again take";
+        << "ask 3; record A; ask 3; damaged; timeout; ask 3; record B; ask 3; record C; ask 3; record B"
+        << "again short again again again take";
     QTest::newRow("a row the store holds is taken on one frame") << "ask 3; stored A"
                                                                  << "take";
     QTest::newRow("copies agreeing in their values, sent in other forms, are taken")
         << "ask 3; record A/a1; ask 3; record A/a2"
         << "again take";
-    QTest::newRow("copies that never agree stop the download")
-        << "ask 3; record A; ask 3; record B; ask 3; record C; ask 3; record D; ask 3; record E; ask 3; record F; "
-           "ask 3; record G; ask 3; record H; ask 3; record I; ask 3; record J; ask 3; record K"
-        << times("again", 10) + " giveup";
+    // An analyzer that sends a used value differently every time: never
+    // stored, never blocking the rows after it.
+    QTest::newRow("copies that never agree, one on every try: passed over after three")
+        << "ask 3; record A; ask 3; record B; ask 3; record C/c3"
+        << "again again pass";
+    QTest::newRow("copies that never agree, damage and silence between: passed over after five")
+        << "ask 3; record A; ask 3; damaged; timeout; ask 3; record B; ask 3; record C; ask 3; timeout; ask 3; "
+           "damaged; timeout; ask 3; record D; ask 3; record E"
+        << "again short again again again reopen short again again pass";
+    QTest::newRow("each copy ends the faults in a row")
+        << "ask 3; record A; " + seq(damagedRequest(), 9) + "; ask 3; record B; " + seq(damagedRequest(), 9)
+            + "; ask 3; record C; " + seq(damagedRequest(), 9) + "; ask 3; record A"
+        << "again " + times("short again", 9) + " again " + times("short again", 9) + " again "
+            + times("short again", 9) + " take";
 
     // Damage and silence: the line's, never a pass-over.
     QTest::newRow("one short wait per request, however many frames come")
@@ -197,9 +215,8 @@ void TestRowAttempt::rules_data()
         << "ask 3; timeout; pause; ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 3; "
            "timeout; ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 3; timeout"
         << times("reopen", 9) + " giveup";
-    const QString damagedRequest = "ask 3; damaged; timeout";
     QTest::newRow("a whole copy ends the faults in a row")
-        << seq(damagedRequest, 9) + "; ask 3; record A; " + seq(damagedRequest, 9) + "; ask 3; record A"
+        << seq(damagedRequest(), 9) + "; ask 3; record A; " + seq(damagedRequest(), 9) + "; ask 3; record A"
         << times("short again", 9) + " again " + times("short again", 9) + " take";
     QTest::newRow("another row starts afresh")
         << "ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 3; timeout; ask 3; timeout; "
@@ -223,28 +240,39 @@ void TestRowAttempt::rules_data()
     QTest::newRow("frames that cannot be read on three tries in a row: passed over, the last text kept")
         << "ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; unusable ~X3; kept; timeout"
         << "short again short again short kept:X3 pass";
-    QTest::newRow("tries in a row: damage between them starts the count again")
+    // A damaged or silent try is no evidence about the record: it neither
+    // starts the count again nor lets the differing frames count as the
+    // line's; five whole tries then pass the row over.
+    QTest::newRow("frames that cannot be read, every third try damaged: passed over after five")
         << "ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; damaged; timeout; ask 3; unusable ~X3; "
-           "timeout; ask 3; unusable ~X4; timeout; ask 3; unusable ~X5; timeout"
-        << "short again short again short again short again short again short pass";
-    QTest::newRow("tries in a row: silence between them starts the count again")
+           "timeout; ask 3; unusable ~X4; timeout; ask 3; damaged; timeout; ask 3; unusable ~X5; timeout"
+        << times("short again", 6) + " short pass";
+    QTest::newRow("frames that cannot be read, silence between: passed over after five")
         << "ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; timeout; ask 3; unusable ~X3; "
-           "timeout; ask 3; unusable ~X4; timeout"
-        << "short again short again reopen short again short again";
+           "timeout; ask 3; unusable ~X4; timeout; ask 3; unusable ~X5; timeout"
+        << "short again short again reopen short again short again short pass";
+    QTest::newRow("a whole frame counts though a damaged one came beside it")
+        << seq("ask 3; damaged; unusable ~X@; timeout", 5) << times("short ignore again", 4) + " short ignore pass";
+    QTest::newRow("frames that cannot be read between damage never stop the download")
+        << seq("ask 3; damaged; timeout", 9) + "; ask 3; unusable ~X1; timeout; " + seq("ask 3; damaged; timeout", 9)
+            + "; ask 3; unusable ~X2; timeout"
+        << times("short again", 9) + " short again " + times("short again", 9) + " short again";
     QTest::newRow("after a readable copy of the row, frames that cannot be read are the line's")
         << "ask 3; record A; ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; unusable ~X3; "
            "timeout; ask 3; record A"
         << "again short again short again short again take";
-    QTest::newRow("a readable frame of another row between them starts the count again")
-        << "ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; unusable R; timeout; ask 3; unusable "
-           "~X3; timeout"
-        << "short again short again short again short again";
-    QTest::newRow("a changing unusable text is the line's: stops after ten")
-        << "ask 3; unusable X1; timeout; ask 3; unusable X2; timeout; ask 3; unusable X3; timeout; ask 3; "
-           "unusable X4; timeout; ask 3; unusable X5; timeout; ask 3; unusable X6; timeout; ask 3; unusable X7; "
-           "timeout; ask 3; unusable X8; timeout; ask 3; unusable X9; timeout; ask 3; unusable X10; timeout; ask 3; "
-           "unusable X11; timeout"
-        << times("short again", 10) + " short giveup";
+    QTest::newRow("after a readable copy, changing frames that cannot be read stop after ten") << "ask 3; record A; "
+            + seq("ask 3; unusable ~X@; timeout", 11) << "again " + times("short again", 10) + " short giveup";
+    // A readable record of another row is no more the row asked for than a
+    // frame that cannot be read.
+    QTest::newRow("a readable frame of another row counts with those that cannot be read")
+        << "ask 3; unusable ~X1; timeout; ask 3; unusable ~X2; timeout; ask 3; unusable R; kept; timeout"
+        << "short again short again short kept:R pass";
+    QTest::newRow("a readable record of another row that changes every time: passed over after three")
+        << "ask 3; unusable X1; timeout; ask 3; unusable X2; timeout; ask 3; unusable X3; kept; timeout"
+        << "short again short again short kept:X3 pass";
+    QTest::newRow("after a readable copy, a changing record of another row stops after ten") << "ask 3; record A; "
+            + seq("ask 3; unusable X@; timeout", 11) << "again " + times("short again", 10) + " short giveup";
     QTest::newRow("another analyzer's record: asked who is on the line")
         << "ask 3; other V; timeout; ask 3; other V; timeout; ask 3; other V; timeout"
         << "short who short who short pass";

@@ -1,23 +1,10 @@
 #include "ptylines.h"
 
+#include "tiedprocess.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
-
-#include <csignal>
-#include <sys/prctl.h>
-
-namespace {
-
-// socat ends with the test process even when that one is killed or crashes:
-// a leftover pair would keep its pty open forever.
-class TiedProcess : public QProcess
-{
-protected:
-    void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGTERM); }
-};
-
-} // namespace
 
 PtyLines::PtyLines(int count) : m_count(count) { }
 
@@ -51,6 +38,8 @@ bool PtyLines::start(QString* error)
     if (!m_dir.isValid())
         return fail(QStringLiteral("no temporary folder for the pty pairs"));
     for (int n = 1; n <= m_count; ++n) {
+        // socat ends with the test process even when that one is killed or
+        // crashes: a leftover pair would keep its pty open for good.
         auto socat = std::make_unique<TiedProcess>();
         socat->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         socat->start(QStringLiteral("socat"),

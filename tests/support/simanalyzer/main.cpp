@@ -74,6 +74,7 @@
 //   silent     nothing is written
 //   nofirstsize  the first record-count request (key "receivemachineidCMD")
 //              goes unanswered
+//   nosize     no record-count request is answered (the machine ID is)
 //   repeat     every record is sent twice, in two writes
 //   beyond     once: the first row of the next range goes out numbered one
 //              past the range's end (and nothing more until asked again)
@@ -384,9 +385,10 @@ private:
             }
             send(reply);
         } else if (cmd == "ResultSize") {
-            replySize(ours);
+            if (!faults.contains("nosize"))
+                replySize(ours);
         } else if (req.value("receivemachineidCMD").toString() == "ResultSize") {
-            if (!faults.contains("nofirstsize"))
+            if (!faults.contains("nofirstsize") && !faults.contains("nosize"))
                 replySize(ours);
         } else if (cmd == "ResultQuery") {
             m_next = qMax(1, req.value("IDStart").toInt());
