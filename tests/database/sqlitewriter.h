@@ -11,6 +11,8 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -75,3 +77,24 @@ private:
     QProcess m_process;
     int m_runs = 0;
 };
+
+// Leaves a log beside target that is no part of what a backup writes there:
+// with "-journal", a writer on target killed amid a large delete, its pages
+// spilled; with "-wal", the uncheckpointed log of another store of the same
+// shape, copied beside it. True when the log is there.
+inline bool leaveLogBeside(const QString& target, const QString& another, const QString& log)
+{
+    SqliteWriter writer;
+    if (log == QLatin1String("-journal")) {
+        if (!writer.start(target)
+            || !writer.run("PRAGMA cache_size = 16; BEGIN; DELETE FROM PanelChkResult WHERE id % 4 = 0;"))
+            return false;
+    } else if (!writer.start(another)
+        || !writer.run("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                       "UPDATE PanelChkResult SET mastername = 'another ' || id;")
+        || !QFile::copy(another + "-wal", target + "-wal")) {
+        return false;
+    }
+    writer.kill();
+    return QFileInfo(target + log).size() > 0;
+}

@@ -1622,20 +1622,7 @@ void TestStoreBackup::backupOverAFileWithALog()
     QVERIFY(exec("DELETE FROM PanelChkResult"));
     QVERIFY(exec(manyRecords("current ", 2000)));
     const QStringList saved = StoreFiles::dump(store);
-    {
-        SqliteWriter writer;
-        if (log == "-journal") {
-            QVERIFY(writer.start(target));
-            QVERIFY(writer.run("PRAGMA cache_size = 16; BEGIN; DELETE FROM PanelChkResult WHERE id % 4 = 0;"));
-        } else {
-            QVERIFY(writer.start(another));
-            QVERIFY(writer.run("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
-                               "UPDATE PanelChkResult SET mastername = 'another ' || id;"));
-            QVERIFY(QFile::copy(another + "-wal", target + "-wal"));
-        }
-        writer.kill();
-    }
-    QVERIFY(QFileInfo(target + log).size() > 0);
+    QVERIFY(leaveLogBeside(target, another, log));
 
     QString error;
     QVERIFY2(StoreBackup::backup(target, &error), qPrintable(error));
