@@ -58,13 +58,14 @@ class QTimer;
 // check byte right (RowAttempt has the rules): when the same frame has come
 // MaxRecordTries times (the analyzer's own bad record, which the line would
 // not repeat: byte for byte when it cannot be read, by its values when it
-// can), or when its whole tries all brought frames that cannot be read, or
-// all brought readable copies no two of which agree (an analyzer that
-// varies its members sends its own record differently each time). It is
-// then kept in the store as a record of its device holding the analyzer's
-// text as received (counted like any other, so the stored count still finds
-// the right next row wherever the store goes), and named to the user with
-// the other rows passed over when the download ends.
+// can), or when its whole tries all brought frames that are no usable
+// record of it (they cannot be read, or read as another row or another
+// analyzer's), or all brought readable copies no two of which agree (an
+// analyzer that varies its members sends its own record differently each
+// time). It is then kept in the store as a record of its device holding
+// the analyzer's text as received (counted like any other, so the stored
+// count still finds the right next row wherever the store goes), and named
+// to the user with the other rows passed over when the download ends.
 class DownloadExchange : public QObject
 {
     Q_OBJECT

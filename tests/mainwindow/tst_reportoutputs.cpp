@@ -51,6 +51,17 @@ QList<ConsolidatedReport*> combineWindows(Index& w)
     return w.findChildren<ConsolidatedReport*>();
 }
 
+// The PDF button of the main window, or of the one combine window its
+// combine button opens (null when it opens none or more).
+QPushButton* pdfButton(Index& w, bool combined)
+{
+    if (!combined)
+        return button(w, "pushButton_9");
+    button(w, "pushButton_4")->click();
+    const QList<ConsolidatedReport*> windows = combineWindows(w);
+    return windows.size() == 1 ? windows.first()->findChild<QPushButton*>("pushButton_4") : nullptr;
+}
+
 void selectRows(Index& w, const QList<int>& ids)
 {
     auto* list = w.findChild<QTableWidget*>("tableWidget");
@@ -571,12 +582,8 @@ void tst_reportoutputs::pdfOnAFullDisk()
     const int id = fx.addRecord(IndexFixture::record(QDateTime::currentDateTime()));
     auto w = fx.window();
     QVERIFY(IndexFixture::selectRecord(*w, id));
-    QPushButton* pdf = button(*w, "pushButton_9");
-    if (combined) {
-        button(*w, "pushButton_4")->click();
-        QCOMPARE(combineWindows(*w).size(), 1);
-        pdf = combineWindows(*w).first()->findChild<QPushButton*>("pushButton_4");
-    }
+    QPushButton* pdf = pdfButton(*w, combined);
+    QVERIFY(pdf);
     SmallDisk disk(room);
     QVERIFY(disk.isValid());
     const QString path = disk.filePath("report.pdf");
@@ -622,12 +629,8 @@ void tst_reportoutputs::rangesKeepTheirNumbersWhole()
     IndexFixture::setSetting("printsetting.ini", "getModeSelect", combined ? 1 : 0);
     auto w = fx.window();
     QVERIFY(IndexFixture::selectRecord(*w, id));
-    QPushButton* pdf = button(*w, "pushButton_9");
-    if (combined) {
-        button(*w, "pushButton_4")->click();
-        QCOMPARE(combineWindows(*w).size(), 1);
-        pdf = combineWindows(*w).first()->findChild<QPushButton*>("pushButton_4");
-    }
+    QPushButton* pdf = pdfButton(*w, combined);
+    QVERIFY(pdf);
     const QString path = fx.dir().filePath("report.pdf");
     {
         FileDialogAnswer answer(path);
